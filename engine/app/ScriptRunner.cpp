@@ -1,0 +1,300 @@
+#include "engine/app/ScriptRunner.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/FileUtil.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+std::function<void(SceneObject*, json&)> g_objectInspector;
+std::function<void(json&)> g_stateInspector;
+std::function<bool()> g_loadingProbe;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) Engine::Frame();
+}
+
+std::string PathOf(const SceneObject* o) {
+  std::string p = o->GetName();
+  for (const SceneObject* q = o->ParentObject(); q; q = q->ParentObject()) p = q->GetName() + "/" + p;
+  return p;
+}
+
+bool ReadPoint(const json& j, Vector2& out) {
+  if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>()};
+  return true;
+}
+
+std::vector<SceneObject*> AllRoots() {
+  std::vector<SceneObject*> roots;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    for (SceneObject* r : SceneManager::GetSceneAt(i)->GetRootGameObjects()) roots.push_back(r);
+  for (SceneObject* r : SceneManager::PersistentScene()->GetRootGameObjects()) roots.push_back(r);
+  return roots;
+}
+
+SceneObject* FindIn(SceneObject* o, const std::string& name) {
+  if (!o->activeInHierarchy()) return nullptr;
+  if (o->GetName() == name) return o;
+  for (int i = 0; i < o->ChildCount(); ++i)
+    if (SceneObject* f = FindIn(o->ChildAt(i), name)) return f;
+  return nullptr;
+}
+
+json DumpObject(SceneObject* o) {
+  json j;
+  j["name"] = o->GetName();
+  j["path"] = PathOf(o);
+  j["active"] = o->activeInHierarchy();
+  j["layer"] = o->layerName();
+  Vector3 p = o->transform()->position();
+  j["position"] = {p.x, p.y, p.z};
+  if (Camera* cam = Camera::main()) {
+    Vector3 s = cam->WorldToScreenPoint(p);
+    j["screen"] = {s.x, s.y};
+  }
+  json comps = json::array();
+  for (auto& c : o->components())
+    if (c->IsAlive() && !c->IsDestroying()) comps.push_back(c->TypeName());
+  j["components"] = comps;
+  if (g_objectInspector) g_objectInspector(o, j);
+  json kids = json::array();
+  for (int i = 0; i < o->ChildCount(); ++i) kids.push_back(DumpObject(o->ChildAt(i)));
+  j["children"] = kids;
+  return j;
+}
+
+bool IsLoading() { return SceneManager::IsLoading() || (g_loadingProbe && g_loadingProbe()); }
+}  // namespace
+
+void ScriptRunner::SetObjectInspector(std::function<void(SceneObject*, json&)> fn) {
+  g_objectInspector = std::move(fn);
+}
+void ScriptRunner::SetStateInspector(std::function<void(json&)> fn) { g_stateInspector = std::move(fn); }
+void ScriptRunner::SetLoadingProbe(std::function<bool()> fn) { g_loadingProbe = std::move(fn); }
+
+SceneObject* ScriptRunner::FindActive(const std::string& nameOrPath) {
+  const bool isPath = nameOrPath.find('/') != std::string::npos;
+  for (SceneObject* r : AllRoots()) {
+    if (isPath) {
+      const auto slash = nameOrPath.find('/');
+      if (r->GetName() != nameOrPath.substr(0, slash) || !r->activeInHierarchy()) continue;
+      SceneObject* o = r->Find(nameOrPath.substr(slash + 1));
+      if (o && o->activeInHierarchy()) return o;
+    } else if (SceneObject* o = FindIn(r, nameOrPath)) {
+      return o;
+    }
+  }
+  return nullptr;
+}
+
+bool ScriptRunner::ScreenPointOf(const std::string& nameOrPath, float& x, float& y) {
+  SceneObject* o = FindActive(nameOrPath);
+  Camera* cam = Camera::main();
+  if (!o || !cam) return false;
+  Vector3 world = o->transform()->position();
+  for (Collider2D* c : o->GetComponents<Collider2D>())
+    if (c->isActiveAndEnabled()) {
+      Vector3 center = c->bounds().center;
+      world = {center.x, center.y, world.z};
+      break;
+    }
+  Vector3 s = cam->WorldToScreenPoint(world);
+  x = s.x;
+  y = s.y;
+  return true;
+}
+
+json ScriptRunner::Dump() {
+  json d;
+  Scene* active = SceneManager::GetActiveScene();
+  d["scene"] = active ? active->name() : "";
+  d["loading"] = IsLoading();
+  d["history"] = json::array();
+  d["frame"] = Time::frameCount();
+  d["time"] = Time::time();
+  json objs = json::array();
+  for (SceneObject* r : AllRoots()) objs.push_back(DumpObject(r));
+  d["objects"] = objs;
+  if (g_stateInspector) g_stateInspector(d);
+  return d;
+}
+
+std::string ScriptRunner::Resolve(const std::string& path) const {
+  if (outDir_.empty() || std::filesystem::path(path).is_absolute()) return path;
+  return outDir_ + "/" + path;
+}
+
+bool ScriptRunner::RunFile(const std::string& path, std::string& error) {
+  auto text = FileUtil::ReadFile(path);
+  if (!text) {
+    error = "script " + path + " could not be read";
+    return false;
+  }
+  json steps;
+  try {
+    steps = json::parse(*text);
+  } catch (const std::exception& e) {
+    error = "script " + path + " is not valid JSON: " + e.what();
+    return false;
+  }
+  return Run(steps, error);
+}
+
+bool ScriptRunner::Run(const json& steps, std::string& error) {
+  if (!steps.is_array()) {
+    error = "a script must be a JSON array of steps";
+    return false;
+  }
+  for (size_t i = 0; i < steps.size() && !quit_; ++i) {
+    std::string why;
+    if (!Step(steps[i], why)) {
+      error = "step " + std::to_string(i + 1) + " " + steps[i].dump() + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptRunner::Step(const json& s, std::string& error) {
+  if (!s.is_object()) {
+    error = "a step must be an object";
+    return false;
+  }
+  const int id = s.value("id", 0);
+  Vector2 p;
+  if (s.contains("frames")) {
+    Frames(std::max(0, s["frames"].get<int>()));
+  } else if (s.contains("seconds") && !s.contains("drag") && !s.contains("drag_object")) {
+    Frames(static_cast<int>(std::lround(s["seconds"].get<double>() / kFrame)));
+  } else if (s.contains("wait_scene")) {
+    const std::string name = s["wait_scene"].get<std::string>();
+    const double timeout = s.value("timeout", 20.0);
+    const int maxFrames = static_cast<int>(timeout / kFrame);
+    for (int f = 0;; ++f) {
+      Scene* a = SceneManager::GetActiveScene();
+      if (a && a->name() == name && !IsLoading()) break;
+      if (f >= maxFrames) {
+        error = "timed out after " + std::to_string(timeout) + " s waiting for scene " + name +
+                " (active: " + (a ? a->name() : std::string("none")) + ")";
+        return false;
+      }
+      Frames(1);
+    }
+  } else if (s.contains("down") || s.contains("move") || s.contains("up")) {
+    const char* key = s.contains("down") ? "down" : s.contains("move") ? "move" : "up";
+    if (!ReadPoint(s[key], p)) {
+      error = "needs a point [x, y]";
+      return false;
+    }
+    if (s.contains("down")) Input::PointerDown(id, p);
+    else if (s.contains("move")) Input::PointerMove(id, p);
+    else Input::PointerUp(id, p);
+    Frames(1);
+  } else if (s.contains("tap")) {
+    if (!ReadPoint(s["tap"], p)) {
+      error = "needs a point [x, y]";
+      return false;
+    }
+    Input::PointerDown(id, p);
+    Frames(1);
+    Input::PointerUp(id, p);
+    Frames(1);
+  } else if (s.contains("tap_object")) {
+    float x, y;
+    if (!ScreenPointOf(s["tap_object"].get<std::string>(), x, y)) {
+      error = "object not found";
+      return false;
+    }
+    Input::PointerDown(id, {x, y});
+    Frames(1);
+    Input::PointerUp(id, {x, y});
+    Frames(1);
+  } else if (s.contains("drag") || s.contains("drag_object")) {
+    Vector2 a, b;
+    if (s.contains("drag")) {
+      if (!s["drag"].is_array() || s["drag"].size() != 2 || !ReadPoint(s["drag"][0], a) || !ReadPoint(s["drag"][1], b)) {
+        error = "needs [[x1, y1], [x2, y2]]";
+        return false;
+      }
+    } else {
+      if (!ScreenPointOf(s["drag_object"].get<std::string>(), a.x, a.y)) {
+        error = "object not found";
+        return false;
+      }
+      const json& to = s.contains("to") ? s["to"] : json();
+      if (to.is_string()) {
+        if (!ScreenPointOf(to.get<std::string>(), b.x, b.y)) {
+          error = "target object not found";
+          return false;
+        }
+      } else if (!ReadPoint(to, b)) {
+        error = "needs \"to\": a name or [x, y]";
+        return false;
+      }
+    }
+    const int n = std::max(1, static_cast<int>(std::lround(s.value("seconds", 0.5) / kFrame)));
+    Input::PointerDown(id, a);
+    Frames(1);
+    for (int i = 1; i <= n; ++i) {
+      Input::PointerMove(id, Vector2::LerpUnclamped(a, b, static_cast<float>(i) / static_cast<float>(n)));
+      Frames(1);
+    }
+    Input::PointerUp(id, b);
+    Frames(1);
+  } else if (s.contains("key")) {
+    const std::string k = s["key"].get<std::string>();
+    if (k != "back" && k != "escape") {
+      error = "unknown key " + k;
+      return false;
+    }
+    Input::KeyDown(KeyCode::Escape);
+    Frames(1);
+    Input::KeyUp(KeyCode::Escape);
+    Frames(1);
+  } else if (s.contains("pause") || s.contains("resume")) {
+    World::Get().SendApplicationPause(s.contains("pause"));
+    Frames(1);
+  } else if (s.contains("quit")) {
+    World::Get().SendApplicationQuit();
+    quit_ = true;
+  } else if (s.contains("screenshot")) {
+    const std::string path = Resolve(s["screenshot"].get<std::string>());
+    if (!Display::SaveScreenshot(path)) {
+      error = "screenshot " + path + " was not written";
+      return false;
+    }
+    Log::Info("Screenshot written to " + path);
+  } else if (s.contains("dump")) {
+    const std::string path = Resolve(s["dump"].get<std::string>());
+    if (!FileUtil::WriteFileAtomic(path, Dump().dump(2))) {
+      error = "dump " + path + " was not written";
+      return false;
+    }
+  } else {
+    error = "unknown step";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
