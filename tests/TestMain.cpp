@@ -39,5 +39,7 @@ int main(int argc, char** argv) {
   engine::Engine::Init(opt);
   int rc = RUN_ALL_TESTS();
   engine::Engine::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(opt.dataDir, ec);
   return rc;
 }

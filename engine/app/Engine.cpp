@@ -8,8 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PlatformModule.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/app/DemoDrag.h"
+#include "engine/app/DemoTapCounter.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -22,6 +26,7 @@ void RegisterUIModule();
 void RegisterPlatformModule();
 void RegisterAudioModule();
 void RegisterAnimModule();
+void RegisterInputModule();
 namespace Audio {
 bool Init(bool silent);
 void Shutdown();
@@ -53,9 +58,12 @@ void Engine::RegisterEngineComponents() {
   RegisterTweenModule();
   RegisterPhysicsModule();
   RegisterRenderModule();
+  RegisterInputModule();
   RegisterUIModule();
   RegisterAudioModule();
   RegisterAnimModule();
+  ComponentRegistry::Register<DemoDrag>();
+  ComponentRegistry::Register<DemoTapCounter>();
 }
 
 bool Engine::Init(const EngineOptions& opt) {
@@ -80,6 +88,8 @@ bool Engine::Init(const EngineOptions& opt) {
 
 void Engine::Shutdown() {
   if (!g.initialized) return;
+  // Saves preferences and joins the HTTP worker before the objects go.
+  ShutdownPlatformModule();
   World::Get().Reset();
   Audio::Shutdown();
   Display::Close();

@@ -1,0 +1,42 @@
+#pragma once
+// Small file helpers over std::filesystem that report failures as return
+// values and log lines instead of exceptions.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+namespace FileUtil {
+// The whole file, or nullopt when it cannot be read (not logged: callers
+// often probe for optional files).
+std::optional<std::string> ReadFile(const std::string& path);
+
+// Writes "<path>.tmp" next to the target, syncs it to disk and renames it into
+// place, so the target is either the old or the new content, never half of
+// one. Creates missing parent folders. False (with a log line) on failure.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// True when the folder exists afterwards.
+bool CreateDirectories(const std::string& path);
+// A file or an empty folder. True when it is gone afterwards.
+bool Remove(const std::string& path);
+// A file or a whole folder tree. True when it is gone afterwards.
+bool RemoveAll(const std::string& path);
+// Full paths of the regular files directly in `dir`, sorted by name.
+std::vector<std::string> ListFiles(const std::string& dir);
+// Rename, or copy and delete across file systems. Creates the target's parent.
+bool Move(const std::string& from, const std::string& to);
+
+// True when `path`, normalised lexically (".." and "." folded, no symlinks
+// followed), is `root` or lies below it. A relative `path` is taken relative
+// to `root`.
+bool IsInside(const std::string& root, const std::string& path);
+}  // namespace FileUtil
+
+}  // namespace engine
