@@ -279,6 +279,8 @@ bool ScriptRunner::Step(const json& s, std::string& error) {
     quit_ = true;
   } else if (s.contains("screenshot")) {
     const std::string path = Resolve(s["screenshot"].get<std::string>());
+    const auto dir = std::filesystem::path(path).parent_path();
+    if (!dir.empty()) FileUtil::CreateDirectories(dir.string());
     if (!Display::SaveScreenshot(path)) {
       error = "screenshot " + path + " was not written";
       return false;
