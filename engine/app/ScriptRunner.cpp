@@ -16,6 +16,8 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -109,8 +111,17 @@ SceneObject* ScriptRunner::FindActive(const std::string& nameOrPath) {
 
 bool ScriptRunner::ScreenPointOf(const std::string& nameOrPath, float& x, float& y) {
   SceneObject* o = FindActive(nameOrPath);
+  if (!o) return false;
+  // UI: an overlay canvas lays its rects out in screen pixels.
+  if (auto* rt = dynamic_cast<RectTransform*>(o->transform())) {
+    Canvas::ForceUpdateCanvases();
+    Vector2 c = rt->worldRect().center();
+    x = c.x;
+    y = c.y;
+    return true;
+  }
   Camera* cam = Camera::main();
-  if (!o || !cam) return false;
+  if (!cam) return false;
   Vector3 world = o->transform()->position();
   for (Collider2D* c : o->GetComponents<Collider2D>())
     if (c->isActiveAndEnabled()) {

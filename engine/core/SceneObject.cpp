@@ -48,10 +48,10 @@ SceneObject* SceneObject::Create(const std::string& name, Scene* scene) {
   return raw;
 }
 
-SceneObject* SceneObject::CreateUI(const std::string& name, Transform* parent) {
+SceneObject* SceneObject::CreateUI(const std::string& name, Transform* parent, Scene* scene) {
   std::unique_ptr<SceneObject> o(new SceneObject(name, true));
   SceneObject* raw = World::Get().AdoptObject(std::move(o));
-  Scene* s = parent ? parent->gameObject()->scene() : SceneManager::GetActiveScene();
+  Scene* s = parent ? parent->gameObject()->scene() : (scene ? scene : SceneManager::GetActiveScene());
   raw->scene_ = s;
   if (s) s->AddRoot(raw);
   if (parent) raw->transform()->SetParent(parent, false);

@@ -22,8 +22,9 @@ class SceneObject : public Object {
 
   // A new active object at the root of `scene` (the active scene when null).
   static SceneObject* Create(const std::string& name = "New Game Object", Scene* scene = nullptr);
-  // A new object whose transform is a RectTransform (UI).
-  static SceneObject* CreateUI(const std::string& name, Transform* parent);
+  // A new object whose transform is a RectTransform (UI); at the root of
+  // `scene` (the active scene when null) when it has no parent.
+  static SceneObject* CreateUI(const std::string& name, Transform* parent, Scene* scene = nullptr);
 
   Transform* transform() const { return transform_.get(); }
   Scene* scene() const;

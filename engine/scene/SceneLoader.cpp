@@ -126,7 +126,7 @@ SceneObject* BuildNode(const json& rawNode, Scene* scene, Transform* parent, Hie
     return nullptr;
   }
   const std::string name = node.value("name", std::string("GameObject"));
-  SceneObject* o = node.contains("rect") ? SceneObject::CreateUI(name, nullptr) : SceneObject::Create(name, scene);
+  SceneObject* o = node.contains("rect") ? SceneObject::CreateUI(name, nullptr, scene) : SceneObject::Create(name, scene);
   if (parent) o->transform()->SetParent(parent, false);
   if (node.contains("id") && node["id"].is_number_integer()) {
     refs.byId[node["id"].get<long long>()] = o;

@@ -1,0 +1,93 @@
+#include "engine/input/Input.h"
+
+#include <set>
+#include <utility>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct InputState {
+  std::vector<RawPointerEvent> queue;
+  // Key changes since the last frame began; they become this frame's state.
+  std::set<KeyCode> pendingDown, pendingUp;
+  std::set<KeyCode> held, downThisFrame, upThisFrame;
+  std::string pendingText, frameText;
+  std::set<int> pressed;
+  Vector2 lastPosition;
+  int lastRolledFrame = -1;
+};
+
+InputState& S() {
+  static InputState s;
+  return s;
+}
+
+void Queue(RawPointerEvent::Type type, int id, Vector2 pos) {
+  S().queue.push_back({type, id, pos});
+  S().lastPosition = pos;
+}
+
+}  // namespace
+
+namespace Input {
+
+void PointerDown(int pointerId, Vector2 screenPos) {
+  S().pressed.insert(pointerId);
+  Queue(RawPointerEvent::Type::Down, pointerId, screenPos);
+}
+
+void PointerMove(int pointerId, Vector2 screenPos) { Queue(RawPointerEvent::Type::Move, pointerId, screenPos); }
+
+void PointerUp(int pointerId, Vector2 screenPos) {
+  S().pressed.erase(pointerId);
+  Queue(RawPointerEvent::Type::Up, pointerId, screenPos);
+}
+
+void KeyDown(KeyCode key) {
+  if (key == KeyCode::None) return;
+  S().pendingDown.insert(key);
+}
+
+void KeyUp(KeyCode key) {
+  if (key == KeyCode::None) return;
+  S().pendingUp.insert(key);
+}
+
+void TextInput(const std::string& utf8) { S().pendingText += utf8; }
+
+bool GetKeyDown(KeyCode key) { return S().downThisFrame.count(key) > 0; }
+bool GetKey(KeyCode key) { return S().held.count(key) > 0; }
+bool GetKeyUp(KeyCode key) { return S().upThisFrame.count(key) > 0; }
+bool BackPressed() { return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::Back); }
+int touchCount() { return static_cast<int>(S().pressed.size()); }
+Vector2 mousePosition() { return S().lastPosition; }
+const std::string& textThisFrame() { return S().frameText; }
+
+std::vector<RawPointerEvent> TakePointerEvents() {
+  std::vector<RawPointerEvent> out;
+  out.swap(S().queue);
+  return out;
+}
+
+void BeginFrame() {
+  InputState& s = S();
+  // The frame loop and a backend may both ask; roll over once per frame.
+  if (s.lastRolledFrame == Time::frameCount()) return;
+  s.lastRolledFrame = Time::frameCount();
+  s.downThisFrame.swap(s.pendingDown);
+  s.upThisFrame.swap(s.pendingUp);
+  s.pendingDown.clear();
+  s.pendingUp.clear();
+  for (KeyCode k : s.downThisFrame) s.held.insert(k);
+  for (KeyCode k : s.upThisFrame) s.held.erase(k);
+  s.frameText.swap(s.pendingText);
+  s.pendingText.clear();
+}
+
+void Reset() { S() = InputState{}; }
+
+}  // namespace Input
+}  // namespace engine

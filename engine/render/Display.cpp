@@ -1,0 +1,298 @@
+#include "engine/render/Display.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <map>
+
+#include "engine/app/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/detail/RenderDevice.h"
+
+namespace engine::Display {
+
+namespace {
+std::function<void(bool)> g_pause;
+bool g_paused = false;
+bool g_videoInit = false;
+// SDL finger ids to pointer ids 0..9, lowest free slot first.
+std::map<SDL_FingerID, int> g_fingers;
+
+void SetPaused(bool p) {
+  if (p == g_paused) return;
+  g_paused = p;
+  if (g_pause) g_pause(p);
+}
+
+// Window coordinates (top-left, points) to engine screen pixels (bottom-left).
+Vector2 ToScreen(float wx, float wy) {
+  auto& d = detail::Device();
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(d.window, &ww, &wh);
+  float sx = ww > 0 ? static_cast<float>(d.width) / static_cast<float>(ww) : 1.0f;
+  float sy = wh > 0 ? static_cast<float>(d.height) / static_cast<float>(wh) : 1.0f;
+  return {wx * sx, static_cast<float>(d.height) - wy * sy};
+}
+
+int FingerSlot(SDL_FingerID id, bool create) {
+  if (auto it = g_fingers.find(id); it != g_fingers.end()) return it->second;
+  if (!create) return -2;
+  std::array<bool, 10> used{};
+  for (auto& [fid, slot] : g_fingers) used[static_cast<size_t>(slot)] = true;
+  for (int i = 0; i < 10; ++i)
+    if (!used[static_cast<size_t>(i)]) {
+      g_fingers[id] = i;
+      return i;
+    }
+  return -2;  // more than ten fingers: ignore the rest
+}
+
+KeyCode MapKey(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+    case SDL_SCANCODE_AC_BACK: return KeyCode::Back;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB: return KeyCode::Tab;
+    case SDL_SCANCODE_LEFT: return KeyCode::Left;
+    case SDL_SCANCODE_RIGHT: return KeyCode::Right;
+    case SDL_SCANCODE_UP: return KeyCode::Up;
+    case SDL_SCANCODE_DOWN: return KeyCode::Down;
+    case SDL_SCANCODE_F1: return KeyCode::F1;
+    case SDL_SCANCODE_F12: return KeyCode::F12;
+    default: return KeyCode::None;
+  }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& w) {
+  auto& d = detail::Device();
+  switch (w.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (detail::RecreateScreenTexture()) Screen::SetSize(d.width, d.height);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+    default: break;
+  }
+}
+}  // namespace
+
+bool Open(bool headless, int w, int h, const std::string& title) {
+  Close();
+  auto& d = detail::Device();
+  w = std::max(1, w);
+  h = std::max(1, h);
+  d.headless = headless;
+  if (headless) {
+    d.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    d.renderer = d.surface ? SDL_CreateSoftwareRenderer(d.surface) : nullptr;
+    if (!d.renderer) {
+      Log::Error(std::string("Headless display failed: ") + SDL_GetError());
+      Close();
+      return false;
+    }
+    d.width = w;
+    d.height = h;
+  } else {
+    // One pointer per touch: no mouse events made from touches, nor the reverse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
+      return false;
+    }
+    g_videoInit = true;
+    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!d.window) {
+      Log::Error(std::string("Could not open a window: ") + SDL_GetError());
+      Close();
+      return false;
+    }
+    d.renderer = SDL_CreateRenderer(d.window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!d.renderer) {
+      Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), using software");
+      d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!d.renderer) {
+      Log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
+      Close();
+      return false;
+    }
+    ++d.generation;
+    if (!detail::RecreateScreenTexture()) {
+      Close();
+      return false;
+    }
+  }
+  ++d.generation;
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  Screen::SetSize(d.width, d.height);
+  g_paused = false;
+  g_fingers.clear();
+  BeginFrame();
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(d.renderer);
+  return true;
+}
+
+void Close() {
+  auto& d = detail::Device();
+  // Every texture made on this renderer dies with it; the bump tells their owners.
+  if (d.screenTex) SDL_DestroyTexture(d.screenTex);
+  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  if (d.window) SDL_DestroyWindow(d.window);
+  if (d.surface) SDL_FreeSurface(d.surface);
+  const int gen = d.generation + 1;
+  d = detail::RenderDevice{};
+  d.generation = gen;
+  if (g_videoInit) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    g_videoInit = false;
+  }
+  g_fingers.clear();
+}
+
+bool IsOpen() { return detail::DeviceReady(); }
+bool IsHeadless() { return detail::Device().headless; }
+
+void BeginFrame() {
+  auto& d = detail::Device();
+  // Headless, the surface follows Screen::SetSize so what is drawn matches
+  // the coordinates cameras and pointers use.
+  if (d.renderer && d.headless && (Screen::width() != d.width || Screen::height() != d.height)) {
+    Open(true, Screen::width(), Screen::height(), "");
+    return;
+  }
+  d.target = nullptr;
+  detail::BindTarget();
+}
+
+void Present() {
+  auto& d = detail::Device();
+  if (!d.renderer) return;
+  if (d.headless) {
+    SDL_RenderPresent(d.renderer);
+    return;
+  }
+  SDL_SetRenderTarget(d.renderer, nullptr);
+  SDL_RenderSetClipRect(d.renderer, nullptr);
+  SDL_RenderCopy(d.renderer, d.screenTex, nullptr, nullptr);
+  SDL_RenderPresent(d.renderer);
+  detail::BindTarget();
+}
+
+std::shared_ptr<Texture2D> CaptureScreen() {
+  auto& d = detail::Device();
+  if (!d.renderer) return nullptr;
+  RenderTexture* saved = d.target;
+  d.target = nullptr;
+  detail::BindTarget();
+  std::vector<Color32> rows = detail::ReadTargetPixels(SDL_Rect{0, 0, d.width, d.height});
+  d.target = saved;
+  detail::BindTarget();
+  if (rows.empty()) return nullptr;
+  auto tex = std::make_shared<Texture2D>(d.width, d.height);
+  detail::TextureAccess::SetTopDown(*tex, rows.data(), d.width, d.height);
+  return tex;
+}
+
+bool SaveScreenshot(const std::string& pngPath) {
+  auto tex = CaptureScreen();
+  if (!tex) {
+    Log::Error("Screenshot " + pngPath + ": no display is open");
+    return false;
+  }
+  // Screenshots are what the viewer saw: opaque.
+  auto px = tex->GetPixels32();
+  for (auto& p : px) p.a = 255;
+  tex->SetPixels32(px);
+  std::vector<uint8_t> png = tex->EncodeToPNG();
+  if (png.empty()) return false;
+  SDL_RWops* rw = SDL_RWFromFile(pngPath.c_str(), "wb");
+  if (!rw) {
+    Log::Error("Screenshot " + pngPath + ": " + SDL_GetError());
+    return false;
+  }
+  const bool ok = SDL_RWwrite(rw, png.data(), 1, png.size()) == png.size();
+  SDL_RWclose(rw);
+  if (!ok) Log::Error("Screenshot " + pngPath + ": write failed");
+  return ok;
+}
+
+void PollEvents() {
+  auto& d = detail::Device();
+  if (d.headless || !d.window) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: Engine::RequestQuit(); break;
+      case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+      case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+      case SDL_RENDER_DEVICE_RESET:
+        // Textures are gone with the device; cached ones re-upload on next use.
+        ++d.generation;
+        detail::RecreateScreenTexture();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          Input::PointerDown(-1, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          Input::PointerUp(-1, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          Input::PointerMove(-1, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (slot < 0) break;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(d.window, &ww, &wh);
+        Vector2 p = ToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+        if (e.type == SDL_FINGERDOWN) Input::PointerDown(slot, p);
+        else if (e.type == SDL_FINGERMOTION) Input::PointerMove(slot, p);
+        else {
+          Input::PointerUp(slot, p);
+          g_fingers.erase(e.tfinger.fingerId);
+        }
+        break;
+      }
+      case SDL_KEYDOWN: {
+        KeyCode k = MapKey(e.key.keysym.scancode);
+        // Held keys repeat only where repeating means something (editing, moving).
+        const bool repeats = k == KeyCode::Backspace || k == KeyCode::Left || k == KeyCode::Right ||
+                             k == KeyCode::Up || k == KeyCode::Down;
+        if (k != KeyCode::None && (!e.key.repeat || repeats)) Input::KeyDown(k);
+        break;
+      }
+      case SDL_KEYUP: {
+        KeyCode k = MapKey(e.key.keysym.scancode);
+        if (k != KeyCode::None) Input::KeyUp(k);
+        break;
+      }
+      case SDL_TEXTINPUT: Input::TextInput(e.text.text); break;
+      default: break;
+    }
+  }
+}
+
+void SetPauseCallback(std::function<void(bool)> fn) { g_pause = std::move(fn); }
+
+}  // namespace engine::Display

@@ -1,0 +1,38 @@
+#pragma once
+// The backend that owns the drawing surface: a resizable window with a vsync
+// renderer, or a headless software surface. Both draw through the same calls
+// (see Graphics.h), so a headless screenshot shows what the window would.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture2D;
+
+namespace Display {
+// Opens (or re-opens) the backend at w x h pixels. False with a log line when
+// the window cannot be created; callers may fall back to headless.
+bool Open(bool headless, int w, int h, const std::string& title);
+void Close();
+bool IsOpen();
+bool IsHeadless();
+
+// Start a frame: drawing goes to the screen, no clip.
+void BeginFrame();
+// Show what was drawn (a no-op headless apart from flushing).
+void Present();
+
+// The current screen pixels; nullptr when nothing is open.
+std::shared_ptr<Texture2D> CaptureScreen();
+bool SaveScreenshot(const std::string& pngPath);
+
+// Window backend: turn pending SDL events into pointer, key, quit, resize
+// and pause events. Does nothing headless.
+void PollEvents();
+// Called with true when the window loses focus or is minimised, false when it
+// comes back.
+void SetPauseCallback(std::function<void(bool paused)> fn);
+}  // namespace Display
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Registry() {
+  static std::vector<Renderer*> r;
+  return r;
+}
+}  // namespace
+
+Renderer::Renderer() {
+  registryIndex_ = Registry().size();
+  Registry().push_back(this);
+}
+
+Renderer::~Renderer() {
+  // Swap-remove: order does not matter, cameras sort every frame.
+  auto& r = Registry();
+  Renderer* last = r.back();
+  r[registryIndex_] = last;
+  last->registryIndex_ = registryIndex_;
+  r.pop_back();
+}
+
+const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+
+bool Renderer::isVisible() const { return lastDrawnFrame_ >= Time::frameCount() - 1; }
+
+void Renderer::MarkDrawn() { lastDrawnFrame_ = Time::frameCount(); }
+
+void Renderer::SerializeFields(Fields& f) {
+  Component::SerializeFields(f);
+  f("sortingLayerName", sortingLayerName_);
+  f("sortingOrder", sortingOrder_);
+}
+
+}  // namespace engine

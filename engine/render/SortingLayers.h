@@ -1,0 +1,17 @@
+#pragma once
+// Sorting layers by name, drawn in list order (first is at the back).
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace SortingLayers {
+// Replaces the order. "Default" is added at the front when missing.
+void Set(const std::vector<std::string>& namesBackToFront);
+const std::vector<std::string>& Names();
+// Position in the order; unknown names log once and sort as "Default".
+int IndexOf(const std::string& name);
+bool Exists(const std::string& name);
+}  // namespace SortingLayers
+
+}  // namespace engine

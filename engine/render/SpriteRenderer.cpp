@@ -1,0 +1,143 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/detail/EnumField.h"
+#include "engine/render/detail/RenderView.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+namespace {
+constexpr std::pair<const char*, SpriteDrawMode> kDrawModeNames[] = {
+    {"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}};
+constexpr std::pair<const char*, SpriteMaskInteraction> kMaskNames[] = {
+    {"None", SpriteMaskInteraction::None},
+    {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+    {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}};
+
+// The local rect drawn: x, y the bottom-left corner relative to the pivot.
+Rect LocalRect(const Sprite& s, SpriteDrawMode mode, Vector2 size) {
+  const Rect sr = s.rect();
+  const float ppu = s.pixelsPerUnit();
+  Vector2 wh{sr.width / ppu, sr.height / ppu};
+  if (mode != SpriteDrawMode::Simple && size.x > 0 && size.y > 0) wh = size;
+  const Vector2 pv = s.pivot();
+  return {-pv.x * wh.x, -pv.y * wh.y, wh.x, wh.y};
+}
+}  // namespace
+
+Vector2 SpriteRenderer::size() const {
+  if (size_.x > 0 && size_.y > 0) return size_;
+  if (!sprite_) return Vector2::zero();
+  return {sprite_->rect().width / sprite_->pixelsPerUnit(), sprite_->rect().height / sprite_->pixelsPerUnit()};
+}
+
+Bounds SpriteRenderer::localBounds() const {
+  if (!sprite_) return Bounds();
+  const Rect r = LocalRect(*sprite_, drawMode_, size_);
+  return Bounds({r.x + r.width / 2, r.y + r.height / 2, 0}, {r.width, r.height, 0});
+}
+
+Bounds SpriteRenderer::bounds() const {
+  const Matrix4x4& m = transform()->localToWorldMatrix();
+  if (!sprite_) return Bounds(m.MultiplyPoint({0, 0, 0}), Vector3::zero());
+  Bounds lb = localBounds();
+  // A flip mirrors the sprite about the pivot.
+  if (flipX_) lb.center.x = -lb.center.x;
+  if (flipY_) lb.center.y = -lb.center.y;
+  return detail::TransformBounds(m, lb);
+}
+
+void SpriteRenderer::SerializeFields(Fields& f) {
+  Renderer::SerializeFields(f);
+  f.asset("sprite", sprite_);
+  f("color", color_);
+  f("flipX", flipX_);
+  f("flipY", flipY_);
+  detail::EnumField(f, "drawMode", drawMode_, kDrawModeNames);
+  f("size", size_);
+  detail::EnumField(f, "maskInteraction", mask_, kMaskNames);
+}
+
+void SpriteRenderer::Draw(const detail::RenderView& view) {
+  if (!sprite_) return;
+  const MaterialPropertyBlock& blk = propertyBlock();
+  Color c = color_;
+  if (blk.HasColor("_Tint")) c = c * blk.GetColor("_Tint");
+  if (Lighting::IsLit(sortingLayerName())) {
+    const Color l = Lighting::globalColor();
+    c.r *= l.r;
+    c.g *= l.g;
+    c.b *= l.b;
+  }
+  if (c.a <= 0.0f) return;
+
+  const Rect sr = sprite_->rect();
+  Rect local = LocalRect(*sprite_, drawMode_, size_);
+  const Matrix4x4& m = transform()->localToWorldMatrix();
+
+  Texture2D* tex = nullptr;
+  Rect src;
+  if (auto main = blk.GetTexture("_MainTex")) {
+    tex = main.get();
+    const auto& own = sprite_->texture();
+    if (own && own->width() == main->width() && own->height() == main->height())
+      src = Rect(sr.x, static_cast<float>(main->height()) - sr.y - sr.height, sr.width, sr.height);
+    else
+      src = Rect(0, 0, static_cast<float>(main->width()), static_cast<float>(main->height()));
+  } else {
+    Sprite::Source s = sprite_->SourceForPixelWidth(local.width * detail::PixelsPerLocalUnit(view, m));
+    tex = s.texture;
+    src = s.src;
+  }
+  if (!tex) return;
+
+  if (blk.HasFloat("_ClipThreshold")) {
+    // Keep the bottom part: the lower rows of the source, the lower local edge.
+    const float t = Mathf::Clamp01(blk.GetFloat("_ClipThreshold"));
+    if (t <= 0.0f) return;
+    local.height *= t;
+    src.y += src.height * (1.0f - t);
+    src.height *= t;
+  }
+
+  if (mask_ == SpriteMaskInteraction::None) {
+    detail::DrawQuad(view, m, *tex, src, local, flipX_, flipY_, c);
+    return;
+  }
+  SpriteMask* mask = SpriteMask::FindFor(this);
+  if (!mask) {
+    if (mask_ == SpriteMaskInteraction::VisibleOutsideMask) detail::DrawQuad(view, m, *tex, src, local, flipX_, flipY_, c);
+    return;
+  }
+  const Rect hole = detail::Intersect(view.WorldBoundsToTarget(mask->bounds()), view.clip);
+  if (mask_ == SpriteMaskInteraction::VisibleInsideMask) {
+    if (hole.width <= 0 || hole.height <= 0) return;
+    Graphics::SetClip(&hole);
+    detail::DrawQuad(view, m, *tex, src, local, flipX_, flipY_, c);
+  } else if (hole.width <= 0 || hole.height <= 0) {
+    detail::DrawQuad(view, m, *tex, src, local, flipX_, flipY_, c);
+  } else {
+    // Outside a rect: the four bands around it, each drawn once.
+    const Rect& v = view.clip;
+    const Rect bands[4] = {
+        {v.x, v.y, v.width, hole.y - v.y},
+        {v.x, hole.yMax(), v.width, v.yMax() - hole.yMax()},
+        {v.x, hole.y, hole.x - v.x, hole.height},
+        {hole.xMax(), hole.y, v.xMax() - hole.xMax(), hole.height},
+    };
+    for (const Rect& b : bands) {
+      if (b.width <= 0 || b.height <= 0) continue;
+      Graphics::SetClip(&b);
+      detail::DrawQuad(view, m, *tex, src, local, flipX_, flipY_, c);
+    }
+  }
+  Graphics::SetClip(&view.clip);
+}
+
+}  // namespace engine

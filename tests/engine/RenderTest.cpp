@@ -1,0 +1,716 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "EngineTestFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FileUtil.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRaster.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/SceneLoader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+std::string Str(Color32 c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+         std::to_string(c.a) + ")";
+}
+
+::testing::AssertionResult Near(Color32 got, Color32 want, int tol = 3) {
+  auto d = [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)); };
+  if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol && d(got.a, want.a) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << Str(got) << ", want " << Str(want);
+}
+
+std::shared_ptr<Sprite> SolidSprite(Color32 c, int px = 10, float ppu = 10) {
+  auto tex = std::make_shared<Texture2D>(px, px);
+  tex->Fill(c);
+  tex->Apply();
+  return Sprite::Create(tex, Rect(0, 0, float(px), float(px)), {0.5f, 0.5f}, ppu);
+}
+
+// A 2x2 texture, one colour per quadrant: bottom-left red, bottom-right green,
+// top-left blue, top-right white. One world unit at 2 pixels per unit.
+std::shared_ptr<Sprite> QuadrantSprite() {
+  auto tex = std::make_shared<Texture2D>(2, 2);
+  tex->SetPixel32(0, 0, kRed);
+  tex->SetPixel32(1, 0, kGreen);
+  tex->SetPixel32(0, 1, kBlue);
+  tex->SetPixel32(1, 1, kWhite);
+  tex->SetFilterMode(FilterMode::Point);
+  tex->Apply();
+  return Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 2);
+}
+
+// 200x100 headless screen; the default camera sees 4x2 world units at 50 px per unit.
+class RenderTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterRenderModule();
+    savedW_ = Screen::width();
+    savedH_ = Screen::height();
+    ASSERT_TRUE(Display::Open(true, 200, 100, "render test"));
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Display::Open(true, savedW_, savedH_, "restore");
+  }
+
+  Camera* MakeCamera(Vector3 pos = {0, 0, -10}, float size = 1.0f) {
+    auto* o = SceneObject::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->transform()->SetPosition(pos);
+    auto* cam = o->AddComponent<Camera>();
+    cam->SetOrthographicSize(size);
+    cam->SetBackgroundColor(Color::black());
+    return cam;
+  }
+
+  SpriteRenderer* MakeSprite(std::shared_ptr<Sprite> s, Vector3 pos, int order = 0,
+                             const std::string& layer = "Default") {
+    auto* o = SceneObject::Create("Sprite");
+    o->transform()->SetPosition(pos);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->SetSprite(std::move(s));
+    r->SetSortingOrder(order);
+    r->SetSortingLayerName(layer);
+    return r;
+  }
+
+  // Screen pixel, bottom-left origin, after drawing the cameras.
+  Color32 Pixel(int x, int y) {
+    RenderModule::RenderCameras();
+    auto shot = Display::CaptureScreen();
+    return shot ? shot->GetPixel32(x, y) : Color32{};
+  }
+
+  int savedW_ = 0, savedH_ = 0;
+};
+
+TEST_F(RenderTest, CameraConversionsRoundTripOnAMovedCameraAndWideScreen) {
+  struct Case {
+    Vector3 camPos;
+    float size;
+    Rect viewport;
+  };
+  const Case cases[] = {
+      {{0, 0, -10}, 1.0f, {0, 0, 1, 1}},
+      {{3, -2, -10}, 5.0f, {0, 0, 1, 1}},
+      {{-1.5f, 4, -3}, 2.5f, {0.5f, 0.25f, 0.5f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("camera at " + std::to_string(c.camPos.x) + "," + std::to_string(c.camPos.y));
+    Camera* cam = MakeCamera(c.camPos, c.size);
+    cam->SetRect(c.viewport);
+    const Rect pr = cam->pixelRect();
+    EXPECT_FLOAT_EQ(pr.x, c.viewport.x * 200);
+    EXPECT_EQ(cam->pixelWidth(), Mathf::RoundToInt(c.viewport.width * 200));
+    const float aspect = pr.width / pr.height;
+    EXPECT_FLOAT_EQ(cam->aspect(), aspect);
+
+    // The viewport centre is the camera; its bottom-left corner is size*aspect, size away.
+    Vector3 centre = cam->ScreenToWorldPoint({pr.x + pr.width / 2, pr.y + pr.height / 2, 10});
+    EXPECT_NEAR(centre.x, c.camPos.x, 1e-4);
+    EXPECT_NEAR(centre.y, c.camPos.y, 1e-4);
+    EXPECT_NEAR(centre.z, c.camPos.z + 10, 1e-4);
+    Vector3 corner = cam->ViewportToWorldPoint({0, 0, 0});
+    EXPECT_NEAR(corner.x, c.camPos.x - c.size * aspect, 1e-4);
+    EXPECT_NEAR(corner.y, c.camPos.y - c.size, 1e-4);
+
+    for (Vector3 w : {Vector3(0, 0, 0), Vector3(1.25f, -0.5f, 2), Vector3(c.camPos.x + 0.3f, c.camPos.y - 0.7f, 0)}) {
+      Vector3 s = cam->WorldToScreenPoint(w);
+      Vector3 back = cam->ScreenToWorldPoint(s);
+      EXPECT_NEAR(back.x, w.x, 1e-3);
+      EXPECT_NEAR(back.y, w.y, 1e-3);
+      EXPECT_NEAR(back.z, w.z, 1e-3);
+      Vector3 v = cam->WorldToViewportPoint(w);
+      Vector3 s2 = cam->ViewportToScreenPoint(v);
+      EXPECT_NEAR(s2.x, s.x, 1e-3);
+      EXPECT_NEAR(s2.y, s.y, 1e-3);
+      Vector3 v2 = cam->ScreenToViewportPoint(s);
+      EXPECT_NEAR(v2.x, v.x, 1e-5);
+      EXPECT_NEAR(v2.y, v.y, 1e-5);
+    }
+    DestroyImmediate(cam->gameObject());
+  }
+}
+
+TEST_F(RenderTest, MainCameraPrefersTheTagAndFollowsEnabledState) {
+  auto* a = SceneObject::Create("A")->AddComponent<Camera>();
+  Camera* tagged = MakeCamera();
+  EXPECT_EQ(Camera::main(), tagged);
+  tagged->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), a);
+  a->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_TRUE(Camera::allCameras().empty());
+}
+
+TEST_F(RenderTest, SvgSpriteLoadsAtItsOwnSizeAndSidecarSettings) {
+  auto red = Assets::Load<Sprite>("test/red_square.svg");
+  ASSERT_TRUE(red);
+  EXPECT_TRUE(red->isVector());
+  EXPECT_EQ(red->texture()->width(), 100);
+  EXPECT_EQ(red->texture()->height(), 100);
+  EXPECT_FLOAT_EQ(red->bounds().size().x, 1.0f);  // 100 px at 100 px per unit
+  EXPECT_FLOAT_EQ(red->bounds().size().y, 1.0f);
+  EXPECT_TRUE(Near(red->texture()->GetPixel32(50, 50), kRed));
+
+  // The sidecar sets 50 px per unit: 200x100 px is 4x2 units.
+  auto wide = Assets::Load<Sprite>("test/red_blue");  // no extension: .svg is tried first
+  ASSERT_TRUE(wide);
+  EXPECT_FLOAT_EQ(wide->pixelsPerUnit(), 50.0f);
+  EXPECT_FLOAT_EQ(wide->bounds().size().x, 4.0f);
+  EXPECT_FLOAT_EQ(wide->bounds().size().y, 2.0f);
+
+  auto tex = Assets::Load<Texture2D>("test/red_square.svg");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->width(), 100);
+}
+
+TEST_F(RenderTest, SvgIsRasterisedAtTheDrawnSizeInSteps) {
+  MakeCamera();
+  // A sprite of its own: the cached asset may have been drawn by other tests.
+  auto text = FileUtil::ReadFile(Paths::contentDir() + "/test/red_square.svg");
+  ASSERT_TRUE(text);
+  auto red = Sprite::FromSVG(*text);
+  ASSERT_TRUE(red);
+  auto* r = MakeSprite(red, {0, 0, 0});
+  r->transform()->SetLocalScale({0.5f, 0.5f, 1});  // 0.5 units = 25 px on screen
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  EXPECT_EQ(red->cachedRasterCount(), 1);
+  // A slightly different size stays within the same step and reuses the raster.
+  r->transform()->SetLocalScale({0.51f, 0.51f, 1});
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  EXPECT_EQ(red->cachedRasterCount(), 1);
+  // Drawn at its own size, the sprite's texture itself is used.
+  r->transform()->SetLocalScale({2, 2, 1});  // 2 units = 100 px
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  EXPECT_EQ(red->cachedRasterCount(), 1);
+}
+
+TEST_F(RenderTest, SpriteShowsItsColourWhereTheCameraPutsIt) {
+  MakeCamera({0, 0, -10}, 1.0f);
+  // One unit square at x = 1: screen x 125..175, y 25..75.
+  MakeSprite(Assets::Load<Sprite>("test/red_square.svg"), {1, 0, 0});
+  EXPECT_TRUE(Near(Pixel(150, 50), kRed));
+  EXPECT_TRUE(Near(Pixel(127, 27), kRed));
+  EXPECT_TRUE(Near(Pixel(172, 72), kRed));
+  EXPECT_TRUE(Near(Pixel(122, 50), kBlack));
+  EXPECT_TRUE(Near(Pixel(150, 78), kBlack));
+  EXPECT_TRUE(Near(Pixel(100, 50), kBlack));
+}
+
+TEST_F(RenderTest, SlicedSpriteStretchesToItsSize) {
+  MakeCamera();
+  auto* r = MakeSprite(Assets::Load<Sprite>("test/red_square.svg"), {0, 0, 0});
+  EXPECT_EQ(r->size(), Vector2(1, 1));  // the sprite's own size until set
+  r->SetSize({3, 0.5f});
+  EXPECT_FLOAT_EQ(r->bounds().size().x, 1.0f);  // simple sprites ignore size
+  r->SetDrawMode(SpriteDrawMode::Sliced);
+  EXPECT_FLOAT_EQ(r->bounds().size().x, 3.0f);
+  EXPECT_FLOAT_EQ(r->bounds().size().y, 0.5f);
+  EXPECT_TRUE(Near(Pixel(100 - 70, 50), kRed));  // 1.4 units left: inside 3 wide
+  EXPECT_TRUE(Near(Pixel(100, 50 + 20), kBlack));  // 0.4 units up: outside 0.5 high
+}
+
+TEST_F(RenderTest, HeadlessSurfaceFollowsScreenSize) {
+  MakeCamera();
+  MakeSprite(Assets::Load<Sprite>("test/red_square.svg"), {0, 0, 0});
+  Screen::SetSize(300, 150);
+  RenderModule::RenderCameras();
+  auto shot = Display::CaptureScreen();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 300);
+  EXPECT_EQ(shot->height(), 150);
+  EXPECT_TRUE(Near(shot->GetPixel32(150, 75), kRed));  // 75 px per unit now
+  EXPECT_TRUE(Near(shot->GetPixel32(150, 75 + 40), kBlack));
+}
+
+TEST_F(RenderTest, DrawOrderFollowsLayerThenOrderThenDepthThenCreation) {
+  SortingLayers::Set({"Background", "Default", "Layer_NoLighting"});
+  struct Case {
+    const char* what;
+    int redOrder, blueOrder;
+    float redZ, blueZ;
+    const char* redLayer;
+    const char* blueLayer;
+    Color32 top;
+  };
+  const Case cases[] = {
+      {"higher order on top", 1, 0, 0, 0, "Default", "Default", kRed},
+      {"lower order below", 0, 1, 0, 0, "Default", "Default", kBlue},
+      {"nearer (smaller z) on top", 0, 0, -1, 0, "Default", "Default", kRed},
+      {"farther below", 0, 0, 2, 0, "Default", "Default", kBlue},
+      {"later created on top when tied", 0, 0, 0, 0, "Default", "Default", kBlue},
+      {"later layer beats order", 0, 50, 0, 0, "Layer_NoLighting", "Default", kRed},
+      {"earlier layer is behind", 9, 0, 0, 0, "Background", "Default", kBlue},
+  };
+  MakeCamera();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* red = MakeSprite(SolidSprite(kRed), {0, 0, c.redZ}, c.redOrder, c.redLayer);
+    auto* blue = MakeSprite(SolidSprite(kBlue), {0, 0, c.blueZ}, c.blueOrder, c.blueLayer);
+    EXPECT_TRUE(Near(Pixel(100, 50), c.top));
+    DestroyImmediate(red->gameObject());
+    DestroyImmediate(blue->gameObject());
+  }
+  SortingLayers::Set({"Default", "Layer_NoLighting"});
+}
+
+TEST_F(RenderTest, SortingGroupSortsItsChildrenAsOne) {
+  MakeCamera();
+  auto* group = SceneObject::Create("Group");
+  group->AddComponent<SortingGroup>()->SetSortingOrder(0);
+  auto* inGroup = MakeSprite(SolidSprite(kRed), {0, 0, 0}, 100);
+  inGroup->transform()->SetParent(group->transform());
+  auto* outside = MakeSprite(SolidSprite(kBlue), {0, 0, 0}, 1);
+  // The child's order 100 counts only inside the group, which sorts at 0.
+  EXPECT_TRUE(Near(Pixel(100, 50), kBlue));
+  group->GetComponent<SortingGroup>()->SetSortingOrder(2);
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  // Inside the group the children's own orders apply.
+  auto* sibling = MakeSprite(SolidSprite(kGreen), {0, 0, 0}, 50);
+  sibling->transform()->SetParent(group->transform());
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  sibling->SetSortingOrder(101);
+  EXPECT_TRUE(Near(Pixel(100, 50), kGreen));
+  (void)outside;
+}
+
+TEST_F(RenderTest, FlipsScaleAndRotationPlaceTheQuadrants) {
+  MakeCamera();
+  auto quad = QuadrantSprite();
+  // One unit = 50 px: quadrant centres at 100 +- 12, 50 +- 12.
+  struct Case {
+    const char* what;
+    bool flipX, flipY;
+    Vector3 scale;
+    float angle;
+    Color32 bottomLeft, bottomRight, topLeft, topRight;
+  };
+  const Case cases[] = {
+      {"plain", false, false, {1, 1, 1}, 0, kRed, kGreen, kBlue, kWhite},
+      {"flipX", true, false, {1, 1, 1}, 0, kGreen, kRed, kWhite, kBlue},
+      {"flipY", false, true, {1, 1, 1}, 0, kBlue, kWhite, kRed, kGreen},
+      {"both", true, true, {1, 1, 1}, 0, kWhite, kBlue, kGreen, kRed},
+      {"negative x scale", false, false, {-1, 1, 1}, 0, kGreen, kRed, kWhite, kBlue},
+      {"turned 90 degrees anticlockwise", false, false, {1, 1, 1}, 90, kBlue, kRed, kWhite, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* r = MakeSprite(quad, {0, 0, 0});
+    r->SetFlipX(c.flipX);
+    r->SetFlipY(c.flipY);
+    r->transform()->SetLocalScale(c.scale);
+    r->transform()->SetLocalEulerAngles({0, 0, c.angle});
+    EXPECT_TRUE(Near(Pixel(88, 38), c.bottomLeft));
+    EXPECT_TRUE(Near(Pixel(112, 38), c.bottomRight));
+    EXPECT_TRUE(Near(Pixel(88, 62), c.topLeft));
+    EXPECT_TRUE(Near(Pixel(112, 62), c.topRight));
+    DestroyImmediate(r->gameObject());
+  }
+}
+
+TEST_F(RenderTest, PropertyBlockReadsBackAndDrivesClipTintAndTexture) {
+  MakeCamera();
+  auto* r = MakeSprite(SolidSprite(kWhite, 10, 5), {0, 0, 0});  // 2x2 units: the whole screen height
+  MaterialPropertyBlock in;
+  in.SetFloat("_Custom", 0.25f);
+  in.SetColor("_Tint", Color(0, 1, 0, 1));
+  auto replacement = std::make_shared<Texture2D>(4, 4);
+  replacement->Fill(kRed);
+  in.SetTexture("_Other", replacement);
+  r->SetPropertyBlock(in);
+  in.SetFloat("_Custom", 9);  // the renderer keeps its own copy
+
+  MaterialPropertyBlock out;
+  r->GetPropertyBlock(out);
+  EXPECT_FLOAT_EQ(out.GetFloat("_Custom"), 0.25f);
+  EXPECT_EQ(out.GetColor("_Tint"), Color(0, 1, 0, 1));
+  EXPECT_EQ(out.GetTexture("_Other"), replacement);
+  EXPECT_FALSE(out.HasFloat("_Missing"));
+  EXPECT_FLOAT_EQ(out.GetFloat("_Missing"), 0.0f);
+
+  EXPECT_TRUE(Near(Pixel(100, 50), kGreen));  // white tinted green
+
+  // Only the bottom 30 % is drawn: screen rows 0..30.
+  out.SetFloat("_ClipThreshold", 0.3f);
+  r->SetPropertyBlock(out);
+  EXPECT_TRUE(Near(Pixel(100, 10), kGreen));
+  EXPECT_TRUE(Near(Pixel(100, 27), kGreen));
+  EXPECT_TRUE(Near(Pixel(100, 33), kBlack));
+  EXPECT_TRUE(Near(Pixel(100, 90), kBlack));
+  out.SetFloat("_ClipThreshold", 0.0f);
+  r->SetPropertyBlock(out);
+  EXPECT_TRUE(Near(Pixel(100, 10), kBlack));
+
+  MaterialPropertyBlock tex;
+  tex.SetTexture("_MainTex", replacement);
+  r->SetPropertyBlock(tex);
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+}
+
+TEST_F(RenderTest, GlobalLightTintsTheDefaultLayerOnly) {
+  MakeCamera();
+  auto* lit = MakeSprite(SolidSprite(kWhite), {-1, 0, 0});
+  auto* unlit = MakeSprite(SolidSprite(kWhite), {1, 0, 0}, 0, "Layer_NoLighting");
+  (void)lit;
+  (void)unlit;
+  EXPECT_EQ(Lighting::globalColor(), Color::white());  // no light: as authored
+  auto* light = SceneObject::Create("Light")->AddComponent<Light2D>();
+  light->SetLightType(Light2DType::Global);
+  light->SetColor(Color(1, 0.5f, 0, 1));
+  light->SetIntensity(0.8f);
+  const Color g = Lighting::globalColor();
+  EXPECT_NEAR(g.r, 0.8f, 1e-5);
+  EXPECT_NEAR(g.g, 0.4f, 1e-5);
+  EXPECT_NEAR(g.b, 0.0f, 1e-5);
+  EXPECT_TRUE(Near(Pixel(50, 50), Color32(204, 102, 0, 255)));
+  EXPECT_TRUE(Near(Pixel(150, 50), kWhite));
+  light->SetEnabled(false);
+  EXPECT_TRUE(Near(Pixel(50, 50), kWhite));
+}
+
+TEST_F(RenderTest, MaskLimitsRenderersThatAskForIt) {
+  MakeCamera();
+  auto* holder = SceneObject::Create("Window");
+  auto* mask = holder->AddComponent<SpriteMask>();
+  mask->SetSprite(SolidSprite(kWhite, 10, 20));  // 0.5 units = 25 px, centred
+  auto* inside = MakeSprite(SolidSprite(kRed, 10, 5), {0, 0, 0});
+  inside->transform()->SetParent(holder->transform());
+  inside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  EXPECT_TRUE(Near(Pixel(100, 70), kBlack));
+  EXPECT_TRUE(Near(Pixel(80, 50), kBlack));
+  inside->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+  EXPECT_TRUE(Near(Pixel(100, 50), kBlack));
+  EXPECT_TRUE(Near(Pixel(100, 70), kRed));
+  EXPECT_TRUE(Near(Pixel(80, 50), kRed));
+  inside->SetMaskInteraction(SpriteMaskInteraction::None);
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  EXPECT_TRUE(Near(Pixel(100, 70), kRed));
+}
+
+TEST_F(RenderTest, CameraDrawsIntoARenderTextureAndCullsLayers) {
+  Camera* screenCam = MakeCamera();
+  auto rt = std::make_shared<RenderTexture>(40, 20);
+  auto* rtObj = SceneObject::Create("RT Camera");
+  rtObj->transform()->SetPosition({10, 0, -10});
+  auto* rtCam = rtObj->AddComponent<Camera>();
+  rtCam->SetOrthographicSize(1);
+  rtCam->SetBackgroundColor(Color(0, 0, 1, 0));
+  rtCam->SetTargetTexture(rt.get());
+  MakeSprite(SolidSprite(kRed), {10, 0, 0});
+  EXPECT_TRUE(Near(Pixel(100, 50), kBlack));  // the screen camera looks elsewhere
+  auto back = rt->ReadBack();
+  EXPECT_EQ(back->width(), 40);
+  EXPECT_TRUE(Near(back->GetPixel32(20, 10), kRed));
+  EXPECT_TRUE(Near(back->GetPixel32(2, 2), Color32(0, 0, 255, 0)));  // cleared with alpha
+
+  // Texture2D::ReadPixels reads the active render texture.
+  RenderTexture::SetActive(rt.get());
+  Texture2D copy(4, 4);
+  copy.ReadPixels(Rect(18, 8, 4, 4), 0, 0);
+  RenderTexture::SetActive(nullptr);
+  EXPECT_TRUE(Near(copy.GetPixel32(1, 1), kRed));
+
+  // Culling: a sprite on a layer the camera skips is not drawn.
+  screenCam->transform()->SetPosition({10, 0, -10});
+  EXPECT_TRUE(Near(Pixel(100, 50), kRed));
+  screenCam->SetCullingMask(Layers::kAll & ~Layers::Mask("Default"));
+  EXPECT_TRUE(Near(Pixel(100, 50), kBlack));
+  rt.reset();  // the camera must not keep a dangling target
+  EXPECT_EQ(rtCam->targetTexture(), nullptr);
+}
+
+TEST_F(RenderTest, FrameWithoutCameraIsBlackAndScreenshotMatchesTheScreen) {
+  Camera* cam = MakeCamera();
+  cam->SetBackgroundColor(Color(0, 1, 0, 0));  // the screen is opaque whatever the alpha
+  testing_support::StepFrames(1);
+  auto shot = Display::CaptureScreen();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(shot->GetPixel32(5, 5), kGreen));
+  DestroyImmediate(cam->gameObject());
+  testing_support::StepFrames(1);
+  EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(5, 5), kBlack));
+
+  const std::string path = dataDir + "/shot.png";
+  ASSERT_TRUE(Display::SaveScreenshot(path));
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto png = Texture2D::LoadImage(bytes);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width(), 200);
+  EXPECT_EQ(png->height(), 100);
+  EXPECT_TRUE(Near(png->GetPixel32(5, 5), kBlack));
+}
+
+TEST_F(RenderTest, PngEncodeDecodeRoundTripKeepsPixelsAndOrigin) {
+  Texture2D t(3, 2);
+  t.SetPixel32(0, 0, kRed);  // bottom left
+  t.SetPixel32(2, 0, Color32(10, 20, 30, 40));
+  t.SetPixel32(1, 1, kBlue);
+  std::vector<uint8_t> png = t.EncodeToPNG();
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  EXPECT_EQ(png[2], 'N');
+  EXPECT_EQ(png[3], 'G');
+  auto back = Texture2D::LoadImage(png);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 3);
+  EXPECT_EQ(back->height(), 2);
+  EXPECT_EQ(back->GetPixels32(), t.GetPixels32());
+
+  // A PNG file loads as a sprite, its sidecar setting the scale.
+  const std::string file = dataDir + "/three.png";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream side(file + ".sprite.json");
+    side << R"({"pixelsPerUnit": 1, "pivot": [0, 0]})";
+  }
+  auto sprite = Assets::Load<Sprite>(file);
+  ASSERT_TRUE(sprite);
+  EXPECT_FALSE(sprite->isVector());
+  EXPECT_FLOAT_EQ(sprite->bounds().size().x, 3.0f);
+  EXPECT_FLOAT_EQ(sprite->bounds().min().x, 0.0f);
+  EXPECT_EQ(sprite->texture()->GetPixel32(0, 0), kRed);
+
+  LogCapture log;
+  EXPECT_EQ(Texture2D::LoadImage({1, 2, 3, 4}), nullptr);
+  EXPECT_TRUE(log.Contains("LoadImage"));
+  EXPECT_FALSE(t.LoadImageInto({}));
+  EXPECT_EQ(t.width(), 3);
+}
+
+TEST_F(RenderTest, BadInputLogsAndFallsBack) {
+  LogCapture log;
+  // A new key each run: a missing key is reported once per process.
+  static int run = 0;
+  const std::string missing = "test/no_such_sprite_" + std::to_string(++run) + ".svg";
+  EXPECT_EQ(Assets::Load<Sprite>(missing), nullptr);
+  EXPECT_TRUE(log.Contains(missing));
+
+  Texture2D t(2, 2);
+  t.SetPixels32({kRed});  // wrong length: ignored
+  EXPECT_TRUE(log.Contains("SetPixels32"));
+  EXPECT_EQ(t.GetPixel32(0, 0), Color32{});
+  t.SetPixel32(5, 5, kRed);  // outside: ignored; reads clamp to the edge
+  EXPECT_EQ(t.GetPixel32(-3, 9), t.GetPixel32(0, 1));
+
+  auto* cam = SceneObject::Create("Cam")->AddComponent<Camera>();
+  cam->SetOrthographicSize(-2);
+  EXPECT_FLOAT_EQ(cam->orthographicSize(), 5.0f);
+  EXPECT_EQ(Sprite::FromSVG("<not svg"), nullptr);
+  auto r = SceneObject::Create("Empty")->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(r->bounds().size(), Vector3::zero());
+  RenderModule::RenderCameras();  // a renderer without a sprite draws nothing, and does not crash
+}
+
+TEST_F(RenderTest, TextRasterRendersMeasuresAndCaches) {
+  auto a = TextRaster::Render("Hello", 24, Color::white());
+  ASSERT_TRUE(a);
+  EXPECT_EQ(TextRaster::Render("Hello", 24, Color::white()), a);  // cached
+  EXPECT_NE(TextRaster::Render("Hello", 24, Color::red()), a);
+  int opaque = 0;
+  for (auto p : a->GetPixels32()) opaque += p.a > 128;
+  EXPECT_GT(opaque, 20);
+
+  Vector2 m = TextRaster::Measure("Hello", 24);
+  EXPECT_FLOAT_EQ(m.x, float(a->width()));
+  EXPECT_FLOAT_EQ(m.y, float(a->height()));
+  EXPECT_GT(TextRaster::Measure("Hello Hello", 24).x, m.x);
+  EXPECT_GT(TextRaster::Measure("Hello", 24, 0, true).x, m.x);  // bold is wider
+  Vector2 wrapped = TextRaster::Measure("Hello Hello Hello", 24, 80);
+  EXPECT_LE(wrapped.x, 80.0f);
+  EXPECT_GT(wrapped.y, m.y * 1.5f);
+  auto empty = TextRaster::Render("", 24, Color::white());
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->width(), 1);
+  EXPECT_EQ(TextRaster::Measure("", 24).x, 0.0f);
+}
+
+TEST_F(RenderTest, LineAndParticleCallsAreRecorded) {
+  auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositionCount(3);
+  line->SetPosition(1, {1, 2, 0});
+  line->SetStartWidth(0.2f);
+  EXPECT_EQ(line->positionCount(), 3);
+  EXPECT_EQ(line->GetPosition(1), Vector3(1, 2, 0));
+  {
+    LogCapture log;
+    line->SetPosition(7, {});
+    EXPECT_TRUE(log.Contains("out of range"));
+  }
+
+  auto* obj = SceneObject::Create("Sparks");
+  obj->transform()->SetPosition({2, 3, 0});
+  obj->SetActive(false);  // so the settings are in place before Awake
+  auto* ps = obj->AddComponent<ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->startLifetime = 0.5f;
+  obj->SetActive(true);
+  EXPECT_FALSE(ps->isPlaying());
+  ps->Emit(5);
+  EXPECT_EQ(ps->particleCount(), 5);
+  EXPECT_EQ(ps->emitPosition(), Vector3(2, 3, 0));
+  EXPECT_EQ(ps->totalEmitted(), 5);
+  testing_support::StepFrames(40);  // past their half-second life
+  EXPECT_EQ(ps->particleCount(), 0);
+
+  ps->emissionRate = 60;
+  ps->Play();
+  EXPECT_TRUE(ps->isPlaying());
+  testing_support::StepFrames(10);
+  EXPECT_GT(ps->particleCount(), 5);
+  ps->Stop();
+  EXPECT_FALSE(ps->isEmitting());
+  EXPECT_TRUE(ps->isPlaying());  // until the last particle is gone
+  testing_support::StepFrames(40);
+  EXPECT_FALSE(ps->isPlaying());
+  EXPECT_EQ(ps->playCount(), 1);
+}
+
+TEST_F(RenderTest, SceneFilesSetRenderFieldsByNameAndClonesKeepThem) {
+  auto node = nlohmann::json::parse(R"({"name": "Room", "children": [
+    {"name": "Cam", "tag": "MainCamera", "transform": {"position": [1, 2, -10]},
+     "components": [{"type": "Camera", "orthographicSize": 2, "clearFlags": "Nothing", "depth": 3,
+                     "backgroundColor": "#336699FF"}]},
+    {"name": "Art", "components": [{"type": "SpriteRenderer", "sprite": "test/red_square.svg",
+      "color": [1, 0.5, 0.25, 1], "flipX": true, "sortingLayerName": "Layer_NoLighting", "sortingOrder": 7,
+      "drawMode": "Sliced", "size": [2, 3], "maskInteraction": "VisibleInsideMask"}]},
+    {"name": "Sun", "components": [{"type": "Light2D", "lightType": "Global", "intensity": 0.5}]},
+    {"name": "Odd", "components": [{"type": "Camera", "clearFlags": "Sideways"}]}]})");
+  LogCapture log;
+  SceneObject* room = SceneLoader::BuildOne(node, nullptr, nullptr);
+  ASSERT_TRUE(room);
+  EXPECT_TRUE(log.Contains("Sideways"));  // unknown names are logged and keep the default
+
+  Camera* cam = room->Find("Cam")->GetComponent<Camera>();
+  ASSERT_TRUE(cam);
+  EXPECT_EQ(Camera::main(), cam);
+  EXPECT_FLOAT_EQ(cam->orthographicSize(), 2.0f);
+  EXPECT_EQ(cam->clearFlags(), CameraClearFlags::Nothing);
+  EXPECT_FLOAT_EQ(cam->depth(), 3.0f);
+  EXPECT_EQ(room->Find("Odd")->GetComponent<Camera>()->clearFlags(), CameraClearFlags::SolidColor);
+
+  auto check = [](SpriteRenderer* r) {
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->sprite());
+    EXPECT_EQ(r->sprite()->key(), "test/red_square.svg");
+    EXPECT_EQ(r->color(), Color(1, 0.5f, 0.25f, 1));
+    EXPECT_TRUE(r->flipX());
+    EXPECT_EQ(r->sortingLayerName(), "Layer_NoLighting");
+    EXPECT_EQ(r->sortingOrder(), 7);
+    EXPECT_EQ(r->drawMode(), SpriteDrawMode::Sliced);
+    EXPECT_EQ(r->size(), Vector2(2, 3));
+    EXPECT_EQ(r->maskInteraction(), SpriteMaskInteraction::VisibleInsideMask);
+  };
+  check(room->Find("Art")->GetComponent<SpriteRenderer>());
+  check(Instantiate(room->Find("Art"))->GetComponent<SpriteRenderer>());
+  EXPECT_FLOAT_EQ(Lighting::globalColor().r, 0.5f);
+}
+
+// The window backend under SDL's dummy video driver: no display needed.
+TEST_F(RenderTest, WindowBackendTurnsSdlEventsIntoPointersKeysAndPauses) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (!Display::Open(false, 320, 200, "window test")) GTEST_SKIP() << "no SDL dummy video driver";
+  EXPECT_FALSE(Display::IsHeadless());
+  EXPECT_EQ(Screen::width(), 320);
+  Graphics::Clear(Color::red());
+  Display::Present();
+  auto shot = Display::CaptureScreen();  // still readable after Present
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(shot->GetPixel32(3, 3), kRed));
+
+  std::vector<bool> pauses;
+  Display::SetPauseCallback([&](bool p) { pauses.push_back(p); });
+  Input::Reset();
+  auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 10;
+  e.button.y = 20;
+  push(e);
+  e.button.which = SDL_TOUCH_MOUSEID;  // a touch SDL turned into a click: already seen as a finger
+  push(e);
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 77;
+  f.tfinger.x = 0.5f;
+  f.tfinger.y = 0.25f;
+  push(f);
+  f.tfinger.fingerId = 78;
+  push(f);
+  f.type = SDL_FINGERUP;
+  f.tfinger.fingerId = 77;
+  push(f);
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 79;  // takes the lowest free id again
+  push(f);
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  push(k);
+  SDL_Event w{};
+  w.type = SDL_WINDOWEVENT;
+  w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  push(w);
+  push(w);  // told once
+  w.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  push(w);
+  Display::PollEvents();
+
+  auto evs = Input::TakePointerEvents();
+  using T = RawPointerEvent::Type;
+  const std::vector<std::tuple<T, int, Vector2>> want = {
+      {T::Down, -1, {10, 180}},  // y flipped: the engine's origin is bottom left
+      {T::Down, 0, {160, 150}}, {T::Down, 1, {160, 150}}, {T::Up, 0, {160, 150}}, {T::Down, 0, {160, 150}}};
+  ASSERT_EQ(evs.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(evs[i].type, std::get<0>(want[i])) << i;
+    EXPECT_EQ(evs[i].pointerId, std::get<1>(want[i])) << i;
+    EXPECT_EQ(evs[i].position, std::get<2>(want[i])) << i;
+  }
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Back));
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  Display::SetPauseCallback(nullptr);
+  Input::Reset();
+}
+
+}  // namespace
