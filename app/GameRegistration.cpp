@@ -1,11 +1,22 @@
 #include "app/GameRegistration.h"
 
+#include "app/assets/AssetRegistration.h"
+#include "app/AppRegistration.h"
+#include "core/CoreRegistration.h"
+#include "creators/character/CharacterCreatorRegistration.h"
+#include "services/ServiceRegistration.h"
+
 namespace game {
 
 void RegisterGameComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  Core::RegisterCoreComponents();
+  Game::RegisterAppComponents();
+  Game::RegisterAssetComponents();
+  Game::RegisterCharacterCreatorComponents();
+  Game::RegisterServiceComponents();
 }
 
 }  // namespace game

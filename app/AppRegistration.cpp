@@ -1,0 +1,107 @@
+#include "app/AppRegistration.h"
+
+#include "app/GameManager.h"
+#include "app/GameUpdater.h"
+#include "app/SceneBuilder.h"
+#include "app/SceneTransition.h"
+#include "app/data/GameSceneDataScriptable.h"
+#include "app/data/SceneSelectonScriptable.h"
+#include "app/navigation/BuildingEditScreen.h"
+#include "app/navigation/NewContentHandler.h"
+#include "app/navigation/PelkGlobeUrl.h"
+#include "app/navigation/PlayBoingOnTap.h"
+#include "app/navigation/SceneSelectionItem.h"
+#include "app/navigation/SceneSelectionScreen.h"
+#include "app/navigation/SelectionScenePlayBtn.h"
+#include "app/navigation/SkipVideo.h"
+#include "app/navigation/UpcomingScene.h"
+#include "app/screens/ScreenManager.h"
+#include "app/screens/SimpleScreen.h"
+#include "app/screenshot/PhotoWindowScreen.h"
+#include "app/screenshot/ScreenShotCamera.h"
+#include "app/sound/SoundDataScriptable.h"
+#include "app/sound/SoundManager.h"
+#include "app/sound/UIButtonSoundTag.h"
+#include "app/sound/UIGlobalSoundListener.h"
+#include "app/sound/UIPopupSound.h"
+#include "app/sound/UISoundManager.h"
+#include "core/InteractiveSystem.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "hospital/CareObjects.h"
+#include "hospital/CharacterWeirdBehaviour.h"
+#include "hospital/HoverDataScriptable.h"
+#include "tutorial/TutorialSceneSelectionItem.h"
+#include "tutorial/TutorialSystem.h"
+
+namespace Game {
+
+void RegisterAppComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry::Register;
+  Register<GameManager>();
+  Register<GameUpdater>();
+  Register<GM_Delegate>();
+  Register<DebugBehaviour>();
+  Register<SceneBuilder>();
+  Register<SceneTransition>();
+  Register<SoundManager>();
+  Register<UISoundManager>();
+  Register<UIButtonSoundTag>();
+  Register<UIPopupSound>();
+  Register<UIGlobalSoundListener>();
+  Register<SimpleScreen>();
+  Register<SettingMenu>();
+  Register<GameUpdateScreen>();
+  Register<PermissionScreen>();
+  Register<ExitScreen>();
+  Register<PhotoWindowScreen>();
+  Register<BuildingEditScreen>();
+  Register<ScreenShotCamera>();
+  Register<SkipVideo>();
+  Register<SplashScreen>();
+  Register<SplashScreenLegacy>();
+  Register<SceneSelectionItem>();
+  Register<LevelSelectionItem>();
+  Register<SceneSelectionScreen>();
+  Register<PlayBoingOnTap>();
+  Register<IONextScene>();
+  Register<IOPreviousScene>();
+  Register<SelectionScenePlayBtn>();
+  Register<PelkGlobeUrl>();
+  Register<UpcomingScene>();
+  Register<NewContentHandler>();
+  Register<TutorialSystem>();
+  Register<TutorialSceneSelectionItem>();
+  Register<CharacterWeirdBehaviour>();
+  Register<IOWheelChair>();
+  Register<IOStretcher>();
+  Register<IODoughMaker>();
+  Register<IEMedicineScanner>();
+  Register<VfxHoverAction>();
+
+  TableAssetWithPreBuild::RegisterLoader<SoundDataScriptable>();
+  TableAssetWithPreBuild::RegisterLoader<ScreenManager>();
+  TableAssetWithPreBuild::RegisterLoader<SceneSelectonScriptable>();
+  TableAssetWithPreBuild::RegisterLoader<GameSceneDataScriptable>();
+  TableAssetWithPreBuild::RegisterLoader<HoverDataScriptable>();
+
+  // The headless driver waits for the scene builder and shows the history.
+  engine::ScriptRunner::SetLoadingProbe([] { return SceneBuilder::IsSceneLoading(); });
+  Core::InteractiveSystem::SetSceneLoadingProbe(
+      [] { return SceneBuilder::IsSceneLoading() || engine::SceneManager::IsLoading(); });
+  engine::ScriptRunner::SetStateInspector([](nlohmann::json& out) {
+    GameManager* gm = GameManager::instance();
+    out["history"] = gm ? gm->historyS.ToJson() : nlohmann::json::array();
+    out["sceneType"] = ToString(GameManager::CurrentSceneType);
+    out["lastSceneType"] = ToString(GameManager::LastSceneType);
+    const SceneBuilder* builder = SceneBuilder::Instance();
+    out["config"] = builder ? builder->currentConfigData : nlohmann::json();
+    out["screen"] = ScreenManager::Current() ? ScreenManager::Current()->gameObject()->GetName() : "";
+  });
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#include "app/config/TownNames.h"
+
+#include "app/config/detail/EnumNameTable.h"
+
+namespace Game {
+
+namespace {
+constexpr std::pair<TownNames, std::string_view> kNames[] = {
+    {TownNames::Corvel, "Corvel"},
+    {TownNames::Hospital, "Hospital"},
+    {TownNames::PetShop, "PetShop"},
+    {TownNames::Blank, "Blank"},
+};
+}  // namespace
+
+std::string ToString(TownNames value) { return detail::NameOf(kNames, value); }
+bool TryParse(const std::string& text, TownNames& out) { return detail::ParseName(kNames, text, out); }
+
+}  // namespace Game

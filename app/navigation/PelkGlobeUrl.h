@@ -1,0 +1,29 @@
+#pragma once
+// A cross-promotion building on the town map: a tap opens a sibling app's
+// store page. It never takes the pointer, so drags scroll the map.
+#include <string>
+
+#include "core/IObject.h"
+
+namespace Game {
+
+class PelkGlobeUrl : public Core::IObject {
+  ENGINE_COMPONENT(PelkGlobeUrl)
+ public:
+  static constexpr const char* kReferrer = "&referrer=utm_source%3Dpelk-havlo-selectionscreen";
+
+  bool disableInPlayMode = false;
+  bool disableInBuildMode = false;
+  std::string androidAppUrl;
+  std::string url;
+
+  void Init() override;
+  void OnReleased() override {}
+  bool OnTap(engine::Vector2 worldPos, int pointerId) override;
+  IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
+  IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
+  IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
+  void SerializeFields(engine::Fields& f) override;
+};
+
+}  // namespace Game

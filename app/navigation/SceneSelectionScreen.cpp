@@ -1,0 +1,127 @@
+#include "app/navigation/SceneSelectionScreen.h"
+
+#include "app/GameManager.h"
+#include "app/config/PP_JSONHelper.h"
+#include "app/data/GameSceneDataScriptable.h"
+#include "app/navigation/PelkGlobeUrl.h"
+#include "app/navigation/SceneSelectionItem.h"
+#include "app/screens/ScreenManager.h"
+#include "app/screens/UIScreen.h"
+#include "app/storage/StorageManager.h"
+#include "core/InteractiveSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/platform/FileUtil.h"
+#include "engine/scene/Fields.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace Game {
+
+void SceneSelectionScreen::Init() {
+  isStatic = true;
+  sceneSelectionItems = GetComponentsInChildren<SceneSelectionItem>(false);
+  GameManager* gm = GameManager::instance();
+  GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
+  const SceneSelectonScriptable* table = data ? data->sceneSelectionDataAndroid.get() : nullptr;
+  for (SceneSelectionItem* item : sceneSelectionItems) item->SetData(table);
+}
+
+void SceneSelectionScreen::ChangeScene(SceneSelectionItem* item) {
+  if (item) item->OnTap(item->transform()->position(), 0);
+}
+
+void SceneSelectionScreen::ToggleCreatorButton() {
+  if (engine::Animator* a = anim.get()) a->Play(_isToggle ? "anim0" : "anim1");
+  _isToggle = !_isToggle;
+}
+
+void SceneSelectionScreen::LoadCharacterCreatorScene() {
+  AnalyticsManager::Builder(EventName::SceneOpened)
+      .Add(ParameterName::CategoryName, "SelectionScreen_CharacterCreator")
+      .Send();
+  nlohmann::json config = nlohmann::json::object();
+  PP_JSONHelper::SetSceneIDName(config, "CharacterCreator");
+  PP_JSONHelper::SetNextSceneType(config, SceneType::CHARACTER_CREATOR);
+  config["CharacterCreator"] = true;
+  GameManager::LoadScene("CharacterCreator", config);
+}
+
+void SceneSelectionScreen::LoadObjectCreatorScene(const std::string& creatorTypeString) {
+  const EntityType type = creatorTypeString == "Dress" ? EntityType::Shirt : EntityType::Hat;
+  const std::string typeName = ToString(type);
+  const std::string baseName = "ObjectCreator/" + typeName + "/" + typeName + "_";
+  const std::string root = StorageManager::ExternalLocation();
+  const std::string folder = root + "ObjectCreator/" + typeName;
+  // The first free design number, never more than the folder's file count.
+  int n = 0;
+  if (engine::FileUtil::IsDirectory(folder)) {
+    const size_t count = StorageManager::ListFiles(folder).size();
+    for (size_t i = 0; i < count && i < StorageManager::ListFiles(folder).size(); ++i)
+      if (engine::FileUtil::Exists(root + baseName + std::to_string(n))) ++n;
+  }
+  AnalyticsManager::Builder(EventName::SceneOpened)
+      .Add(ParameterName::CategoryName, "SelectionScreen_ObjectCreator")
+      .Send();
+  nlohmann::json config = nlohmann::json::object();
+  config["CreatorFromLevelSelecton"] = true;
+  PP_JSONHelper::SetSceneIDName(config, "ObjectCreator");
+  PP_JSONHelper::SetNextSceneType(config, SceneType::OBJECT_CREATOR);
+  PP_JSONHelper::SetEntityCreatorType(config, type);
+  PP_JSONHelper::SetEntityPath(config, baseName + std::to_string(n));
+  // Back from the designer leads to the matching shop.
+  if (GameManager* gm = GameManager::instance())
+    gm->ChangeStack(std::vector<std::string>{type == EntityType::Shirt ? "ClothesShop" : "HatShop"});
+  GameManager::LoadScene("ObjectCreator", config);
+}
+
+void SceneSelectionScreen::LoadFeedback() {
+  if (UIScreen* s = ScreenManager::LoadScreen("Feedback")) ScreenManager::SetScreen(s);
+}
+
+void SceneSelectionScreen::SetApartmentActiveForTutorial(IslandNames islandName) {
+  for (SceneSelectionItem* item : sceneSelectionItems) {
+    const SceneInfo* info = item ? item->GetSceneInfo() : nullptr;
+    if (item && (!info || info->islandName != islandName)) item->ToggleAllColliders(false);
+  }
+  for (PelkGlobeUrl* globe : moreAppsBuilding)
+    if (globe) globe->ToggleAllColliders(false);
+}
+
+void SceneSelectionScreen::SetPlusModeActiveForTutorial() {
+  for (SceneSelectionItem* item : sceneSelectionItems)
+    if (item && item != tutorialItem.get()) item->ToggleAllColliders(false);
+}
+
+SceneSelectionItem* SceneSelectionScreen::GetSelectionItem(IslandNames islandName) const {
+  for (SceneSelectionItem* item : sceneSelectionItems) {
+    const SceneInfo* info = item ? item->GetSceneInfo() : nullptr;
+    if (info && info->islandName == islandName) return item;
+  }
+  return nullptr;
+}
+
+void SceneSelectionScreen::KeptTwoLocationsTogether() {
+  Core::InteractiveSystem* room = ISystem();
+  for (engine::SceneObject* group : ABTestBuildings) {
+    if (!group) continue;
+    for (SceneSelectionItem* item : group->GetComponentsInChildren<SceneSelectionItem>(false)) item->SetISystem(room);
+  }
+}
+
+bool SceneSelectionScreen::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
+  if (method == "ToggleCreatorButton") ToggleCreatorButton();
+  else if (method == "LoadCharacterCreatorScene") LoadCharacterCreatorScene();
+  else if (method == "LoadObjectCreatorScene") LoadObjectCreatorScene(arg.stringParameter);
+  else if (method == "LoadFeedback") LoadFeedback();
+  else return false;
+  return true;
+}
+
+void SceneSelectionScreen::SerializeFields(engine::Fields& f) {
+  IObject::SerializeFields(f);
+  f.refs("moreAppsBuilding", moreAppsBuilding);
+  f.ref("tutorialItem", tutorialItem);
+  f.refs("ABTestBuildings", ABTestBuildings);
+  f.ref("anim", anim);
+}
+
+}  // namespace Game

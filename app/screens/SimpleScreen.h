@@ -1,0 +1,54 @@
+#pragma once
+// A popup that shows its content and closes from its close button or the back
+// key. The screens that are still plain notices use it as they are; the
+// named screens below derive from it.
+#include "app/screens/UIScreen.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class Fields;
+}  // namespace engine
+
+namespace Game {
+
+class SimpleScreen : public UIScreen {
+  ENGINE_COMPONENT(SimpleScreen)
+ public:
+  engine::Ref<engine::Button> closeButton;
+
+  void Init() override;
+  void UIUpdate() override {}
+  void OnEnter(UIScreen* /*previous*/) override {}
+  void SerializeFields(engine::Fields& f) override;
+
+  // Closes the current screen (the close button's action).
+  void Close();
+};
+
+// The settings menu (opened by the home screen and the town map).
+class SettingMenu : public SimpleScreen {
+  ENGINE_COMPONENT(SettingMenu)
+};
+
+// The game-update notice.
+class GameUpdateScreen : public SimpleScreen {
+  ENGINE_COMPONENT(GameUpdateScreen)
+};
+
+// The gallery permission explanation.
+class PermissionScreen : public SimpleScreen {
+  ENGINE_COMPONENT(PermissionScreen)
+};
+
+// "Do you want to exit?" from the zoomed-out town map: yes quits the app.
+class ExitScreen : public SimpleScreen {
+  ENGINE_COMPONENT(ExitScreen)
+ public:
+  engine::Ref<engine::Button> yesButton;
+
+  void Init() override;
+  void SerializeFields(engine::Fields& f) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,50 @@
+#include "core/CoreRegistration.h"
+
+#include "core/IComboSystem.h"
+#include "core/IEntity.h"
+#include "core/IOScrollingObject.h"
+#include "core/InteractiveSystem.h"
+#include "core/MergerScriptable.h"
+#include "core/MergerSystem.h"
+#include "core/TrashSystem.h"
+#include "core/samples/SampleObject.h"
+#include "core/samples/SampleReceiver.h"
+#include "core/surfaces/IEMainGround.h"
+#include "creators/scene/IETrash.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "objects/IOWrapper.h"
+
+namespace Core {
+
+void RegisterCoreComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry::Register;
+  Register<InteractiveSystem>();
+  Register<MergerSystem>();
+  Register<IComboSystem>();
+  Register<IOScrollingObject>();
+  Register<TrashSystem>();
+  Register<IEMainGround>();
+  Register<SampleObject>();
+  Register<SampleReceiver>();
+  // Seams the room runtime calls into; their owners fill them in.
+  Register<Game::IOWrapper>();
+  Register<Game::IETrash>();
+  MergerScriptable::RegisterLoader();
+  engine::World::Get().AddResetHook([] { InteractiveSystem::SetSceneLoadingProbe(nullptr); });
+
+  engine::ScriptRunner::SetObjectInspector([](engine::SceneObject* o, nlohmann::json& out) {
+    IEntity* e = o ? o->GetComponent<IEntity>() : nullptr;
+    if (!e) return;
+    out["kind"] = e->id;
+    nlohmann::json record = e->ToJSON(nullptr);
+    if (!record.is_null()) out["record"] = record;
+  });
+}
+
+}  // namespace Core

@@ -1,0 +1,34 @@
+#pragma once
+// A room mode (play or build). Both handlers live inside the room's root, so
+// they always exist; the room makes one of them active at load.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+
+namespace Core {
+
+class IEntity;
+class InteractiveSystem;
+
+class ISystemHandler {
+ public:
+  virtual ~ISystemHandler() = default;
+
+  InteractiveSystem* iSystem = nullptr;
+
+  // The handler's part of the room load, with the parsed room file.
+  virtual engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData);
+  // The handler's part of the unload save; it may add keys to `data`.
+  virtual engine::Routine OnSceneUnload(nlohmann::json* data);
+  // The camera's local position for this frame.
+  virtual engine::Vector3 UpdateCamera(engine::Vector3 cameraPosition) = 0;
+  virtual engine::Routine OnEnter(ISystemHandler* prev);
+  virtual engine::Routine OnExit(ISystemHandler* next);
+  // Re-initialises the room's entities for `next`, then exits and enters.
+  virtual engine::Routine SwitchTo(ISystemHandler* next);
+  // The mode set-up of one entity.
+  virtual void InitIEntity(IEntity* iEntity) = 0;
+};
+
+}  // namespace Core

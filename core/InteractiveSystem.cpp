@@ -1,0 +1,497 @@
+#include "core/InteractiveSystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include "app/SceneBuilder.h"
+#include "app/assets/AssetLoader.h"
+#include "app/sound/SoundManager.h"
+#include "core/IEntity.h"
+#include "core/IInputSystem.h"
+#include "core/IOScrollingObject.h"
+#include "core/IObject.h"
+#include "core/MergerScriptable.h"
+#include "core/MergerSystem.h"
+#include "core/TrashSystem.h"
+#include "core/library/TransformExtension.h"
+#include "core/surfaces/IEMainGround.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace Core {
+
+namespace {
+constexpr const char* kHandledException = "!!!!!!!!!!!!!!!!!!!! Handled Exception !!!!!!!!!!!!!!!!!!!!!!!!!!";
+
+std::vector<InteractiveSystem*>& LiveRooms() {
+  static std::vector<InteractiveSystem*> rooms;
+  return rooms;
+}
+
+std::function<bool()>& LoadingProbe() {
+  static std::function<bool()> probe;
+  return probe;
+}
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+// A child of `root` with a box collider and the entity T, at local `pos`.
+template <class T>
+T* CreateChildEntity(engine::Transform* root, const char* name, engine::Vector3 pos) {
+  engine::SceneObject* o = engine::SceneObject::Create(name, root->gameObject()->scene());
+  o->transform()->SetParent(root, false);
+  o->transform()->SetLocalPosition(pos);
+  o->AddComponent<engine::BoxCollider2D>();
+  return o->AddComponent<T>();
+}
+}  // namespace
+
+double InteractiveSystem::gameStartTime = 0;
+
+InteractiveSystem::InteractiveSystem() {
+  creator.iSystem = this;
+  gameplay.iSystem = this;
+}
+
+InteractiveSystem::~InteractiveSystem() = default;
+
+// --- lifecycle ---------------------------------------------------------------------------
+
+void InteractiveSystem::Awake() {
+  LiveRooms().push_back(this);
+  SetUp();
+}
+
+void InteractiveSystem::SetUp() {
+  if (setUpDone_) return;
+  setUpDone_ = true;
+  // 1. Scene dressing.
+  if (auto* anim = underConstructionAnim.get()) anim->SetActive(false);
+  // The routine started here is held like every later one, so a toggle
+  // stops it instead of leaving two routines fighting over the colours.
+  if (lava) lavaCoroutine = StartCoroutine(LavaRoutine());
+
+  // 2-3. Registries and camera.
+  IsInitialized = false;
+  camera_ = GetComponentInChildren<engine::Camera>(true);
+  initializedEntities.clear();
+  iEntities.clear();
+  iObjects.clear();
+  touchColliders.clear();
+  if (engine::Camera* cam = camera_.get()) {
+    const float h = 2.0f * cam->orthographicSize();
+    const float aspect = engine::Screen::height() > 0
+                             ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
+                             : 1.0f;
+    cameraSize = {h * aspect, h};
+    cameraPosition = cam->transform()->localPosition();
+  }
+  if (multilevelCameraTracks.empty()) multilevelCameraTracks.push_back(cameraPosition.y);
+  std::sort(multilevelCameraTracks.begin(), multilevelCameraTracks.end());
+
+  // 4. Sound.
+  if (Game::SoundManager* audio = Audio()) audio->Init();
+
+  // 5. Merging.
+  Game::AssetLoader* loader = Game::AssetLoader::instance();
+  mergerScriptable = loader && loader->mergerTableAsset ? loader->mergerTableAsset : MergerScriptable::Default();
+  if (!mergerSystem) {
+    MergerSystem* m = nullptr;
+    Library::TransformExtension::FetchComponentInChild<MergerSystem>(transform(), "mergerSystem", m);
+    mergerSystem = m;
+  }
+
+  // 6. Main ground.
+  if (!mainGround) mainGround = GetComponentInChildren<IEMainGround>(true);
+
+  // 7.
+  if (MergerSystem* m = mergerSystem.get()) m->Init(this);
+
+  // 8. The scrolling layer (registration runs its Init).
+  if (!scrollingListner) {
+    scrollingListner = CreateChildEntity<IOScrollingObject>(transform(), "ScrollingObject", {0, 0, 100});
+    scrollingListner->SetISystem(this);
+  }
+
+  // 9. The put-away place.
+  Trash = CreateChildEntity<TrashSystem>(transform(), "Trash", {0, 0, 0});
+  // Its collider only keys the registry; it must not catch drops.
+  if (auto* box = Trash->MainCollider()) box->SetEnabled(false);
+  Trash->SetISystem(this);
+
+  // 10-12.
+  StartCoroutine(StartIObjects());
+  iInputSystem = std::make_unique<IInputSystem>(this);
+  IsInitialized = true;
+}
+
+void InteractiveSystem::Start() {
+  if (loadOnStart) StartCoroutine(OnSceneLoaded(startConfig));
+}
+
+void InteractiveSystem::OnEnable() { engine::EventSystem::AddScreenHandler(this); }
+
+void InteractiveSystem::OnDisable() { engine::EventSystem::RemoveScreenHandler(this); }
+
+void InteractiveSystem::OnDestroy() {
+  engine::EventSystem::RemoveScreenHandler(this);
+  auto& rooms = LiveRooms();
+  rooms.erase(std::remove(rooms.begin(), rooms.end(), this), rooms.end());
+}
+
+InteractiveSystem* InteractiveSystem::Current() {
+  auto& rooms = LiveRooms();
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  for (auto it = rooms.rbegin(); it != rooms.rend(); ++it)
+    if ((*it)->gameObject()->scene() == active) return *it;
+  return rooms.empty() ? nullptr : rooms.back();
+}
+
+bool InteractiveSystem::IsSceneLoading() {
+  if (auto& probe = LoadingProbe()) return probe();
+  return Game::SceneBuilder::IsSceneLoading() || engine::SceneManager::IsLoading();
+}
+
+void InteractiveSystem::SetSceneLoadingProbe(std::function<bool()> probe) { LoadingProbe() = std::move(probe); }
+
+Game::SoundManager* InteractiveSystem::Audio() const { return Game::SoundManager::Instance(); }
+
+// --- registration --------------------------------------------------------------------------
+
+void InteractiveSystem::RegisterIEntity(IEntity* iEntity) {
+  if (!iEntity) return;
+  const int key = iEntity->GetInstanceID();
+  if (iEntities.count(key)) return;
+  InitIEntity(iEntity, key);
+  iEntities[key] = iEntity;
+  iEntity->registryKey_ = key;
+  iEntity->OnRegistered();
+}
+
+void InteractiveSystem::UnRegisterIEntity(IEntity* iEntity) {
+  if (!iEntity) return;
+  auto it = iEntities.find(iEntity->registryKey_);
+  if (it == iEntities.end() || it->second != iEntity) return;
+  iEntities.erase(it);
+  iEntity->OnUnRegistered();
+}
+
+bool InteractiveSystem::InitIEntity(IEntity* iEntity, int instanceID) {
+  if (!iEntity) return false;
+  if (instanceID == IEntity::EMPTY) instanceID = iEntity->GetInstanceID();
+  try {
+    // Init runs once per entity for the life of the scene; the mode set-up
+    // on every registration.
+    if (!initializedEntities.count(instanceID)) {
+      iEntity->Init();
+      initializedEntities[instanceID] = iEntity;
+    }
+    if (systemHandler) systemHandler->InitIEntity(iEntity);
+  } catch (const std::exception& ex) {
+    engine::Log::Error(std::string(kHandledException) + iEntity->GetName() + " " + ex.what());
+    return false;
+  } catch (...) {
+    engine::Log::Error(std::string(kHandledException) + iEntity->GetName() + " (unknown exception)");
+    return false;
+  }
+  return true;
+}
+
+void InteractiveSystem::RegisterIObject(IObject* iObject) {
+  if (!iObject) return;
+  const int key = iObject->GetTouchableInstanceID();
+  if (iObjects.emplace(key, iObject).second) {
+    iObject->touchKey_ = key;
+    snapshotDirty_ = true;
+  }
+}
+
+void InteractiveSystem::UnRegisterIObject(IObject* iObject) {
+  if (!iObject) return;
+  auto it = iObjects.find(iObject->touchKey_);
+  if (it == iObjects.end() || it->second != iObject) return;
+  iObjects.erase(it);
+  snapshotDirty_ = true;
+}
+
+void InteractiveSystem::RegisterTouchCollider(engine::Collider2D* touchCollider, IObject* iObject) {
+  if (!touchCollider || !iObject) return;
+  touchColliders.emplace(touchCollider->GetInstanceID(), iObject);
+}
+
+void InteractiveSystem::UnRegisterTouchCollider(engine::Collider2D* touchCollider) {
+  if (touchCollider) touchColliders.erase(touchCollider->GetInstanceID());
+}
+
+IEntity* InteractiveSystem::GetIEntityByInstanceId(int instanceId) const {
+  auto it = iEntities.find(instanceId);
+  return it == iEntities.end() ? nullptr : it->second;
+}
+
+// --- modes ------------------------------------------------------------------------------------
+
+bool InteractiveSystem::IsPlayMode() const { return systemHandler == &gameplay; }
+bool InteractiveSystem::IsCreateMode() const { return systemHandler == &creator && !_onlyPlayMode; }
+
+namespace {
+engine::Routine ToggleRoutine(InteractiveSystem* room) {
+  if (room->systemHandler == &room->gameplay) {
+    room->systemHandlerMode = SystemHandlerMode::Creator;
+    co_await room->gameplay.SwitchTo(&room->creator);
+    room->systemHandler = &room->creator;
+  } else if (room->systemHandler == &room->creator) {
+    if (room->iInputSystem) room->iInputSystem->ReleaseStaticPointers();
+    room->systemHandlerMode = SystemHandlerMode::Gameplay;
+    co_await room->creator.SwitchTo(&room->gameplay);
+    room->systemHandler = &room->gameplay;
+  }
+}
+}  // namespace
+
+void InteractiveSystem::ToggleSystemHandler() { StartCoroutine(ToggleRoutine(this)); }
+
+// --- room load ----------------------------------------------------------------------------------
+
+engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
+  engine::Log::Info("Scene Loaded ");
+  _configData = configData.is_object() ? configData : nlohmann::json::object();
+  sceneId.clear();
+  if (auto it = _configData.find("sceneId"); it != _configData.end() && it->is_string()) sceneId = Trim(*it);
+  auto slot = _configData.find("slotID");
+  townMode = slot != _configData.end() && slot->is_string() && *slot == "premade_rooms/" ? "PR" : "CR";
+  auto flag = [&](const char* key) {
+    auto it = _configData.find(key);
+    return it != _configData.end() && it->is_boolean() && it->get<bool>();
+  };
+  _onlyPlayMode = flag("onlyPlayScene");
+  gameplay.iSystem = this;
+  creator.iSystem = _onlyPlayMode ? nullptr : this;
+  if (flag("createMode") && !_onlyPlayMode) systemHandler = &creator;
+  else if (flag("playMode")) systemHandler = &gameplay;
+  else systemHandler = nullptr;
+  systemHandlerMode = systemHandler == &creator ? SystemHandlerMode::Creator : SystemHandlerMode::Gameplay;
+
+  co_await FetchAll();
+  co_await StartIObjects();
+  if (systemHandler) co_await systemHandler->OnEnter(nullptr);
+
+  auto listeners = sceneLoadedListeners_;
+  for (auto& [id, fn] : listeners)
+    if (fn) fn(_configData);
+  gameStartTime = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+engine::Routine InteractiveSystem::FetchAll() {
+  std::vector<engine::Ref<IEntity>> found;
+  for (IEntity* e : GetComponentsInChildren<IEntity>(false)) found.emplace_back(e);
+  for (auto& e : found)
+    if (IEntity* entity = e.get()) entity->SetISystem(this);
+  co_return;
+}
+
+engine::Routine InteractiveSystem::StartIObjects() {
+  std::vector<engine::Ref<IObject>> objects;
+  for (auto& [key, o] : iObjects) objects.emplace_back(o);
+  // Furthest back first, so what stands in front settles onto what is behind.
+  std::stable_sort(objects.begin(), objects.end(), [](const engine::Ref<IObject>& a, const engine::Ref<IObject>& b) {
+    return a && b && a->CompareTo(b.get()) < 0;
+  });
+  for (auto& o : objects)
+    if (IObject* obj = o.get()) obj->OnReleased();
+  co_return;
+}
+
+int InteractiveSystem::AddSceneLoadedListener(std::function<void(const nlohmann::json&)> fn) {
+  const int id = nextListenerId_++;
+  sceneLoadedListeners_[id] = std::move(fn);
+  return id;
+}
+
+void InteractiveSystem::RemoveSceneLoadedListener(int id) { sceneLoadedListeners_.erase(id); }
+
+// --- frame step -----------------------------------------------------------------------------------
+
+void InteractiveSystem::Update() { FrameStep(); }
+
+void InteractiveSystem::RebuildObjectSnapshot() {
+  objectSnapshot_.clear();
+  objectSnapshot_.reserve(iObjects.size());
+  for (auto& [key, o] : iObjects) objectSnapshot_.emplace_back(o);
+  snapshotDirty_ = false;
+}
+
+void InteractiveSystem::FrameStep() {
+  // Objects that join or leave during the loop take effect next frame.
+  if (snapshotDirty_) RebuildObjectSnapshot();
+  const auto snapshot = objectSnapshot_.size();
+  for (size_t i = 0; i < snapshot && i < objectSnapshot_.size(); ++i)
+    if (IObject* o = objectSnapshot_[i].get()) o->IUpdate();
+
+  if (ignoreCamControlAndPopinterEvents) return;
+  IOScrollingObject* layer = scrollingListner.get();
+  if (layer) layer->IUpdate();
+  engine::Vector3 next;
+  if (systemHandler) {
+    next = systemHandler->UpdateCamera(cameraPosition);
+  } else {
+    const engine::Vector3 cam = layer ? layer->camPosition : cameraPosition;
+    next = {cam.x, cam.y, -50.0f};
+  }
+  cameraPosition = next;
+  if (engine::Camera* cam = camera_.get()) {
+    if ((cam->transform()->localPosition() - next).sqrMagnitude() >= 1e-10f) cam->transform()->SetLocalPosition(next);
+  }
+}
+
+// --- pointer entry ----------------------------------------------------------------------------------
+
+void InteractiveSystem::OnPointerDown(engine::PointerEventData& e) {
+  if (ignoreCamControlAndPopinterEvents || !iInputSystem) return;
+  if (IObject* o = iInputSystem->OnPointerDown(e)) selectedIObject = o;
+}
+
+void InteractiveSystem::OnDrag(engine::PointerEventData& e) {
+  if (ignoreCamControlAndPopinterEvents || !iInputSystem) return;
+  iInputSystem->OnDrag(e);
+}
+
+void InteractiveSystem::OnPointerUp(engine::PointerEventData& e) {
+  if (ignoreCamControlAndPopinterEvents) return;
+  if (iInputSystem) iInputSystem->OnPointerUp(e);
+  selectedIObject = nullptr;
+}
+
+void InteractiveSystem::OnApplicationPause(bool paused) {
+  // A held object is dropped (its drop resolved) before anything is kept.
+  if (paused && iInputSystem) iInputSystem->ReleaseAllPointers();
+}
+
+// --- small services ---------------------------------------------------------------------------------
+
+bool InteractiveSystem::OnBackButton() {
+  std::vector<engine::Ref<IObject>> objects;
+  for (auto& [key, o] : iObjects) objects.emplace_back(o);
+  for (auto& o : objects)
+    if (IObject* obj = o.get(); obj && obj->OnBackButton()) return true;
+  return false;
+}
+
+bool InteractiveSystem::IsInsideCamera(engine::Vector3 position) const {
+  return cameraPosition.x - cameraSize.x / 2 < position.x && position.x < cameraPosition.x + cameraSize.x / 2;
+}
+
+void InteractiveSystem::SpawnBubble(engine::Vector3 position) {
+  emitParams = position;
+  if (engine::ParticleSystem* ps = bubbleSpawner.get()) {
+    ps->transform()->SetPosition(position);
+    ps->Emit(1);
+  }
+}
+
+void InteractiveSystem::StartPanning() {
+  IOScrollingObject* layer = scrollingListner.get();
+  engine::Camera* cam = camera_.get();
+  if (!layer || !cam) return;
+  const float x = cam->transform()->position().x;
+  layer->StartPanning(x + 20.0f, x);
+}
+
+namespace {
+void VisitPreOrder(engine::Transform* t, const std::function<void(engine::Transform*)>& fn) {
+  fn(t);
+  for (engine::Transform* c : t->children()) VisitPreOrder(c, fn);
+}
+}  // namespace
+
+void InteractiveSystem::SortOnInitialize() {
+  IEMainGround* ground = mainGround.get();
+  if (!ground) return;
+  ground->SetISystem(this);
+  VisitPreOrder(transform(), [&](engine::Transform* t) {
+    if (!t->gameObject()->CompareTag("SortOnInitialize")) return;
+    float bottom = t->position().y;
+    if (auto* box = t->gameObject()->GetComponent<engine::BoxCollider2D>()) bottom = box->bounds().min().y;
+    else if (auto* sr = t->gameObject()->GetComponent<engine::SpriteRenderer>()) bottom = sr->bounds().min().y;
+    engine::Vector3 p = t->position();
+    p.z = ground->GetZOrder(bottom);
+    t->SetPosition(p);
+  });
+}
+
+engine::Routine InteractiveSystem::LavaRoutine() {
+  const engine::Color target = fireMode ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 0};
+  constexpr float kDuration = 1.5f;
+  float timer = 0;
+  do {
+    if (engine::SceneObject* l = lava.get()) {
+      const float t = engine::Mathf::Clamp01(timer / kDuration);
+      for (auto* r : l->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        r->SetColor(engine::Color::Lerp(r->color(), target, t));
+    }
+    co_await engine::Wait::Seconds(0.02);
+    timer += engine::Time::deltaTime();
+  } while (timer < kDuration);
+  fireMode = !fireMode;
+  co_await engine::Wait::NextFrame();
+}
+
+void InteractiveSystem::ToggleLava(engine::Image* button) {
+  if (button) button->SetSprite(fireMode ? nonFireSprite : fireSprite);
+  lavaCoroutine.Stop();
+  lavaCoroutine = StartCoroutine(LavaRoutine());
+}
+
+void InteractiveSystem::SendAnalyticsEvents() {
+  const double now = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  const double minutes = (now - gameStartTime) / 60.0;
+  const char* label = minutes < 1    ? "0 - 1 mins : "
+                      : minutes < 3  ? "1 - 3 mins : "
+                      : minutes < 7  ? "3 - 7 mins : "
+                      : minutes < 15 ? "7 - 15 mins : "
+                      : minutes < 20 ? "15 - 20 mins : "
+                      : minutes < 30 ? "20 - 30 mins : "
+                                     : "more than 30 mins : ";
+  std::string id;
+  if (auto it = _configData.find("sceneId"); it != _configData.end() && it->is_string()) id = *it;
+  Game::AnalyticsManager::Builder(Game::EventName::TimePlayed).Add(Game::ParameterName::SessionTime, label + id).Send();
+}
+
+void InteractiveSystem::UpdateSelectedObjectOnDragFromPalette(IObject* newIObject) { selectedIObject = newIObject; }
+
+void InteractiveSystem::SerializeFields(engine::Fields& f) {
+  Component::SerializeFields(f);
+  f("multilevelCameraTracks", multilevelCameraTracks);
+  f.ref("lava", lava);
+  f("fireMode", fireMode);
+  f.asset("fireSprite", fireSprite);
+  f.asset("nonFireSprite", nonFireSprite);
+  f.ref("underConstructionAnim", underConstructionAnim);
+  f.ref("bubbleSpawner", bubbleSpawner);
+  f.ref("mainGround", mainGround);
+  f.ref("scrollingListner", scrollingListner);
+  f("ignoreCamControlAndPopinterEvents", ignoreCamControlAndPopinterEvents);
+  f("loadOnStart", loadOnStart);
+  f("startConfig", startConfig);
+}
+
+}  // namespace Core

@@ -1,0 +1,181 @@
+#pragma once
+// The root of every room: the registry of its entities, the owner of its
+// frame loop, the whole-screen receiver of touches, and the keeper of the
+// camera state. Entities reach it through their system link; scene-wide
+// services (sound, merging, trash, the scrolling layer, touch input) hang
+// off it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/CreatorSystemHandler.h"
+#include "core/GameSystemHandler.h"
+#include "core/SystemHandlerMode.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Camera;
+class Collider2D;
+class Image;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+namespace Game {
+class SoundManager;
+}
+
+namespace Core {
+
+class IEntity;
+class IObject;
+class IInputSystem;
+class IEMainGround;
+class IOScrollingObject;
+class ISystemHandler;
+class MergerSystem;
+class MergerScriptable;
+class TrashSystem;
+
+class InteractiveSystem : public engine::Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IDragHandler,
+                          public engine::IPointerUpHandler {
+  ENGINE_COMPONENT(InteractiveSystem)
+ public:
+  // The z of an object while a finger holds it: in front of everything.
+  static constexpr float DRAG_Z_ORDER = -45.0f;
+
+  InteractiveSystem();
+  ~InteractiveSystem() override;
+
+  // --- scene data (authored or taken from the configuration) ---
+  std::string sceneId;
+  std::string townMode = "CR";
+  bool _onlyPlayMode = false;
+  bool OnlyPlayMode() const { return _onlyPlayMode; }
+  std::vector<float> multilevelCameraTracks;
+  engine::Ref<engine::SceneObject> lava;
+  bool fireMode = false;
+  engine::RoutineHandle lavaCoroutine;
+  std::shared_ptr<engine::Sprite> fireSprite;
+  std::shared_ptr<engine::Sprite> nonFireSprite;
+  engine::Ref<engine::SceneObject> underConstructionAnim;
+  engine::Ref<engine::ParticleSystem> bubbleSpawner;
+  engine::Vector3 emitParams;  // where the next bubble appears
+  bool ignoreCamControlAndPopinterEvents = false;
+  // Rooms opened without the scene builder (test rooms, tools) load
+  // themselves with `startConfig` when this is set.
+  bool loadOnStart = false;
+  nlohmann::json startConfig = nlohmann::json::object();
+
+  // --- registries, keyed by collider instance id ---
+  std::map<int, IEntity*> initializedEntities;
+  std::map<int, IEntity*> iEntities;
+  std::map<int, IObject*> iObjects;
+  std::map<int, IObject*> touchColliders;
+
+  // --- services and state ---
+  std::unique_ptr<IInputSystem> iInputSystem;
+  engine::Camera* Camera() const { return camera_.get(); }
+  engine::Vector2 cameraSize;
+  engine::Vector3 cameraPosition;
+  engine::Vector3 CameraPosition() const { return cameraPosition; }
+  engine::Ref<IEMainGround> mainGround;
+  engine::Ref<IOScrollingObject> scrollingListner;
+  engine::Ref<TrashSystem> Trash;
+  Game::SoundManager* Audio() const;
+  engine::Ref<MergerSystem> mergerSystem;
+  std::shared_ptr<MergerScriptable> mergerScriptable;
+  bool IsInitialized = false;
+  ISystemHandler* systemHandler = nullptr;  // the active mode, none until the load picks one
+  ISystemHandler* GetActiveHandler() const { return systemHandler; }
+  CreatorSystemHandler creator;
+  GameSystemHandler gameplay;
+  SystemHandlerMode systemHandlerMode = SystemHandlerMode::Gameplay;
+  nlohmann::json _configData = nlohmann::json::object();
+  engine::Ref<IObject> selectedIObject;
+  bool IsUnderConstructionScene() const { return static_cast<bool>(underConstructionAnim); }
+
+  // --- registration ---
+  void RegisterIEntity(IEntity* iEntity);
+  void UnRegisterIEntity(IEntity* iEntity);
+  bool InitIEntity(IEntity* iEntity, int instanceID = -999);
+  void RegisterIObject(IObject* iObject);
+  void UnRegisterIObject(IObject* iObject);
+  virtual void RegisterTouchCollider(engine::Collider2D* touchCollider, IObject* iObject);
+  void UnRegisterTouchCollider(engine::Collider2D* touchCollider);
+  IEntity* GetIEntityByInstanceId(int instanceId) const;
+
+  // --- modes ---
+  bool IsPlayMode() const;
+  bool IsCreateMode() const;
+  void ToggleSystemHandler();
+
+  // --- room load ---
+  virtual engine::Routine OnSceneLoaded(nlohmann::json configData);
+  engine::Routine FetchAll();
+  engine::Routine StartIObjects();
+  int AddSceneLoadedListener(std::function<void(const nlohmann::json&)> fn);
+  void RemoveSceneLoadedListener(int id);
+
+  // --- small services ---
+  virtual bool OnBackButton();
+  bool IsInsideCamera(engine::Vector3 position) const;
+  void SpawnBubble(engine::Vector3 position);
+  void StartPanning();
+  void SortOnInitialize();
+  // `button` (may be none) shows the sprite of the mode the lava turns to.
+  void ToggleLava(engine::Image* button);
+  void SendAnalyticsEvents();
+  void UpdateSelectedObjectOnDragFromPalette(IObject* newIObject);
+  // Start of the current room visit: whole seconds of the clock since 1970.
+  static double gameStartTime;
+
+  // The room whose scene is active (the fallback of an entity's system).
+  static InteractiveSystem* Current();
+  // True while a scene load is in progress (the scene builder's or the
+  // engine's): animated moves complete at once.
+  static bool IsSceneLoading();
+  // Replaces that test (tools and tests); an empty function restores it.
+  static void SetSceneLoadingProbe(std::function<bool()> probe);
+
+  // --- engine hooks ---
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnDrag(engine::PointerEventData& e) override;
+  void OnPointerUp(engine::PointerEventData& e) override;
+  void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  // The set-up at creation; derived rooms (the creators) replace it.
+  virtual void SetUp();
+  // One frame of the room loop.
+  virtual void FrameStep();
+
+ private:
+  engine::Routine LavaRoutine();
+  void RebuildObjectSnapshot();
+
+  engine::Ref<engine::Camera> camera_;
+  std::vector<engine::Ref<IObject>> objectSnapshot_;
+  bool snapshotDirty_ = true;
+  std::map<int, std::function<void(const nlohmann::json&)>> sceneLoadedListeners_;
+  int nextListenerId_ = 1;
+  bool setUpDone_ = false;
+};
+
+}  // namespace Core

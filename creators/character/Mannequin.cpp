@@ -1,0 +1,80 @@
+#include "creators/character/Mannequin.h"
+
+#include "app/assets/CustomAssetManager.h"
+#include "app/storage/StorageManager.h"
+#include "engine/scene/Fields.h"
+
+namespace Game {
+
+namespace {
+nlohmann::json ObjectOr(const nlohmann::json& node, const char* key) {
+  auto it = node.find(key);
+  return it != node.end() && !it->is_null() ? *it : nlohmann::json::object();
+}
+}  // namespace
+
+CustomizableData Mannequin::GetCustomizableData() {
+  if (slotPath.empty()) slotPath = StorageManager::GetNewFileName(std::string(SlotFolder()) + "SLOT_", "");
+  CustomizableData data;
+  data.guid = prefabGuid;
+  data.path = slotPath;
+  data.node["wearables"] = wearables;
+  data.node["skin"] = skin;
+  data.node["MannequinGuid"] = mannequinGuid;
+  WriteOwnKeys(data.node);
+  return data;
+}
+
+void Mannequin::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
+  slotPath = guid;
+  if (!node.is_object()) return;
+  wearables = ObjectOr(node, "wearables");
+  skin = ObjectOr(node, "skin");
+  if (auto it = node.find("MannequinGuid"); it != node.end() && it->is_string()) mannequinGuid = *it;
+  if (auto it = node.find("PrefabGuid"); it != node.end() && it->is_string()) prefabGuid = *it;
+  ReadOwnKeys(node);
+}
+
+void Mannequin::ResetSlot() {
+  if (slotPath.empty()) return;
+  CustomAssetManager::DestroyCustomizable(slotPath);
+  slotPath.clear();
+}
+
+void Mannequin::SerializeFields(engine::Fields& f) {
+  Component::SerializeFields(f);
+  f("prefabGuid", prefabGuid);
+  f("mannequinGuid", mannequinGuid);
+  f("slotPath", slotPath);
+  f("wearables", wearables);
+  f("skin", skin);
+}
+
+void CharacterMannequin::SerializeFields(engine::Fields& f) {
+  Mannequin::SerializeFields(f);
+  f("characterName", characterName);
+  f("characterHeight", characterHeight);
+}
+
+void CharacterMannequin::WriteOwnKeys(nlohmann::json& node) const {
+  node["CharacterName"] = characterName;
+  node["CharacterHeight"] = characterHeight;
+}
+
+void CharacterMannequin::ReadOwnKeys(const nlohmann::json& node) {
+  if (auto it = node.find("CharacterName"); it != node.end() && it->is_string()) characterName = *it;
+  if (auto it = node.find("CharacterHeight"); it != node.end() && it->is_number()) characterHeight = *it;
+}
+
+void BabyMannequin::SerializeFields(engine::Fields& f) {
+  Mannequin::SerializeFields(f);
+  f("characterName", characterName);
+}
+
+void BabyMannequin::WriteOwnKeys(nlohmann::json& node) const { node["CharacterName"] = characterName; }
+
+void BabyMannequin::ReadOwnKeys(const nlohmann::json& node) {
+  if (auto it = node.find("CharacterName"); it != node.end() && it->is_string()) characterName = *it;
+}
+
+}  // namespace Game

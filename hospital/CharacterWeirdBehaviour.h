@@ -1,0 +1,27 @@
+#pragma once
+// A character's sickness: what ails it, and the germs it shows. The clinic
+// gives the characters still waiting in the palette a random one of three.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Game {
+
+class CharacterWeirdBehaviour : public engine::Component {
+  ENGINE_COMPONENT(CharacterWeirdBehaviour)
+ public:
+  static constexpr const char* kSicknesses[3] = {"Fever", "Cough", "TummyAche"};
+
+  // The sickness it has now; empty when healthy.
+  std::string currentSickness;
+
+  // One of the three fixed sicknesses, chosen uniformly at random.
+  void ApplyRandomSickness();
+  void ApplySickness(const std::string& sickness);
+  // The game data's germ effect at the character.
+  void SpawnGermsVfx(engine::Component* character);
+
+  void SerializeFields(engine::Fields& f) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#include "services/ServiceRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "services/ads/InterstitialAdViewer.h"
+#include "services/plugin/PluginResources.h"
+#include "services/rateus/VuzozaRazAraz.h"
+
+namespace Game {
+
+void RegisterServiceComponents() {
+  engine::ComponentRegistry::Register<PluginResources>();
+  engine::ComponentRegistry::Register<VuzozaRazAraz>();
+  engine::ComponentRegistry::Register<InterstitialAdViewer>();
+}
+
+}  // namespace Game

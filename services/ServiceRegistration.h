@@ -1,0 +1,5 @@
+#pragma once
+// The app services' component types, registered by name for scene files.
+namespace Game {
+void RegisterServiceComponents();
+}  // namespace Game
