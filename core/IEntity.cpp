@@ -172,7 +172,7 @@ engine::Vector3 IEntity::CubicLerp(engine::Vector3 a, engine::Vector3 b, engine:
 
 namespace {
 engine::Routine LateExecRoutine(std::function<void()> action, engine::WaitSpec wait) {
-  co_await engine::WaitAwaiter{wait};
+  co_await engine::Wait::Make(std::move(wait));
   if (action) action();
 }
 }  // namespace

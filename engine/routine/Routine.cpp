@@ -47,6 +47,7 @@ void Finish(RoutineState& s) {
 void Resume(const std::shared_ptr<RoutineState>& s) {
   if (s->done || !s->current) return;
   s->hasWait = false;
+  s->wait.until = nullptr;  // drop what the condition captured
   s->resuming = true;
   s->current.resume();
   s->resuming = false;
@@ -151,9 +152,11 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+  std::unique_ptr<WaitSpec> owned(spec);
+  spec = nullptr;
   RoutineState* s = h.promise().state;
-  if (!s) return;
-  s->wait = std::move(spec);
+  if (!s || !owned) return;
+  s->wait = std::move(*owned);
   s->hasWait = true;
   s->waitStartFrame = Time::frameCount();
   if (s->wait.kind == WaitSpec::Kind::Seconds) s->waitUntilTime = Time::time() + s->wait.seconds;

@@ -86,9 +86,12 @@ struct WaitSpec {
   std::function<bool()> until;
 };
 
-// Base of every wait: stores the spec in the running routine's state.
+// Base of every wait: hands the spec to the running routine's state.
+// GCC 12 may copy the awaiter of a co_await on a temporary bit for bit and
+// destroy both copies, so the awaiter owns nothing that a destructor frees:
+// the spec lives on the heap until await_suspend takes it.
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitSpec* spec = nullptr;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
   void await_resume() const noexcept {}
@@ -101,30 +104,35 @@ inline WaitSpec Spec(WaitSpec::Kind k) {
   return s;
 }
 // Resume in the next frame, after the updates (like yielding null).
-inline WaitAwaiter NextFrame() { return {Spec(WaitSpec::Kind::NextFrame)}; }
+inline WaitAwaiter Make(WaitSpec s) { return {new WaitSpec(std::move(s))}; }
+inline WaitAwaiter NextFrame() { return Make(Spec(WaitSpec::Kind::NextFrame)); }
 // Resume after n frames have passed (n <= 1 is the next frame).
-inline WaitAwaiter Frames(int n) { WaitSpec s = Spec(WaitSpec::Kind::Frames); s.frames = n; return {s}; }
+inline WaitAwaiter Frames(int n) { WaitSpec s = Spec(WaitSpec::Kind::Frames); s.frames = n; return Make(std::move(s)); }
 // Scaled game time; resumes in the first frame whose time reaches the end.
-inline WaitAwaiter Seconds(double s) { WaitSpec w = Spec(WaitSpec::Kind::Seconds); w.seconds = s; return {w}; }
+inline WaitAwaiter Seconds(double s) { WaitSpec w = Spec(WaitSpec::Kind::Seconds); w.seconds = s; return Make(std::move(w)); }
 // Unscaled time.
 inline WaitAwaiter SecondsRealtime(double s) {
   WaitSpec w = Spec(WaitSpec::Kind::SecondsRealtime);
   w.seconds = s;
-  return {w};
+  return Make(std::move(w));
 }
 // Checked once per frame, after the updates; resumes in the first later frame it is true.
-inline WaitAwaiter Until(std::function<bool()> f) {
+// The condition is moved out of the argument, so a temporary lambda that the
+// compiler destroys twice is an empty one the second time.
+template <class F>
+inline WaitAwaiter Until(F&& f) {
   WaitSpec w = Spec(WaitSpec::Kind::Until);
-  w.until = std::move(f);
-  return {w};
+  w.until = std::function<bool()>(std::move(f));
+  return Make(std::move(w));
 }
-inline WaitAwaiter While(std::function<bool()> f) {
-  return Until([f = std::move(f)] { return !f(); });
+template <class F>
+inline WaitAwaiter While(F&& f) {
+  return Until([g = std::function<bool()>(std::move(f))] { return !g(); });
 }
 // After the frame has been rendered.
-inline WaitAwaiter EndOfFrame() { return {Spec(WaitSpec::Kind::EndOfFrame)}; }
+inline WaitAwaiter EndOfFrame() { return Make(Spec(WaitSpec::Kind::EndOfFrame)); }
 // Before the next fixed (physics) step.
-inline WaitAwaiter FixedUpdate() { return {Spec(WaitSpec::Kind::FixedUpdate)}; }
+inline WaitAwaiter FixedUpdate() { return Make(Spec(WaitSpec::Kind::FixedUpdate)); }
 }  // namespace Wait
 
 // The scheduler the World drives. Exposed for the engine and for tests.

@@ -56,7 +56,8 @@ Routine WaitFramesThen(int frames, int* frameSeen) {
 }
 
 Routine WaitUntilThen(bool* flag, int* frameSeen) {
-  co_await Wait::Until([flag] { return *flag; });
+  auto wait = Wait::Until([flag] { return *flag; });
+  co_await wait;
   *frameSeen = Time::frameCount();
 }
 
@@ -198,4 +199,30 @@ TEST_F(RoutineTest, StopAllOnlyStopsThisComponent) {
   EXPECT_EQ(b, 3);
 }
 
+}  // namespace
+
+namespace {
+// A wait whose condition owns shared state: the state must be released once,
+// and as soon as the wait is over. The awaiters are named (GCC 12 destroys
+// capturing temporaries of a co_await twice; scripts/check_coawait_lambdas.py
+// keeps that pattern out of the code).
+Routine WaitOnShared(std::shared_ptr<int> p) {
+  auto first = Wait::Until([p] { return *p > 0; });
+  co_await first;
+  EXPECT_EQ(p.use_count(), 2);  // the test and this frame: the condition is gone
+  auto second = Wait::While([p] { return *p < 2; });
+  co_await second;
+}
+
+TEST_F(RoutineTest, ConditionCapturesAreReleasedExactlyOnce) {
+  auto p = std::make_shared<int>(0);
+  auto h = host->StartCoroutine(WaitOnShared(p));
+  StepFrames(2);
+  *p = 1;
+  StepFrames(2);
+  *p = 2;
+  StepFrames(2);
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_EQ(p.use_count(), 1);
+}
 }  // namespace
