@@ -12,7 +12,14 @@ namespace engine {
 
 Transform::~Transform() = default;
 
+namespace {
+unsigned g_globalVersion = 0;
+}
+
+unsigned Transform::globalChangeVersion() { return g_globalVersion; }
+
 void Transform::MarkDirty() {
+  ++g_globalVersion;
   // Children share the cached state, so walk the subtree.
   std::vector<Transform*> stack{this};
   while (!stack.empty()) {

@@ -68,6 +68,9 @@ class Transform : public Component {
   // Grows whenever this transform's world matrix may have changed (its own
   // change or one above it), so caches (colliders, layout) can tell.
   unsigned changeVersion() const { return version_; }
+  // Grows whenever any transform changes: lets a cache skip a whole pass
+  // when nothing moved.
+  static unsigned globalChangeVersion();
 
  protected:
   void MarkDirty();

@@ -19,6 +19,7 @@ void ColliderTree::Add(Collider2D* c) {
   if (st.slot >= 0) return;
   st.slot = static_cast<int>(slots_.size());
   slots_.push_back(Slot{c->transform(), c, 0, -1, true});
+  anyDirty_ = true;
 }
 
 void ColliderTree::Remove(Collider2D* c) {
@@ -39,7 +40,10 @@ void ColliderTree::Remove(Collider2D* c) {
 
 void ColliderTree::MarkDirty(Collider2D* c) {
   const int i = c->state_->slot;
-  if (i >= 0) slots_[static_cast<size_t>(i)].dirty = true;
+  if (i >= 0) {
+    slots_[static_cast<size_t>(i)].dirty = true;
+    anyDirty_ = true;
+  }
 }
 
 void ColliderTree::Refresh(Slot& s) {
@@ -57,8 +61,13 @@ void ColliderTree::Refresh(Slot& s) {
 }
 
 void ColliderTree::Sync() {
+  // Nothing moved and no collider changed since the last pass: every proxy is current.
+  const unsigned world = Transform::globalChangeVersion();
+  if (!anyDirty_ && world == syncedWorldVersion_) return;
   for (Slot& s : slots_)
     if (s.dirty || s.seenVersion != s.transform->changeVersion()) Refresh(s);
+  anyDirty_ = false;
+  syncedWorldVersion_ = world;
 }
 
 void ColliderTree::Clear() {
@@ -68,6 +77,7 @@ void ColliderTree::Clear() {
   }
   slots_.clear();
   boundsDirty_ = true;
+  anyDirty_ = true;
 }
 
 bool ColliderTree::TotalBounds(b2AABB& out) {

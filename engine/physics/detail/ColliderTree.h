@@ -46,6 +46,8 @@ class ColliderTree {
 
  private:
   ColliderTree() = default;
+  bool anyDirty_ = true;
+  unsigned syncedWorldVersion_ = 0;
   struct Slot {
     Transform* transform;
     Collider2D* collider;
