@@ -4,6 +4,7 @@
 #include "app/AppRegistration.h"
 #include "core/CoreRegistration.h"
 #include "creators/character/CharacterCreatorRegistration.h"
+#include "props/PropsRegistration.h"
 #include "services/ServiceRegistration.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
   Game::RegisterAssetComponents();
   Game::RegisterCharacterCreatorComponents();
   Game::RegisterServiceComponents();
+  Game::RegisterPropsComponents();
 }
 
 }  // namespace game

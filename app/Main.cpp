@@ -15,7 +15,7 @@
 namespace {
 
 // The scene the game opens with.
-constexpr const char* kFirstScene = "DemoScene";
+constexpr const char* kFirstScene = "SplashScene";
 
 void Usage() {
   std::puts(

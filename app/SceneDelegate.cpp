@@ -4,16 +4,6 @@
 
 namespace Game {
 
-namespace {
-// The room's unload (writing the room and character files) is its own
-// routine; a room runtime without one has nothing to write.
-template <class Room>
-engine::Routine UnloadRoom(Room* room) {
-  if constexpr (requires { room->OnSceneUnload(); }) co_await room->OnSceneUnload();
-  co_return;
-}
-}  // namespace
-
 Core::GameSystemHandler* SceneDelegate::gameSystem() const {
   Core::InteractiveSystem* s = iSystem.get();
   return s && s->GetActiveHandler() == &s->gameplay ? &s->gameplay : nullptr;
@@ -33,7 +23,8 @@ engine::Routine SceneDelegate::OnSceneLoaded(nlohmann::json configData) {
 }
 
 engine::Routine SceneDelegate::OnSceneUnload() {
-  if (Core::InteractiveSystem* room = iSystem.get()) co_await UnloadRoom(room);
+  // The room writes itself (and its characters) before anything else moves.
+  if (Core::InteractiveSystem* room = iSystem.get()) co_await room->OnSceneUnload();
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "core/IComboSystem.h"
 #include "core/IEntity.h"
+#include "core/IONoScrollingObject.h"
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
 #include "core/MergerScriptable.h"
@@ -9,7 +10,15 @@
 #include "core/TrashSystem.h"
 #include "core/samples/SampleObject.h"
 #include "core/samples/SampleReceiver.h"
+#include "core/surfaces/ChildrenSerializer.h"
+#include "core/surfaces/IECounterStandingSurface.h"
+#include "core/surfaces/IEGround.h"
+#include "core/surfaces/IEGroundSurface.h"
 #include "core/surfaces/IEMainGround.h"
+#include "core/surfaces/IEShelf.h"
+#include "core/surfaces/IETableTop.h"
+#include "core/surfaces/IEWall.h"
+#include "core/surfaces/IEWallPartition.h"
 #include "creators/scene/IETrash.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
@@ -29,7 +38,16 @@ void RegisterCoreComponents() {
   Register<IComboSystem>();
   Register<IOScrollingObject>();
   Register<TrashSystem>();
+  Register<IONoScrollingObject>();
+  Register<IEGroundSurface>();
+  Register<IEGround>();
   Register<IEMainGround>();
+  Register<ChildrenSerializer>();
+  Register<IECounterStandingSurface>();
+  Register<IEShelf>();
+  Register<IETableTop>();
+  Register<IEWall>();
+  Register<IEWallPartition>();
   Register<SampleObject>();
   Register<SampleReceiver>();
   // Seams the room runtime calls into; their owners fill them in.
@@ -37,6 +55,8 @@ void RegisterCoreComponents() {
   Register<Game::IETrash>();
   MergerScriptable::RegisterLoader();
   engine::World::Get().AddResetHook([] { InteractiveSystem::SetSceneLoadingProbe(nullptr); });
+  // The camera cache lives as long as the app; a fresh world is a fresh app.
+  engine::World::Get().AddResetHook([] { IOScrollingObject::_camPositions.clear(); });
 
   engine::ScriptRunner::SetObjectInspector([](engine::SceneObject* o, nlohmann::json& out) {
     IEntity* e = o ? o->GetComponent<IEntity>() : nullptr;

@@ -27,6 +27,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/JsonMath.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -291,6 +292,10 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
 
   co_await FetchAll();
   co_await StartIObjects();
+  // The camera this room had earlier in this run; the room file's own
+  // camera is handed over here once the room is read from its file.
+  if (!sceneId.empty())
+    if (IOScrollingObject* layer = scrollingListner.get()) layer->InitializeCameraPosition(nlohmann::json::object());
   if (systemHandler) co_await systemHandler->OnEnter(nullptr);
 
   auto listeners = sceneLoadedListeners_;
@@ -298,6 +303,44 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
     if (fn) fn(_configData);
   gameStartTime = static_cast<double>(
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+engine::Routine InteractiveSystem::OnSceneUnload() {
+  engine::Log::Info("Scene OnSceneUnload");
+  if (IOScrollingObject* layer = scrollingListner.get()) layer->SaveCameraPosition(_configData);
+  co_return;
+}
+
+IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& node) {
+  std::string guid;
+  if (node.is_object())
+    if (auto it = node.find("guid"); it != node.end() && it->is_string()) guid = it->get<std::string>();
+  IObject* asset = guid.empty() ? nullptr : Game::AssetLoader::LoadAssetByGUID<IObject>(guid);
+  if (!asset) {
+    engine::Log::Warning("<color=#00ffff>" + guid + " Not found \n JSON : " + node.dump() + "</color>");
+    return nullptr;
+  }
+  engine::Vector3 pos = asset->transform()->position();
+  engine::Quaternion rot = asset->transform()->rotation();
+  try {
+    if (node.contains("pos")) pos = node["pos"].get<engine::Vector3>();
+    if (node.contains("rot")) rot = node["rot"].get<engine::Quaternion>();
+  } catch (const std::exception& ex) {
+    engine::Log::Warning(guid + ": unreadable position in its record (" + ex.what() + ")");
+  }
+  IObject* o = asset;
+  if (asset->CustomizedGuid().empty()) {
+    o = engine::Instantiate(asset, transform());
+  } else {
+    // A user-made asset is delivered live: it is placed itself.
+    asset->transform()->SetParent(transform(), true);
+  }
+  if (!o) return nullptr;
+  o->transform()->SetPosition(pos);
+  o->transform()->SetRotation(rot);
+  o->SetName(asset->GetName());
+  o->SetISystem(this);
+  return o;
 }
 
 engine::Routine InteractiveSystem::FetchAll() {

@@ -121,8 +121,17 @@ class InteractiveSystem : public engine::Component,
 
   // --- room load ---
   virtual engine::Routine OnSceneLoaded(nlohmann::json configData);
+  // The unload: first the scrolling layer remembers the camera for this
+  // room and configuration; writing the room file joins it with the room
+  // save.
+  virtual engine::Routine OnSceneUnload();
   engine::Routine FetchAll();
   engine::Routine StartIObjects();
+  // One saved object from its record ("guid", "pos", "rot"): a copy of the
+  // catalogued template (a user-made object is used itself), child of the
+  // root, joined to this room, named as its asset. Null, logged, when the
+  // GUID yields no movable object.
+  IObject* GenerateIObject(const nlohmann::json& node);
   int AddSceneLoadedListener(std::function<void(const nlohmann::json&)> fn);
   void RemoveSceneLoadedListener(int id);
 

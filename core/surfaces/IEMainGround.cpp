@@ -1,43 +1,75 @@
 #include "core/surfaces/IEMainGround.h"
 
+#include <limits>
+
 #include "core/IObject.h"
+#include "core/InteractiveSystem.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/scene/Fields.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 
 namespace Core {
 
 void IEMainGround::Init() {
-  id = ID::GROUND;
-  engine::BoxCollider2D* col = MainCollider();
-  // A depth of 0 means "as deep as the authored collider is tall".
-  if (depth <= 0 && col) depth = Top() - Bottom();
-  startZ = transform()->position().z - depth;
-  if (col) {
-    col->SetSize({width, height});
-    col->SetOffset({0, 0});
+  IEGround::Init();
+  InteractiveSystem* room = ISystem();
+  auto* sceneBox = room ? room->GetComponent<engine::BoxCollider2D>() : nullptr;
+  if (sceneBox) {
+    const engine::Bounds b = sceneBox->bounds();
+    leftLimit = b.min().x;
+    rightLimit = b.max().x;
+  } else {
+    // Without the room's extent nothing is pulled in sideways.
+    engine::Log::Warning(GetName() + ": the room has no box collider; objects are not kept inside its sides");
+    leftLimit = -std::numeric_limits<float>::infinity();
+    rightLimit = std::numeric_limits<float>::infinity();
   }
-}
-
-float IEMainGround::GetZOrder(float bottom) {
-  if (height == 0) return startZ;
-  return startZ + depth * (bottom - Bottom()) / height;
+  engine::Camera* cam = room ? room->Camera() : nullptr;
+  if (!cam) {
+    bottomLimit = -std::numeric_limits<float>::infinity();
+    return;
+  }
+  const float ortho = cam->orthographicSize();
+  if (room->multilevelCameraTracks.size() > 1) bottomLimit = room->multilevelCameraTracks.front() - ortho;
+  else bottomLimit = cam->transform()->position().y - ortho;
 }
 
 bool IEMainGround::OnHandleInteractee(IObject* interactee) {
   if (!interactee) return false;
-  float z = GetZOrder(interactee->Bottom());
-  if (interactee->isFloorMount) z += 10.0f;
-  const engine::Vector3 p = interactee->Position();
-  interactee->SetPosition({p.x, p.y, z});
-  interactee->ModifiedPlacedPosition = interactee->Position();
+  IEGround::OnHandleInteractee(interactee);
+  wasPlacedOutsideScene = false;
+
+  bool corrected = false;
+  engine::Vector3 target = interactee->Position();
+  if (interactee->Bottom() < bottomLimit) {
+    interactee->SetLocalRotation(engine::Quaternion::identity());
+    target = interactee->PositionAfterSettingBottom(bottomLimit);
+    target.y += kBottomClearance;
+    wasPlacedOutsideScene = true;
+    corrected = true;
+  }
+  if (interactee->Left() < leftLimit) {
+    target.x = leftLimit + interactee->Width() * 0.5f;
+    corrected = true;
+  } else if (interactee->Right() > rightLimit) {
+    target.x = rightLimit - interactee->Width() * 0.5f;
+    corrected = true;
+  }
+  if (!corrected) return true;
+
+  target.z = GetZOrder(interactee->Bottom());
+  LerpFunction curve = LerpFunction::GetLerpFunction(Easing::EaseInBack, 0.1f);
+  engine::Ref<IEMainGround> self(this);
+  curve.OnFinish = [self](IObject* o) {
+    if (IEMainGround* ground = self.get()) ground->OnReachingNewPosition(o);
+  };
+  interactee->MoveTo(target, curve, false);
   return true;
 }
 
-void IEMainGround::SerializeFields(engine::Fields& f) {
-  IEntity::SerializeFields(f);
-  f("width", width);
-  f("height", height);
-  f("depth", depth);
+void IEMainGround::OnReachingNewPosition(IObject* interactee) {
+  // Dropped below the scene: the drop rules run again from where it is now.
+  if (wasPlacedOutsideScene && interactee) interactee->OnReleased();
 }
 
 }  // namespace Core

@@ -1,26 +1,30 @@
 #pragma once
 // The room's one floor and the last taker of every release: whatever no other
-// entity took is set down here at the pseudo-depth of its height on screen,
-// so objects standing lower are drawn in front of those standing higher.
-#include "core/IEntity.h"
+// entity took is set down here at its pseudo-depth. It also keeps the room
+// whole: an object let go outside the scene's sides or below its bottom is
+// brought back in.
+#include "core/surfaces/IEGround.h"
 
 namespace Core {
 
-class IEMainGround : public IEntity {
+class IEMainGround : public IEGround {
   ENGINE_COMPONENT(IEMainGround)
  public:
-  // The floor area (world units) and the depth range it spreads over.
-  float width = 50;
-  float height = 50;
-  float depth = 50;
-  // The z of an object standing on the ground's bottom edge.
-  float startZ = 0;
+  // Scene bounds, fixed at initialisation.
+  float leftLimit = 0;
+  float rightLimit = 0;
+  float bottomLimit = 0;
+  // Set by the latest drop that had to be pulled up from below the scene;
+  // its finishing move then releases the object again.
+  bool wasPlacedOutsideScene = false;
+
+  // How far above the scene's bottom a pulled-up object ends.
+  static constexpr float kBottomClearance = 0.1f;
 
   void Init() override;
-  // Accepts every object: the room must never lose one.
+  // Accepts every object.
   bool OnHandleInteractee(IObject* interactee) override;
-  virtual float GetZOrder(float bottom);
-  void SerializeFields(engine::Fields& f) override;
+  void OnReachingNewPosition(IObject* interactee);
 };
 
 }  // namespace Core

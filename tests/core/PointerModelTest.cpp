@@ -53,8 +53,8 @@ TEST_F(PointerModel, TapIsToldFromDragByTimeAndDistance) {
 
 TEST_F(PointerModel, TapIsOfferedAtTheStartPointNotTheRelease) {
   auto* ball = Get<SampleObject>("Ball");
-  const float leftEdge = ScreenOf({ball->Left(), Center(ball).y}).x;
-  const float y = ScreenOf(Center(ball)).y;
+  float leftEdge = ScreenOf({ball->Left(), Center(ball).y}).x;
+  float y = ScreenOf(Center(ball)).y;
 
   // Pressed on the floor 2 px left of the ball, released 1 px inside it.
   DownAtScreen(0, {leftEdge - 2, y});
@@ -62,6 +62,12 @@ TEST_F(PointerModel, TapIsOfferedAtTheStartPointNotTheRelease) {
   MoveAtScreen(0, {leftEdge + 1, y});
   UpAtScreen(0, {leftEdge + 1, y});
   EXPECT_EQ(ball->taps, 0);
+
+  // That drag on the floor panned the view (with a little momentum): find
+  // the ball on screen again once the camera has come to rest.
+  Frames(120);
+  leftEdge = ScreenOf({ball->Left(), Center(ball).y}).x;
+  y = ScreenOf(Center(ball)).y;
 
   // Pressed 1 px inside the ball, released 2 px outside it.
   DownAtScreen(0, {leftEdge + 1, y});
@@ -136,7 +142,7 @@ TEST_F(PointerModel, IgnoredRoomTakesNoTouchesAndKeepsItsCamera) {
   engine::Transform* cam = room->Camera()->transform();
   const engine::Vector3 camBefore = cam->localPosition();
   room->ignoreCamControlAndPopinterEvents = true;
-  room->scrollingListner->camPosition = {3, -5, 0};
+  room->scrollingListner->ChangeCameraPosition(3);
   Down(0, Center(apple));
   EXPECT_EQ(input().GetPointerEvent(0), nullptr);
   EXPECT_FALSE(apple->IsSelected());

@@ -10,10 +10,10 @@
 void RoomTest::SetUp() {
   EngineTest::SetUp();
   game::RegisterGameComponents();
-  ASSERT_NE(engine::SceneManager::LoadScene("TestRoom", engine::LoadSceneMode::Single), nullptr);
+  ASSERT_NE(engine::SceneManager::LoadScene(SceneName(), engine::LoadSceneMode::Single), nullptr);
   // The room loads itself at its first frame.
   Frames(1);
-  room = Get<Core::InteractiveSystem>("TestRoom");
+  room = Get<Core::InteractiveSystem>(SceneName());
   ASSERT_NE(room, nullptr);
   ASSERT_TRUE(room->IsInitialized);
   // Nothing here looks at pixels: skip drawing the room every frame.

@@ -13,6 +13,8 @@
 
 class RoomTest : public EngineTest {
  protected:
+  // The room to load; its root object carries the same name.
+  virtual const char* SceneName() const { return "TestRoom"; }
   void SetUp() override;
   void TearDown() override;
 

@@ -1,0 +1,18 @@
+#pragma once
+// A book: a stackable prop that piles only with other books. Surfaces stand a
+// lone book upright again; the stacking itself comes with the stack kinds.
+#include "core/IObject.h"
+
+namespace Game {
+
+class IOBook : public Core::IObject {
+  ENGINE_COMPONENT(IOBook)
+ public:
+  // The book lying on this one, if any.
+  engine::Ref<Core::IObject> stackedChild;
+
+  void Init() override;
+  bool IsChildStackPresent() const { return static_cast<bool>(stackedChild); }
+};
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#include "props/IOHoverDrag.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Fields.h"
+#include "props/SimpleReleaseFilter.h"
+
+namespace Game {
+
+namespace {
+void Tell(Core::IEntity* target, const char* method) { target->gameObject()->SendMessage(method, engine::MessageArg{}); }
+}  // namespace
+
+void IOHoverDrag::Init() {
+  IObject::Init();
+  id = selfID;
+  onReleaseFilter.AddInteractors(kSimpleReleaseFilter);
+  if (!canInteractWithRegularElements) onReleaseFilter.Reset();
+  onReleaseFilter.AddInteractors({interactorID});
+}
+
+// Nothing else is hovered, the build-mode trash included.
+bool IOHoverDrag::OnHoverEnter(Core::IEntity* interactor) {
+  if (!interactor || interactor->id != interactorID) return false;
+  Tell(interactor, "HoverEnterDetected");
+  return true;
+}
+
+void IOHoverDrag::OnHoverExit(Core::IEntity* interactor) {
+  if (interactor && interactor->id == interactorID) Tell(interactor, "HoverExitDetected");
+}
+
+void IOHoverDrag::SerializeFields(engine::Fields& f) {
+  IObject::SerializeFields(f);
+  f("selfID", selfID);
+  f("interactorID", interactorID);
+  f("canInteractWithRegularElements", canInteractWithRegularElements);
+}
+
+}  // namespace Game

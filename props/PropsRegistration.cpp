@@ -1,0 +1,28 @@
+#include "props/PropsRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "props/IOBall.h"
+#include "props/IOBook.h"
+#include "props/IOGraffitiSticker.h"
+#include "props/IOHoverDrag.h"
+#include "props/IOToyCar.h"
+#include "props/IOWaterTap.h"
+#include "props/RecipeScriptableData.h"
+
+namespace Game {
+
+void RegisterPropsComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using engine::ComponentRegistry::Register;
+  Register<IOBall>();
+  Register<IOBook>();
+  Register<IOToyCar>();
+  Register<IOWaterTap>();
+  Register<IOGraffitiSticker>();
+  Register<IOHoverDrag>();
+  TableAssetWithPreBuild::RegisterLoader<RecipeScriptableData>();
+}
+
+}  // namespace Game

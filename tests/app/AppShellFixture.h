@@ -1,0 +1,60 @@
+#pragma once
+// Drives the real game headless: the first scene from content/, the splash,
+// the town map, rooms, with pointer taps and the back key through the script
+// runner. Analytics events are collected instead of logged.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineTestFixture.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Log.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace Game {
+class GameManager;
+class SceneBuilder;
+}  // namespace Game
+
+class AppShellTest : public EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The first scene, built at once (the splash starts playing).
+  void LoadFirstScene();
+  // LoadFirstScene, then frames until the town map is on screen.
+  void BootToTownMap();
+  // Frames until `cond` holds; false after `timeout` seconds of game time.
+  bool RunUntil(const std::function<bool()>& cond, double timeout = 20);
+  // Until the scene is active and nothing is loading.
+  bool WaitScene(const std::string& name, double timeout = 20);
+  void Seconds(double s);
+  void Frames(int n);
+  // Script runner steps, e.g. {{"tap_object", "Clinic"}}; fails the test on error.
+  void Run(const nlohmann::json& steps);
+  void TapScreen(engine::Vector2 p);
+  void TapObject(const std::string& name);
+  void Back();
+  // The town map's big play button (centre, 150 canvas units below the middle).
+  void PressPlay();
+  // From the town map into the room of a building; true once it is on screen.
+  bool OpenBuilding(const std::string& building, const std::string& scene);
+
+  std::string ActiveScene() const;
+  Game::GameManager* gm() const;
+  Game::SceneBuilder* builder() const;
+  // Events with this name, oldest first.
+  std::vector<Game::AnalyticsManager::Event> EventsNamed(const std::string& name) const;
+  // The first parameter's text of each event with this name.
+  std::vector<std::string> EventTexts(const std::string& name) const;
+
+  std::vector<Game::AnalyticsManager::Event> events;
+  engine::LogCapture log;
+};
+
+// Half the usual screen keeps the software renderer quick.
+inline constexpr int kTestScreenW = 640;
+inline constexpr int kTestScreenH = 360;
