@@ -80,19 +80,23 @@ engine::Vector3 IEntity::PositionAfterSettingBottom(float bottomInWorld) {
 }
 engine::Vector3 IEntity::PositionAfterSettingTop(float topInWorld) { return PositionAfterSettingTop(topInWorld, 1.0f); }
 
+namespace {
+// The centre coordinate that puts one edge of the main collider at `edge`:
+// `side` is +1 for the bottom or left edge, -1 for the top or right one.
+float CentreForEdge(float edge, float side, float extent, float offset) { return edge + side * extent / 2.0f - offset; }
+}  // namespace
+
 engine::Vector3 IEntity::PositionAfterSettingBottom(float bottomInWorld, float scale) {
   engine::Vector3 p = transform()->position();
   auto* c = MainCollider();
-  const float oy = c ? c->offset().y : 0.0f;
-  p.y = bottomInWorld + Height() * scale / 2.0f - oy;
+  p.y = CentreForEdge(bottomInWorld, 1.0f, Height() * scale, c ? c->offset().y : 0.0f);
   return p;
 }
 
 engine::Vector3 IEntity::PositionAfterSettingTop(float topInWorld, float scale) {
   engine::Vector3 p = transform()->position();
   auto* c = MainCollider();
-  const float oy = c ? c->offset().y : 0.0f;
-  p.y = topInWorld - Height() * scale / 2.0f - oy;
+  p.y = CentreForEdge(topInWorld, -1.0f, Height() * scale, c ? c->offset().y : 0.0f);
   return p;
 }
 
@@ -104,16 +108,14 @@ engine::Vector3 IEntity::PositionAfterSettingRight(float rightInWorld) {
 engine::Vector3 IEntity::PositionAfterSettingLeft(float leftInWorld, float scale) {
   engine::Vector3 p = transform()->position();
   auto* c = MainCollider();
-  const float ox = c ? c->offset().x : 0.0f;
-  p.x = leftInWorld + Width() * scale / 2.0f - ox;
+  p.x = CentreForEdge(leftInWorld, 1.0f, Width() * scale, c ? c->offset().x : 0.0f);
   return p;
 }
 
 engine::Vector3 IEntity::PositionAfterSettingRight(float rightInWorld, float scale) {
   engine::Vector3 p = transform()->position();
   auto* c = MainCollider();
-  const float ox = c ? c->offset().x : 0.0f;
-  p.x = rightInWorld - Width() * scale / 2.0f - ox;
+  p.x = CentreForEdge(rightInWorld, -1.0f, Width() * scale, c ? c->offset().x : 0.0f);
   return p;
 }
 
