@@ -9,6 +9,7 @@
 #include "app/screens/UIScreen.h"
 #include "app/storage/StorageManager.h"
 #include "core/InteractiveSystem.h"
+#include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/scene/Fields.h"
@@ -38,11 +39,7 @@ void SceneSelectionScreen::LoadCharacterCreatorScene() {
   AnalyticsManager::Builder(EventName::SceneOpened)
       .Add(ParameterName::CategoryName, "SelectionScreen_CharacterCreator")
       .Send();
-  nlohmann::json config = nlohmann::json::object();
-  PP_JSONHelper::SetSceneIDName(config, "CharacterCreator");
-  PP_JSONHelper::SetNextSceneType(config, SceneType::CHARACTER_CREATOR);
-  config["CharacterCreator"] = true;
-  GameManager::LoadScene("CharacterCreator", config);
+  GameManager::LoadScene(CharacterCreatorInteractiveSystem::kSceneName, CharacterCreatorInteractiveSystem::MakeConfig());
 }
 
 void SceneSelectionScreen::LoadObjectCreatorScene(const std::string& creatorTypeString) {

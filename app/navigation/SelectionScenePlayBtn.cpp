@@ -14,6 +14,7 @@
 #include "app/storage/StorageManager.h"
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
+#include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -245,11 +246,7 @@ void SelectionScenePlayBtn::OpenCharacterCreator() {
   AnalyticsManager::Builder(EventName::SceneOpened)
       .Add(ParameterName::CategoryName, "SelectionScreen_CharacterCreator")
       .Send();
-  nlohmann::json config = nlohmann::json::object();
-  PP_JSONHelper::SetSceneIDName(config, "CharacterCreator");
-  PP_JSONHelper::SetNextSceneType(config, SceneType::CHARACTER_CREATOR);
-  config["CharacterCreator"] = true;
-  GameManager::LoadScene("CharacterCreator", config);
+  GameManager::LoadScene(CharacterCreatorInteractiveSystem::kSceneName, CharacterCreatorInteractiveSystem::MakeConfig());
 }
 
 void SelectionScenePlayBtn::OldToNewBuildingAnimationPlay() {
