@@ -1,6 +1,7 @@
-// The room's frame step with many idle objects, and the hit test of one
-// pointer-down among many touch colliders.
-//   targets: 1,000-object frame step under 0.8 ms; hit test under 20 us.
+// The room's frame step with many idle objects, the hit test of one
+// pointer-down among many touch colliders, and the room save.
+//   targets: 1,000-object frame step under 0.8 ms; hit test under 20 us;
+//   save (export and write) of 1,000 items under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -52,7 +53,9 @@ Core::InteractiveSystem* BuildRoom(int count) {
     o->transform()->SetPosition(
         {engine::Random::Range(-50.0f, 50.0f), engine::Random::Range(-100.0f, 0.0f), engine::Random::Range(0.0f, 10.0f)});
     o->AddComponent<engine::BoxCollider2D>();
-    o->AddComponent<Core::SampleObject>()->SetISystem(room);
+    auto* toy = o->AddComponent<Core::SampleObject>();
+    toy->prefabGuid = "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a03";  // saved objects have an asset GUID
+    toy->SetISystem(room);
   }
   return room;
 }
@@ -82,5 +85,20 @@ void BM_PointerDownHitTest(benchmark::State& state) {
   state.counters["listenersPerTest"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PointerDownHitTest)->Unit(benchmark::kMicrosecond);
+
+// What leaving a room costs: its file content built from the objects, then
+// written (to a temporary file renamed into place).
+void BM_RoomSave1000(benchmark::State& state) {
+  Core::InteractiveSystem* room = BuildRoom(1000);
+  room->sceneId = "premade_rooms/BenchRoom";
+  size_t items = 0;
+  for (auto _ : state) {
+    nlohmann::json data = room->ExportJSON();
+    items = data["items"].size();
+    if (!room->SaveAll(data)) state.SkipWithError("save failed");
+  }
+  state.SetLabel(std::to_string(items) + " items");
+}
+BENCHMARK(BM_RoomSave1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/surfaces/IETableTop.h"
 #include "core/surfaces/IEWall.h"
 #include "core/surfaces/IEWallPartition.h"
+#include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/IETrash.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
@@ -53,6 +54,7 @@ void RegisterCoreComponents() {
   // Seams the room runtime calls into; their owners fill them in.
   Register<Game::IOWrapper>();
   Register<Game::IETrash>();
+  Register<Game::IESkinnedBG>();
   MergerScriptable::RegisterLoader();
   engine::World::Get().AddResetHook([] { InteractiveSystem::SetSceneLoadingProbe(nullptr); });
   // The camera cache lives as long as the app; a fresh world is a fresh app.

@@ -1,10 +1,65 @@
 #include "core/CreatorSystemHandler.h"
 
+#include "app/GameManager.h"
+#include "app/assets/AssetLoader.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "creators/scene/IESkinnedBG.h"
+#include "creators/scene/IETrash.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 
 namespace Core {
+
+namespace {
+constexpr const char* kCreatorPalettePath = "prefabs/creator/CreatorPalette.json";
+constexpr const char* kTutorialCreatorPalettePath = "prefabs/tutorial/TutorialCreatorPalette.json";
+}  // namespace
+
+engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) {
+  const char* path = Game::GameManager::IsTutorialModeActive() ? kTutorialCreatorPalettePath : kCreatorPalettePath;
+  engine::SceneObject* tpl = Game::AssetLoader::LoadTemplateByPath(path);
+  engine::Camera* cam = iSystem ? iSystem->Camera() : nullptr;
+  if (tpl && iSystem) {
+    // Under the camera, so the palette stays on screen while the room scrolls.
+    engine::Transform* parent = cam ? cam->transform() : iSystem->transform();
+    engine::SceneObject* copy = engine::Instantiate(tpl, parent);
+    if (IObject* p = copy ? copy->GetComponent<IObject>() : nullptr) {
+      palette = p;
+      p->SetISystem(iSystem);
+    } else {
+      engine::Log::Warning(std::string("The build palette template ") + path + " carries no movable object");
+    }
+  } else if (!tpl) {
+    engine::Log::Warning(std::string("No build palette at ") + path + "; build mode has no palette");
+  }
+  static const nlohmann::json kNone = nlohmann::json::object();
+  const nlohmann::json& papers =
+      sceneData.is_object() && sceneData.contains("SkinnedBG") ? sceneData["SkinnedBG"] : kNone;
+  for (auto& bg : skinnedBgs)
+    if (Game::IESkinnedBG* b = bg.get()) b->FromJSON(papers);
+  IsActive = true;
+  // Not a drop target until build mode is entered.
+  if (Game::IETrash* t = trash.get()) {
+    t->ToggleVisibility(Palette::State::Hidden);
+    t->SetISystem(nullptr);
+  }
+  co_return;
+}
+
+engine::Routine CreatorSystemHandler::OnSceneUnload(nlohmann::json* data) {
+  if (data) SaveSkinnedBGData(*data);
+  co_return;
+}
+
+void CreatorSystemHandler::SaveSkinnedBGData(nlohmann::json& data) {
+  nlohmann::json papers = nlohmann::json::object();
+  for (auto& bg : skinnedBgs)
+    if (Game::IESkinnedBG* b = bg.get()) papers[b->GetName()] = b->ToJSON(nullptr);
+  data["SkinnedBG"] = std::move(papers);
+}
 
 engine::Vector3 CreatorSystemHandler::UpdateCamera(engine::Vector3 cameraPosition) {
   float x = cameraPosition.x, y = cameraPosition.y;
@@ -12,7 +67,21 @@ engine::Vector3 CreatorSystemHandler::UpdateCamera(engine::Vector3 cameraPositio
     x = iSystem->scrollingListner->camPosition.x;
     if (palette) y = iSystem->scrollingListner->camPosition.y;
   }
+  if (Game::IETrash* t = trash.get()) t->IEUpdate();
   return {x, y, -50.0f};
+}
+
+engine::Routine CreatorSystemHandler::OnEnter(ISystemHandler*) {
+  if (Game::IETrash* t = trash.get()) t->SetISystem(iSystem);
+  co_return;
+}
+
+engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
+  if (Game::IETrash* t = trash.get()) {
+    t->ToggleVisibility(Palette::State::Hidden);
+    t->SetISystem(nullptr);
+  }
+  co_await engine::Wait::Seconds(0.5);
 }
 
 void CreatorSystemHandler::InitIEntity(IEntity* iEntity) {

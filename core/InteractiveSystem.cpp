@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 
+#include "app/GameManager.h"
 #include "app/SceneBuilder.h"
+#include "app/config/PP_JSONHelper.h"
+#include "app/storage/ReadOperation.h"
+#include "app/storage/StorageManager.h"
 #include "app/assets/AssetLoader.h"
 #include "app/sound/SoundManager.h"
+#include "core/ChildRecords.h"
 #include "core/IEntity.h"
 #include "core/IInputSystem.h"
 #include "core/IOScrollingObject.h"
@@ -15,7 +21,11 @@
 #include "core/MergerSystem.h"
 #include "core/TrashSystem.h"
 #include "core/library/TransformExtension.h"
+#include "core/surfaces/ChildrenSerializer.h"
+#include "creators/scene/IESkinnedBG.h"
+#include "creators/scene/IETrash.h"
 #include "core/surfaces/IEMainGround.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
@@ -35,6 +45,7 @@
 namespace Core {
 
 namespace {
+constexpr const char* kEmptyRoom = R"({"items":[]})";
 constexpr const char* kHandledException = "!!!!!!!!!!!!!!!!!!!! Handled Exception !!!!!!!!!!!!!!!!!!!!!!!!!!";
 
 std::vector<InteractiveSystem*>& LiveRooms() {
@@ -273,9 +284,16 @@ void InteractiveSystem::ToggleSystemHandler() { StartCoroutine(ToggleRoutine(thi
 
 engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   engine::Log::Info("Scene Loaded ");
+  roomLoading_ = true;
   _configData = configData.is_object() ? configData : nlohmann::json::object();
   sceneId.clear();
   if (auto it = _configData.find("sceneId"); it != _configData.end() && it->is_string()) sceneId = Trim(*it);
+  if (!sceneId.empty() && !Game::StorageManager::IsSafeName(sceneId + ".json")) {
+    // The id names the room's file: one that could leave the storage
+    // folder is treated as no id at all (nothing read, nothing written).
+    engine::Log::Error("Scene id \"" + sceneId + "\" is not a safe file name; the room is neither loaded nor saved");
+    sceneId.clear();
+  }
   auto slot = _configData.find("slotID");
   townMode = slot != _configData.end() && slot->is_string() && *slot == "premade_rooms/" ? "PR" : "CR";
   auto flag = [&](const char* key) {
@@ -292,23 +310,148 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
 
   co_await FetchAll();
   co_await StartIObjects();
-  // The camera this room had earlier in this run; the room file's own
-  // camera is handed over here once the room is read from its file.
-  if (!sceneId.empty())
-    if (IOScrollingObject* layer = scrollingListner.get()) layer->InitializeCameraPosition(nlohmann::json::object());
+  if (!sceneId.empty()) co_await LoadAll(_configData);
   if (systemHandler) co_await systemHandler->OnEnter(nullptr);
+  if (IsUnderConstructionScene() && systemHandler == &gameplay) gameplay.HidePalette();
+  roomLoading_ = false;
 
   auto listeners = sceneLoadedListeners_;
   for (auto& [id, fn] : listeners)
     if (fn) fn(_configData);
+  if (auto* music = gameObject()->GetComponent<engine::AudioSource>())
+    if (Game::SoundManager* audio = Audio()) audio->SetSceneAudioPlayer(music);
   gameStartTime = static_cast<double>(
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
+  const std::string file = sceneId + ".json";
+  auto op = Game::StorageManager::Read(file, kEmptyRoom);
+  co_await op->Read();
+
+  const auto started = std::chrono::steady_clock::now();
+  nlohmann::json document = op->Json(nlohmann::json::object());
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  engine::Log::Info("Time Taken to parse json file is " + std::to_string(ms));
+  if (!document.is_object() || (document.contains("items") && !document["items"].is_array())) {
+    // Valid text but no room: kept aside like a broken file, so the next
+    // save does not replace what may still be recovered from it.
+    engine::Log::Error(file + " does not hold a room; the room opens as the scene has it");
+    Game::StorageManager::MoveAside(file);
+    document = nlohmann::json::parse(kEmptyRoom);
+  }
+
+  if (IOScrollingObject* layer = scrollingListner.get()) layer->InitializeCameraPosition(document);
+
+  static const nlohmann::json kNoItems = nlohmann::json::array();
+  const nlohmann::json& items = document.contains("items") ? document["items"] : kNoItems;
+  for (const nlohmann::json& element : items) {
+    IObject* o = GenerateIObject(element);
+    if (!o) {
+      std::string guid;
+      if (element.is_object())
+        if (auto it = element.find("guid"); it != element.end() && it->is_string()) guid = *it;
+      engine::Log::Warning(guid + " not found");
+      continue;
+    }
+    o->FromJSON(element);
+    // Saved objects appear one a frame; the room stays playable meanwhile.
+    co_await engine::Wait::NextFrame();
+  }
+
+  if (IEntity* dn = dayNight.get())
+    if (auto it = document.find("DayNightData"); it != document.end()) dn->FromJSON(*it);
+  Game::GameManager::ShowBackButton(true);
+
+  if (systemHandler) {
+    co_await gameplay.OnSceneLoaded(configData, document);
+    if (!_onlyPlayMode) co_await creator.OnSceneLoaded(configData, document);
+  }
+  if (engine::SceneObject* anim = underConstructionAnim.get()) anim->SetActive(true);
+}
+
+engine::Vector3 InteractiveSystem::CameraLocalPosition() const {
+  if (engine::Camera* cam = camera_.get()) return cam->transform()->localPosition();
+  return cameraPosition;
+}
+
+engine::Vector3 InteractiveSystem::SnappedCameraPosition() const {
+  engine::Vector3 p = CameraLocalPosition();
+  if (multilevelCameraTracks.empty()) return p;
+  // The nearest track closer than 100 (the earlier on a tie), else the lowest.
+  float best = multilevelCameraTracks.front();
+  float bestDistance = 100.0f;
+  for (float track : multilevelCameraTracks) {
+    const float d = std::fabs(track - p.y);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = track;
+    }
+  }
+  p.y = best;
+  return p;
+}
+
+nlohmann::json InteractiveSystem::ExportJSON() {
+  nlohmann::json data = nlohmann::json::object();
+  nlohmann::json items = nlohmann::json::array();
+  SerializeChildren(transform(), items);
+  data["items"] = std::move(items);
+  data["cameraLocalPos"] = SnappedCameraPosition();
+  if (IEntity* dn = dayNight.get()) data["DayNightData"] = dn->ToJSON(nullptr);
+  return data;
+}
+
+void InteractiveSystem::SerializeChildren(engine::Transform* parent, nlohmann::json& children) {
+  if (!parent) return;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    engine::Transform* child = parent->GetChild(i);
+    auto* group = child->gameObject()->GetComponent<ChildrenSerializer>();
+    if (group && group->isActiveAndEnabled()) {
+      // A grouping node writes nothing itself: its objects are top-level items.
+      SerializeChildren(child, children);
+      continue;
+    }
+    auto* o = child->gameObject()->GetComponent<IObject>();
+    if (!o || !o->isActiveAndEnabled()) continue;
+    // Characters and pets are kept by the character palette, not the room.
+    if (ChildRecords::IsSavedElsewhere(o->id)) continue;
+    nlohmann::json record = o->ToJSON(nullptr);
+    if (!record.is_null()) children.push_back(std::move(record));
+  }
+}
+
+bool InteractiveSystem::SaveAll(const nlohmann::json& data) {
+  if (sceneId.empty()) return false;
+  return Game::StorageManager::Write(sceneId + ".json", data.dump());
+}
+
+void InteractiveSystem::SaveTownMapCamera() {
+  engine::Vector3 p = CameraLocalPosition();
+  if (!multilevelCameraTracks.empty())
+    p.y = engine::Mathf::Clamp(p.y, multilevelCameraTracks.front(), multilevelCameraTracks.back());
+  nlohmann::json data = nlohmann::json::object();
+  data["cameraLocalPos"] = p;
+  Game::StorageManager::Write(gameObject()->scene()->name() + ".json", data.dump());
 }
 
 engine::Routine InteractiveSystem::OnSceneUnload() {
   engine::Log::Info("Scene OnSceneUnload");
   if (IOScrollingObject* layer = scrollingListner.get()) layer->SaveCameraPosition(_configData);
-  co_return;
+  if (systemHandler) {
+    if (roomLoading_) {
+      // Leaving before the room has come back whole: its file still holds
+      // the whole room, and a save now would lose what had not appeared yet.
+      engine::Log::Warning("Scene " + sceneId + " is still loading; its file is kept as it was");
+      co_return;
+    }
+    nlohmann::json data = ExportJSON();
+    co_await gameplay.OnSceneUnload(&data);
+    if (!_onlyPlayMode) co_await creator.OnSceneUnload(&data);
+    SaveAll(data);
+  } else if (Game::PP_JSONHelper::GetNextSceneType(_configData) == Game::SceneType::SCENE_SELECTION) {
+    SaveTownMapCamera();
+  }
 }
 
 IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& node) {
@@ -424,8 +567,20 @@ void InteractiveSystem::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void InteractiveSystem::OnApplicationPause(bool paused) {
+  // Nothing to keep before the set-up, or while a scripted pan holds input.
+  if (!paused || !iInputSystem) return;
   // A held object is dropped (its drop resolved) before anything is kept.
-  if (paused && iInputSystem) iInputSystem->ReleaseAllPointers();
+  iInputSystem->ReleaseAllPointers();
+  if (roomLoading_) {
+    // Half a room would replace the whole one in its file.
+    engine::Log::Info("Paused while " + sceneId + " is loading; not saved");
+    return;
+  }
+  nlohmann::json data = ExportJSON();
+  gameplay.SaveSceneObjectsData(data);
+  if (!_onlyPlayMode) creator.SaveSkinnedBGData(data);
+  gameplay.SaveCharacterData();
+  SaveAll(data);
 }
 
 // --- small services ---------------------------------------------------------------------------------
@@ -529,6 +684,11 @@ void InteractiveSystem::SerializeFields(engine::Fields& f) {
   f.asset("fireSprite", fireSprite);
   f.asset("nonFireSprite", nonFireSprite);
   f.ref("underConstructionAnim", underConstructionAnim);
+  f.ref("dayNight", dayNight);
+  // The two mode handlers live inside the root; their authored parts too.
+  f.refs("sceneItems", gameplay.sceneItems);
+  f.refs("skinnedBgs", creator.skinnedBgs);
+  f.ref("trash", creator.trash);
   f.ref("bubbleSpawner", bubbleSpawner);
   f.ref("mainGround", mainGround);
   f.ref("scrollingListner", scrollingListner);

@@ -68,6 +68,8 @@ class InteractiveSystem : public engine::Component,
   std::shared_ptr<engine::Sprite> fireSprite;
   std::shared_ptr<engine::Sprite> nonFireSprite;
   engine::Ref<engine::SceneObject> underConstructionAnim;
+  // The room's day-night entity, when it has one: saved as "DayNightData".
+  engine::Ref<IEntity> dayNight;
   engine::Ref<engine::ParticleSystem> bubbleSpawner;
   engine::Vector3 emitParams;  // where the next bubble appears
   bool ignoreCamControlAndPopinterEvents = false;
@@ -127,6 +129,22 @@ class InteractiveSystem : public engine::Component,
   virtual engine::Routine OnSceneUnload();
   engine::Routine FetchAll();
   engine::Routine StartIObjects();
+  // Reads "<sceneId>.json" and rebuilds the room, one saved object a frame.
+  engine::Routine LoadAll(nlohmann::json configData);
+  // The room file's content: "items", "cameraLocalPos" and, when the room
+  // has a day-night entity, "DayNightData".
+  nlohmann::json ExportJSON();
+  // Appends the records of the movable objects directly under `parent`
+  // (looking through grouping nodes); characters are never written here.
+  static void SerializeChildren(engine::Transform* parent, nlohmann::json& children);
+  // Writes `data` as compact text to "<sceneId>.json". False when nothing
+  // was written (no scene id, or the write failed).
+  bool SaveAll(const nlohmann::json& data);
+  // True from the start of the load until its last step: the room on
+  // screen is not yet the whole room, so it must not be saved.
+  bool IsRoomLoading() const { return roomLoading_; }
+  // The camera's local position with y on the nearest floor track.
+  engine::Vector3 SnappedCameraPosition() const;
   // One saved object from its record ("guid", "pos", "rot"): a copy of the
   // catalogued template (a user-made object is used itself), child of the
   // root, joined to this room, named as its asset. Null, logged, when the
@@ -178,6 +196,8 @@ class InteractiveSystem : public engine::Component,
  private:
   engine::Routine LavaRoutine();
   void RebuildObjectSnapshot();
+  engine::Vector3 CameraLocalPosition() const;
+  void SaveTownMapCamera();
 
   engine::Ref<engine::Camera> camera_;
   std::vector<engine::Ref<IObject>> objectSnapshot_;
@@ -185,6 +205,7 @@ class InteractiveSystem : public engine::Component,
   std::map<int, std::function<void(const nlohmann::json&)>> sceneLoadedListeners_;
   int nextListenerId_ = 1;
   bool setUpDone_ = false;
+  bool roomLoading_ = false;
 };
 
 }  // namespace Core

@@ -180,12 +180,20 @@ nlohmann::json StorageManager::ParseJson(const std::string& file, const std::str
     engine::Log::Error("StorageManager: " + Printable(file) + " is not valid JSON (" + e.what() +
                        "); using the default");
   }
-  if (onDisk) {
-    // Keep the bad file for a look later, out of the way of the next save.
-    const std::string aside = path + ".corrupt";
-    if (engine::FileUtil::Move(path, aside)) engine::Log::Warning("StorageManager: moved " + path + " to " + aside);
-  }
+  if (onDisk) MoveAside(file);
   return fallback;
+}
+
+bool StorageManager::MoveAside(const std::string& file) {
+  if (!IsSafeName(file)) return false;
+  const std::string path = ExternalLocation() + file;
+  if (!IsRegularFile(path)) return false;
+  // Kept for a look later, out of the way of the next save; a newer bad
+  // file replaces an older one.
+  const std::string aside = path + ".corrupt";
+  if (!engine::FileUtil::Move(path, aside)) return false;
+  engine::Log::Warning("StorageManager: moved " + path + " to " + aside);
+  return true;
 }
 
 bool StorageManager::IsFileExist(const std::string& path) {

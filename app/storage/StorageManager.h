@@ -61,6 +61,9 @@ class StorageManager {
   // file aside to "<file>.corrupt" (replacing an older one) and gives fallback.
   // Empty text for a file that does not exist is quietly the fallback.
   static nlohmann::json ParseJson(const std::string& file, const std::string& text, const nlohmann::json& fallback);
+  // Moves the writable file aside to "<file>.corrupt" (replacing an older
+  // one), for a file that parsed but cannot be used. False when there was none.
+  static bool MoveAside(const std::string& file);
 
   // An absolute path inside a root is tested as it is; a relative name is
   // tested under the packaged root, then the writable root.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChildRecords.h"
 #include "core/samples/SampleReceiver.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
@@ -46,6 +47,23 @@ bool SampleObject::OnTap(engine::Vector2, int) {
 void SampleObject::PlayGroundHitSound() {
   ++groundHits;
   IObject::PlayGroundHitSound();
+}
+
+nlohmann::json SampleObject::ToJSON(nlohmann::json node) {
+  node = IObject::ToJSON(std::move(node));
+  if (node.is_object() && !accepts.empty()) node["children"] = ChildRecords::Write(transform());
+  return node;
+}
+
+void SampleObject::FromJSON(const nlohmann::json& node) {
+  if (node.is_object())
+    if (auto list = node.find("children"); list != node.end()) ChildRecords::Restore(this, *list);
+}
+
+bool SampleObject::HandleEntityOnSceneLoad(IObject* interactee, const nlohmann::json& node) {
+  if (!interactee || accepts.empty()) return false;
+  ChildRecords::Attach(this, interactee, node);
+  return true;
 }
 
 void SampleObject::SerializeFields(engine::Fields& f) {

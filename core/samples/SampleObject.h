@@ -37,6 +37,10 @@ class SampleObject : public IObject {
   bool OnHoverEnter(IEntity* interactor) override;
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
   void PlayGroundHitSound() override;
+  // A holder (one that accepts kinds) saves what it holds under "children".
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  void FromJSON(const nlohmann::json& node) override;
+  bool HandleEntityOnSceneLoad(IObject* interactee, const nlohmann::json& node) override;
   void SerializeFields(engine::Fields& f) override;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChildRecords.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
@@ -14,25 +15,6 @@
 
 namespace Core {
 
-namespace {
-// Characters, babies and pets keep their state in the character files.
-bool SavedElsewhere(int kind) {
-  return kind == ID::CHARACTER || kind == ID::BABY_CHARACTER || kind == ID::NEW_BORN_BABY_CHARACTER ||
-         kind == ID::PETCHARACTER;
-}
-
-bool ReadVector(const nlohmann::json& node, const char* key, engine::Vector3& out) {
-  auto it = node.find(key);
-  if (it == node.end() || it->is_null()) return false;
-  try {
-    out = it->get<engine::Vector3>();
-    return true;
-  } catch (const std::exception&) {
-    engine::Log::Warning(std::string("Unreadable \"") + key + "\" in a surface child record");
-    return false;
-  }
-}
-}  // namespace
 
 void IEGroundSurface::Init() { id = ID::GROUNDSURFACE; }
 
@@ -78,49 +60,17 @@ bool IEGroundSurface::OnHandleInteracteeFromTop(IObject* interactee, engine::Vec
 nlohmann::json IEGroundSurface::ToJSON(nlohmann::json node) {
   if (!node.is_object()) node = nlohmann::json::object();
   node["name"] = GetName();
-  nlohmann::json children = nlohmann::json::array();
-  for (engine::Transform* child : transform()->children()) {
-    auto* o = child->gameObject()->GetComponent<IObject>();
-    if (!o || !o->isActiveAndEnabled() || SavedElsewhere(o->id)) continue;
-    nlohmann::json record = o->ToJSON(nullptr);
-    if (record.is_null() || record.empty()) continue;
-    children.push_back(std::move(record));
-  }
-  node["children"] = std::move(children);
+  node["children"] = ChildRecords::Write(transform());
   return node;
 }
 
 void IEGroundSurface::FromJSON(const nlohmann::json& node) {
-  if (!node.is_object()) return;
-  auto list = node.find("children");
-  if (list == node.end() || !list->is_array()) return;
-  InteractiveSystem* room = ISystem();
-  if (!room) {
-    engine::Log::Warning(GetName() + ": no room to restore its children into");
-    return;
-  }
-  for (const auto& element : *list) {
-    IObject* o = element.is_object() ? room->GenerateIObject(element) : nullptr;
-    if (!o) {
-      const auto guid = element.is_object() ? element.value("guid", nlohmann::json()) : nlohmann::json();
-      engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : guid.dump()) + " Not Found");
-      continue;
-    }
-    HandleEntityOnSceneLoad(o, element);
-    o->FromJSON(element);
-  }
+  if (node.is_object())
+    if (auto list = node.find("children"); list != node.end()) ChildRecords::Restore(this, *list);
 }
 
 void IEGroundSurface::ReattachChild(IObject* interactee, const nlohmann::json& node) {
-  interactee->SetParent(this, nullptr);
-  engine::Vector3 local = interactee->LocalPosition();
-  engine::Vector3 world;
-  if (node.is_object()) {
-    if (!ReadVector(node, "localPos", local) && ReadVector(node, "pos", world))
-      local = transform()->InverseTransformPoint(world);
-  }
-  interactee->SetLocalPosition(local);
-  interactee->ModifiedPlacedPosition = interactee->Position();
+  ChildRecords::Attach(this, interactee, node);
 }
 
 bool IEGroundSurface::HandleEntityOnSceneLoad(IObject* interactee, const nlohmann::json& node) {

@@ -101,6 +101,19 @@ class Fields {
   }
 
   template <class T>
+  void refs(const char* name, std::vector<Ref<T>>& v) {
+    if (reading()) {
+      if (!has(name) || !node_[name].is_array()) return;
+      v.clear();
+      for (auto& e : node_[name]) v.emplace_back(Resolve<T>(e));
+    } else {
+      auto arr = nlohmann::json::array();
+      for (auto& r : v) arr.push_back(Encode(r.get()));
+      node_[name] = arr;
+    }
+  }
+
+  template <class T>
   void asset(const char* name, std::shared_ptr<T>& a) {
     if (reading()) {
       if (!has(name)) return;

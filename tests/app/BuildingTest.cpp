@@ -110,6 +110,11 @@ TEST_F(BuildingTest, AnEditModeBuildingOrOneWithoutADescriptionOpensNothing) {
   EXPECT_EQ(gm()->HistoryCount(), 1);
 }
 
+// The child's own save (the packaged default room stays beside it).
+bool Saved(const std::string& name) {
+  return Game::StorageManager::IsFileExist(Game::StorageManager::ExternalLocation() + name);
+}
+
 TEST_F(BuildingTest, ConfirmingResetDeletesTheRoomSaveSoTheRoomOpensFresh) {
   ASSERT_TRUE(Game::StorageManager::Write("premade_rooms/Clinic.json", R"({"items": []})"));
   ASSERT_TRUE(Game::StorageManager::Write("premade_rooms/PetClinic.json", R"({"items": []})"));
@@ -122,7 +127,7 @@ TEST_F(BuildingTest, ConfirmingResetDeletesTheRoomSaveSoTheRoomOpensFresh) {
   EXPECT_EQ(ask->descriptionText->text(), "Reset?");
   ask->noButton->Press();
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
-  EXPECT_TRUE(Game::StorageManager::IsFileExist("premade_rooms/Clinic.json"));
+  EXPECT_TRUE(Saved("premade_rooms/Clinic.json"));
   EXPECT_TRUE(EventsNamed("BuildingReset").empty());
 
   // "Yes" reports it and deletes that building's save only.
@@ -131,8 +136,8 @@ TEST_F(BuildingTest, ConfirmingResetDeletesTheRoomSaveSoTheRoomOpensFresh) {
   ASSERT_NE(ask, nullptr);
   ask->yesButton->Press();
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
-  EXPECT_FALSE(Game::StorageManager::IsFileExist("premade_rooms/Clinic.json"));
-  EXPECT_TRUE(Game::StorageManager::IsFileExist("premade_rooms/PetClinic.json"));
+  EXPECT_FALSE(Saved("premade_rooms/Clinic.json"));
+  EXPECT_TRUE(Saved("premade_rooms/PetClinic.json"));
   EXPECT_EQ(EventTexts("BuildingReset"), std::vector<std::string>{"Clinic_PR"});
 }
 

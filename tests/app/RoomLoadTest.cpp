@@ -35,7 +35,6 @@ class SlowSavingRoom : public Core::InteractiveSystem {
       nextSceneSeenWhileSaving |= engine::SceneManager::GetSceneByName("PetClinic") != nullptr;
       co_await engine::Wait::NextFrame();
     }
-    Game::StorageManager::Write(sceneId + ".json", R"({"items": [{"name": "Teddy"}]})");
     co_await InteractiveSystem::OnSceneUnload();
   }
 };
@@ -145,7 +144,8 @@ TEST_F(RoomLoadTest, TheOldRoomIsSavedBeforeTheNewRoomLoads) {
   EXPECT_TRUE(savedWhenTheNextLoaded);
   EXPECT_FALSE(SlowSavingRoom::nextSceneSeenWhileSaving);
   EXPECT_FALSE(roomRef);  // its scene went with the load
-  EXPECT_EQ(Game::StorageManager::ReadNow("premade_rooms/SlowRoom.json", ""), R"({"items": [{"name": "Teddy"}]})");
+  const auto saved = nlohmann::json::parse(Game::StorageManager::ReadNow("premade_rooms/SlowRoom.json", "{}"));
+  EXPECT_TRUE(saved["items"].is_array());
 }
 
 }  // namespace

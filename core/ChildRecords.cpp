@@ -1,0 +1,76 @@
+#include "core/ChildRecords.h"
+
+#include <string>
+
+#include "core/IObject.h"
+#include "core/InteractiveSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/JsonMath.h"
+
+namespace Core {
+
+namespace {
+bool ReadVector(const nlohmann::json& node, const char* key, engine::Vector3& out) {
+  auto it = node.find(key);
+  if (it == node.end() || it->is_null()) return false;
+  try {
+    out = it->get<engine::Vector3>();
+    return true;
+  } catch (const std::exception&) {
+    engine::Log::Warning(std::string("Unreadable \"") + key + "\" in a child record");
+    return false;
+  }
+}
+}  // namespace
+
+bool ChildRecords::IsSavedElsewhere(int kind) {
+  return kind == ID::CHARACTER || kind == ID::BABY_CHARACTER || kind == ID::NEW_BORN_BABY_CHARACTER ||
+         kind == ID::PETCHARACTER;
+}
+
+nlohmann::json ChildRecords::Write(const engine::Transform* parent) {
+  nlohmann::json children = nlohmann::json::array();
+  if (!parent) return children;
+  for (engine::Transform* child : parent->children()) {
+    auto* o = child->gameObject()->GetComponent<IObject>();
+    if (!o || !o->isActiveAndEnabled() || IsSavedElsewhere(o->id)) continue;
+    nlohmann::json record = o->ToJSON(nullptr);
+    if (record.is_null() || record.empty()) continue;
+    children.push_back(std::move(record));
+  }
+  return children;
+}
+
+void ChildRecords::Restore(IEntity* holder, const nlohmann::json& list) {
+  if (!holder || !list.is_array()) return;
+  InteractiveSystem* room = holder->ISystem();
+  if (!room) {
+    engine::Log::Warning(holder->GetName() + ": no room to restore its children into");
+    return;
+  }
+  for (const auto& element : list) {
+    IObject* o = element.is_object() ? room->GenerateIObject(element) : nullptr;
+    if (!o) {
+      const auto guid = element.is_object() ? element.value("guid", nlohmann::json()) : nlohmann::json();
+      engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : guid.dump()) + " Not Found");
+      continue;
+    }
+    holder->HandleEntityOnSceneLoad(o, element);
+    o->FromJSON(element);
+  }
+}
+
+void ChildRecords::Attach(IEntity* holder, IObject* interactee, const nlohmann::json& node) {
+  interactee->SetParent(holder, nullptr);
+  engine::Vector3 local = interactee->LocalPosition();
+  engine::Vector3 world;
+  if (node.is_object()) {
+    if (!ReadVector(node, "localPos", local) && ReadVector(node, "pos", world))
+      local = holder->transform()->InverseTransformPoint(world);
+  }
+  interactee->SetLocalPosition(local);
+  interactee->ModifiedPlacedPosition = interactee->Position();
+}
+
+}  // namespace Core

@@ -1,0 +1,31 @@
+#pragma once
+// The "children" part of a holder's saved record: the records of the movable
+// objects hanging directly under it, and their re-creation at load. Shared by
+// every entity that keeps objects on or in itself.
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Transform;
+}
+
+namespace Core {
+
+class IEntity;
+class IObject;
+
+struct ChildRecords {
+  // Characters, babies and pets keep their state in the character files.
+  static bool IsSavedElsewhere(int kind);
+  // Records of the active movable objects directly under `parent`, in child
+  // order; characters and objects that write no record are left out.
+  static nlohmann::json Write(const engine::Transform* parent);
+  // Re-creates each record of `list` in the holder's room, attaches it with
+  // the holder's HandleEntityOnSceneLoad and lets it read its own keys. A
+  // record whose GUID finds nothing is logged ("<guid> Not Found") and skipped.
+  static void Restore(IEntity* holder, const nlohmann::json& list);
+  // Parents a restored object to `holder` and places it from "localPos", or
+  // else from "pos" turned into the holder's space.
+  static void Attach(IEntity* holder, IObject* interactee, const nlohmann::json& node);
+};
+
+}  // namespace Core
