@@ -2,8 +2,11 @@
 
 #include "app/assets/AssetRegistration.h"
 #include "app/AppRegistration.h"
+#include "characters/CharacterRegistration.h"
 #include "core/CoreRegistration.h"
 #include "creators/character/CharacterCreatorRegistration.h"
+#include "objects/ObjectsRegistration.h"
+#include "objects/SeatingRegistration.h"
 #include "props/PropsRegistration.h"
 #include "services/ServiceRegistration.h"
 
@@ -17,8 +20,11 @@ void RegisterGameComponents() {
   Game::RegisterAppComponents();
   Game::RegisterAssetComponents();
   Game::RegisterCharacterCreatorComponents();
+  Game::RegisterCharacterComponents();
   Game::RegisterServiceComponents();
   Game::RegisterPropsComponents();
+  Game::RegisterObjectsComponents();
+  Game::RegisterSeatingComponents();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/InteractiveSystem.h"
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
+#include "core/StateManager.h"
 #include "core/TrashSystem.h"
 #include "core/samples/SampleObject.h"
 #include "core/samples/SampleReceiver.h"
@@ -37,6 +38,7 @@ void RegisterCoreComponents() {
   Register<InteractiveSystem>();
   Register<MergerSystem>();
   Register<IComboSystem>();
+  Register<StateManager>();
   Register<IOScrollingObject>();
   Register<TrashSystem>();
   Register<IONoScrollingObject>();

@@ -5,7 +5,9 @@
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "app/config/PP_JSONHelper.h"
 #include "creators/scene/IESkinnedBG.h"
+#include "creators/scene/SceneCreatorPalette.h"
 #include "creators/scene/IETrash.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -18,6 +20,17 @@ constexpr const char* kCreatorPalettePath = "prefabs/creator/CreatorPalette.json
 constexpr const char* kTutorialCreatorPalettePath = "prefabs/tutorial/TutorialCreatorPalette.json";
 }  // namespace
 
+namespace {
+// A mode switch is also the child's last choice for the palette, which
+// dragged objects bring it back to.
+void SetPaletteChoice(IObject* palette, Palette::State state) {
+  if (auto* p = dynamic_cast<Game::SceneCreatorPalette*>(palette)) {
+    p->PreviousToggleState = state;
+    p->TogglePalette(state);
+  }
+}
+}  // namespace
+
 engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) {
   const char* path = Game::GameManager::IsTutorialModeActive() ? kTutorialCreatorPalettePath : kCreatorPalettePath;
   engine::SceneObject* tpl = Game::AssetLoader::LoadTemplateByPath(path);
@@ -28,7 +41,11 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
     engine::SceneObject* copy = engine::Instantiate(tpl, parent);
     if (IObject* p = copy ? copy->GetComponent<IObject>() : nullptr) {
       palette = p;
+      if (auto* creatorPalette = dynamic_cast<Game::SceneCreatorPalette*>(p))
+        creatorPalette->SetWorld(Game::PP_JSONHelper::GetWorldName(configData),
+                                 Game::PP_JSONHelper::GetTownName(configData));
       p->SetISystem(iSystem);
+      SetPaletteChoice(p, Palette::State::Hidden);  // shown when build mode is entered
     } else {
       engine::Log::Warning(std::string("The build palette template ") + path + " carries no movable object");
     }
@@ -71,12 +88,15 @@ engine::Vector3 CreatorSystemHandler::UpdateCamera(engine::Vector3 cameraPositio
   return {x, y, -50.0f};
 }
 
+
 engine::Routine CreatorSystemHandler::OnEnter(ISystemHandler*) {
   if (Game::IETrash* t = trash.get()) t->SetISystem(iSystem);
+  SetPaletteChoice(palette.get(), Palette::State::Visible);
   co_return;
 }
 
 engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
+  SetPaletteChoice(palette.get(), Palette::State::Hidden);
   if (Game::IETrash* t = trash.get()) {
     t->ToggleVisibility(Palette::State::Hidden);
     t->SetISystem(nullptr);

@@ -1,15 +1,71 @@
 #include "core/GameSystemHandler.h"
 
+#include <algorithm>
+
+#include "app/GameManager.h"
+#include "app/SceneBuilder.h"
+#include "app/assets/AssetLoader.h"
+#include "app/screenshot/ScreenShotCamera.h"
+#include "characters/AnimationPalette.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterPalette.h"
+#include "characters/CharacterState.h"
+#include "characters/ISystemTab.h"
+#include "characters/PaletteObject.h"
 #include "core/IEntity.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/StateManager.h"
+#include "creators/character/Mannequin.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
 
 namespace Core {
 
-engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json, nlohmann::json sceneData) {
+namespace {
+constexpr const char* kMannequinPath = "prefabs/characters/Mannequin.json";
+constexpr const char* kBabyMannequinPath = "prefabs/characters/BabyMannequin.json";
+constexpr const char* kCharacterPalettePath = "prefabs/characters/CharacterPalette.json";
+constexpr const char* kTutorialCharacterPalettePath = "prefabs/tutorial/TutorialCharacterPalette.json";
+
+Game::Mannequin* MannequinAt(const char* path) {
+  engine::SceneObject* tpl = Game::AssetLoader::LoadTemplateByPath(path);
+  return tpl ? tpl->GetComponent<Game::Mannequin>() : nullptr;
+}
+
+// An adult standing about: the first to go when a room holds too many.
+bool IsStandingAdult(Game::PaletteObject* o) {
+  if (!dynamic_cast<Game::CharacterBehaviour*>(o) || !o->stateManager) return false;
+  auto* state = dynamic_cast<Game::CharacterState*>(o->stateManager->CurrentState());
+  return state && state->currentState == "Stand";
+}
+}  // namespace
+
+engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) {
+  mannequin = MannequinAt(kMannequinPath);
+  babyMannequin = MannequinAt(kBabyMannequinPath);
+  const char* path =
+      Game::GameManager::IsTutorialModeActive() ? kTutorialCharacterPalettePath : kCharacterPalettePath;
+  engine::SceneObject* tpl = Game::AssetLoader::LoadTemplateByPath(path);
+  Game::CharacterPalette* made = nullptr;
+  if (tpl && iSystem) {
+    engine::SceneObject* copy = engine::Instantiate(tpl, static_cast<engine::Transform*>(nullptr));
+    made = copy ? copy->GetComponent<Game::CharacterPalette>() : nullptr;
+    if (!made) engine::Log::Warning(std::string("The character palette template ") + path + " has no palette");
+  } else if (!tpl) {
+    engine::Log::Warning(std::string("No character palette at ") + path + "; the room has no characters");
+  }
+  if (made) {
+    palette = made;
+    if (Game::SceneBuilder* sb = Game::SceneBuilder::Instance()) sb->characterPalette = made;
+    engine::Ref<Game::CharacterPalette> ref(made);
+    co_await made->OnSceneLoaded(iSystem, configData);
+    // Shown by OnEnter.
+    if (Game::CharacterPalette* p = ref.get()) p->gameObject()->SetActive(false);
+  }
+
   // Each fixed scene item reads its own entry (an empty one when absent).
   static const nlohmann::json kNone = nlohmann::json::object();
   const nlohmann::json& items =
@@ -21,35 +77,105 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json, nlohmann::json 
       auto it = items.find(o->GetName());
       o->FromJSON(it != items.end() ? *it : nlohmann::json::object());
     }
-  co_return;
 }
 
 engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::json* data) {
   RemoveExtraCharacters();
   SaveCharacterData();
+  if (Game::CharacterPalette* p = palette.get()) p->OnSceneUnload();
+  if (Game::SceneBuilder* sb = Game::SceneBuilder::Instance()) {
+    sb->characterPalette = nullptr;
+    sb->animationPalette = nullptr;
+  }
   if (data) SaveSceneObjectsData(*data);
   co_return;
 }
 
 engine::Vector3 GameSystemHandler::UpdateCamera(engine::Vector3 cameraPosition) {
-  float x = cameraPosition.x;
-  if (iSystem && iSystem->scrollingListner) x = iSystem->scrollingListner->camPosition.x;
-  return {x, cameraPosition.y, -50.0f};
+  IOScrollingObject* layer = iSystem ? iSystem->scrollingListner.get() : nullptr;
+  const float x = layer ? layer->camPosition.x : cameraPosition.x;
+  float y = cameraPosition.y;
+  if (Game::CharacterPalette* p = palette.get()) {
+    p->UpdatePositions();
+    // The camera rises while the palette slides up.
+    y = (layer ? layer->camPosition.y : cameraPosition.y) + p->camOffsetY;
+  }
+  if (Game::AnimationPalette* a = animationPalette.get()) a->UpdatePositions();
+  return {x, y, -50.0f};
 }
 
-engine::Routine GameSystemHandler::OnEnter(ISystemHandler*) { co_return; }
+engine::Routine GameSystemHandler::OnEnter(ISystemHandler*) {
+  if (Game::CharacterPalette* p = palette.get()) {
+    p->TogglePalette(Palette::State::Hidden);
+    p->gameObject()->SetActive(true);
+  }
+  if (Game::AnimationPalette* a = animationPalette.get()) {
+    a->TogglePalette(Palette::State::Hidden);
+    a->gameObject()->SetActive(true);
+  }
+  if (Game::GameManager* gm = Game::GameManager::instance()) {
+    gm->ToggleBackButtonVisibility(Palette::State::Visible);
+    if (Game::ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Visible);
+  }
+  co_return;
+}
 
-engine::Routine GameSystemHandler::OnExit(ISystemHandler*) { co_await engine::Wait::Seconds(0.5); }
+engine::Routine GameSystemHandler::OnExit(ISystemHandler*) {
+  if (Game::CharacterPalette* p = palette.get()) p->TogglePalette(Palette::State::NA);
+  if (Game::AnimationPalette* a = animationPalette.get()) a->TogglePalette(Palette::State::NA);
+  if (Game::GameManager* gm = Game::GameManager::instance()) {
+    gm->ToggleBackButtonVisibility(Palette::State::Hidden);
+    if (Game::ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Hidden);
+  }
+  co_await engine::Wait::Seconds(0.5);
+  if (Game::CharacterPalette* p = palette.get()) p->gameObject()->SetActive(false);
+  if (Game::AnimationPalette* a = animationPalette.get()) a->gameObject()->SetActive(false);
+}
 
 void GameSystemHandler::InitIEntity(IEntity* iEntity) {
   if (iEntity) iEntity->InitInPlayMode();
 }
 
-void GameSystemHandler::SetCharacterPalette(Game::ISystemTab* tab, Game::CharacterPalette*) { Tab = tab; }
+void GameSystemHandler::SetCharacterPalette(Game::ISystemTab* tab, Game::CharacterPalette* characterPalette) {
+  Tab = tab;
+  palette = characterPalette;
+  paletteObjects.clear();
+  if (!tab) return;
+  for (Game::PaletteObject* o : tab->ApplyPlacement()) paletteObjects.emplace_back(o);
+}
 
-void GameSystemHandler::RemoveExtraCharacters() {}
+void GameSystemHandler::RemoveExtraCharacters() {
+  std::vector<engine::Ref<Game::PaletteObject>> standing, others;
+  for (auto& ref : paletteObjects) {
+    Game::PaletteObject* o = ref.get();
+    if (!o) continue;
+    (IsStandingAdult(o) ? standing : others).push_back(ref);
+  }
+  const int free = kMaxPaletteObjects - static_cast<int>(others.size());
+  const int keep = std::clamp(free, 0, static_cast<int>(standing.size()));
+  if (keep == static_cast<int>(standing.size())) return;
+  std::vector<std::string> removed;
+  for (size_t i = static_cast<size_t>(keep); i < standing.size(); ++i) {
+    Game::PaletteObject* o = standing[i].get();
+    removed.push_back(o->PreferredGuid());
+    engine::Log::Info("Too many characters in the room: " + o->GetName() + " goes back to the palette");
+    if (Game::CharacterPalette* p = palette.get()) p->TakeBack(o);
+  }
+  paletteObjects = others;
+  paletteObjects.insert(paletteObjects.end(), standing.begin(), standing.begin() + keep);
+  if (Tab) Tab->RemoveObjectFrom(removed);
+}
 
-void GameSystemHandler::SaveCharacterData() {}
+void GameSystemHandler::SaveCharacterData() {
+  Game::SceneBuilder* sb = Game::SceneBuilder::Instance();
+  auto* p = sb ? dynamic_cast<Game::CharacterPalette*>(sb->characterPalette.get()) : nullptr;
+  if (!p) return;
+  for (auto& ref : paletteObjects)
+    if (Game::PaletteObject* o = ref.get()) {
+      p->database.SaveCharacterState(o);
+      if (Tab) Tab->SaveObjectData(o);
+    }
+}
 
 void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& data) {
   nlohmann::json items = nlohmann::json::object();
@@ -63,8 +189,22 @@ void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& data) {
   data["SceneItems"] = std::move(items);
 }
 
-void GameSystemHandler::HidePalette() {}
-void GameSystemHandler::ToggleCharacterPalette() {}
-void GameSystemHandler::ToggleAnimationPalette() {}
+void GameSystemHandler::HidePalette() {
+  if (Game::CharacterPalette* p = palette.get()) p->gameObject()->SetActive(false);
+}
+
+void GameSystemHandler::ToggleCharacterPalette() {
+  Game::CharacterPalette* p = palette.get();
+  if (!p) return;
+  p->TogglePalette(Palette::State::Hidden);
+  p->gameObject()->SetActive(!p->gameObject()->activeSelf());
+}
+
+void GameSystemHandler::ToggleAnimationPalette() {
+  Game::AnimationPalette* a = animationPalette.get();
+  if (!a) return;
+  a->TogglePalette(Palette::State::Hidden);
+  a->gameObject()->SetActive(!a->gameObject()->activeSelf());
+}
 
 }  // namespace Core

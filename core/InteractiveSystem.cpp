@@ -266,6 +266,8 @@ bool InteractiveSystem::IsCreateMode() const { return systemHandler == &creator 
 namespace {
 engine::Routine ToggleRoutine(InteractiveSystem* room) {
   if (room->systemHandler == &room->gameplay) {
+    // A play-only room never gets the build mode.
+    if (room->OnlyPlayMode()) co_return;
     room->systemHandlerMode = SystemHandlerMode::Creator;
     co_await room->gameplay.SwitchTo(&room->creator);
     room->systemHandler = &room->creator;
@@ -309,6 +311,9 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   systemHandlerMode = systemHandler == &creator ? SystemHandlerMode::Creator : SystemHandlerMode::Gameplay;
 
   co_await FetchAll();
+  // The build-mode dustbin is a drop target only while build mode is on
+  // (its handler registers it on entering), play-only rooms included.
+  if (Game::IETrash* bin = creator.trash.get()) bin->SetISystem(nullptr);
   co_await StartIObjects();
   if (!sceneId.empty()) co_await LoadAll(_configData);
   if (systemHandler) co_await systemHandler->OnEnter(nullptr);

@@ -4,14 +4,11 @@
 #include "core/InteractiveSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
-#include "props/SimpleReleaseFilter.h"
 
 namespace Game {
 
 void IOBall::Init() {
-  IObject::Init();
-  id = Core::ID::SIMPLE;
-  onReleaseFilter.AddInteractors(kSimpleReleaseFilter);
+  IOSimple::Init();
   onReleaseFilter.AddInteractors({Core::ID::BOUNCEAREA, Core::ID::BASKETBALLGAME});
   if (auto* box = MainCollider()) colliderSize = box->size() * 0.5f;
   if (Core::InteractiveSystem* room = ISystem())
@@ -26,7 +23,7 @@ Core::IObject* IOBall::OnPointerDown(engine::Vector2 worldPoint, int pointerId) 
 
 void IOBall::OnMoved(engine::Vector2 moveVector) {
   direction = {moveVector.x, moveVector.y, 0};
-  IObject::OnMoved(moveVector);
+  IOSimple::OnMoved(moveVector);
 }
 
 void IOBall::SetUpSimulation(float ground, float zOrder, float leftBoundary, float rightBoundary) {
@@ -70,7 +67,7 @@ void IOBall::FixedUpdate() {
 }
 
 void IOBall::SerializeFields(engine::Fields& f) {
-  IObject::SerializeFields(f);
+  IOSimple::SerializeFields(f);
   f("gravity", gravity);
   f("friction", friction);
   f("elasticity", elasticity);

@@ -2,11 +2,11 @@
 // A ball. Walls start it bouncing instead of letting it fall; the bounce is a
 // position-based integration between a floor line, a ceiling and two side
 // limits, kept going at every physics step until the ball is grabbed.
-#include "core/IObject.h"
+#include "objects/IOSimple.h"
 
 namespace Game {
 
-class IOBall : public Core::IObject {
+class IOBall : public IOSimple {
   ENGINE_COMPONENT(IOBall)
  public:
   // Authored: per physics step, without a time factor.

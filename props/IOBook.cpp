@@ -1,13 +1,10 @@
 #include "props/IOBook.h"
 
-#include "props/SimpleReleaseFilter.h"
-
 namespace Game {
 
 void IOBook::Init() {
-  IObject::Init();
+  IOSimple::Init();
   id = Core::ID::BOOK;
-  onReleaseFilter.AddInteractors(kSimpleReleaseFilter);
 }
 
 }  // namespace Game

@@ -1,11 +1,11 @@
 #pragma once
 // A book: a stackable prop that piles only with other books. Surfaces stand a
 // lone book upright again; the stacking itself comes with the stack kinds.
-#include "core/IObject.h"
+#include "objects/IOSimple.h"
 
 namespace Game {
 
-class IOBook : public Core::IObject {
+class IOBook : public IOSimple {
   ENGINE_COMPONENT(IOBook)
  public:
   // The book lying on this one, if any.

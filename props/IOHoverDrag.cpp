@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Fields.h"
-#include "props/SimpleReleaseFilter.h"
 
 namespace Game {
 
@@ -11,9 +10,8 @@ void Tell(Core::IEntity* target, const char* method) { target->gameObject()->Sen
 }  // namespace
 
 void IOHoverDrag::Init() {
-  IObject::Init();
+  IOSimple::Init();
   id = selfID;
-  onReleaseFilter.AddInteractors(kSimpleReleaseFilter);
   if (!canInteractWithRegularElements) onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors({interactorID});
 }
@@ -30,7 +28,7 @@ void IOHoverDrag::OnHoverExit(Core::IEntity* interactor) {
 }
 
 void IOHoverDrag::SerializeFields(engine::Fields& f) {
-  IObject::SerializeFields(f);
+  IOSimple::SerializeFields(f);
   f("selfID", selfID);
   f("interactorID", interactorID);
   f("canInteractWithRegularElements", canInteractWithRegularElements);

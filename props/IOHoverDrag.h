@@ -3,11 +3,11 @@
 // kind `interactorID`; when such a hover starts or ends, the entity hears
 // "HoverEnterDetected" / "HoverExitDetected" by name (hover-reactive objects
 // answer them; the tool needs no knowledge of their classes).
-#include "core/IObject.h"
+#include "objects/IOSimple.h"
 
 namespace Game {
 
-class IOHoverDrag : public Core::IObject {
+class IOHoverDrag : public IOSimple {
   ENGINE_COMPONENT(IOHoverDrag)
  public:
   // Authored: the tool's own kind and the kind it works on.

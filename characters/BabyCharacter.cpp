@@ -1,0 +1,51 @@
+#include "characters/BabyCharacter.h"
+
+#include "characters/BabyCharacterState.h"
+#include "characters/CharacterPalette.h"
+#include "engine/core/SceneObject.h"
+#include "objects/IEBed.h"
+
+namespace Game {
+
+void BabyCharacter::Init() {
+  PaletteObject::Init();
+  id = Core::ID::BABY_CHARACTER;
+  if (characterType == CharacterType::None) characterType = CharacterType::Toddler;
+  onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
+                                  Core::ID::SLIDE, Core::ID::CHARACTER_HAND, Core::ID::CHARACTER_PALETTE});
+}
+
+bool BabyCharacter::OnHandleInteractor(Core::IEntity* interactor) {
+  if (!IObject::OnHandleInteractor(interactor)) {
+    PlayRandomIdle();
+    return false;
+  }
+  switch (interactor->id) {
+    case Core::ID::BED:
+      CurrentBed = dynamic_cast<IEBed*>(interactor);
+      EnterState("Sleep");
+      break;
+    case Core::ID::CHAIR:
+    case Core::ID::SLIDE:
+      ResetState();
+      EnterState("Sit");
+      break;
+    case Core::ID::CHARACTER_HAND:
+      EnterState("CharacterHand");
+      break;
+    case Core::ID::CHARACTER_PALETTE:
+      ReturnToPalette(dynamic_cast<CharacterPalette*>(interactor));
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+std::vector<std::string> BabyCharacter::GetStates() { return {"Stand", "Sit", "Sleep", "CharacterHand"}; }
+
+Core::IState* BabyCharacter::AddStateComponent(engine::SceneObject* stateObject) {
+  return stateObject ? stateObject->AddComponent<BabyCharacterState>() : nullptr;
+}
+
+}  // namespace Game

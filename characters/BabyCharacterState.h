@@ -1,0 +1,16 @@
+#pragma once
+// A toddler's state: like an adult's, with its own pose in a bathtub.
+#include "characters/CharacterState.h"
+
+namespace Game {
+
+class BabyCharacterState : public CharacterState {
+  ENGINE_COMPONENT(BabyCharacterState)
+ public:
+  static constexpr const char* kBathAnim = "BathSit";
+
+ protected:
+  void ApplySitPose(IOChair* chair) override;
+};
+
+}  // namespace Game

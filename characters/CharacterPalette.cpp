@@ -1,0 +1,183 @@
+#include "characters/CharacterPalette.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/SceneBuilder.h"
+#include "app/config/PP_JSONHelper.h"
+#include "app/sound/SoundManager.h"
+#include "app/storage/StorageManager.h"
+#include "characters/PaletteObject.h"
+#include "core/GameSystemHandler.h"
+#include "core/InteractiveSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+
+namespace Game {
+
+namespace {
+using Core::Palette::State;
+
+bool SameKey(PaletteObject* o, const std::string& key) { return o && o->PreferredGuid() == key; }
+}  // namespace
+
+void CharacterPalette::Init() {
+  IObject::Init();
+  id = Core::ID::CHARACTER_PALETTE;
+  // Touched to open and close, never dragged.
+  isStatic = true;
+}
+
+engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem, nlohmann::json configData) {
+  if (!iSystem) {
+    engine::Log::Error("CharacterPalette.OnSceneLoaded without a room");
+    co_return;
+  }
+  if (engine::Collider2D* touch = TouchCollider()) {
+    engine::Vector3 lp = touch->transform()->localPosition();
+    touch->transform()->SetLocalPosition({lp.x, lp.y, -2.0f});
+  }
+  isLoading = true;
+  SetISystem(iSystem);
+  database.Load(configData);
+  auto loaded = engine::Wait::Until([this] { return database.isLoaded; });
+  co_await loaded;
+
+  if (engine::Camera* cam = iSystem->Camera()) transform()->SetParent(cam->transform(), false);
+  transform()->SetLocalPosition({0, 0, 10});
+  handler = &iSystem->gameplay;
+  tab = ISystemTab::GetSystemTab(iSystem);
+  if (tab) tab->database = &database;
+  handler->SetCharacterPalette(tab.get(), this);
+  database.SetWorld(PP_JSONHelper::GetWorldName(configData), PP_JSONHelper::GetTownName(configData));
+  selectedCategory = database.town == TownNames::PetShop ? "pets" : "characters";
+  visibility = 0;
+  camOffsetY = hiddenCamOffsetY;
+  engine::Vector3 lp = transform()->localPosition();
+  transform()->SetLocalPosition({lp.x, hiddenPositionY, lp.z});
+  isLoading = false;
+  if (SceneBuilder* sb = SceneBuilder::Instance()) sb->characterPalette = this;
+}
+
+void CharacterPalette::OnSceneUnload() {
+  try {
+    if (IsShowing == State::Visible) TogglePalette(State::Hidden);
+    database.Save();
+    if (tab) tab->Save();
+    if (handler)
+      for (auto& ref : handler->paletteObjects)
+        if (PaletteObject* o = ref.get()) database.ReturnToBuffer(o);
+    handler = nullptr;
+    if (SceneBuilder* sb = SceneBuilder::Instance(); sb && sb->characterPalette.get() == this)
+      sb->characterPalette = nullptr;
+    gameObject()->SetActive(false);
+    SetISystem(nullptr);
+  } catch (const std::exception& ex) {
+    engine::Log::Error(std::string("CharacterPalette.OnSceneUnload: ") + ex.what());
+  }
+}
+
+bool CharacterPalette::OnBack() {
+  if (IsShowing != State::Visible) return false;
+  TogglePalette(State::Hidden);
+  return true;
+}
+
+void CharacterPalette::TogglePalette(State newState) {
+  IsShowing = newState;
+  if (engine::SpriteRenderer* button = toggleButton.get()) {
+    const auto& sprite = newState == State::Visible ? closeSprite : openSprite;
+    if (sprite) button->SetSprite(sprite);
+  }
+}
+
+void CharacterPalette::TogglePalette() {
+  const bool show = IsShowing != State::Visible;
+  TogglePalette(show ? State::Visible : State::Hidden);
+  if (Core::InteractiveSystem* room = HeldSystem())
+    if (SoundManager* audio = room->Audio()) audio->PlayOneShot(show ? showSound : hideSound, 1.0f);
+  if (handler) handler->ToggleAnimationPalette();
+}
+
+void CharacterPalette::UpdatePositions() {
+  if (isLoading) return;
+  const float target = static_cast<float>(static_cast<int>(IsShowing));
+  visibility += (target - visibility) * engine::Mathf::Clamp01(8.0f * engine::Time::deltaTime());
+  engine::Vector3 lp = transform()->localPosition();
+  lp.y = engine::Mathf::LerpUnclamped(hiddenPositionY, shownPositionY, visibility);
+  transform()->SetLocalPosition(lp);
+  camOffsetY = engine::Mathf::LerpUnclamped(hiddenCamOffsetY, shownCamOffsetY, visibility);
+}
+
+PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, engine::Vector3 worldPos) {
+  Core::InteractiveSystem* room = HeldSystem();
+  if (!room || !handler) {
+    engine::Log::Warning("CharacterPalette: no room to place " + assetGuid + " in");
+    return nullptr;
+  }
+  for (auto& ref : handler->paletteObjects) {
+    if (SameKey(ref.get(), assetGuid)) {
+      engine::Log::Warning("CharacterPalette: " + assetGuid + " is already in this room");
+      return nullptr;
+    }
+  }
+  PaletteObject* o = database.MakeCharacter(assetGuid);
+  if (!o) return nullptr;
+  o->transform()->SetParent(room->transform(), true);
+  o->transform()->SetPosition(worldPos);
+  o->gameObject()->SetActive(true);
+  o->SetISystem(room);
+  handler->paletteObjects.emplace_back(o);
+  database.SaveCharacterState(o);
+  // Let go where it was put, as at the end of a drag out of the strip.
+  o->OnReleased();
+  if (tab) tab->SaveObjectData(o);
+  return o;
+}
+
+void CharacterPalette::TakeBack(PaletteObject* paletteObject) {
+  if (!paletteObject) return;
+  const std::string key = paletteObject->PreferredGuid();
+  if (handler) {
+    auto& list = handler->paletteObjects;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [paletteObject](const engine::Ref<PaletteObject>& r) {
+                                return !r || r.get() == paletteObject;
+                              }),
+               list.end());
+  }
+  if (tab) tab->RemoveObjectFrom({key});
+  database.SaveCharacterState(paletteObject);
+  database.ReturnToBuffer(paletteObject);
+}
+
+bool CharacterPalette::OnHandleInteractee(Core::IObject* interactee) {
+  auto* o = dynamic_cast<PaletteObject*>(interactee);
+  // Only an open strip takes a character back.
+  return o && IsShowing == State::Visible && handler;
+}
+
+bool CharacterPalette::OnTap(engine::Vector2, int) {
+  TogglePalette();
+  return true;
+}
+
+void CharacterPalette::SerializeFields(engine::Fields& f) {
+  IObject::SerializeFields(f);
+  f("hiddenPositionY", hiddenPositionY);
+  f("shownPositionY", shownPositionY);
+  f("hiddenCamOffsetY", hiddenCamOffsetY);
+  f("shownCamOffsetY", shownCamOffsetY);
+  f.ref("toggleButton", toggleButton);
+  f.asset("openSprite", openSprite);
+  f.asset("closeSprite", closeSprite);
+  f("showSound", showSound);
+  f("hideSound", hideSound);
+}
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#include "characters/NewBornState.h"
+
+namespace Game {
+
+void NewBornState::ApplySitPose(IOChair*) { pose.clear(); }
+
+}  // namespace Game

@@ -1,0 +1,13 @@
+#pragma once
+// A new-born's state: it only lies or is held, so it has no sitting pose.
+#include "characters/CharacterState.h"
+
+namespace Game {
+
+class NewBornState : public CharacterState {
+  ENGINE_COMPONENT(NewBornState)
+ protected:
+  void ApplySitPose(IOChair* chair) override;
+};
+
+}  // namespace Game

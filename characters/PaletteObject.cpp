@@ -1,0 +1,209 @@
+#include "characters/PaletteObject.h"
+
+#include <vector>
+
+#include "characters/CharacterPalette.h"
+#include "characters/CharacterState.h"
+#include "core/IStateManagerDelegate.h"
+#include "core/InteractiveSystem.h"
+#include "core/StateManager.h"
+#include "core/library/TransformExtension.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/JsonMath.h"
+
+namespace Game {
+
+namespace {
+// Labels that reuse another state's object.
+std::string StateObjectFor(const std::string& label, const Core::StateManager& sm) {
+  if (sm.IndexOf(label) >= 0) return label;
+  if (label == "BathtubSit") return "Sit";
+  if (label == "Trampoline") return "Stand";
+  return label;
+}
+}  // namespace
+
+void PaletteObject::Init() {
+  IObject::Init();
+  SetUpStates();
+}
+
+void PaletteObject::SetUpStates() {
+  Core::StateManager* sm = stateManager.get();
+  if (!sm) return;
+  auto* owner = dynamic_cast<Core::IStateManagerDelegate*>(this);
+  if (!owner) return;
+  if (!sm->character) sm->character = this;
+  const std::vector<std::string> names = owner->GetStates();
+  std::vector<engine::Ref<Core::IState>> states;
+  for (const std::string& name : names) {
+    engine::Transform* t = Library::TransformExtension::FindChildIncludingInactive(sm->transform(), name);
+    if (!t) t = Library::TransformExtension::CreateChild(sm->transform(), name);
+    Core::IState* s = t->gameObject()->GetComponent<Core::IState>();
+    if (!s) s = owner->AddStateComponent(t->gameObject());
+    states.emplace_back(s);
+  }
+  // Index i always belongs to name i, whatever order the content lists them.
+  sm->IStates = std::move(states);
+  sm->Init();
+  if (!sm->CurrentState()) EnterState("Stand");
+}
+
+Core::IState* PaletteObject::CurrentStateComponent() const {
+  Core::StateManager* sm = stateManager.get();
+  return sm ? sm->CurrentState() : nullptr;
+}
+
+CharacterState* PaletteObject::CurrentCharacterState() const {
+  return dynamic_cast<CharacterState*>(CurrentStateComponent());
+}
+
+std::string PaletteObject::CurrentStateName() const {
+  if (CharacterState* cs = CurrentCharacterState()) return cs->currentState;
+  if (Core::IState* s = CurrentStateComponent()) return s->GetName();
+  return "";
+}
+
+void PaletteObject::EnterState(const std::string& name) {
+  Core::StateManager* sm = stateManager.get();
+  if (!sm) return;
+  const int index = sm->IndexOf(StateObjectFor(name, *sm));
+  Core::IState* next = sm->GetState(index);
+  if (!next) {
+    engine::Log::Warning(GetName() + " has no state \"" + name + "\"; it stays " + CurrentStateName());
+    return;
+  }
+  if (auto* cs = dynamic_cast<CharacterState*>(next)) cs->currentState = name;
+  // Same state object under a new label (Sit -> BathtubSit) or the same
+  // state again: the pose is refreshed for the new furniture.
+  if (next == sm->CurrentState()) next->OnReset();
+  else sm->SetState(index);
+}
+
+void PaletteObject::ResetState() {
+  if (Core::IState* s = CurrentStateComponent()) s->OnReset();
+}
+
+bool PaletteObject::PlayAnimation(const std::string& stateName) {
+  engine::Animator* a = animator.get();
+  if (!a || stateName.empty()) return false;
+  const int hash = engine::Animator::StringToHash(stateName);
+  for (int layer = 0; layer < a->layerCount(); ++layer) {
+    if (!a->HasState(layer, hash)) continue;
+    a->Play(stateName, layer, 0);
+    return true;
+  }
+  return false;
+}
+
+void PaletteObject::PlayRandomIdle() {
+  static const char* const kIdles[] = {"Idle1", "Idle2", "Idle3"};
+  PlayAnimation(kIdles[engine::Random::Range(0, 3)]);
+}
+
+bool PaletteObject::IsSeatedOrInBed() const {
+  if (CurrentBed) return true;
+  const Core::IEntity* p = Parent();
+  return p && (p->id == Core::ID::CHAIR || p->id == Core::ID::BED);
+}
+
+nlohmann::json PaletteObject::GetSceneStateData() {
+  nlohmann::json state = nlohmann::json::object();
+  state["pos"] = transform()->position();
+  if (Core::IState* s = CurrentStateComponent()) state["CharacterState"] = s->ToJSON();
+  return state;
+}
+
+void PaletteObject::SetSceneStateData(const nlohmann::json& sceneState) {
+  if (!sceneState.is_object()) {
+    engine::Log::Warning(GetName() + ": scene state is not an object; it settles where it is");
+    RestorePlacementLater("");
+    return;
+  }
+  if (auto it = sceneState.find("pos"); it != sceneState.end()) {
+    try {
+      transform()->SetPosition(it->get<engine::Vector3>());
+    } catch (const std::exception& ex) {
+      engine::Log::Warning(GetName() + ": unreadable \"pos\" in its scene state (" + ex.what() + ")");
+    }
+  }
+  auto it = sceneState.find("CharacterState");
+  Core::IState* s = CurrentStateComponent();
+  if (it != sceneState.end() && s) s->FromJSON(*it);
+  else RestorePlacementLater("");
+}
+
+void PaletteObject::RestorePlacementLater(const std::string& key) {
+  restoreRoutine_.Stop();
+  if (!gameObject()->activeInHierarchy()) {
+    engine::Log::Warning(GetName() + " is inactive; its seat or bed is not looked for");
+    return;
+  }
+  restoreRoutine_ = StartCoroutine(RestorePlacement(key));
+}
+
+engine::Routine PaletteObject::RestorePlacement(std::string key) {
+  co_await engine::Wait::Seconds(kRestoreDelay);
+  if (IsSeatedOrInBed()) co_return;
+  Core::InteractiveSystem* room = ISystem();
+  if (!key.empty() && room) {
+    // Keys first: taking this character may change the registry.
+    std::vector<int> keys;
+    keys.reserve(room->iEntities.size());
+    for (const auto& [k, e] : room->iEntities) keys.push_back(k);
+    for (int k : keys) {
+      Core::IEntity* e = room->GetIEntityByInstanceId(k);
+      if (!e || e == this || e->transform()->IsChildOf(transform())) continue;
+      if (e->GetPrefabGuidForStaticObject() != key) continue;
+      // A match that is taken by someone else is passed over for the next.
+      if (OnHandleInteractor(e)) co_return;
+    }
+    engine::Log::Info(GetName() + ": no free seat or bed \"" + key + "\" in the room; it settles where it is");
+  }
+  OnReleased();
+}
+
+void PaletteObject::ReturnToPalette(CharacterPalette* palette) {
+  if (!palette)
+    if (Core::InteractiveSystem* room = ISystem()) palette = room->gameplay.palette.get();
+  if (!palette) {
+    engine::Log::Warning(GetName() + ": no character palette to go back to");
+    return;
+  }
+  palette->TakeBack(this);
+}
+
+void PaletteObject::OnSelected() {
+  IObject::OnSelected();
+  restoreRoutine_.Stop();
+  if (stateManager) EnterState("Stand");
+}
+
+bool PaletteObject::OnTap(engine::Vector2, int) {
+  if (Core::IState* s = CurrentStateComponent()) s->OnTap();
+  return true;
+}
+
+nlohmann::json PaletteObject::ToJSON(nlohmann::json node) {
+  node = IObject::ToJSON(std::move(node));
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["guid"] = PreferredGuid();
+  node["prefabGuid"] = prefabGuid;
+  if (!customizedGuid.empty()) node["customizedGuid"] = customizedGuid;
+  node["characterType"] = static_cast<int>(characterType);
+  return node;
+}
+
+void PaletteObject::SerializeFields(engine::Fields& f) {
+  IObject::SerializeFields(f);
+  f("characterType", characterType);
+  f.ref("animator", animator);
+  f.ref("headTransform", headTransform);
+  f.ref("stateManager", stateManager);
+}
+
+}  // namespace Game

@@ -1,0 +1,102 @@
+#pragma once
+// Base of everything that lives in the character palette and can be placed
+// into a room: adults, babies, new-borns, pets, placeholders. Its key in the
+// palette's tabs and database is PreferredGuid() (the customised GUID when
+// set, else the asset GUID). Characters keep their named states here too, so
+// chairs, beds and the room's play-mode handler see one shape for all kinds.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "characters/CharacterType.h"
+#include "core/IObject.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace Core {
+class IState;
+class StateManager;
+}  // namespace Core
+
+namespace Game {
+
+class IEBed;
+class CharacterPalette;
+class CharacterState;
+
+class PaletteObject : public Core::IObject {
+ public:
+  // Seconds after a room restore before a character looks for its seat or
+  // bed again: the furniture's own restore has run by then.
+  static constexpr float kRestoreDelay = 0.2f;
+
+  CharacterType characterType = CharacterType::None;
+  // Beds read its transform's local y.
+  engine::Ref<engine::Animator> animator;
+  // Null for pets.
+  engine::Ref<engine::Transform> headTransform;
+  // Null for placeholders.
+  engine::Ref<Core::StateManager> stateManager;
+  // The bed it lies on: set by its own release handling, cleared by the bed.
+  engine::Ref<IEBed> CurrentBed;
+
+  // What the room's tab stores of it: {"pos"} and, for characters and
+  // pets, "CharacterState" (the current state's record).
+  virtual nlohmann::json GetSceneStateData();
+  // Places it from such a record; the state record restores the seat or bed.
+  virtual void SetSceneStateData(const nlohmann::json& sceneState);
+
+  // --- states ---
+  // Enters a state by name. "BathtubSit" is the "Sit" state and
+  // "Trampoline" the "Stand" state under another label; an unknown name is
+  // logged and changes nothing.
+  void EnterState(const std::string& name);
+  // Asks the current state to start over.
+  void ResetState();
+  Core::IState* CurrentStateComponent() const;
+  CharacterState* CurrentCharacterState() const;
+  // The label of the current state ("Stand", "Sit", "BathtubSit", ...), ""
+  // when there is none.
+  std::string CurrentStateName() const;
+
+  // Plays an animator state when there is an animator that has it; true
+  // when it played.
+  bool PlayAnimation(const std::string& stateName);
+  void PlayRandomIdle();
+
+  // True while a chair or bed holds it.
+  bool IsSeatedOrInBed() const;
+  // After kRestoreDelay: unless already seated or in bed, the first entity of
+  // the room whose static-object key is `key` (and that takes it) gets it as
+  // if dropped there; otherwise it settles by an ordinary release.
+  void RestorePlacementLater(const std::string& key);
+  engine::Routine RestorePlacement(std::string key);
+
+  // Taken by the character palette: out of the room and back to it (the
+  // room's palette when none is named).
+  virtual void ReturnToPalette(CharacterPalette* palette = nullptr);
+
+  void Init() override;
+  // Picked up, a character stands (whatever held it lets go of it).
+  void OnSelected() override;
+  // Passed on to the current state; a tap on a character is always used.
+  bool OnTap(engine::Vector2 worldPos, int pointerId) override;
+  // The palette's record: the entity record plus the GUIDs and type, even
+  // outside a room.
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  // Finds (or makes) the state objects named by the owner's state list
+  // under the state manager, gives each its state component, and starts in
+  // "Stand". Kinds without a state manager skip it.
+  void SetUpStates();
+
+ private:
+  engine::RoutineHandle restoreRoutine_;
+};
+
+}  // namespace Game

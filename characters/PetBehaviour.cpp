@@ -1,0 +1,48 @@
+#include "characters/PetBehaviour.h"
+
+#include "characters/CharacterPalette.h"
+#include "characters/PetCharacterState.h"
+#include "engine/core/SceneObject.h"
+#include "objects/IEBed.h"
+
+namespace Game {
+
+void PetBehaviour::Init() {
+  PaletteObject::Init();
+  id = Core::ID::PETCHARACTER;
+  characterType = CharacterType::Pet;
+  onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
+                                  Core::ID::COUNTER_SURFACE, Core::ID::TRAMPOLINE, Core::ID::CHARACTER_HEAD,
+                                  Core::ID::CHARACTER_PALETTE});
+}
+
+bool PetBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
+  if (!IObject::OnHandleInteractor(interactor)) return false;
+  switch (interactor->id) {
+    case Core::ID::GROUNDSURFACE:
+    case Core::ID::CHAIR:
+    case Core::ID::COUNTER_SURFACE:
+    case Core::ID::TRAMPOLINE:
+    case Core::ID::CHARACTER_HEAD:
+      EnterState("Sit");
+      break;
+    case Core::ID::BED:
+      CurrentBed = dynamic_cast<IEBed*>(interactor);
+      EnterState("Sleep");
+      break;
+    case Core::ID::CHARACTER_PALETTE:
+      ReturnToPalette(dynamic_cast<CharacterPalette*>(interactor));
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+std::vector<std::string> PetBehaviour::GetStates() { return {"Stand", "Sit", "Sleep"}; }
+
+Core::IState* PetBehaviour::AddStateComponent(engine::SceneObject* stateObject) {
+  return stateObject ? stateObject->AddComponent<PetCharacterState>() : nullptr;
+}
+
+}  // namespace Game

@@ -1,0 +1,133 @@
+// Characters in a hospital room: seated on a chair, asleep on the bed, found
+// there again after the room is left and reopened; and the limit on how many
+// placed characters a room keeps when it is left.
+#include <gtest/gtest.h>
+
+#include "AppShellFixture.h"
+#include "app/GameManager.h"
+#include "app/SceneBuilder.h"
+#include "app/assets/AssetLoader.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterPalette.h"
+#include "characters/ISystemTab.h"
+#include "characters/PaletteObject.h"
+#include "core/InteractiveSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Scene.h"
+#include "objects/IEBed.h"
+#include "objects/IOChair.h"
+
+namespace {
+
+constexpr const char* kPatient = "b8fdacc566beb31c84a8106ffdc7f151";
+constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
+
+class SeatedCharacterTest : public AppShellTest {
+ protected:
+  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
+  Game::CharacterPalette* Palette() const { return Room()->gameplay.palette.get(); }
+  void OpenClinic() {
+    Game::GameManager::LoadScene("Clinic", {{"sceneId", "premade_rooms/Clinic"},
+                                            {"slotID", "premade_rooms/"},
+                                            {"playMode", true},
+                                            {"nextSceneType", "GAME_SCENE"}});
+    ASSERT_TRUE(WaitScene("Clinic"));
+  }
+  template <class T>
+  T* Find(const std::string& name) const {
+    for (auto* t : Room()->GetComponentsInChildren<T>(true))
+      if (t->GetName() == name) return t;
+    return nullptr;
+  }
+  Game::PaletteObject* Placed(const std::string& guid) const {
+    for (auto& ref : Room()->gameplay.paletteObjects)
+      if (ref && ref->PreferredGuid() == guid) return ref.get();
+    return nullptr;
+  }
+};
+
+TEST_F(SeatedCharacterTest, ACharacterOnAChairAndAPetOnTheBedAreFoundThereAgainAfterTheRoomIsReopened) {
+  BootToTownMap();
+  OpenClinic();
+  ASSERT_NE(Palette(), nullptr);
+  auto* chair = Find<Game::IOChair>("WaitingChair");
+  auto* bed = Find<Game::IEBed>("Bed");
+  ASSERT_NE(chair, nullptr);
+  ASSERT_NE(bed, nullptr);
+
+  Game::PaletteObject* patient = Palette()->PlaceCharacter(kPatient, chair->Position() + engine::Vector3{0, 0.5f, 0});
+  Game::PaletteObject* puppy = Palette()->PlaceCharacter(kPuppy, bed->Position() + engine::Vector3{0, 0.5f, 0});
+  ASSERT_NE(patient, nullptr);
+  ASSERT_NE(puppy, nullptr);
+  Seconds(1.5);
+  ASSERT_EQ(patient->Parent(), chair);
+  EXPECT_EQ(patient->CurrentStateName(), "Sit");
+  EXPECT_NEAR(patient->LocalPosition().x, chair->restPoint.x, 1e-3f);
+  EXPECT_NEAR(patient->LocalPosition().y, chair->restPoint.y, 1e-3f);
+  ASSERT_EQ(puppy->Parent(), bed);
+  EXPECT_EQ(puppy->CurrentStateName(), "Sleep");
+  EXPECT_NEAR(puppy->LocalPosition().x, bed->sleepPoint.x, 1e-3f);
+  EXPECT_NEAR(puppy->LocalPosition().y, bed->sleepPoint.y, 1e-3f);
+
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  OpenClinic();
+  chair = Find<Game::IOChair>("WaitingChair");
+  bed = Find<Game::IEBed>("Bed");
+  // The characters come back where they were saved and take their seats
+  // 0.2 s after the load.
+  Seconds(0.3);
+  patient = Placed(kPatient);
+  puppy = Placed(kPuppy);
+  ASSERT_NE(patient, nullptr);
+  ASSERT_NE(puppy, nullptr);
+  Seconds(1.0);
+  EXPECT_EQ(patient->Parent(), chair);
+  EXPECT_EQ(patient->CurrentStateName(), "Sit");
+  EXPECT_EQ(puppy->Parent(), bed);
+  EXPECT_EQ(puppy->CurrentStateName(), "Sleep");
+}
+
+// Leaving keeps at most ten placed palette objects; standing adults go first.
+TEST_F(SeatedCharacterTest, LeavingARoomKeepsAtMostTenPlacedCharactersStandingAdultsFirst) {
+  BootToTownMap();
+  OpenClinic();
+  Core::InteractiveSystem* room = Room();
+  struct Case {
+    int pets, standing, seated;
+    int keptPets, keptStanding, keptSeated;
+  } cases[] = {{3, 9, 0, 3, 7, 0}, {0, 2, 11, 0, 0, 11}, {0, 4, 0, 0, 4, 0}};
+  int serial = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pets << " pets, " << c.standing << " standing, " << c.seated << " seated");
+    room->gameplay.paletteObjects.clear();
+    std::vector<std::string> standingKeys;
+    auto make = [&](const char* guid, const char* state) {
+      auto* tpl = Game::AssetLoader::LoadAssetByGUID<Game::PaletteObject>(guid);
+      auto* o = engine::Instantiate(tpl, room->transform());
+      o->SetCustomizedGuid("guest-" + std::to_string(serial++));
+      o->SetISystem(room);
+      o->EnterState(state);
+      room->gameplay.paletteObjects.emplace_back(o);
+      return o;
+    };
+    for (int i = 0; i < c.pets; ++i) make(kPuppy, "Sit");
+    for (int i = 0; i < c.standing; ++i) standingKeys.push_back(make(kPatient, "Stand")->PreferredGuid());
+    for (int i = 0; i < c.seated; ++i) make(kPatient, "Sit");
+    room->gameplay.RemoveExtraCharacters();
+    int pets = 0, standing = 0, seated = 0;
+    for (auto& ref : room->gameplay.paletteObjects) {
+      ASSERT_TRUE(ref);
+      if (ref->characterType == Game::CharacterType::Pet) ++pets;
+      else if (ref->CurrentStateName() == "Stand") ++standing;
+      else ++seated;
+    }
+    EXPECT_EQ(pets, c.keptPets);
+    EXPECT_EQ(standing, c.keptStanding);
+    EXPECT_EQ(seated, c.keptSeated);
+    // The standing adults that stay are the first ones.
+    for (int i = 0; i < c.keptStanding; ++i) EXPECT_EQ(room->gameplay.paletteObjects[c.pets + i]->PreferredGuid(), standingKeys[i]);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "CharacterRoomFixture.h"
+
+#include "app/GameRegistration.h"
+#include "app/assets/AssetLoader.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "objects/IEBed.h"
+#include "objects/IOChair.h"
+
+void CharacterRoomTest::SetUp() {
+  EngineTest::SetUp();
+  game::RegisterGameComponents();
+  engine::SceneObject* builder = engine::SceneObject::Create("SceneBuilder");
+  builder->DontDestroyOnLoad();
+  auto* loader = builder->AddComponent<Game::AssetLoader>();
+  loader->requiredAssetBundles = {"main"};
+  loader->Init();
+  Frames(1);
+  ASSERT_TRUE(loader->AllBundlesLoaded);
+  OpenRoom();
+}
+
+void CharacterRoomTest::TearDown() {
+  Core::InteractiveSystem::SetSceneLoadingProbe(nullptr);
+  EngineTest::TearDown();
+}
+
+void CharacterRoomTest::OpenRoom() {
+  ASSERT_NE(engine::SceneManager::LoadScene("TestRoom", engine::LoadSceneMode::Single), nullptr);
+  Frames(1);
+  engine::SceneObject* root = engine::ScriptRunner::FindActive("TestRoom");
+  room = root ? root->GetComponent<Core::InteractiveSystem>() : nullptr;
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->IsInitialized);
+  room->Camera()->SetEnabled(false);
+
+  auto* tpl = Game::AssetLoader::LoadAssetByPath<Game::CharacterPalette>(kPalettePrefab);
+  ASSERT_NE(tpl, nullptr);
+  palette = engine::Instantiate(tpl, room->transform());
+  ASSERT_NE(palette, nullptr);
+  nlohmann::json config = room->_configData;
+  config["townName"] = "Hospital";
+  palette->StartCoroutine(palette->OnSceneLoaded(room, config));
+  Frames(2);
+  ASSERT_FALSE(palette->isLoading);
+  ASSERT_NE(palette->tab, nullptr);
+  // The handler asks the tab for its characters; asking again finds them
+  // already placed and makes no second copy.
+  room->gameplay.paletteObjects.clear();
+  for (Game::PaletteObject* o : palette->tab->ApplyPlacement()) room->gameplay.paletteObjects.emplace_back(o);
+}
+
+void CharacterRoomTest::LeaveRoom() {
+  for (auto& ref : room->gameplay.paletteObjects) {
+    if (Game::PaletteObject* o = ref.get()) {
+      palette->database.SaveCharacterState(o);
+      palette->tab->SaveObjectData(o);
+    }
+  }
+  palette->OnSceneUnload();
+}
+
+Game::IOChair* CharacterRoomTest::MakeChair(const std::string& name, const std::string& guid, engine::Vector3 pos,
+                                            bool bathtub) {
+  engine::SceneObject* o = engine::SceneObject::Create(name);
+  o->transform()->SetParent(room->transform(), false);
+  o->transform()->SetPosition(pos);
+  o->AddComponent<engine::BoxCollider2D>()->SetSize({2, 1});
+  auto* chair = o->AddComponent<Game::IOChair>();
+  chair->prefabGuid = guid;
+  chair->isBathtub = bathtub;
+  chair->restPoint = {0, 0.8f, -0.1f};
+  chair->SetISystem(room);
+  return chair;
+}
+
+Game::IEBed* CharacterRoomTest::MakeBed(const std::string& name, const std::string& guid, engine::Vector3 pos) {
+  engine::SceneObject* o = engine::SceneObject::Create(name);
+  o->transform()->SetParent(room->transform(), false);
+  o->transform()->SetPosition(pos);
+  o->AddComponent<engine::BoxCollider2D>()->SetSize({4, 1});
+  auto* bed = o->AddComponent<Game::IEBed>();
+  bed->prefabGuid = guid;
+  bed->sleepPoint = {0, 0.6f, -0.1f};
+  bed->SetISystem(room);
+  return bed;
+}
+
+void CharacterRoomTest::Drag(engine::Vector2 from, engine::Vector2 to) {
+  auto screen = [this](engine::Vector2 w) {
+    const engine::Vector3 s = room->Camera()->WorldToScreenPoint({w.x, w.y, 0});
+    return engine::Vector2{s.x, s.y};
+  };
+  engine::Input::PointerDown(0, screen(from));
+  Frames(1);
+  for (int i = 1; i <= 20; ++i) {
+    engine::Input::PointerMove(0, screen(engine::Vector2::Lerp(from, to, i / 20.0f)));
+    Frames(1);
+  }
+  Frames(60);
+  engine::Input::PointerUp(0, screen(to));
+  Frames(1);
+}
+
+void CharacterRoomTest::Frames(int n) { testing_support::StepFrames(n); }
+
+void CharacterRoomTest::Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+Game::PaletteObject* CharacterRoomTest::Placed(const std::string& guid) const {
+  for (auto& ref : room->gameplay.paletteObjects)
+    if (Game::PaletteObject* o = ref.get(); o && o->PreferredGuid() == guid) return o;
+  return nullptr;
+}

@@ -1,0 +1,283 @@
+// Characters in a room: placing them from the palette, the pose each kind
+// takes on the furniture that took it, the room's tab written to and read
+// from its files, and finding the seat or bed again after the room is left
+// and reopened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CharacterRoomFixture.h"
+#include "app/storage/StorageManager.h"
+#include "characters/CharacterState.h"
+#include "characters/ISystemTab.h"
+#include "core/StateManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "objects/IEBed.h"
+#include "objects/IOChair.h"
+
+using engine::Vector3;
+using Game::PaletteObject;
+
+namespace {
+
+constexpr const char* kChairGuid = "0c7a1d2e3f405162738495a6b7c8d9e0";
+constexpr const char* kBathGuid = "1d8b2e3f405162738495a6b7c8d9e0f1";
+constexpr const char* kBedGuid = "2e9c3f405162738495a6b7c8d9e0f1a2";
+
+nlohmann::json ReadStorage(const std::string& file) {
+  return Game::StorageManager::ReadJsonNow(file, nlohmann::json());
+}
+
+class CharacterSeam : public CharacterRoomTest {};
+
+TEST_F(CharacterSeam, PlaceCharacterJoinsRoomTabAndHandler) {
+  PaletteObject* p = palette->PlaceCharacter(kPatient, {0, -8, 0});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->HeldSystem(), room);
+  EXPECT_EQ(room->GetIEntityByInstanceId(p->GetInstanceID()), p);
+  EXPECT_EQ(Placed(kPatient), p);
+  EXPECT_TRUE(palette->tab->Contains(kPatient));
+  EXPECT_EQ(p->id, Core::ID::CHARACTER);
+  EXPECT_EQ(StateOf(p), "Stand");
+  // The state objects are the children named after the states.
+  ASSERT_NE(p->stateManager.get(), nullptr);
+  EXPECT_EQ(p->stateManager->CurrentState()->GetName(), "Stand");
+
+  // One copy of a character per room.
+  EXPECT_EQ(palette->PlaceCharacter(kPatient, {2, -8, 0}), nullptr);
+  EXPECT_TRUE(log.Contains("already in this room"));
+  EXPECT_EQ(palette->PlaceCharacter("no-such-character", {2, -8, 0}), nullptr);
+  EXPECT_EQ(room->gameplay.paletteObjects.size(), 1u);
+}
+
+struct PoseCase {
+  const char* label;
+  const char* asset;
+  const char* furniture;  // "chair", "bath", "bed" or "floor"
+  const char* state;
+  const char* pose;
+};
+
+class PoseOnFurniture : public CharacterRoomTest, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(PoseOnFurniture, KindSetsItsStateByWhatTookIt) {
+  const PoseCase& c = GetParam();
+  Game::IOChair* chair = MakeChair("Chair", kChairGuid, {-4, -7, 2});
+  Game::IOChair* bath = MakeChair("Bath", kBathGuid, {0, -7, 2}, true);
+  Game::IEBed* bed = MakeBed("Bed", kBedGuid, {5, -7, 2});
+  const std::string where = c.furniture;
+  Vector3 at{-8, -8.5f, 0};
+  Core::IEntity* expectedParent = nullptr;
+  if (where == "chair") at = chair->transform()->position(), expectedParent = chair;
+  if (where == "bath") at = bath->transform()->position(), expectedParent = bath;
+  if (where == "bed") at = bed->transform()->position(), expectedParent = bed;
+
+  PaletteObject* o = palette->PlaceCharacter(c.asset, at);
+  ASSERT_NE(o, nullptr);
+  Seconds(0.5f);
+  EXPECT_EQ(StateOf(o), c.state);
+  EXPECT_EQ(o->CurrentCharacterState()->pose, c.pose);
+  if (expectedParent) EXPECT_EQ(o->Parent(), expectedParent);
+  EXPECT_EQ(o->CurrentBed.get(), where == "bed" ? bed : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PoseOnFurniture,
+    ::testing::Values(PoseCase{"AdultOnFloor", kPatient, "floor", "Stand", "Idle"},
+                      PoseCase{"AdultOnChair", kPatient, "chair", "Sit", "Sit"},
+                      PoseCase{"AdultInBathtub", kPatient, "bath", "BathtubSit", "Sit"},
+                      PoseCase{"AdultInBed", kPatient, "bed", "Sleep", "SleepLeft"},
+                      PoseCase{"BabyInBathtub", kBaby, "bath", "Sit", "BathSit"},
+                      PoseCase{"BabyInBed", kBaby, "bed", "Sleep", "SleepLeft"},
+                      PoseCase{"PetOnChair", kPuppy, "chair", "Sit", "Sit"},
+                      PoseCase{"PetInBed", kPuppy, "bed", "Sleep", "SleepLeft"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CharacterSeam, SleepTakesTheBedsScaleAndRecordsItsOrientation) {
+  Game::IEBed* bed = MakeBed("Bed", kBedGuid, {5, -7, 2});
+  bed->verticalScale = 0.8f;
+  bed->rightOriented = true;
+  PaletteObject* p = palette->PlaceCharacter(kPatient, bed->transform()->position());
+  Seconds(0.5f);
+  ASSERT_EQ(StateOf(p), "Sleep");
+  EXPECT_FLOAT_EQ(p->LocalScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(p->LocalScale().y, 0.8f);
+  EXPECT_FLOAT_EQ(p->LocalScale().z, 1.0f);
+  EXPECT_EQ(p->CurrentCharacterState()->pose, "SleepRight");
+  const nlohmann::json record = p->CurrentStateComponent()->ToJSON();
+  EXPECT_EQ(record["name"], "Sleep");
+  EXPECT_EQ(record["orientation"], "sleep-right");
+  EXPECT_EQ(record["bed"], bed->GetPrefabGuidForStaticObject());
+}
+
+TEST_F(CharacterSeam, PickedUpFromABedItStandsAtItsOwnSizeAgain) {
+  Game::IEBed* bed = MakeBed("Bed", kBedGuid, {4, -7, 2});
+  bed->verticalScale = 0.8f;
+  PaletteObject* dog = palette->PlaceCharacter(kPuppy, bed->transform()->position());
+  Seconds(0.5f);
+  ASSERT_EQ(StateOf(dog), "Sleep");
+  ASSERT_FLOAT_EQ(dog->LocalScale().x, 0.8f);
+  const Vector3 at = dog->MainCollider()->bounds().center;
+  Drag({at.x, at.y}, {-6, -8.5f});
+  Seconds(0.5f);
+  EXPECT_EQ(StateOf(dog), "Stand");
+  EXPECT_EQ(dog->CurrentBed.get(), nullptr);
+  EXPECT_NE(dog->Parent(), bed);
+  EXPECT_FLOAT_EQ(dog->LocalScale().x, 1.0f);
+  EXPECT_FALSE(bed->IsCharacterPresent());
+}
+
+TEST_F(CharacterSeam, OpenPaletteRaisesTheCameraAndTakesCharactersBack) {
+  PaletteObject* p = palette->PlaceCharacter(kPatient, {0, -8, 0});
+  ASSERT_NE(p, nullptr);
+  // Closed, it refuses characters.
+  EXPECT_FALSE(p->OnHandleInteractor(palette));
+  EXPECT_FALSE(palette->OnBack());
+
+  palette->TogglePalette();
+  EXPECT_EQ(palette->IsShowing, Core::Palette::State::Visible);
+  for (int i = 0; i < 90; ++i) {
+    palette->UpdatePositions();
+    Frames(1);
+  }
+  EXPECT_NEAR(palette->camOffsetY, palette->shownCamOffsetY, 1e-3);
+  EXPECT_NEAR(palette->transform()->localPosition().y, palette->shownPositionY, 1e-3);
+
+  EXPECT_TRUE(p->OnHandleInteractor(palette));
+  EXPECT_EQ(Placed(kPatient), nullptr);
+  EXPECT_FALSE(palette->tab->Contains(kPatient));
+  EXPECT_FALSE(p->gameObject()->activeSelf());
+  EXPECT_NE(palette->database.GetRecord(kPatient), nullptr);
+
+  EXPECT_TRUE(palette->OnBack());
+  EXPECT_EQ(palette->IsShowing, Core::Palette::State::Hidden);
+  // Back in the palette, it can be placed again (from the buffer).
+  EXPECT_EQ(palette->PlaceCharacter(kPatient, {2, -8, 0}), p);
+}
+
+TEST_F(CharacterSeam, TabAndRecordsRoundTripThroughTheirFiles) {
+  PaletteObject* p = palette->PlaceCharacter(kPatient, {-6, -8, 0});
+  const int firstId = p ? p->GetInstanceID() : 0;
+  PaletteObject* dog = palette->PlaceCharacter(kPuppy, {6, -8, 0});
+  ASSERT_TRUE(p && dog);
+  Seconds(1.0f);
+  const Vector3 patientAt = p->Position(), dogAt = dog->Position();
+  LeaveRoom();
+
+  const nlohmann::json tabs = ReadStorage(Game::ISystemTab::SYSTEM_TABS_FILE);
+  const nlohmann::json& mine = tabs[kSceneId]["characters"];
+  ASSERT_TRUE(mine.is_object());
+  EXPECT_EQ(mine.size(), 2u);
+  EXPECT_EQ(mine[kPatient]["CharacterState"]["name"], "Stand");
+  EXPECT_TRUE(mine[kPuppy].contains("pos"));
+  const nlohmann::json records = ReadStorage(Game::CharacterDatabase::CHARACTER_FILE);
+  EXPECT_EQ(records["characters"][kPatient]["guid"], kPatient);
+
+  OpenRoom();
+  PaletteObject* p2 = Placed(kPatient);
+  PaletteObject* dog2 = Placed(kPuppy);
+  ASSERT_TRUE(p2 && dog2);
+  // Made afresh from its asset: the old room went with its scene.
+  EXPECT_NE(p2->GetInstanceID(), firstId);
+  Seconds(1.0f);
+  EXPECT_NEAR(p2->Position().x, patientAt.x, 1e-3);
+  EXPECT_NEAR(p2->Position().y, patientAt.y, 1e-3);
+  EXPECT_NEAR(dog2->Position().x, dogAt.x, 1e-3);
+  EXPECT_EQ(StateOf(p2), "Stand");
+  EXPECT_EQ(room->gameplay.paletteObjects.size(), 2u);
+}
+
+TEST_F(CharacterSeam, BadEntriesInTheTabsFileAreLoggedAndSkipped) {
+  nlohmann::json characters = nlohmann::json::object();
+  characters["../../escape"] = {{"pos", {0, -8, 0}}};
+  characters[kPuppy] = {{"pos", "nowhere"}, {"CharacterState", {{"name", "Sit"}, {"chair", 7}}}};
+  nlohmann::json tabs = nlohmann::json::object();
+  tabs[kSceneId]["characters"] = characters;
+  ASSERT_TRUE(Game::StorageManager::Write(Game::ISystemTab::SYSTEM_TABS_FILE, tabs.dump()));
+  OpenRoom();
+  EXPECT_EQ(palette->tab->characters.size(), 1u);
+  EXPECT_TRUE(log.Contains("skipped the character"));
+  PaletteObject* dog = Placed(kPuppy);
+  ASSERT_NE(dog, nullptr);
+  Seconds(0.5f);
+  EXPECT_TRUE(log.Contains("unreadable \"pos\""));
+  EXPECT_TRUE(log.Contains("\"chair\" in its state record is not text"));
+  EXPECT_FALSE(dog->IsSeatedOrInBed());
+}
+
+struct RestoreCase {
+  const char* label;
+  const char* furniture;  // where the character is put before leaving: "chair" or "bed"
+  bool furnitureInReopenedRoom;
+};
+
+class RestoreAfterReopen : public CharacterRoomTest, public ::testing::WithParamInterface<RestoreCase> {
+ protected:
+  // The furniture the room restores, at the same place under the same key.
+  Core::IEntity* Furnish(const std::string& what) {
+    if (what == "chair") return MakeChair("Chair", kChairGuid, {-3, -7, 2});
+    return MakeBed("Bed", kBedGuid, {4, -7, 2});
+  }
+};
+
+TEST_P(RestoreAfterReopen, FindsItsSeatOrBedAgainAMomentLater) {
+  const RestoreCase& c = GetParam();
+  Core::IEntity* first = Furnish(c.furniture);
+  PaletteObject* p = palette->PlaceCharacter(kPatient, first->transform()->position());
+  Seconds(0.5f);
+  ASSERT_EQ(p->Parent(), first);
+  const std::string state = StateOf(p);
+  const nlohmann::json record = p->CurrentStateComponent()->ToJSON();
+  LeaveRoom();
+
+  OpenRoom();
+  Core::IEntity* again = c.furnitureInReopenedRoom ? Furnish(c.furniture) : nullptr;
+  PaletteObject* p2 = Placed(kPatient);
+  ASSERT_NE(p2, nullptr);
+  Seconds(0.1f);
+  // Not yet: the furniture's own restore comes first.
+  EXPECT_FALSE(p2->IsSeatedOrInBed());
+  Seconds(0.6f);
+  if (again) {
+    EXPECT_EQ(p2->Parent(), again);
+    EXPECT_EQ(StateOf(p2), state);
+    EXPECT_EQ(p2->CurrentStateComponent()->ToJSON(), record);
+  } else {
+    // Nothing to sit on: it settles where it was and stands.
+    EXPECT_FALSE(p2->IsSeatedOrInBed());
+    EXPECT_EQ(p2->Parent(), nullptr);
+    EXPECT_EQ(StateOf(p2), "Stand");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Furniture, RestoreAfterReopen,
+                         ::testing::Values(RestoreCase{"OnChair", "chair", true}, RestoreCase{"InBed", "bed", true},
+                                           RestoreCase{"ChairGone", "chair", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CharacterSeam, TakenSeatIsPassedOverForTheNextWithTheSameKey) {
+  Game::IOChair* a = MakeChair("ChairA", kChairGuid, {-4, -7, 2});
+  Game::IOChair* b = MakeChair("ChairB", kChairGuid, {4, -7, 2});
+  PaletteObject* p = palette->PlaceCharacter(kPatient, a->transform()->position());
+  PaletteObject* baby = palette->PlaceCharacter(kBaby, b->transform()->position());
+  Seconds(0.5f);
+  ASSERT_EQ(p->Parent(), a);
+  ASSERT_EQ(baby->Parent(), b);
+  LeaveRoom();
+
+  OpenRoom();
+  a = MakeChair("ChairA", kChairGuid, {-4, -7, 2});
+  b = MakeChair("ChairB", kChairGuid, {4, -7, 2});
+  Seconds(0.6f);
+  PaletteObject* p2 = Placed(kPatient);
+  PaletteObject* baby2 = Placed(kBaby);
+  ASSERT_TRUE(p2 && baby2);
+  EXPECT_TRUE(p2->Parent() == a || p2->Parent() == b);
+  EXPECT_TRUE(baby2->Parent() == a || baby2->Parent() == b);
+  EXPECT_NE(p2->Parent(), baby2->Parent());
+}
+
+}  // namespace
