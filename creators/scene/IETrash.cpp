@@ -1,5 +1,7 @@
 #include "creators/scene/IETrash.h"
 
+#include <cmath>
+
 #include "app/GameManager.h"
 #include "app/sound/SoundManager.h"
 #include "core/IOScrollingObject.h"
@@ -40,8 +42,21 @@ void IETrash::IEUpdate() {
       if (!held) ToggleVisibility(Core::Palette::State::Hidden);
     }
   }
+}
+
+void IETrash::Start() { ShowSlide(); }
+
+void IETrash::Update() {
+  // The look follows the state in either mode, so leaving build mode fades
+  // the bin out although its build-mode step no longer runs.
   const float target = state == Core::Palette::State::Visible ? 1.0f : 0.0f;
+  if (slide == target) return;
   slide += (target - slide) * engine::Mathf::Clamp01(10.0f * engine::Time::deltaTime());
+  if (std::fabs(target - slide) < 0.01f) slide = target;
+  ShowSlide();
+}
+
+void IETrash::ShowSlide() {
   // Tipped over and faded out when hidden; upright and solid when shown.
   transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, (1.0f - slide) * 30.0f));
   for (auto* r : GetComponentsInChildren<engine::SpriteRenderer>(true)) {

@@ -33,9 +33,12 @@ class IETrash : public Core::IEntity {
   // the view stops following sideways meanwhile.
   bool OnHoverEnterInteractee(Core::IObject* interactee);
   void OnHoverInteracteeExit(Core::IObject* interactee);
+  void Start() override;
+  void Update() override;
   void SerializeFields(engine::Fields& f) override;
 
  private:
+  void ShowSlide();
   float heldFor_ = 0;
   float rememberedCameraX_ = 0;
 };
