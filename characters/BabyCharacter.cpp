@@ -1,9 +1,7 @@
 #include "characters/BabyCharacter.h"
 
 #include "characters/BabyCharacterState.h"
-#include "characters/CharacterPalette.h"
 #include "engine/core/SceneObject.h"
-#include "objects/IEBed.h"
 
 namespace Game {
 
@@ -20,11 +18,8 @@ bool BabyCharacter::OnHandleInteractor(Core::IEntity* interactor) {
     PlayRandomIdle();
     return false;
   }
+  if (OnTakenByBedOrPalette(interactor)) return true;
   switch (interactor->id) {
-    case Core::ID::BED:
-      CurrentBed = dynamic_cast<IEBed*>(interactor);
-      EnterState("Sleep");
-      break;
     case Core::ID::CHAIR:
     case Core::ID::SLIDE:
       ResetState();
@@ -32,9 +27,6 @@ bool BabyCharacter::OnHandleInteractor(Core::IEntity* interactor) {
       break;
     case Core::ID::CHARACTER_HAND:
       EnterState("CharacterHand");
-      break;
-    case Core::ID::CHARACTER_PALETTE:
-      ReturnToPalette(dynamic_cast<CharacterPalette*>(interactor));
       break;
     default:
       break;

@@ -5,7 +5,6 @@
 #include "characters/ThoughtBehaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Fields.h"
-#include "objects/IEBed.h"
 #include "objects/IOChair.h"
 
 namespace Game {
@@ -31,12 +30,11 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
     PlayRandomIdle();
     return false;
   }
+  if (OnTakenByBedOrPalette(interactor)) {
+    if (interactor->id == Core::ID::BED) OnThoughtDisable();
+    return true;
+  }
   switch (interactor->id) {
-    case Core::ID::BED:
-      CurrentBed = dynamic_cast<IEBed*>(interactor);
-      EnterState("Sleep");
-      OnThoughtDisable();
-      break;
     case Core::ID::CHAIR:
     case Core::ID::SLIDE: {
       ResetState();
@@ -46,9 +44,6 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
     }
     case Core::ID::TRAMPOLINE:
       EnterState("Trampoline");
-      break;
-    case Core::ID::CHARACTER_PALETTE:
-      ReturnToPalette(dynamic_cast<CharacterPalette*>(interactor));
       break;
     default:
       // Whatever it holds stays in its hands.

@@ -1,9 +1,7 @@
 #include "characters/NewBornCharacter.h"
 
-#include "characters/CharacterPalette.h"
 #include "characters/NewBornState.h"
 #include "engine/core/SceneObject.h"
-#include "objects/IEBed.h"
 
 namespace Game {
 
@@ -17,12 +15,8 @@ void NewBornCharacter::Init() {
 
 bool NewBornCharacter::OnHandleInteractor(Core::IEntity* interactor) {
   if (!IObject::OnHandleInteractor(interactor)) return false;
-  if (interactor->id == Core::ID::BED) {
-    CurrentBed = dynamic_cast<IEBed*>(interactor);
-    EnterState("Sleep");
-  } else if (interactor->id == Core::ID::CHARACTER_PALETTE) {
-    ReturnToPalette(dynamic_cast<CharacterPalette*>(interactor));
-  }
+  // No state change on chairs.
+  OnTakenByBedOrPalette(interactor);
   return true;
 }
 

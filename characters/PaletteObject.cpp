@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
+#include "objects/IEBed.h"
 
 namespace Game {
 
@@ -165,6 +166,19 @@ engine::Routine PaletteObject::RestorePlacement(std::string key) {
     engine::Log::Info(GetName() + ": no free seat or bed \"" + key + "\" in the room; it settles where it is");
   }
   OnReleased();
+}
+
+bool PaletteObject::OnTakenByBedOrPalette(Core::IEntity* interactor) {
+  if (interactor->id == Core::ID::BED) {
+    CurrentBed = dynamic_cast<IEBed*>(interactor);
+    EnterState("Sleep");
+    return true;
+  }
+  if (interactor->id == Core::ID::CHARACTER_PALETTE) {
+    ReturnToPalette(dynamic_cast<CharacterPalette*>(interactor));
+    return true;
+  }
+  return false;
 }
 
 void PaletteObject::ReturnToPalette(CharacterPalette* palette) {

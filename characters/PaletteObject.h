@@ -78,6 +78,10 @@ class PaletteObject : public Core::IObject {
   // Taken by the character palette: out of the room and back to it (the
   // room's palette when none is named).
   virtual void ReturnToPalette(CharacterPalette* palette = nullptr);
+  // The two takers every kind answers alike once it has been taken: a bed
+  // lays it down ("Sleep", remembered as its bed) and the character palette
+  // takes it back. False for any other taker.
+  bool OnTakenByBedOrPalette(Core::IEntity* interactor);
 
   void Init() override;
   // Picked up, a character stands (whatever held it lets go of it).

@@ -1,9 +1,7 @@
 #include "characters/PetBehaviour.h"
 
-#include "characters/CharacterPalette.h"
 #include "characters/PetCharacterState.h"
 #include "engine/core/SceneObject.h"
-#include "objects/IEBed.h"
 
 namespace Game {
 
@@ -18,6 +16,7 @@ void PetBehaviour::Init() {
 
 bool PetBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
   if (!IObject::OnHandleInteractor(interactor)) return false;
+  if (OnTakenByBedOrPalette(interactor)) return true;
   switch (interactor->id) {
     case Core::ID::GROUNDSURFACE:
     case Core::ID::CHAIR:
@@ -25,13 +24,6 @@ bool PetBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
     case Core::ID::TRAMPOLINE:
     case Core::ID::CHARACTER_HEAD:
       EnterState("Sit");
-      break;
-    case Core::ID::BED:
-      CurrentBed = dynamic_cast<IEBed*>(interactor);
-      EnterState("Sleep");
-      break;
-    case Core::ID::CHARACTER_PALETTE:
-      ReturnToPalette(dynamic_cast<CharacterPalette*>(interactor));
       break;
     default:
       break;

@@ -42,22 +42,29 @@ nlohmann::json ChildRecords::Write(const engine::Transform* parent) {
   return children;
 }
 
-void ChildRecords::Restore(IEntity* holder, const nlohmann::json& list) {
-  if (!holder || !list.is_array()) return;
+namespace {
+InteractiveSystem* RoomToRestoreInto(IEntity* holder) {
   InteractiveSystem* room = holder->ISystem();
-  if (!room) {
-    engine::Log::Warning(holder->GetName() + ": no room to restore its children into");
-    return;
-  }
+  if (!room) engine::Log::Warning(holder->GetName() + ": no room to restore its children into");
+  return room;
+}
+}  // namespace
+
+IObject* ChildRecords::RestoreOne(IEntity* holder, const nlohmann::json& record) {
+  InteractiveSystem* room = holder ? RoomToRestoreInto(holder) : nullptr;
+  IObject* o = room && record.is_object() ? room->GenerateIObject(record) : nullptr;
+  if (!o) return nullptr;
+  holder->HandleEntityOnSceneLoad(o, record);
+  o->FromJSON(record);
+  return o;
+}
+
+void ChildRecords::Restore(IEntity* holder, const nlohmann::json& list) {
+  if (!holder || !list.is_array() || !RoomToRestoreInto(holder)) return;
   for (const auto& element : list) {
-    IObject* o = element.is_object() ? room->GenerateIObject(element) : nullptr;
-    if (!o) {
-      const auto guid = element.is_object() ? element.value("guid", nlohmann::json()) : nlohmann::json();
-      engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : guid.dump()) + " Not Found");
-      continue;
-    }
-    holder->HandleEntityOnSceneLoad(o, element);
-    o->FromJSON(element);
+    if (RestoreOne(holder, element)) continue;
+    const auto guid = element.is_object() ? element.value("guid", nlohmann::json()) : nlohmann::json();
+    engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : guid.dump()) + " Not Found");
   }
 }
 

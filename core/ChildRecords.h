@@ -23,6 +23,8 @@ struct ChildRecords {
   // the holder's HandleEntityOnSceneLoad and lets it read its own keys. A
   // record whose GUID finds nothing is logged ("<guid> Not Found") and skipped.
   static void Restore(IEntity* holder, const nlohmann::json& list);
+  // One record the same way; null (unlogged) when its GUID finds nothing.
+  static IObject* RestoreOne(IEntity* holder, const nlohmann::json& record);
   // Parents a restored object to `holder` and places it from "localPos", or
   // else from "pos" turned into the holder's space.
   static void Attach(IEntity* holder, IObject* interactee, const nlohmann::json& node);

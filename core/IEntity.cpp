@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/InteractiveSystem.h"
+#include "core/library/StringExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
@@ -13,13 +14,6 @@ namespace Core {
 
 namespace {
 engine::Bounds BoundsOf(engine::BoxCollider2D* c) { return c ? c->bounds() : engine::Bounds{}; }
-
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
 }  // namespace
 
 const std::string& IEntity::PreferredGuid() const { return customizedGuid.empty() ? prefabGuid : customizedGuid; }
@@ -187,7 +181,7 @@ std::string IEntity::ChangeObjectName(const std::string& objName) {
   static const std::string kClone = "(Clone)";
   std::string s = objName;
   for (auto pos = s.find(kClone); pos != std::string::npos; pos = s.find(kClone)) s.erase(pos, kClone.size());
-  return Trim(s);
+  return Library::StringExtension::Trim(s);
 }
 
 std::string IEntity::GetParentName(IEntity* obj) {

@@ -20,6 +20,7 @@
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
 #include "core/TrashSystem.h"
+#include "core/library/StringExtension.h"
 #include "core/library/TransformExtension.h"
 #include "core/surfaces/ChildrenSerializer.h"
 #include "creators/scene/IESkinnedBG.h"
@@ -56,13 +57,6 @@ std::vector<InteractiveSystem*>& LiveRooms() {
 std::function<bool()>& LoadingProbe() {
   static std::function<bool()> probe;
   return probe;
-}
-
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
 }
 
 // A child of `root` with a box collider and the entity T, at local `pos`.
@@ -289,7 +283,8 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   roomLoading_ = true;
   _configData = configData.is_object() ? configData : nlohmann::json::object();
   sceneId.clear();
-  if (auto it = _configData.find("sceneId"); it != _configData.end() && it->is_string()) sceneId = Trim(*it);
+  if (auto it = _configData.find("sceneId"); it != _configData.end() && it->is_string())
+    sceneId = Library::StringExtension::Trim(*it);
   if (!sceneId.empty() && !Game::StorageManager::IsSafeName(sceneId + ".json")) {
     // The id names the room's file: one that could leave the storage
     // folder is treated as no id at all (nothing read, nothing written).

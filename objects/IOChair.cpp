@@ -4,6 +4,7 @@
 
 #include "characters/BabyCharacter.h"
 #include "characters/NewBornCharacter.h"
+#include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -24,18 +25,6 @@ namespace {
 
 bool IsCharacterKind(int id) {
   return id == Core::ID::CHARACTER || id == Core::ID::BABY_CHARACTER || id == Core::ID::PETCHARACTER;
-}
-
-bool ReadVector(const nlohmann::json& node, const char* key, engine::Vector3& out) {
-  auto it = node.find(key);
-  if (it == node.end() || !it->is_array()) return false;
-  try {
-    out = it->get<engine::Vector3>();
-    return true;
-  } catch (const std::exception& e) {
-    engine::Log::Warning(std::string("Unreadable \"") + key + "\" in a seated object's record: " + e.what());
-    return false;
-  }
 }
 
 }  // namespace
@@ -155,27 +144,14 @@ void IOChair::FromJSON(const nlohmann::json& node) {
   if (!node.is_object()) return;
   auto it = node.find("child");
   if (it == node.end() || !it->is_object()) return;
-  Core::InteractiveSystem* room = ISystem();
-  if (!room) {
-    engine::Log::Warning(GetName() + ": no room to restore its occupant into");
-    return;
-  }
   // An unknown asset is logged by the room; the chair stays empty.
-  Core::IObject* o = room->GenerateIObject(*it);
-  if (!o) return;
-  HandleEntityOnSceneLoad(o, *it);
-  o->FromJSON(*it);
+  Core::ChildRecords::RestoreOne(this, *it);
 }
 
 bool IOChair::HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) {
   if (!interactee) return false;
-  interactee->SetParent(this, nullptr);
+  Core::ChildRecords::Attach(this, interactee, node);
   interactee->SetLocalScale({scaleFactor, scaleFactor, 1});
-  engine::Vector3 local = interactee->LocalPosition();
-  engine::Vector3 world;
-  if (node.is_object() && !ReadVector(node, "localPos", local) && ReadVector(node, "pos", world))
-    local = transform()->InverseTransformPoint(world);
-  interactee->SetLocalPosition(local);
   child = interactee;
   OnObjectPlaced(interactee);
   return true;

@@ -80,7 +80,9 @@ TEST_P(PoseOnFurniture, KindSetsItsStateByWhatTookIt) {
   Seconds(0.5f);
   EXPECT_EQ(StateOf(o), c.state);
   EXPECT_EQ(o->CurrentCharacterState()->pose, c.pose);
-  if (expectedParent) EXPECT_EQ(o->Parent(), expectedParent);
+  if (expectedParent) {
+    EXPECT_EQ(o->Parent(), expectedParent);
+  }
   EXPECT_EQ(o->CurrentBed.get(), where == "bed" ? bed : nullptr);
 }
 
