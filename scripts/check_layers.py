@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Fails when a file includes a header of a higher library than its own.
+
+The libraries and their order are in layers.json at the top of the tree. A
+file belongs to the library whose path is the longest prefix of its own path;
+tests/ and bench/ sit above every library. Usage:
+    check_layers.py [--root DIR]      check the tree (default: this checkout)
+"""
+import argparse
+import json
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SOURCES = (".h", ".hpp", ".cpp")
+
+
+def load_layers(root):
+    data = json.loads((root / "layers.json").read_text())
+    return [(layer["name"], layer["paths"]) for layer in data["layers"]]
+
+
+def layer_of(path, layers):
+    """Index of the library that owns `path` (a path relative to the root), or None."""
+    best, best_len = None, -1
+    for index, (_, prefixes) in enumerate(layers):
+        for prefix in prefixes:
+            if path.startswith(prefix) and len(prefix) > best_len:
+                best, best_len = index, len(prefix)
+    return best
+
+
+def check(root):
+    layers = load_layers(root)
+    problems = []
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in SOURCES or not path.is_file():
+            continue
+        rel = path.relative_to(root).as_posix()
+        if rel.startswith(("build", ".git")):
+            continue
+        own = layer_of(rel, layers)
+        if own is None:
+            continue  # tests, bench and anything outside the libraries
+        for match in INCLUDE.finditer(path.read_text(errors="replace")):
+            target = layer_of(match.group(1), layers)
+            if target is not None and target > own:
+                line = path.read_text(errors="replace")[: match.start()].count("\n") + 1
+                problems.append(f"{rel}:{line}: {layers[own][0]} includes {match.group(1)} of {layers[target][0]}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path)
+    args = parser.parse_args()
+    problems = check(args.root.resolve())
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} upward include(s): reach a higher kind through kind constants, "
+              "a virtual on your own base type, or an interface your layer owns", file=sys.stderr)
+        return 1
+    print("no upward includes")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
