@@ -5,413 +5,428 @@
 // frozen: never renumber, only append.
 #include <string>
 
+// Each constant is listed once, as X(name, value); the constants and their
+// names below are both made from these lists.
+#define PELK_ENTITY_KINDS(X) \
+  X(GROUND, 1) \
+  X(WALL, 2) \
+  X(GROUNDSURFACE, 3) \
+  X(SIMPLE, 4) \
+  X(BED, 5) \
+  X(CHAIR, 6) \
+  X(DUSTBIN, 7) \
+  X(DUSTBIN_TOP, 8) \
+  X(OBSTRUCTWALL, 9) \
+  X(PORTAL, 10) \
+  X(BOUNCEAREA, 11) \
+  X(OBSTRUCTAREA, 12) \
+  X(GLASS, 13) \
+  X(COUNTER_SURFACE, 14) \
+  X(BOUNDARIES, 15) \
+  X(BASKET, 16) \
+  X(EATABLE, 17) \
+  X(LIQUIDFILLER, 18) \
+  X(OVEN, 19) \
+  X(SIMPLE_PLATE, 20) \
+  X(SLIDE, 21) \
+  X(TRAMPOLINE, 22) \
+  X(EMPTY, 23) \
+  X(BUTTERFLY, 24) \
+  X(STOVE, 25) \
+  X(BOTTLE, 26) \
+  X(WATER_PIPE, 27) \
+  X(GROWABLEFIELD, 28) \
+  X(GROWABLE, 29) \
+  X(DRAWINGBOARD, 30) \
+  X(CHALK, 31) \
+  X(TOWEL, 32) \
+  X(STACK, 33) \
+  X(LADLE_STAND, 34) \
+  X(STICKYOBJECT, 35) \
+  X(STICKYBOARD, 36) \
+  X(DRONE, 37) \
+  X(TRASH, 38) \
+  X(CHARACTER_SCAN_MACHINE, 39) \
+  X(CHILDREN_SERIALIZER, 40) \
+  X(TOYCAR, 41) \
+  X(BODYWEAR_HANGER, 42) \
+  X(TOWELHANGER, 43) \
+  X(CAMERA, 44) \
+  X(CLOCK, 45) \
+  X(PLASTER_NOTUSED, 46) \
+  X(BANDAID, 47) \
+  X(FLOATINGTUBE, 48) \
+  X(HARVESTFIELD, 49) \
+  X(SEED, 50) \
+  X(SEEDPACKET, 51) \
+  X(SHOVEL, 52) \
+  X(WATERGUN, 53) \
+  X(UTENSILS, 54) \
+  X(HEADWEAR_HANGER, 55) \
+  X(TARGET_PRACTICE, 56) \
+  X(WATERTAP, 57) \
+  X(SCULPTURE, 58) \
+  X(GIFTBOX, 59) \
+  X(GIFTPACKINGAREA, 60) \
+  X(SANTA, 61) \
+  X(ANIMALOBJECT, 62) \
+  X(CONVEYORBELT, 63) \
+  X(BATHTUB, 64) \
+  X(BOOK, 65) \
+  X(PAINTBOTTLE, 66) \
+  X(OBJECTHOLDER, 67) \
+  X(LADLE, 68) \
+  X(LOCKER, 69) \
+  X(LOCKERKEY, 70) \
+  X(BASKETBALLGAME, 71) \
+  X(PIZZA, 72) \
+  X(PHOTO, 73) \
+  X(BONFIRE, 74) \
+  X(WOODLOG, 75) \
+  X(WATERJUG, 76) \
+  X(FLOUR, 77) \
+  X(DOUGHMAKER, 78) \
+  X(BEATER, 79) \
+  X(ROTIROLLER, 80) \
+  X(DOUGH, 81) \
+  X(SAUCE, 82) \
+  X(ICECREAMCONE, 83) \
+  X(SCOOP, 84) \
+  X(ICECREAMTUB, 85) \
+  X(DRAGGABLE, 86) \
+  X(CREATOROBJECT, 87) \
+  X(NOTDRAGGABLE, 88) \
+  X(CARDDISPLAY, 89) \
+  X(XRAY, 90) \
+  X(MACHINEHANDLE, 91) \
+  X(SYRINGE, 92) \
+  X(WIGHANGER, 93) \
+  X(DANCEPLATFORM, 94) \
+  X(DANCEAREA, 95) \
+  X(WALLDRAWING, 96) \
+  X(GRAFFITISTICKER, 97) \
+  X(PIANO, 98) \
+  X(CAULDRON, 99) \
+  X(FISHTANK, 100) \
+  X(STRETCHER, 101) \
+  X(WHEELCHAIR, 102) \
+  X(SALINEPACK, 103) \
+  X(MEDICINESCANNER, 104) \
+  X(SHOCKPAD, 105) \
+  X(EYELENS, 106) \
+  X(PLASTICBAG, 107) \
+  X(JIGSAWSLOT, 108) \
+  X(JIGSAWPIECE, 109) \
+  X(HAIRMACHINE, 110) \
+  X(SALONCHAIR, 111) \
+  X(SHAMPOOBOTTLE, 112) \
+  X(REPORT, 113) \
+  X(TURTLE, 115) \
+  X(CHARACTER, 500) \
+  X(CHARACTER_HAND, 501) \
+  X(CHARACTER_MOUTH, 502) \
+  X(CHARACTER_HEAD, 503) \
+  X(BABY_CHARACTER, 504) \
+  X(NEW_BORN_BABY_WEAR, 505) \
+  X(NEW_BORN_BABY_CHARACTER, 506) \
+  X(NEW_BORN_BABY_MOUTH, 1507) \
+  X(EYE_WEAR, 508) \
+  X(HEAD_WEAR, 509) \
+  X(MASKWEAR, 510) \
+  X(NECKWEAR, 511) \
+  X(BODY_WEAR, 512) \
+  X(FOOT_WEAR, 513) \
+  X(BABY_PACIFIER, 514) \
+  X(COMMON_MOUTH, 515) \
+  X(CHARACTER_HAIR, 516) \
+  X(WIG, 517) \
+  X(GLOVE, 518) \
+  X(SALINEBAND, 519) \
+  X(STETHOSCOPE, 520) \
+  X(PLASTER, 521) \
+  X(BABYBODYWEAR, 522) \
+  X(BABYHEADWEAR, 523) \
+  X(BABYEYEWEAR, 524) \
+  X(BABYFOOTWEAR, 525) \
+  X(DIAPER, 526) \
+  X(BABYMILKBOTTLE, 527) \
+  X(NEWBORN_HEADWEAR, 528) \
+  X(PETCHARACTER, 529) \
+  X(PETSHIRT, 530) \
+  X(CHARACTER_PALETTE, 1001) \
+  X(PALETTE, 1002) \
+  X(MASTER_PALETTE, 1003) \
+  X(CREATOR_PALETTE, 6100) \
+  X(SKINNEDWALL, 6101) \
+  X(SKINNEDFLOOR, 6102) \
+  X(WALLPAPER, 6103) \
+  X(FLOORPAPER, 6104) \
+  X(COLORPAPER, 6105) \
+  X(GLITTERPAPER, 6106) \
+  X(SCISSOR, 7001) \
+  X(HAIRSPRAY, 1002) \
+  X(DUG, 7003) \
+  X(HAIRDRYER, 7004) \
+  X(HAIR_BRUSH, 7005) \
+  X(KNIFE, 7006) \
+  X(TOOTH_BRUSH, 7007) \
+  X(GRASS, 7008) \
+  X(SOAPBAR, 7009) \
+  X(MAKEUP_BRUSH, 7010) \
+  X(LIPSTICK, 7011) \
+  X(PERFUME, 7012) \
+  X(LIQUID_BOTTLE, 7013) \
+  X(GRASSCUTTER, 7017) \
+  X(MIC, 7018) \
+  X(FIREEXTINGUISHER, 7019) \
+  X(GUN, 7020) \
+  X(WEAPON, 7021) \
+  X(BROOM, 7022) \
+  X(MIRROR, 7023) \
+  X(OILSPRAY, 7024) \
+  X(WATERSPRAY, 7025) \
+  X(PAPER, 7026) \
+  X(FISHFOODBOTTLE, 7027) \
+  X(OXYGENCYLINDER, 7028) \
+  X(SALINESTAND, 7029) \
+  X(MACHINE1, 7030) \
+  X(MACHINE2, 7031) \
+  X(AMBULANCEBED, 7032) \
+  X(BONE1, 7033) \
+  X(BONE2, 7034) \
+  X(BONE3, 7035) \
+  X(BONE4, 7036) \
+  X(BONE5, 7037) \
+  X(TESTTUBE, 7038) \
+  X(THERMOMETER, 7039) \
+  X(PAIN, 7040) \
+  X(SYRINGEBOTTLE, 7041) \
+  X(DENTALTOOL, 7042) \
+  X(EYEDROP, 7043) \
+  X(HANDLE, 7044) \
+  X(DENTALMACHINETOOL, 7045) \
+  X(PHOTOFRAME, 7046) \
+  X(PETFOOD, 7047) \
+  X(AQUARIUM, 7048) \
+  X(WHEEL, 7049) \
+  X(WHEEL2, 7051) \
+  X(COMMON, 7052) \
+  X(POOP, 7053) \
+  X(POOPAREA, 7054) \
+  X(HAIRSERUM, 7055) \
+  X(HAIRSHAMPOO, 7056) \
+  X(ANIMATION_PALETTE, 8001) \
+  X(HOVER_ANIM, 8002)
+
+#define PELK_MERGE_IDS(X) \
+  X(DEFAULT, 0) \
+  X(BANANA, 1) \
+  X(BREAD, 2) \
+  X(BURGER, 3) \
+  X(CAPSICUM, 4) \
+  X(CHEESE, 5) \
+  X(CORN, 6) \
+  X(CHOCOCHIPS, 7) \
+  X(EGG, 8) \
+  X(FISH, 9) \
+  X(MEAT, 10) \
+  X(MILK, 11) \
+  X(ICE, 12) \
+  X(POTATO, 13) \
+  X(RICE_GRAIN, 14) \
+  X(STRAWBERRY, 15) \
+  X(SOAP, 16) \
+  X(TOMATO, 17) \
+  X(GRAPES, 18) \
+  X(SAUCE, 19) \
+  X(ORANGE, 20) \
+  X(APPLE, 21) \
+  X(ONION, 22) \
+  X(SHELL, 23) \
+  X(SPECIALSHELL, 24) \
+  X(BUN, 25) \
+  X(PATTY, 26) \
+  X(FRUIT, 27) \
+  X(PLATE, 28) \
+  X(GLASS, 29) \
+  X(BALLOON, 30) \
+  X(DINO1, 31) \
+  X(DINO2, 32) \
+  X(PLANT1, 33) \
+  X(PLANT2, 34) \
+  X(PLANT3, 35) \
+  X(PET1, 36) \
+  X(PET2, 37) \
+  X(PET3, 38) \
+  X(PET4, 39) \
+  X(CARROT1, 40) \
+  X(CARROT2, 41) \
+  X(CARROT3, 42) \
+  X(RADISH1, 43) \
+  X(RADISH2, 44) \
+  X(RADISH3, 45) \
+  X(CastlePillow1, 46) \
+  X(CastlePillow2, 47) \
+  X(DAIMOND1, 48) \
+  X(DAIMOND2, 49) \
+  X(DINOEGG1, 50) \
+  X(DINOEGG2, 51) \
+  X(DINOEGG3, 52) \
+  X(DINOEGG4, 53) \
+  X(DINOEGG5, 54) \
+  X(DINOEGG6, 55) \
+  X(Wool1, 56) \
+  X(Wool2, 57) \
+  X(Wool3, 58) \
+  X(Wool4, 59) \
+  X(Wool5, 60) \
+  X(Wool6, 61) \
+  X(Needle, 62) \
+  X(VEGETABLES, 63) \
+  X(STEAK, 64) \
+  X(CHICKEN, 65) \
+  X(DOUGH, 66) \
+  X(PINEAPPLE, 67) \
+  X(SAUSAGE, 68) \
+  X(PUMPKIN, 69) \
+  X(NOODLES, 70) \
+  X(PASTA, 71) \
+  X(PANCAKE, 72) \
+  X(PIE, 73) \
+  X(WAFFLE, 74) \
+  X(CHOCOLATE, 75) \
+  X(TACO, 76) \
+  X(NACHOS, 77) \
+  X(SUGAR, 78) \
+  X(LETTUCE, 79) \
+  X(MACARONI, 80) \
+  X(PIZZA, 81) \
+  X(Mashroom, 82) \
+  X(PIZZABASE, 83) \
+  X(BlueBerry, 84) \
+  X(OIL, 85) \
+  X(WATERJUG, 86) \
+  X(FLOUR, 87) \
+  X(BEATER, 88) \
+  X(ICECREAM, 89) \
+  X(ICECREAMCONE, 90) \
+  X(ICECREAMCTUB, 91) \
+  X(AQUARIUM, 92) \
+  X(AQUARIUMOBJECTS, 93) \
+  X(PLASTICBAG, 94) \
+  X(POOP, 95) \
+  X(WHEEL, 96) \
+  X(WHEEL2, 97)
+
+#define PELK_HOVER_IDS(X) \
+  X(Default, -1) \
+  X(Scissor, 7001) \
+  X(PetBody, 529) \
+  X(CharacterHair, 503) \
+  X(CharacterMouth, 502) \
+  X(CharacterBody, 500) \
+  X(Grass, 7008) \
+  X(HairSpray, 1002) \
+  X(Shovel, 52) \
+  X(Dug, 7003) \
+  X(HairDryer, 7004) \
+  X(HairBrush, 7005) \
+  X(Knife, 7006) \
+  X(Eatable, 17) \
+  X(ToothBrush, 7007) \
+  X(Soap, 7009) \
+  X(MakeUpBrush, 7010) \
+  X(LipStick, 7011) \
+  X(Perfume, 7012) \
+  X(LiquidBottle, 7013) \
+  X(GrassCutter, 7017) \
+  X(Mic, 7018) \
+  X(FireExtinguisher, 7019) \
+  X(Gun, 7020) \
+  X(Weapon, 7021) \
+  X(TargetPractice, 56) \
+  X(Broom, 7022) \
+  X(Mirror, 7023) \
+  X(OilSpray, 7024) \
+  X(Plate, 20) \
+  X(WaterTap, 57) \
+  X(Sculpture, 58) \
+  X(Ladle, 68) \
+  X(Pizza, 72) \
+  X(Photo, 73) \
+  X(WaterJug, 76) \
+  X(Flour, 77) \
+  X(DoughMaker, 78) \
+  X(Beater, 79) \
+  X(RotiRoller, 80) \
+  X(Dough, 81) \
+  X(Sauce, 82) \
+  X(IceCreamCone, 83) \
+  X(IceCreamTub, 85) \
+  X(XRay, 90) \
+  X(Mask, 510) \
+  X(MachineHandle, 91) \
+  X(Syringe, 92) \
+  X(DrawingBoard, 30) \
+  X(WallDrawing, 96) \
+  X(GraffitiSticker, 97) \
+  X(HeadWear, 509) \
+  X(EyeWear, 508) \
+  X(WaterSpray, 7025) \
+  X(Paper, 7026) \
+  X(FishFoodBottle, 7027) \
+  X(FishTank, 100) \
+  X(OxygenCylinder, 7028) \
+  X(SalineStand, 7029) \
+  X(Machine1, 7030) \
+  X(Machine2, 7031) \
+  X(AmbulanceBed, 7032) \
+  X(Bone1, 7033) \
+  X(Bone2, 7034) \
+  X(Bone3, 7035) \
+  X(Bone4, 7036) \
+  X(Bone5, 7037) \
+  X(TestTube, 7038) \
+  X(Thermometer, 7039) \
+  X(Pain, 7040) \
+  X(SyringeBottle, 7041) \
+  X(SalinePack, 103) \
+  X(SalineBand, 519) \
+  X(DentalTool, 7042) \
+  X(DentalMachineTool, 7045) \
+  X(EyeDrop, 7043) \
+  X(Handle, 7044) \
+  X(ShockPad, 105) \
+  X(EyeLens, 106) \
+  X(LensEyeWear, 508) \
+  X(PhotoFrame, 7046) \
+  X(PetFood, 7047) \
+  X(Aquarium, 7048) \
+  X(HairSerum, 7055) \
+  X(HairShampoo, 7056) \
+  X(ShampooBottle, 112) \
+  X(Report, 113)
+
 namespace Core {
 
 struct ID {
   ID() = delete;
 
-  static constexpr int GROUND = 1;
-  static constexpr int WALL = 2;
-  static constexpr int GROUNDSURFACE = 3;
-  static constexpr int SIMPLE = 4;
-  static constexpr int BED = 5;
-  static constexpr int CHAIR = 6;
-  static constexpr int DUSTBIN = 7;
-  static constexpr int DUSTBIN_TOP = 8;
-  static constexpr int OBSTRUCTWALL = 9;
-  static constexpr int PORTAL = 10;
-  static constexpr int BOUNCEAREA = 11;
-  static constexpr int OBSTRUCTAREA = 12;
-  static constexpr int GLASS = 13;
-  static constexpr int COUNTER_SURFACE = 14;
-  static constexpr int BOUNDARIES = 15;
-  static constexpr int BASKET = 16;
-  static constexpr int EATABLE = 17;
-  static constexpr int LIQUIDFILLER = 18;
-  static constexpr int OVEN = 19;
-  static constexpr int SIMPLE_PLATE = 20;
-  static constexpr int SLIDE = 21;
-  static constexpr int TRAMPOLINE = 22;
-  static constexpr int EMPTY = 23;
-  static constexpr int BUTTERFLY = 24;
-  static constexpr int STOVE = 25;
-  static constexpr int BOTTLE = 26;
-  static constexpr int WATER_PIPE = 27;
-  static constexpr int GROWABLEFIELD = 28;
-  static constexpr int GROWABLE = 29;
-  static constexpr int DRAWINGBOARD = 30;
-  static constexpr int CHALK = 31;
-  static constexpr int TOWEL = 32;
-  static constexpr int STACK = 33;
-  static constexpr int LADLE_STAND = 34;
-  static constexpr int STICKYOBJECT = 35;
-  static constexpr int STICKYBOARD = 36;
-  static constexpr int DRONE = 37;
-  static constexpr int TRASH = 38;
-  static constexpr int CHARACTER_SCAN_MACHINE = 39;
-  static constexpr int CHILDREN_SERIALIZER = 40;
-  static constexpr int TOYCAR = 41;
-  static constexpr int BODYWEAR_HANGER = 42;
-  static constexpr int TOWELHANGER = 43;
-  static constexpr int CAMERA = 44;
-  static constexpr int CLOCK = 45;
-  static constexpr int PLASTER_NOTUSED = 46;
-  static constexpr int BANDAID = 47;
-  static constexpr int FLOATINGTUBE = 48;
-  static constexpr int HARVESTFIELD = 49;
-  static constexpr int SEED = 50;
-  static constexpr int SEEDPACKET = 51;
-  static constexpr int SHOVEL = 52;
-  static constexpr int WATERGUN = 53;
-  static constexpr int UTENSILS = 54;
-  static constexpr int HEADWEAR_HANGER = 55;
-  static constexpr int TARGET_PRACTICE = 56;
-  static constexpr int WATERTAP = 57;
-  static constexpr int SCULPTURE = 58;
-  static constexpr int GIFTBOX = 59;
-  static constexpr int GIFTPACKINGAREA = 60;
-  static constexpr int SANTA = 61;
-  static constexpr int ANIMALOBJECT = 62;
-  static constexpr int CONVEYORBELT = 63;
-  static constexpr int BATHTUB = 64;
-  static constexpr int BOOK = 65;
-  static constexpr int PAINTBOTTLE = 66;
-  static constexpr int OBJECTHOLDER = 67;
-  static constexpr int LADLE = 68;
-  static constexpr int LOCKER = 69;
-  static constexpr int LOCKERKEY = 70;
-  static constexpr int BASKETBALLGAME = 71;
-  static constexpr int PIZZA = 72;
-  static constexpr int PHOTO = 73;
-  static constexpr int BONFIRE = 74;
-  static constexpr int WOODLOG = 75;
-  static constexpr int WATERJUG = 76;
-  static constexpr int FLOUR = 77;
-  static constexpr int DOUGHMAKER = 78;
-  static constexpr int BEATER = 79;
-  static constexpr int ROTIROLLER = 80;
-  static constexpr int DOUGH = 81;
-  static constexpr int SAUCE = 82;
-  static constexpr int ICECREAMCONE = 83;
-  static constexpr int SCOOP = 84;
-  static constexpr int ICECREAMTUB = 85;
-  static constexpr int DRAGGABLE = 86;
-  static constexpr int CREATOROBJECT = 87;
-  static constexpr int NOTDRAGGABLE = 88;
-  static constexpr int CARDDISPLAY = 89;
-  static constexpr int XRAY = 90;
-  static constexpr int MACHINEHANDLE = 91;
-  static constexpr int SYRINGE = 92;
-  static constexpr int WIGHANGER = 93;
-  static constexpr int DANCEPLATFORM = 94;
-  static constexpr int DANCEAREA = 95;
-  static constexpr int WALLDRAWING = 96;
-  static constexpr int GRAFFITISTICKER = 97;
-  static constexpr int PIANO = 98;
-  static constexpr int CAULDRON = 99;
-  static constexpr int FISHTANK = 100;
-  static constexpr int STRETCHER = 101;
-  static constexpr int WHEELCHAIR = 102;
-  static constexpr int SALINEPACK = 103;
-  static constexpr int MEDICINESCANNER = 104;
-  static constexpr int SHOCKPAD = 105;
-  static constexpr int EYELENS = 106;
-  static constexpr int PLASTICBAG = 107;
-  static constexpr int JIGSAWSLOT = 108;
-  static constexpr int JIGSAWPIECE = 109;
-  static constexpr int HAIRMACHINE = 110;
-  static constexpr int SALONCHAIR = 111;
-  static constexpr int SHAMPOOBOTTLE = 112;
-  static constexpr int REPORT = 113;
-  static constexpr int TURTLE = 115;
-  static constexpr int CHARACTER = 500;
-  static constexpr int CHARACTER_HAND = 501;
-  static constexpr int CHARACTER_MOUTH = 502;
-  static constexpr int CHARACTER_HEAD = 503;
-  static constexpr int BABY_CHARACTER = 504;
-  static constexpr int NEW_BORN_BABY_WEAR = 505;
-  static constexpr int NEW_BORN_BABY_CHARACTER = 506;
-  static constexpr int NEW_BORN_BABY_MOUTH = 1507;
-  static constexpr int EYE_WEAR = 508;
-  static constexpr int HEAD_WEAR = 509;
-  static constexpr int MASKWEAR = 510;
-  static constexpr int NECKWEAR = 511;
-  static constexpr int BODY_WEAR = 512;
-  static constexpr int FOOT_WEAR = 513;
-  static constexpr int BABY_PACIFIER = 514;
-  static constexpr int COMMON_MOUTH = 515;
-  static constexpr int CHARACTER_HAIR = 516;
-  static constexpr int WIG = 517;
-  static constexpr int GLOVE = 518;
-  static constexpr int SALINEBAND = 519;
-  static constexpr int STETHOSCOPE = 520;
-  static constexpr int PLASTER = 521;
-  static constexpr int BABYBODYWEAR = 522;
-  static constexpr int BABYHEADWEAR = 523;
-  static constexpr int BABYEYEWEAR = 524;
-  static constexpr int BABYFOOTWEAR = 525;
-  static constexpr int DIAPER = 526;
-  static constexpr int BABYMILKBOTTLE = 527;
-  static constexpr int NEWBORN_HEADWEAR = 528;
-  static constexpr int PETCHARACTER = 529;
-  static constexpr int PETSHIRT = 530;
-  static constexpr int CHARACTER_PALETTE = 1001;
-  static constexpr int PALETTE = 1002;
-  static constexpr int MASTER_PALETTE = 1003;
-  static constexpr int CREATOR_PALETTE = 6100;
-  static constexpr int SKINNEDWALL = 6101;
-  static constexpr int SKINNEDFLOOR = 6102;
-  static constexpr int WALLPAPER = 6103;
-  static constexpr int FLOORPAPER = 6104;
-  static constexpr int COLORPAPER = 6105;
-  static constexpr int GLITTERPAPER = 6106;
-  static constexpr int SCISSOR = 7001;
-  static constexpr int HAIRSPRAY = 1002;
-  static constexpr int DUG = 7003;
-  static constexpr int HAIRDRYER = 7004;
-  static constexpr int HAIR_BRUSH = 7005;
-  static constexpr int KNIFE = 7006;
-  static constexpr int TOOTH_BRUSH = 7007;
-  static constexpr int GRASS = 7008;
-  static constexpr int SOAPBAR = 7009;
-  static constexpr int MAKEUP_BRUSH = 7010;
-  static constexpr int LIPSTICK = 7011;
-  static constexpr int PERFUME = 7012;
-  static constexpr int LIQUID_BOTTLE = 7013;
-  static constexpr int GRASSCUTTER = 7017;
-  static constexpr int MIC = 7018;
-  static constexpr int FIREEXTINGUISHER = 7019;
-  static constexpr int GUN = 7020;
-  static constexpr int WEAPON = 7021;
-  static constexpr int BROOM = 7022;
-  static constexpr int MIRROR = 7023;
-  static constexpr int OILSPRAY = 7024;
-  static constexpr int WATERSPRAY = 7025;
-  static constexpr int PAPER = 7026;
-  static constexpr int FISHFOODBOTTLE = 7027;
-  static constexpr int OXYGENCYLINDER = 7028;
-  static constexpr int SALINESTAND = 7029;
-  static constexpr int MACHINE1 = 7030;
-  static constexpr int MACHINE2 = 7031;
-  static constexpr int AMBULANCEBED = 7032;
-  static constexpr int BONE1 = 7033;
-  static constexpr int BONE2 = 7034;
-  static constexpr int BONE3 = 7035;
-  static constexpr int BONE4 = 7036;
-  static constexpr int BONE5 = 7037;
-  static constexpr int TESTTUBE = 7038;
-  static constexpr int THERMOMETER = 7039;
-  static constexpr int PAIN = 7040;
-  static constexpr int SYRINGEBOTTLE = 7041;
-  static constexpr int DENTALTOOL = 7042;
-  static constexpr int EYEDROP = 7043;
-  static constexpr int HANDLE = 7044;
-  static constexpr int DENTALMACHINETOOL = 7045;
-  static constexpr int PHOTOFRAME = 7046;
-  static constexpr int PETFOOD = 7047;
-  static constexpr int AQUARIUM = 7048;
-  static constexpr int WHEEL = 7049;
-  static constexpr int WHEEL2 = 7051;
-  static constexpr int COMMON = 7052;
-  static constexpr int POOP = 7053;
-  static constexpr int POOPAREA = 7054;
-  static constexpr int HAIRSERUM = 7055;
-  static constexpr int HAIRSHAMPOO = 7056;
-  static constexpr int ANIMATION_PALETTE = 8001;
-  static constexpr int HOVER_ANIM = 8002;
+#define PELK_KIND_CONSTANT(name, value) static constexpr int name = value;
+  PELK_ENTITY_KINDS(PELK_KIND_CONSTANT)
+#undef PELK_KIND_CONSTANT
 
   // What an object turns into when merged with another (see the merge table).
   enum class MergeID : int {
-    DEFAULT = 0,
-    BANANA = 1,
-    BREAD = 2,
-    BURGER = 3,
-    CAPSICUM = 4,
-    CHEESE = 5,
-    CORN = 6,
-    CHOCOCHIPS = 7,
-    EGG = 8,
-    FISH = 9,
-    MEAT = 10,
-    MILK = 11,
-    ICE = 12,
-    POTATO = 13,
-    RICE_GRAIN = 14,
-    STRAWBERRY = 15,
-    SOAP = 16,
-    TOMATO = 17,
-    GRAPES = 18,
-    SAUCE = 19,
-    ORANGE = 20,
-    APPLE = 21,
-    ONION = 22,
-    SHELL = 23,
-    SPECIALSHELL = 24,
-    BUN = 25,
-    PATTY = 26,
-    FRUIT = 27,
-    PLATE = 28,
-    GLASS = 29,
-    BALLOON = 30,
-    DINO1 = 31,
-    DINO2 = 32,
-    PLANT1 = 33,
-    PLANT2 = 34,
-    PLANT3 = 35,
-    PET1 = 36,
-    PET2 = 37,
-    PET3 = 38,
-    PET4 = 39,
-    CARROT1 = 40,
-    CARROT2 = 41,
-    CARROT3 = 42,
-    RADISH1 = 43,
-    RADISH2 = 44,
-    RADISH3 = 45,
-    CastlePillow1 = 46,
-    CastlePillow2 = 47,
-    DAIMOND1 = 48,
-    DAIMOND2 = 49,
-    DINOEGG1 = 50,
-    DINOEGG2 = 51,
-    DINOEGG3 = 52,
-    DINOEGG4 = 53,
-    DINOEGG5 = 54,
-    DINOEGG6 = 55,
-    Wool1 = 56,
-    Wool2 = 57,
-    Wool3 = 58,
-    Wool4 = 59,
-    Wool5 = 60,
-    Wool6 = 61,
-    Needle = 62,
-    VEGETABLES = 63,
-    STEAK = 64,
-    CHICKEN = 65,
-    DOUGH = 66,
-    PINEAPPLE = 67,
-    SAUSAGE = 68,
-    PUMPKIN = 69,
-    NOODLES = 70,
-    PASTA = 71,
-    PANCAKE = 72,
-    PIE = 73,
-    WAFFLE = 74,
-    CHOCOLATE = 75,
-    TACO = 76,
-    NACHOS = 77,
-    SUGAR = 78,
-    LETTUCE = 79,
-    MACARONI = 80,
-    PIZZA = 81,
-    Mashroom = 82,
-    PIZZABASE = 83,
-    BlueBerry = 84,
-    OIL = 85,
-    WATERJUG = 86,
-    FLOUR = 87,
-    BEATER = 88,
-    ICECREAM = 89,
-    ICECREAMCONE = 90,
-    ICECREAMCTUB = 91,
-    AQUARIUM = 92,
-    AQUARIUMOBJECTS = 93,
-    PLASTICBAG = 94,
-    POOP = 95,
-    WHEEL = 96,
-    WHEEL2 = 97,
+#define PELK_ENUM_MEMBER(name, value) name = value,
+    PELK_MERGE_IDS(PELK_ENUM_MEMBER)
   };
 
   // Kind of a hover tool, or of the body part / entity a tool acts on. The
   // values are the kind numbers above, so they compare directly with ids.
   enum class HoverID : int {
-    Default = -1,
-    Scissor = 7001,
-    PetBody = 529,
-    CharacterHair = 503,
-    CharacterMouth = 502,
-    CharacterBody = 500,
-    Grass = 7008,
-    HairSpray = 1002,
-    Shovel = 52,
-    Dug = 7003,
-    HairDryer = 7004,
-    HairBrush = 7005,
-    Knife = 7006,
-    Eatable = 17,
-    ToothBrush = 7007,
-    Soap = 7009,
-    MakeUpBrush = 7010,
-    LipStick = 7011,
-    Perfume = 7012,
-    LiquidBottle = 7013,
-    GrassCutter = 7017,
-    Mic = 7018,
-    FireExtinguisher = 7019,
-    Gun = 7020,
-    Weapon = 7021,
-    TargetPractice = 56,
-    Broom = 7022,
-    Mirror = 7023,
-    OilSpray = 7024,
-    Plate = 20,
-    WaterTap = 57,
-    Sculpture = 58,
-    Ladle = 68,
-    Pizza = 72,
-    Photo = 73,
-    WaterJug = 76,
-    Flour = 77,
-    DoughMaker = 78,
-    Beater = 79,
-    RotiRoller = 80,
-    Dough = 81,
-    Sauce = 82,
-    IceCreamCone = 83,
-    IceCreamTub = 85,
-    XRay = 90,
-    Mask = 510,
-    MachineHandle = 91,
-    Syringe = 92,
-    DrawingBoard = 30,
-    WallDrawing = 96,
-    GraffitiSticker = 97,
-    HeadWear = 509,
-    EyeWear = 508,
-    WaterSpray = 7025,
-    Paper = 7026,
-    FishFoodBottle = 7027,
-    FishTank = 100,
-    OxygenCylinder = 7028,
-    SalineStand = 7029,
-    Machine1 = 7030,
-    Machine2 = 7031,
-    AmbulanceBed = 7032,
-    Bone1 = 7033,
-    Bone2 = 7034,
-    Bone3 = 7035,
-    Bone4 = 7036,
-    Bone5 = 7037,
-    TestTube = 7038,
-    Thermometer = 7039,
-    Pain = 7040,
-    SyringeBottle = 7041,
-    SalinePack = 103,
-    SalineBand = 519,
-    DentalTool = 7042,
-    DentalMachineTool = 7045,
-    EyeDrop = 7043,
-    Handle = 7044,
-    ShockPad = 105,
-    EyeLens = 106,
-    LensEyeWear = 508,
-    PhotoFrame = 7046,
-    PetFood = 7047,
-    Aquarium = 7048,
-    HairSerum = 7055,
-    HairShampoo = 7056,
-    ShampooBottle = 112,
-    Report = 113,
+    PELK_HOVER_IDS(PELK_ENUM_MEMBER)
+#undef PELK_ENUM_MEMBER
   };
 
   // Wearables worn by a character; these must never be thrown away by the

@@ -5,7 +5,7 @@
 namespace Game {
 
 namespace {
-constexpr std::pair<EntityType, std::string_view> kNames[] = {
+constexpr engine::EnumName<EntityType> kNames[] = {
     {EntityType::None, "None"},
     {EntityType::Hat, "Hat"},
     {EntityType::Purse, "Purse"},
@@ -15,6 +15,6 @@ constexpr std::pair<EntityType, std::string_view> kNames[] = {
 }  // namespace
 
 std::string ToString(EntityType value) { return detail::NameOf(kNames, value); }
-bool TryParse(const std::string& text, EntityType& out) { return detail::ParseName(kNames, text, out); }
+bool TryParse(const std::string& text, EntityType& out) { return engine::TryParseName(kNames, text, out); }
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 namespace Game {
 
 namespace {
-constexpr std::pair<IslandNames, std::string_view> kNames[] = {
+constexpr engine::EnumName<IslandNames> kNames[] = {
     {IslandNames::None, "None"},
     {IslandNames::Mansion01, "Mansion01"},
     {IslandNames::Mansion02, "Mansion02"},
@@ -33,6 +33,6 @@ constexpr std::pair<IslandNames, std::string_view> kNames[] = {
 }  // namespace
 
 std::string ToString(IslandNames value) { return detail::NameOf(kNames, value); }
-bool TryParse(const std::string& text, IslandNames& out) { return detail::ParseName(kNames, text, out); }
+bool TryParse(const std::string& text, IslandNames& out) { return engine::TryParseName(kNames, text, out); }
 
 }  // namespace Game

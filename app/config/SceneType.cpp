@@ -5,7 +5,7 @@
 namespace Game {
 
 namespace {
-constexpr std::pair<SceneType, std::string_view> kNames[] = {
+constexpr engine::EnumName<SceneType> kNames[] = {
     {SceneType::NONE, "NONE"},
     {SceneType::GAME_SCENE, "GAME_SCENE"},
     {SceneType::PRE_SCENE_SELECTION, "PRE_SCENE_SELECTION"},
@@ -17,6 +17,6 @@ constexpr std::pair<SceneType, std::string_view> kNames[] = {
 }  // namespace
 
 std::string ToString(SceneType value) { return detail::NameOf(kNames, value); }
-bool TryParse(const std::string& text, SceneType& out) { return detail::ParseName(kNames, text, out); }
+bool TryParse(const std::string& text, SceneType& out) { return engine::TryParseName(kNames, text, out); }
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 namespace Game {
 
 namespace {
-constexpr std::pair<TownNames, std::string_view> kNames[] = {
+constexpr engine::EnumName<TownNames> kNames[] = {
     {TownNames::Corvel, "Corvel"},
     {TownNames::Hospital, "Hospital"},
     {TownNames::PetShop, "PetShop"},
@@ -14,6 +14,6 @@ constexpr std::pair<TownNames, std::string_view> kNames[] = {
 }  // namespace
 
 std::string ToString(TownNames value) { return detail::NameOf(kNames, value); }
-bool TryParse(const std::string& text, TownNames& out) { return detail::ParseName(kNames, text, out); }
+bool TryParse(const std::string& text, TownNames& out) { return engine::TryParseName(kNames, text, out); }
 
 }  // namespace Game

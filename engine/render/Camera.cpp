@@ -11,7 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/detail/EnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/render/detail/RenderDevice.h"
 #include "engine/render/detail/RenderView.h"
 #include "engine/scene/Fields.h"
@@ -19,11 +19,11 @@
 namespace engine {
 
 namespace {
-constexpr std::pair<const char*, CameraClearFlags> kClearNames[] = {
-    {"Skybox", CameraClearFlags::Skybox},
-    {"SolidColor", CameraClearFlags::SolidColor},
-    {"Depth", CameraClearFlags::Depth},
-    {"Nothing", CameraClearFlags::Nothing}};
+constexpr EnumName<CameraClearFlags> kClearNames[] = {
+    {CameraClearFlags::Skybox, "Skybox"},
+    {CameraClearFlags::SolidColor, "SolidColor"},
+    {CameraClearFlags::Depth, "Depth"},
+    {CameraClearFlags::Nothing, "Nothing"}};
 
 std::vector<Camera*>& Registry() {
   static std::vector<Camera*> r;

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/detail/EnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
 
 namespace {
-constexpr std::pair<const char*, Light2DType> kTypeNames[] = {{"Parametric", Light2DType::Parametric},
-                                                            {"Freeform", Light2DType::Freeform},
-                                                            {"Sprite", Light2DType::Sprite},
-                                                            {"Point", Light2DType::Point},
-                                                            {"Global", Light2DType::Global}};
+constexpr EnumName<Light2DType> kTypeNames[] = {{Light2DType::Parametric, "Parametric"},
+                                                            {Light2DType::Freeform, "Freeform"},
+                                                            {Light2DType::Sprite, "Sprite"},
+                                                            {Light2DType::Point, "Point"},
+                                                            {Light2DType::Global, "Global"}};
 
 std::vector<Light2D*>& Registry() {
   static std::vector<Light2D*> r;

@@ -6,19 +6,19 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/detail/EnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/render/detail/RenderView.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
 
 namespace {
-constexpr std::pair<const char*, SpriteDrawMode> kDrawModeNames[] = {
-    {"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}};
-constexpr std::pair<const char*, SpriteMaskInteraction> kMaskNames[] = {
-    {"None", SpriteMaskInteraction::None},
-    {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
-    {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}};
+constexpr EnumName<SpriteDrawMode> kDrawModeNames[] = {
+    {SpriteDrawMode::Simple, "Simple"}, {SpriteDrawMode::Sliced, "Sliced"}, {SpriteDrawMode::Tiled, "Tiled"}};
+constexpr EnumName<SpriteMaskInteraction> kMaskNames[] = {
+    {SpriteMaskInteraction::None, "None"},
+    {SpriteMaskInteraction::VisibleInsideMask, "VisibleInsideMask"},
+    {SpriteMaskInteraction::VisibleOutsideMask, "VisibleOutsideMask"}};
 
 // The local rect drawn: x, y the bottom-left corner relative to the pivot.
 Rect LocalRect(const Sprite& s, SpriteDrawMode mode, Vector2 size) {

@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/detail/EnumField.h"
+#include "engine/scene/EnumField.h"
 
 namespace engine {
 

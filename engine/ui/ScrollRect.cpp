@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/detail/EnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/ui/detail/LayoutDirty.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/detail/EnumField.h"
+#include "engine/scene/EnumField.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/detail/EnumField.h"
+#include "engine/scene/EnumField.h"
 #include "engine/ui/detail/LayoutDirty.h"
 #include "engine/ui/detail/UIDraw.h"
 
