@@ -15,7 +15,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/NewBornCharacter.h"
 #include "characters/PetBehaviour.h"
-#include "core/RoomFixture.h"
+#include "RoomFixture.h"
 #include "core/samples/SampleObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RoomFixture.h"
+#include "RoomFixture.h"
 #include "app/assets/AssetLoader.h"
 #include "app/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"

@@ -1,2 +1,0 @@
-// The room fixture of the core tests, built into this binary too.
-#include "core/RoomFixture.cpp"
