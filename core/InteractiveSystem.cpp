@@ -293,10 +293,8 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   }
   auto slot = _configData.find("slotID");
   townMode = slot != _configData.end() && slot->is_string() && *slot == "premade_rooms/" ? "PR" : "CR";
-  auto flag = [&](const char* key) {
-    auto it = _configData.find(key);
-    return it != _configData.end() && it->is_boolean() && it->get<bool>();
-  };
+  // Openers write the flags as booleans, numbers or text alike.
+  auto flag = [&](const char* key) { return Game::PP_JSONHelper::IsTrue(_configData, key); };
   _onlyPlayMode = flag("onlyPlayScene");
   gameplay.iSystem = this;
   creator.iSystem = _onlyPlayMode ? nullptr : this;

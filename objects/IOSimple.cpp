@@ -125,6 +125,11 @@ nlohmann::json IOSimple::ToJSON(nlohmann::json node) {
   return node;
 }
 
+void IOSimple::FromJSON(const nlohmann::json& node) {
+  IObject::FromJSON(node);
+  ModifiedPlacedPosition = Position();
+}
+
 void IOSimple::SerializeFields(engine::Fields& f) {
   IObject::SerializeFields(f);
   // Kinds are authored by name.

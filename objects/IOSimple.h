@@ -54,6 +54,9 @@ class IOSimple : public Core::IObject {
   using Core::IObject::OnDump;
   // A dumped object is written where it will come back, not where it waits.
   nlohmann::json ToJSON(nlohmann::json node) override;
+  // A restored object counts as placed where it was restored, so a dump
+  // brings it back there.
+  void FromJSON(const nlohmann::json& node) override;
   void SerializeFields(engine::Fields& f) override;
 
   // The way back after a dump: out of view, then at the last placed
