@@ -79,12 +79,11 @@ class RoomDropTest : public AppShellTest {
     const float x0 = start.x, y0 = start.y;
     engine::Vector2 end = ScreenOf(target);
     const float pixelsPerUnit = engine::Screen::height() / (2 * Room()->Camera()->orthographicSize());
-    if (!getenv("NOCOMP")) end.y -= what->elevationOffset * pixelsPerUnit;
-    if (getenv("HIGH")) end.y += std::atof(getenv("HIGH")) * pixelsPerUnit;
+    end.y -= what->elevationOffset * pixelsPerUnit;
     nlohmann::json steps = nlohmann::json::array({{{"down", {x0, y0}}, {"id", 0}}});
     for (int i = 1; i <= 10; ++i)
       steps.push_back({{"move", {x0 + (end.x - x0) * i / 10, y0 + (end.y - y0) * i / 10}}, {"id", 0}});
-    steps.push_back({{"frames", getenv("WAIT") ? std::atoi(getenv("WAIT")) : 60}});
+    steps.push_back({{"frames", 60}});
     steps.push_back({{"up", {end.x, end.y}}, {"id", 0}});
     steps.push_back({{"frames", 2}});
     Run(steps);
