@@ -1,16 +1,23 @@
 #include "creators/scene/IETrash.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GameManager.h"
 #include "app/sound/SoundManager.h"
+#include "characters/PaletteObject.h"
+#include "core/Easing.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/LerpFunction.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Game {
 
@@ -18,6 +25,29 @@ namespace {
 float SqrDistance2D(engine::Vector3 a, engine::Vector3 b) {
   const float dx = a.x - b.x, dy = a.y - b.y;
   return dx * dx + dy * dy;
+}
+
+// Kinds of the palette that are never deleted, only sent back into the room.
+bool IsTossedOut(const Core::IObject* o) {
+  return dynamic_cast<const PaletteObject*>(o) &&
+         (o->id == Core::ID::CHARACTER || o->id == Core::ID::BABY_CHARACTER ||
+          o->id == Core::ID::NEW_BORN_BABY_CHARACTER);
+}
+
+// Something the scene itself brings (its own furniture, its fixed scene
+// items): deleting it would not last, since it is back when the room opens.
+bool ComesWithTheScene(Core::IObject* o, Core::InteractiveSystem* room) {
+  if (o->prefabGuid.empty()) return true;
+  if (room)
+    for (auto& item : room->gameplay.sceneItems)
+      if (item.get() == o) return true;
+  return false;
+}
+
+// The height of the throw over its progress: up half a unit and down.
+float ThrowArc(float d) {
+  const float t = engine::Mathf::Clamp01(d);
+  return 4.0f * t * (1.0f - t);
 }
 }  // namespace
 
@@ -39,7 +69,7 @@ void IETrash::IEUpdate() {
       if (heldFor_ > kShowAfterHold) ToggleVisibility(Core::Palette::State::Visible);
     } else {
       heldFor_ = 0;
-      if (!held) ToggleVisibility(Core::Palette::State::Hidden);
+      if (!held && !IsThrowing()) ToggleVisibility(Core::Palette::State::Hidden);
     }
   }
 }
@@ -67,11 +97,11 @@ void IETrash::ShowSlide() {
 }
 
 bool IETrash::IsCloseToSnapArea(engine::Vector2 point) const {
-  return SqrDistance2D(Position(), engine::Vector3(point)) <= 2.0f;
+  return SqrDistance2D(Position(), engine::Vector3(point)) <= kSquaredSnapDistance;
 }
 
 bool IETrash::OnHoverEnterInteractee(Core::IObject* interactee) {
-  if (!interactee || SqrDistance2D(Position(), interactee->Position()) > 10.0f) return false;
+  if (!interactee || SqrDistance2D(Position(), interactee->Position()) > kSquaredHoverEnterDistance) return false;
   if (Core::InteractiveSystem* room = ISystem())
     if (Core::IOScrollingObject* layer = room->scrollingListner.get()) {
       rememberedCameraX_ = layer->camPosition.x;
@@ -88,9 +118,78 @@ void IETrash::OnHoverInteracteeExit(Core::IObject*) {
   layer->lockX = false;
 }
 
+// --- deleting ---------------------------------------------------------------------
+
+bool IETrash::OnHandleInteractee(Core::IObject* interactee) {
+  if (!interactee || Core::InteractiveSystem::IsSceneLoading()) return false;
+  if (SqrDistance2D(Position(), interactee->Position()) > kSquaredSnapDistance) return false;
+  Core::InteractiveSystem* room = ISystem();
+  if (ComesWithTheScene(interactee, room)) {
+    engine::Log::Info(interactee->GetName() + " comes with the scene and is not deleted");
+    return false;
+  }
+  if (IsTossedOut(interactee)) {
+    TossOut(interactee);
+    return true;
+  }
+  // Characters riding on it go back into the room first.
+  for (auto* rider : interactee->GetComponentsInChildren<PaletteObject>(true))
+    if (rider != interactee && IsTossedOut(rider)) TossOut(rider);
+  const std::string name = interactee->GetName();
+  StartCoroutine(ThrowRoutine(engine::Ref<Core::IObject>(interactee)));
+  AnalyticsManager::Builder((room ? room->townMode : std::string("CR")) + "_" + EventName::ObjectDeleted)
+      .Add(ParameterName::Entity, name)
+      .Send();
+  return true;
+}
+
+void IETrash::TossOut(Core::IObject* character) {
+  character->SetParent(nullptr, nullptr);
+  if (auto* p = dynamic_cast<PaletteObject*>(character); p && p->stateManager) p->EnterState("Stand");
+  const engine::Vector3 to{Position().x + engine::Random::Range(6.0f, 12.0f), -8.0f, -40.0f};
+  const float frame = std::max(engine::Time::deltaTime(), 1.0f / 60.0f);
+  Core::LerpFunction move = Core::LerpFunction::GetLerpFunction(Core::Easing::Linear, frame / kTossSeconds);
+  // Landing where it was sent, it settles like any dropped object.
+  move.OnFinish = [](Core::IObject* o) { o->OnReleased(); };
+  character->MoveTo(to, move);
+}
+
+engine::Routine IETrash::ThrowRoutine(engine::Ref<Core::IObject> object) {
+  Core::IObject* o = object.get();
+  if (!o) co_return;
+  ++throwsRunning_;
+  // Nobody picks it up or lands on it on its way in, and no earlier move
+  // fights the throw for its position.
+  o->moveCoroutine.Stop();
+  o->DisableInteraction();
+  o->SetParent(this, nullptr);
+  engine::Vector3 start = o->transform()->localPosition();
+  start.z = -0.5f;
+  const engine::Vector3 startScale = o->transform()->localScale();
+  if (SoundManager* s = SoundManager::Instance()) s->PlayOneShot(interactSound, 1.0f);
+  for (float d = 0;;) {
+    o = object.get();
+    if (!o) break;
+    d += kThrowSpeed * engine::Time::deltaTime();
+    const float e = Core::Easing::EaseInBack(0.0f, 1.0f, d);
+    // Straight to the transform: the object's own position writes cap y and
+    // track hovers, neither of which applies inside the bin.
+    o->transform()->SetLocalScale(startScale + (engine::Vector3{0, 0, 0} - startScale) * e);
+    o->transform()->SetLocalPosition(
+        {start.x + engine::Mathf::Clamp01(e) * (0.0f - start.x), 0.5f * ThrowArc(d) + start.y, -0.5f});
+    if (d > 1.0f) {
+      o->DestroySceneNode();
+      break;
+    }
+    co_await engine::Wait::NextFrame();
+  }
+  --throwsRunning_;
+}
+
 void IETrash::SerializeFields(engine::Fields& f) {
   IEntity::SerializeFields(f);
   f("appearSound", appearSound);
+  f("interactSound", interactSound);
 }
 
 }  // namespace Game

@@ -1,7 +1,9 @@
 #pragma once
 // The build-mode dustbin: it slides in while the child holds an object for a
 // moment, pulls a hovering object toward its opening, and deletes what is
-// dropped into it (through the room's put-away place).
+// dropped into it. Characters riding on a deleted object (a patient on a
+// chair) are tossed back into the room; things that come with the scene
+// itself are refused, since they would be back the next time the room opens.
 #include <string>
 
 #include "characters/PaletteState.h"
@@ -16,8 +18,17 @@ class IETrash : public Core::IEntity {
   static constexpr engine::Vector3 offsetPos{0.0f, 0.75f, 0.5f};
   // Seconds an object must be held before the bin appears.
   static constexpr float kShowAfterHold = 0.85f;
+  // Squared distances (x-y plane) from the bin: where a held object is
+  // pulled in and may be dropped, and where its hover starts.
+  static constexpr float kSquaredSnapDistance = 2.0f;
+  static constexpr float kSquaredHoverEnterDistance = 10.0f;
+  // Throw progress per second (the throw lasts about 0.6 s).
+  static constexpr float kThrowSpeed = 1.7f;
+  // Seconds a tossed-out character takes to land back in the room.
+  static constexpr float kTossSeconds = 0.3f;
 
   std::string appearSound = "Pop";
+  std::string interactSound = "trash interaction";
   Core::Palette::State state = Core::Palette::State::Hidden;
   // 0 hidden .. 1 shown; follows `state` a little each frame.
   float slide = 0;
@@ -33,12 +44,22 @@ class IETrash : public Core::IEntity {
   // the view stops following sideways meanwhile.
   bool OnHoverEnterInteractee(Core::IObject* interactee);
   void OnHoverInteracteeExit(Core::IObject* interactee);
+  // The drop: deletes the object when it is over the opening (characters on
+  // it are tossed out first). False, so the drop goes on, when it is too far,
+  // a scene is loading, or the object belongs to the scene itself.
+  bool OnHandleInteractee(Core::IObject* interactee) override;
+  // True while an object is on its way into the bin.
+  bool IsThrowing() const { return throwsRunning_ > 0; }
   void Start() override;
   void Update() override;
   void SerializeFields(engine::Fields& f) override;
 
  private:
   void ShowSlide();
+  // Stands a character up and sends it back into the room beside the bin.
+  void TossOut(Core::IObject* character);
+  engine::Routine ThrowRoutine(engine::Ref<Core::IObject> object);
+  int throwsRunning_ = 0;
   float heldFor_ = 0;
   float rememberedCameraX_ = 0;
 };

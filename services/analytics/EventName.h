@@ -21,6 +21,7 @@ struct EventName {
   static constexpr const char* AssetLoader = "AssetLoader";
   static constexpr const char* UpdateNow = "UpdateNow";
   static constexpr const char* PizzaFeature = "PizzaFeature";
+  static constexpr const char* ObjectDeleted = "ObjectDeleted";
 };
 
 }  // namespace Game
