@@ -19,6 +19,7 @@ void SceneCreatorPalette::Init() {
   // It takes the finger for its buttons but never follows it.
   isStatic = true;
   if (SceneBuilder* builder = SceneBuilder::Instance()) builder->masterPalette = this;
+  LayOut();
 }
 
 void SceneCreatorPalette::OnDestroy() {
@@ -29,15 +30,9 @@ void SceneCreatorPalette::OnDestroy() {
 
 void SceneCreatorPalette::TogglePalette(Core::Palette::State newState) {
   IsShowing = newState;
-  auto* area = dynamic_cast<engine::BoxCollider2D*>(MainCollider());
-  if (area && !stripAreaKnown_) {
-    stripSize_ = area->size();
-    stripOffset_ = area->offset();
-    stripAreaKnown_ = true;
-  }
+  if (!RememberStripArea()) return;
   const bool shown = newState == Core::Palette::State::Visible;
   if (auto* strip = GetComponent<engine::SpriteRenderer>()) strip->SetEnabled(shown);
-  if (!area) return;
   engine::Vector2 size = stripSize_, offset = stripOffset_;
   engine::Transform* button = ToggleButton();
   auto* buttonArea = button ? button->gameObject()->GetComponent<engine::BoxCollider2D>() : nullptr;
@@ -48,11 +43,23 @@ void SceneCreatorPalette::TogglePalette(Core::Palette::State newState) {
     size = buttonArea->size();
     offset = {at.x + buttonArea->offset().x, at.y + buttonArea->offset().y};
   }
-  for (engine::Collider2D* c : {static_cast<engine::Collider2D*>(MainCollider()), TouchCollider(), InteracteeCollider()})
+  // Only what takes touches and drops shrinks; the palette's own extent
+  // (its main collider) stays the strip's.
+  for (engine::Collider2D* c : {TouchCollider(), InteracteeCollider()})
     if (auto* box = dynamic_cast<engine::BoxCollider2D*>(c)) {
       box->SetSize(size);
       box->SetOffset(offset);
     }
+}
+
+bool SceneCreatorPalette::RememberStripArea() {
+  if (stripAreaKnown_) return true;
+  engine::BoxCollider2D* area = MainCollider();
+  if (!area) return false;
+  stripSize_ = area->size();
+  stripOffset_ = area->offset();
+  stripAreaKnown_ = true;
+  return true;
 }
 
 void SceneCreatorPalette::LayOut() {
@@ -60,7 +67,7 @@ void SceneCreatorPalette::LayOut() {
   engine::Camera* cam = room ? room->Camera() : nullptr;
   if (!cam || transform()->parent() != cam->transform()) return;
   const float halfWidth = cam->orthographicSize() * cam->aspect();
-  const float stripHalf = (stripAreaKnown_ ? stripSize_.x : 0.0f) / 2;
+  const float stripHalf = RememberStripArea() ? stripSize_.x / 2 : 0.0f;
   engine::Vector3 lp = transform()->localPosition();
   lp.x = halfWidth - stripHalf;
   transform()->SetLocalPosition(lp);

@@ -41,6 +41,8 @@ class SceneCreatorPalette : public Core::IObject {
 
  private:
   engine::Transform* ToggleButton();
+  // False when the palette has no main collider.
+  bool RememberStripArea();
   // The strip's authored collider, taken before the first hide.
   bool stripAreaKnown_ = false;
   engine::Vector2 stripSize_;
