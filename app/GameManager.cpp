@@ -131,20 +131,27 @@ std::string GameManager::TimeBucket(double t) {
 
 // --- scene changes --------------------------------------------------------------------------
 
-void GameManager::LoadScene(const std::string& sceneName, nlohmann::json configData) {
-  if (SceneBuilder::IsSceneLoading()) return;
+bool GameManager::LoadScene(const std::string& sceneName, nlohmann::json configData) {
+  GameManager* gm = g_instance.get();
+  return LoadScene(sceneName, std::move(configData), gm ? gm->historyS : SceneStack{});
+}
+
+bool GameManager::LoadScene(const std::string& sceneName, nlohmann::json configData, SceneStack newHistory) {
+  if (SceneBuilder::IsSceneLoading()) return false;
   SceneBuilder* builder = SceneBuilder::Instance();
   if (!builder) {
     engine::Log::Error("No scene builder is running: " + sceneName + " was not loaded");
-    return;
+    return false;
   }
   if (!engine::SceneManager::IsSceneInBuild(sceneName)) {
     // Nothing to open: the child stays where it is and the history is untouched.
     engine::Log::Error("Scene " + sceneName + " is not in the build; not loaded");
-    return;
+    return false;
   }
   if (!configData.is_object()) configData = nlohmann::json::object();
   if (GameManager* gm = g_instance.get()) {
+    gm->historyBeforeLoad_ = std::move(gm->historyS);
+    gm->historyS = std::move(newHistory);
     SceneStack& h = gm->historyS;
     if (h.Count() > 0 && h.Peek().first != sceneName) h.Push(sceneName, configData);
   }
@@ -152,6 +159,13 @@ void GameManager::LoadScene(const std::string& sceneName, nlohmann::json configD
   engine::Log::Info("configData.GetNextSceneType() :: " + ToString(next));
   builder->LoadScene(sceneName, configData);
   CurrentSceneType = next;
+  return true;
+}
+
+void GameManager::RestoreHistoryAfterFailedLoad() {
+  if (!historyBeforeLoad_) return;
+  historyS = std::move(*historyBeforeLoad_);
+  historyBeforeLoad_.reset();
 }
 
 void GameManager::ChangeStack(const std::vector<std::string>& sceneNames) {
@@ -192,15 +206,19 @@ void GameManager::OnBack() {
   if (room && room->OnBackButton()) return;
   if (SceneBuilder::IsSceneLoading() || historyS.Count() < 2) return;
 
-  LastSceneType = CurrentSceneType;
-  historyS.Pop();
-  SceneStack::Entry* top = historyS.Top();
+  // The history loses its top only when the scene below really loads.
+  SceneStack history = historyS;
+  history.Pop();
+  SceneStack::Entry* top = history.Top();
   nlohmann::json fresh = nlohmann::json::object();
   // The stored configuration is marked in place; a missing one gets a new
   // object that the history does not keep.
   nlohmann::json& config = top->second.is_object() ? top->second : fresh;
   config["showInterstitial"] = Now() >= NextInterstitialTime;
-  LoadScene(top->first, config);
+  const SceneType leaving = CurrentSceneType;
+  const std::string name = top->first;
+  const nlohmann::json configCopy = config;
+  if (LoadScene(name, configCopy, std::move(history))) LastSceneType = leaving;
 }
 
 // --- small services ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // button call OnBack().
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,14 @@ class GameManager : public engine::Component {
   // --- scene changes ---
   // Dropped while a load runs. A null configuration becomes {}. The pair is
   // pushed only onto a non-empty history whose top names another scene.
-  static void LoadScene(const std::string& sceneName, nlohmann::json configData = nullptr);
+  // False when the request is refused (a load runs, no builder, a scene not
+  // in the build); the history is then as it was.
+  static bool LoadScene(const std::string& sceneName, nlohmann::json configData = nullptr);
+  // The same with a new history in place of the old one, but only when the
+  // load is accepted; a refused or failed load keeps the old history.
+  static bool LoadScene(const std::string& sceneName, nlohmann::json configData, SceneStack newHistory);
+  // A load that could not open its scene puts back the history it found.
+  void RestoreHistoryAfterFailedLoad();
   void ChangeStack(const std::vector<std::string>& sceneNames);
   // "HomeScreen", then (levelSelectScene, configData).
   void ChangeStack(const std::string& levelSelectScene, nlohmann::json configData);
@@ -141,6 +149,8 @@ class GameManager : public engine::Component {
   engine::Routine StartRoutine();
   engine::Routine InterstitialRoutine(std::function<void()> action);
   engine::Ref<TutorialSystem> currentTutorialSystem_;
+  // The history as the running load found it.
+  std::optional<SceneStack> historyBeforeLoad_;
   bool duplicate_ = false;
 };
 

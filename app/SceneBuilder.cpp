@@ -165,8 +165,7 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
     // rather than an empty screen.
     engine::Log::Error("Scene " + sceneName + " could not be loaded; staying in " +
                        (oldScene ? oldScene->name() : std::string("the current scene")));
-    if (GameManager* live = gm.get(); live && live->historyS.Count() > 1 && live->historyS.Peek().first == sceneName)
-      live->historyS.Pop();
+    if (GameManager* live = gm.get()) live->RestoreHistoryAfterFailedLoad();
     GameManager::CurrentSceneType = oldType;
     config = previousConfig;
     if (oldScene) sceneName = oldScene->name();

@@ -12,6 +12,7 @@
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -60,6 +61,7 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
   camOffsetY = hiddenCamOffsetY;
   engine::Vector3 lp = transform()->localPosition();
   transform()->SetLocalPosition({lp.x, hiddenPositionY, lp.z});
+  LayoutButtons();
   isLoading = false;
   if (SceneBuilder* sb = SceneBuilder::Instance()) sb->characterPalette = this;
 }
@@ -112,6 +114,21 @@ void CharacterPalette::UpdatePositions() {
   lp.y = engine::Mathf::LerpUnclamped(hiddenPositionY, shownPositionY, visibility);
   transform()->SetLocalPosition(lp);
   camOffsetY = engine::Mathf::LerpUnclamped(hiddenCamOffsetY, shownCamOffsetY, visibility);
+  LayoutButtons();
+}
+
+void CharacterPalette::LayoutButtons() {
+  engine::SpriteRenderer* button = toggleButton.get();
+  Core::InteractiveSystem* room = HeldSystem();
+  engine::Camera* cam = room ? room->Camera() : nullptr;
+  if (!button || !cam) return;
+  // The strip hangs under the camera at x 0; the window may be narrower
+  // than the strip, and the button must stay on it to be touched.
+  float right = cam->orthographicSize() * cam->aspect();
+  if (auto* area = MainCollider()) right = std::min(right, area->offset().x + area->size().x / 2);
+  engine::Vector3 lp = button->transform()->localPosition();
+  lp.x = right - toggleButtonRightInset - transform()->localPosition().x;
+  button->transform()->SetLocalPosition(lp);
 }
 
 PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, engine::Vector3 worldPos) {
@@ -174,6 +191,7 @@ void CharacterPalette::SerializeFields(engine::Fields& f) {
   f("hiddenCamOffsetY", hiddenCamOffsetY);
   f("shownCamOffsetY", shownCamOffsetY);
   f.ref("toggleButton", toggleButton);
+  f("toggleButtonRightInset", toggleButtonRightInset);
   f.asset("openSprite", openSprite);
   f.asset("closeSprite", closeSprite);
   f("showSound", showSound);

@@ -39,6 +39,9 @@ class CharacterPalette : public Core::IObject {
   float shownCamOffsetY = 2.4f;
   // The open/close button's look (either may be missing).
   engine::Ref<engine::SpriteRenderer> toggleButton;
+  // The button's distance from the right edge of the view, world units: it
+  // follows the screen's width so it is never cut off.
+  float toggleButtonRightInset = 0.8f;
   std::shared_ptr<engine::Sprite> openSprite;
   std::shared_ptr<engine::Sprite> closeSprite;
   std::string showSound = "Palette Open";
@@ -62,6 +65,8 @@ class CharacterPalette : public Core::IObject {
   void TogglePalette(Core::Palette::State newState);
   void TogglePalette();
   void UpdatePositions();
+  // Puts the open/close button near the right edge of the room's camera.
+  void LayoutButtons();
 
   // Stands in for dragging a character out of the strip: makes the
   // character from its asset, puts it at `worldPos` in the room, and joins it

@@ -193,6 +193,16 @@ void GameSystemHandler::HidePalette() {
   if (Game::CharacterPalette* p = palette.get()) p->gameObject()->SetActive(false);
 }
 
+bool GameSystemHandler::OnBack() {
+  Game::CharacterPalette* p = palette.get();
+  return p && p->OnBack();
+}
+
+void GameSystemHandler::OnEmptySpaceTap() {
+  Game::CharacterPalette* p = palette.get();
+  if (p && p->IsShowing == Palette::State::Visible && !Game::GameManager::IsTutorialModeActive()) p->TogglePalette();
+}
+
 void GameSystemHandler::ToggleCharacterPalette() {
   Game::CharacterPalette* p = palette.get();
   if (!p) return;

@@ -49,6 +49,11 @@ class GameSystemHandler : public ISystemHandler {
   void SaveCharacterData();
   void SaveSceneObjectsData(nlohmann::json& data);
   void HidePalette();
+  // The back key: an open character palette closes and keeps the key.
+  bool OnBack();
+  // A tap on the empty room: an open character palette closes (not while
+  // the tutorial runs).
+  void OnEmptySpaceTap();
   void ToggleCharacterPalette();
   void ToggleAnimationPalette();
 

@@ -138,7 +138,11 @@ void IOScrollingObject::MultilevelScroll(engine::Vector2 worldPoint) {
   SetMultilevelIndex(index, false);
 }
 
-bool IOScrollingObject::OnTap(engine::Vector2, int) { return true; }
+bool IOScrollingObject::OnTap(engine::Vector2, int) {
+  // A tap on the empty room closes an open character palette.
+  if (InteractiveSystem* room = HeldSystem(); room && room->IsPlayMode()) room->gameplay.OnEmptySpaceTap();
+  return true;
+}
 
 // --- each frame ----------------------------------------------------------------------------
 

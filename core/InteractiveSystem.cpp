@@ -584,6 +584,8 @@ void InteractiveSystem::OnApplicationPause(bool paused) {
 // --- small services ---------------------------------------------------------------------------------
 
 bool InteractiveSystem::OnBackButton() {
+  // An open character palette is closed first.
+  if (gameplay.OnBack()) return true;
   std::vector<engine::Ref<IObject>> objects;
   for (auto& [key, o] : iObjects) objects.emplace_back(o);
   for (auto& o : objects)
@@ -659,7 +661,10 @@ void InteractiveSystem::ToggleLava(engine::Image* button) {
 void InteractiveSystem::SendAnalyticsEvents() {
   const double now = static_cast<double>(
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-  const double minutes = (now - gameStartTime) / 60.0;
+  // A clock set back during the visit counts as no time, not as time taken off.
+  const double minutes = std::max(0.0, (now - gameStartTime) / 60.0);
+  if (townMode == "PR") Game::GameManager::preMadeTime += minutes;
+  else if (townMode == "CR") Game::GameManager::buildTime += minutes;
   const char* label = minutes < 1    ? "0 - 1 mins : "
                       : minutes < 3  ? "1 - 3 mins : "
                       : minutes < 7  ? "3 - 7 mins : "

@@ -65,9 +65,9 @@ void SceneSelectionScreen::LoadObjectCreatorScene(const std::string& creatorType
   PP_JSONHelper::SetEntityCreatorType(config, type);
   PP_JSONHelper::SetEntityPath(config, baseName + std::to_string(n));
   // Back from the designer leads to the matching shop.
-  if (GameManager* gm = GameManager::instance())
-    gm->ChangeStack(std::vector<std::string>{type == EntityType::Shirt ? "ClothesShop" : "HatShop"});
-  GameManager::LoadScene("ObjectCreator", config);
+  SceneStack history;
+  history.Push(type == EntityType::Shirt ? "ClothesShop" : "HatShop");
+  GameManager::LoadScene("ObjectCreator", config, std::move(history));
 }
 
 void SceneSelectionScreen::LoadFeedback() {

@@ -41,9 +41,10 @@ void SkipVideo::LoadNextScene() {
 
 engine::Routine SkipVideo::LoadGameScene() {
   co_await engine::Wait::Until([this] { return isSplashAnimationCompleted; });
-  GameManager* gm = GameManager::Instance();
-  gm->ChangeStack(std::vector<std::string>{kNextScene});
-  GameManager::LoadScene(kNextScene);
+  GameManager::Instance();
+  SceneStack history;
+  history.Push(kNextScene);
+  GameManager::LoadScene(kNextScene, nullptr, std::move(history));
 }
 
 void SkipVideo::NextLevel() {

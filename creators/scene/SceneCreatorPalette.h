@@ -24,16 +24,29 @@ class SceneCreatorPalette : public Core::IObject {
   IslandNames islandName = IslandNames::None;
   TownNames townName = TownNames::Corvel;
 
-  // Sets the current state only; the child's choice stays as it was.
+  // Sets the current state only; the child's choice stays as it was. Hidden
+  // (play mode) leaves only the play / build button on screen and touchable.
   void TogglePalette(Core::Palette::State newState);
+  // Keeps the palette against the right edge of the camera it hangs under.
+  void LayOut();
   void SetWorld(IslandNames island, TownNames town);
   // The play / build button: switches the room's mode.
   void TogglePaletteButton();
 
   void Init() override;
+  void IUpdate() override;
   void OnDestroy() override;
   // Taps on the palette are its own; one on the toggle button switches mode.
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
+
+ private:
+  engine::Transform* ToggleButton();
+  // False when the palette has no main collider.
+  bool RememberStripArea();
+  // The strip's authored collider, taken before the first hide.
+  bool stripAreaKnown_ = false;
+  engine::Vector2 stripSize_;
+  engine::Vector2 stripOffset_;
 };
 
 }  // namespace Game

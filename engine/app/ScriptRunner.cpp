@@ -70,7 +70,13 @@ json DumpObject(SceneObject* o) {
   j["layer"] = o->layerName();
   Vector3 p = o->transform()->position();
   j["position"] = {p.x, p.y, p.z};
-  if (Camera* cam = Camera::main()) {
+  if (auto* rt = dynamic_cast<RectTransform*>(o->transform())) {
+    // UI: the canvas tree's world space is screen pixels once laid out.
+    Vector3 pivot = rt->localToWorldMatrix().MultiplyPoint({0, 0, 0});
+    Rect r = rt->worldRect();
+    j["screen"] = {pivot.x, pivot.y};
+    j["screenRect"] = {r.x, r.y, r.width, r.height};
+  } else if (Camera* cam = Camera::main()) {
     Vector3 s = cam->WorldToScreenPoint(p);
     j["screen"] = {s.x, s.y};
   }
@@ -144,6 +150,7 @@ json ScriptRunner::Dump() {
   d["frame"] = Time::frameCount();
   d["time"] = Time::time();
   json objs = json::array();
+  Canvas::ForceUpdateCanvases();
   for (SceneObject* r : AllRoots()) objs.push_back(DumpObject(r));
   d["objects"] = objs;
   if (g_stateInspector) g_stateInspector(d);

@@ -29,7 +29,8 @@ class ScriptRunner {
   bool RunFile(const std::string& path, std::string& error);
   bool quitRequested() const { return quit_; }
 
-  // The live state as the "dump" step writes it.
+  // The live state as the "dump" step writes it; "screen" points (and UI
+  // objects' "screenRect") are in screen pixels.
   static nlohmann::json Dump();
   // The screen point of an object: the centre of its first collider, else
   // its position, through the main camera. False when not found.

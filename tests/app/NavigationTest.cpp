@@ -5,12 +5,14 @@
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
 #include "app/SceneBuilder.h"
+#include "app/navigation/SceneSelectionScreen.h"
 #include "app/screens/ScreenManager.h"
 #include "app/screenshot/ScreenShotCamera.h"
 #include "app/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -166,6 +168,64 @@ TEST_F(NavigationTest, ASceneThatIsNotInTheBuildIsRefusedAndTheHistoryKept) {
   EXPECT_TRUE(log.Contains("Scene CharacterCreator is not in the build"));
   EXPECT_EQ(gm()->HistoryCount(), 1);
   EXPECT_EQ(Game::GameManager::CurrentSceneType, Game::SceneType::NONE);
+}
+
+TEST_F(NavigationTest, ARefusedCreatorRequestLeavesTheHistoryAsItWas) {
+  BootToTownMap();
+  PressPlay();
+  Seconds(1);
+  const nlohmann::json before = gm()->historyS.ToJson();
+  // The clothes designer is not in this build yet.
+  auto* town = engine::ScriptRunner::FindActive("Buildings")->GetComponent<Game::SceneSelectionScreen>();
+  ASSERT_NE(town, nullptr);
+  town->LoadObjectCreatorScene("Dress");
+  EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
+  EXPECT_EQ(gm()->historyS.ToJson(), before);
+  EXPECT_EQ(ActiveScene(), "LevelSelectionScene");
+  // The road on goes as before: into a room and back out again.
+  ASSERT_TRUE(OpenBuilding("Clinic", "Clinic"));
+  EXPECT_EQ(gm()->HistoryCount(), 2);
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  EXPECT_EQ(gm()->HistoryCount(), 1);
+  // A back whose scene below is refused keeps the history too.
+  gm()->ChangeStack(std::vector<std::string>{"ClothesShop", "LevelSelectionScene"});
+  Back();
+  EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
+  EXPECT_EQ(gm()->HistoryCount(), 2);
+  EXPECT_EQ(gm()->historyS.Peek().first, "LevelSelectionScene");
+}
+
+TEST_F(NavigationTest, VisitMinutesAddUpInTheTotalsOfTheirTown) {
+  struct Case {
+    const char* slot;
+    double minutes;
+    const char* visitLabel;
+    bool premade;
+  } cases[] = {
+      {"premade_rooms/", 5, "3 - 7 mins : ", true},
+      {"custom_rooms/", 12, "7 - 15 mins : ", false},
+  };
+  BootToTownMap();
+  PressPlay();
+  Seconds(1);
+  for (const auto& c : cases) {
+    const std::string id = std::string(c.slot) + "Clinic";
+    ASSERT_TRUE(Game::GameManager::LoadScene(
+        "Clinic", {{"sceneId", id}, {"slotID", c.slot}, {"playMode", true}, {"nextSceneType", "GAME_SCENE"}}));
+    ASSERT_TRUE(WaitScene("Clinic"));
+    // The child has been here a while.
+    Core::InteractiveSystem::gameStartTime -= c.minutes * 60;
+    Back();
+    ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+    ASSERT_FALSE(EventTexts("Time_Played").empty());
+    EXPECT_EQ(EventTexts("Time_Played").back(), c.visitLabel + id);
+  }
+  EXPECT_NEAR(Game::GameManager::preMadeTime, 5, 0.1);
+  EXPECT_NEAR(Game::GameManager::buildTime, 12, 0.1);
+  events.clear();
+  gm()->OnApplicationQuit();
+  EXPECT_EQ(EventTexts("Time_Played"), (std::vector<std::string>{"PreMade < 10 minutes", "Custom 10 - 20 minutes"}));
 }
 
 }  // namespace

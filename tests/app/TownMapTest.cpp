@@ -20,6 +20,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -157,5 +159,54 @@ TEST(AppStoreIdTest, DigitsAfterTheFirstIdFollowedByDigits) {
   };
   for (const auto& c : cases) EXPECT_EQ(Game::SelectionScenePlayBtn::GetAppStoreId(c.url), c.id) << c.url;
 }
+
+struct TownShape {
+  int w, h;
+};
+
+class TownMapScrollTest : public TownMapTest, public testing::WithParamInterface<TownShape> {
+ protected:
+  void SetUp() override {
+    TownMapTest::SetUp();
+    engine::Screen::SetSize(GetParam().w, GetParam().h);
+  }
+  // Drags the view a screen's width at a time toward `dir` (+1 shows what lies right).
+  void DragView(int dir) {
+    const float w = static_cast<float>(engine::Screen::width()), y = engine::Screen::height() * 0.6f;
+    const float from = dir > 0 ? w * 0.9f : w * 0.1f, to = dir > 0 ? w * 0.1f : w * 0.9f;
+    for (int i = 0; i < 6; ++i) {
+      Run(nlohmann::json::array({{{"drag", {{from, y}, {to, y}}}, {"seconds", 0.3}}, {{"seconds", 0.5}}}));
+    }
+  }
+  float ViewLeft() const { return town()->currentCamera->transform()->position().x - HalfWidth(); }
+  float ViewRight() const { return town()->currentCamera->transform()->position().x + HalfWidth(); }
+  float HalfWidth() const { return town()->currentCamera->orthographicSize() * town()->currentCamera->aspect(); }
+  static engine::Bounds Art(const std::string& name) {
+    return engine::ScriptRunner::FindActive(name)->GetComponent<engine::SpriteRenderer>()->bounds();
+  }
+};
+
+TEST_P(TownMapScrollTest, ZoomedInTheMapScrollsToTheBadgeAndToTheGlobe) {
+  BootToTownMap();
+  PressPlay();
+  Seconds(2);
+  ASSERT_NEAR(Zoom(), 5.76f, 0.011f);
+  DragView(+1);
+  // The last building and the coming-soon badge are wholly in view.
+  EXPECT_GE(ViewRight(), Art("ComingSoon").max().x);
+  EXPECT_GE(ViewRight(), Art("PizzaShop").max().x);
+  DragView(-1);
+  EXPECT_LE(ViewLeft(), Art("MoreApps").min().x);
+  EXPECT_LE(ViewLeft(), Art("Clinic").min().x);
+  // ... and the globe takes a tap there.
+  engine::Application::ClearOpenedUrls();
+  TapObject("MoreApps");
+  EXPECT_EQ(engine::Application::openedUrls().size(), 1u);
+  EXPECT_EQ(ActiveScene(), "LevelSelectionScene");
+}
+
+// 16:9, 4:3 and 19.5:9.
+INSTANTIATE_TEST_SUITE_P(Shapes, TownMapScrollTest,
+                         testing::Values(TownShape{640, 360}, TownShape{512, 384}, TownShape{780, 360}));
 
 }  // namespace
