@@ -24,6 +24,20 @@ void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, 
   SDL_SetTextureAlphaMod(tex, Byte(tint.a));
   SDL_Rect s{Mathf::RoundToInt(src.x), Mathf::RoundToInt(src.y), std::max(1, Mathf::RoundToInt(src.width)),
              std::max(1, Mathf::RoundToInt(src.height))};
+  const float turn = std::remainder(angleDeg, 360.0f);
+  if (std::fabs(turn) < 0.01f && !flipX && !flipY) {
+    // Within a pixel of the source size: a plain copy at whole pixels, which
+    // the software renderer blits without scaling.
+    if (std::fabs(dst.width - static_cast<float>(s.w)) < 1.0f && std::fabs(dst.height - static_cast<float>(s.h)) < 1.0f) {
+      SDL_Rect r{Mathf::RoundToInt(dst.x + (dst.width - static_cast<float>(s.w)) * 0.5f),
+                 Mathf::RoundToInt(dst.y + (dst.height - static_cast<float>(s.h)) * 0.5f), s.w, s.h};
+      SDL_RenderCopy(d.renderer, tex, &s, &r);
+      return;
+    }
+    SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
+    SDL_RenderCopyF(d.renderer, tex, &s, &f);
+    return;
+  }
   SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
   SDL_FPoint c{pivot.x, pivot.y};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);

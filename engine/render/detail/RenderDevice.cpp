@@ -66,7 +66,11 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
   if (!d.renderer) return nullptr;
   auto* tex = static_cast<SDL_Texture*>(t.gpu_);
   if (tex && t.gpuGeneration_ != d.generation) tex = nullptr;  // belonged to a renderer that is gone
-  if (tex && !t.gpuDirty_) return tex;
+  if (tex && !t.gpuDirty_) {
+    DropPixels(t);  // brought back for a read since the upload
+    return tex;
+  }
+  t.EnsurePixels();
   if (!tex) {
     tex = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
     if (!tex) {
@@ -88,7 +92,17 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
                 w * sizeof(Color32));
   SDL_UpdateTexture(tex, nullptr, rows.data(), t.width_ * 4);
   t.gpuDirty_ = false;
+  if (rows.size() > (1u << 20)) std::vector<Color32>().swap(rows);  // keep no screen-sized scratch
+  DropPixels(t);
   return tex;
+}
+
+void TextureAccess::DropPixels(const Texture2D& t) {
+  if (t.remake_ && !t.pixels_.empty()) std::vector<Color32>().swap(t.pixels_);
+}
+
+void TextureAccess::SetRemake(Texture2D& t, std::function<std::vector<Color32>()> remake) {
+  t.remake_ = std::move(remake);
 }
 
 void TextureAccess::Release(const Texture2D& t) {
@@ -99,25 +113,39 @@ void TextureAccess::Release(const Texture2D& t) {
   t.gpuDirty_ = true;
 }
 
-std::shared_ptr<Texture2D> TextureAccess::FromSurface(SDL_Surface* s) {
+std::vector<Color32> TextureAccess::BottomUpRows(SDL_Surface* s, int& w, int& h) {
+  std::vector<Color32> out;
   SDL_Surface* rgba = ToRgba32(s);
-  if (!rgba) return nullptr;
-  auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h);
+  if (!rgba) return out;
+  w = rgba->w;
+  h = rgba->h;
+  const size_t sw = static_cast<size_t>(w);
+  out.resize(sw * static_cast<size_t>(h));
   SDL_LockSurface(rgba);
-  std::vector<Color32> rows(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&rows[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&out[static_cast<size_t>(h - 1 - y) * sw],
                 static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                static_cast<size_t>(rgba->w) * 4);
+                sw * sizeof(Color32));
   SDL_UnlockSurface(rgba);
-  SetTopDown(*tex, rows.data(), rgba->w, rgba->h);
   SDL_FreeSurface(rgba);
+  return out;
+}
+
+std::shared_ptr<Texture2D> TextureAccess::FromSurface(SDL_Surface* s) {
+  int w = 0, h = 0;
+  std::vector<Color32> rows = BottomUpRows(s, w, h);
+  if (rows.empty()) return nullptr;
+  auto tex = std::make_shared<Texture2D>(w, h);
+  tex->pixels_ = std::move(rows);
+  tex->gpuDirty_ = true;
   return tex;
 }
 
 void TextureAccess::SetTopDown(Texture2D& t, const Color32* rows, int w, int h) {
   if (t.width_ != w || t.height_ != h) t.Reinitialize(w, h);
+  t.remake_ = nullptr;  // overwritten whole: nothing to make again first
   const size_t sw = static_cast<size_t>(w);
+  t.pixels_.resize(sw * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)
     std::memcpy(&t.pixels_[static_cast<size_t>(h - 1 - y) * sw], rows + static_cast<size_t>(y) * sw,
                 sw * sizeof(Color32));

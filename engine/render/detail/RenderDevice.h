@@ -2,6 +2,7 @@
 // The one SDL_Renderer both backends draw through. Private to engine/render.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,13 @@ struct TextureAccess {
   static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* s);
   // Top-down RGBA32 rows into the bottom-up store.
   static void SetTopDown(Texture2D& t, const Color32* rows, int w, int h);
+  // How `t` makes its pixels again (bottom row first, its own size): from
+  // then on its CPU copy is dropped after each upload.
+  static void SetRemake(Texture2D& t, std::function<std::vector<Color32>()> remake);
+  // Frees the CPU copy of a texture that can make it again.
+  static void DropPixels(const Texture2D& t);
+  // Rows of an RGBA32-convertible surface, bottom row first; empty on failure.
+  static std::vector<Color32> BottomUpRows(SDL_Surface* s, int& w, int& h);
 };
 
 }  // namespace engine::detail
