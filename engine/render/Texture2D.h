@@ -90,6 +90,7 @@ class Texture2D : public Asset {
   mutable void* gpu_ = nullptr;
   mutable int gpuGeneration_ = -1;
   mutable bool gpuDirty_ = true;
+  mutable int opaque_[4] = {0, 0, 0, 0};  // x, y, w, h of the opaque part at the last upload (top-left origin)
 };
 
 }  // namespace engine

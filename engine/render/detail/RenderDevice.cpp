@@ -1,5 +1,6 @@
 #include "engine/render/detail/RenderDevice.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/platform/Log.h"
@@ -61,6 +62,35 @@ SDL_Surface* ToRgba32(SDL_Surface* s) {
   return SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
 }
 
+namespace {
+// The opaque rect inside a texture (top-left origin), after trimming up to
+// three anti-aliased pixels from each edge; empty when there is none.
+SDL_Rect OpaqueInside(const std::vector<Color32>& px, int w, int h) {
+  auto opaque = [&](int x, int y) { return px[static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)].a == 255; };
+  int x0 = 0, y0 = 0, x1 = w, y1 = h;
+  auto rowOpaque = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (!opaque(x, y)) return false;
+    return true;
+  };
+  auto colOpaque = [&](int x) {
+    for (int y = y0; y < y1; ++y)
+      if (!opaque(x, y)) return false;
+    return true;
+  };
+  for (int i = 0; i < 3 && x0 < x1 && y0 < y1; ++i) {
+    if (!rowOpaque(y0)) ++y0;
+    if (y0 < y1 && !rowOpaque(y1 - 1)) --y1;
+    if (y0 < y1 && !colOpaque(x0)) ++x0;
+    if (x0 < x1 && y0 < y1 && !colOpaque(x1 - 1)) --x1;
+  }
+  if (x1 - x0 < 8 || y1 - y0 < 8) return SDL_Rect{0, 0, 0, 0};  // not worth a second copy
+  for (int y = y0; y < y1; ++y)
+    if (!rowOpaque(y)) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
 SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
   RenderDevice& d = Device();
   if (!d.renderer) return nullptr;
@@ -83,6 +113,11 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
     t.gpu_ = tex;
     t.gpuGeneration_ = d.generation;
   }
+  const SDL_Rect inside = OpaqueInside(t.pixels_, t.width_, t.height_);
+  t.opaque_[0] = inside.x;
+  t.opaque_[1] = inside.y;
+  t.opaque_[2] = inside.w;
+  t.opaque_[3] = inside.h;
   // The store is bottom-up; the renderer wants rows from the top.
   static std::vector<Color32> rows;
   const size_t w = static_cast<size_t>(t.width_);
@@ -96,6 +131,8 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
   DropPixels(t);
   return tex;
 }
+
+SDL_Rect TextureAccess::OpaqueRect(const Texture2D& t) { return SDL_Rect{t.opaque_[0], t.opaque_[1], t.opaque_[2], t.opaque_[3]}; }
 
 void TextureAccess::DropPixels(const Texture2D& t) {
   if (t.remake_ && !t.pixels_.empty()) std::vector<Color32>().swap(t.pixels_);

@@ -53,6 +53,9 @@ struct TextureAccess {
   // How `t` makes its pixels again (bottom row first, its own size): from
   // then on its CPU copy is dropped after each upload.
   static void SetRemake(Texture2D& t, std::function<std::vector<Color32>()> remake);
+  // The part of `t` (pixels, top-left origin) that was opaque at the last
+  // upload; empty when none was.
+  static SDL_Rect OpaqueRect(const Texture2D& t);
   // Frees the CPU copy of a texture that can make it again.
   static void DropPixels(const Texture2D& t);
   // Rows of an RGBA32-convertible surface, bottom row first; empty on failure.
