@@ -75,7 +75,9 @@ Texture2D* RasterCache::Find(uint64_t owner, int width) {
   if (it == s.index.end()) return nullptr;
   it->second->lastFrame = Time::frameCount();
   s.lru.splice(s.lru.begin(), s.lru, it->second);
-  return it->second->tex.get();
+  Texture2D* found = it->second->tex.get();
+  if (s.bytes > s.budget) Trim(s.budget);  // went over for rasters on screen; they may be off it now
+  return found;
 }
 
 int RasterCache::Nearest(uint64_t owner, int width) {
