@@ -3,7 +3,7 @@
 // is bounded by bytes and drops the raster used longest ago first.
 #include <gtest/gtest.h>
 
-#include "EngineTestFixture.h"
+#include "HeadlessScreenFixture.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/FileUtil.h"
@@ -28,20 +28,17 @@ constexpr size_t kSquare40 = 40 * 40 * 4;  // bytes of a 40 px raster of the squ
 
 bool IsRed(Color32 c) { return c.r > 250 && c.g < 5 && c.b < 5 && c.a > 250; }
 
-class RasterCacheTest : public EngineTest {
+class RasterCacheTest : public HeadlessScreenTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    HeadlessScreenTest::SetUp();
     RegisterRenderModule();
-    savedW_ = Screen::width();
-    savedH_ = Screen::height();
     savedBudget_ = RasterCache::budget();
-    ASSERT_TRUE(Display::Open(true, 200, 100, "raster test"));
+    OpenScreen(200, 100);
   }
   void TearDown() override {
     RasterCache::SetBudget(savedBudget_);
-    EngineTest::TearDown();
-    Display::Open(true, savedW_, savedH_, "restore");
+    HeadlessScreenTest::TearDown();
   }
   // A 100x100 px red square of its own (not shared with other tests).
   static std::shared_ptr<Sprite> Square() {
@@ -51,7 +48,6 @@ class RasterCacheTest : public EngineTest {
   static void NextFrame() { testing_support::StepFrames(1); }
   static int WidthDrawn(Sprite& s, float px) { return static_cast<int>(s.SourceForPixelWidth(px).src.width); }
 
-  int savedW_ = 0, savedH_ = 0;
   size_t savedBudget_ = 0;
 };
 
