@@ -20,7 +20,7 @@ struct Entry {
 };
 
 struct State {
-  size_t budget = 64u << 20;
+  size_t budget = 32u << 20;
   size_t bytes = 0;
   std::list<Entry> lru;  // most recently used first
   std::map<Key, std::list<Entry>::iterator> index;

@@ -13,7 +13,7 @@ class Texture2D;
 
 class RasterCache {
  public:
-  // The budget in bytes (default 64 MB); lowering it drops rasters at once.
+  // The budget in bytes (default 32 MB); lowering it drops rasters at once.
   static void SetBudget(size_t bytes);
   static size_t budget();
   // Bytes of pixels the cached rasters hold.

@@ -42,6 +42,33 @@ void RemakeFromSvg(Texture2D& tex, std::shared_ptr<const std::string> svg, int w
   });
 }
 
+// The whole-pixel width and height on the root element ("120" or "120px"),
+// which is the size the rasteriser gives the SVG; false when they are missing
+// or anything else (then the SVG is rasterised to learn its size).
+bool NaturalSize(const std::string& svg, int& w, int& h) {
+  const size_t open = svg.find("<svg");
+  const size_t close = open == std::string::npos ? open : svg.find('>', open);
+  if (close == std::string::npos) return false;
+  const std::string tag = svg.substr(open, close - open);
+  auto attr = [&](const char* name, int& out) {
+    const std::string key = std::string(" ") + name + "=\"";
+    size_t at = tag.find(key);
+    if (at == std::string::npos) {
+      const std::string nl = std::string("\n") + name + "=\"";
+      at = tag.find(nl);
+      if (at == std::string::npos) return false;
+    }
+    const size_t from = at + key.size(), to = tag.find('"', from);
+    if (to == std::string::npos) return false;
+    std::string v = tag.substr(from, to - from);
+    if (v.size() > 2 && v.compare(v.size() - 2, 2, "px") == 0) v.resize(v.size() - 2);
+    if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoi(v);
+    return out > 0;
+  };
+  return attr("width", w) && attr("height", h);
+}
+
 uint64_t NextRasterId() {
   static uint64_t next = 0;
   return ++next;
@@ -78,13 +105,21 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
 }
 
 std::shared_ptr<Sprite> Sprite::FromSVG(const std::string& svgText, Vector2 pivot, float pixelsPerUnit) {
-  SDL_Surface* surf = RasteriseSvg(svgText, 0, 0);
-  if (!surf) {
-    Log::Error(std::string("Sprite: cannot read SVG: ") + IMG_GetError());
-    return nullptr;
+  // The natural size is often never drawn: when the file gives it, nothing
+  // is rasterised until a draw asks (big backgrounds would make a memory peak).
+  std::shared_ptr<Texture2D> tex;
+  int w = 0, h = 0;
+  if (NaturalSize(svgText, w, h) && w <= kMaxRasterSide && h <= kMaxRasterSide) {
+    tex = detail::TextureAccess::Unmade(w, h);
+  } else {
+    SDL_Surface* surf = RasteriseSvg(svgText, 0, 0);
+    if (!surf) {
+      Log::Error(std::string("Sprite: cannot read SVG: ") + IMG_GetError());
+      return nullptr;
+    }
+    tex = detail::TextureAccess::FromSurface(surf);
+    SDL_FreeSurface(surf);
   }
-  auto tex = detail::TextureAccess::FromSurface(surf);
-  SDL_FreeSurface(surf);
   if (!tex) return nullptr;
   auto s = std::make_shared<Sprite>();
   s->rect_ = Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));

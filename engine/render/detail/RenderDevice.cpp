@@ -118,21 +118,34 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
   t.opaque_[1] = inside.y;
   t.opaque_[2] = inside.w;
   t.opaque_[3] = inside.h;
-  // The store is bottom-up; the renderer wants rows from the top.
-  static std::vector<Color32> rows;
+  // The store is bottom-up; the renderer wants rows from the top. A band at a
+  // time, so a big raster is not copied whole once more on the way.
+  static std::vector<Color32> band;
   const size_t w = static_cast<size_t>(t.width_);
-  rows.resize(w * static_cast<size_t>(t.height_));
-  for (int y = 0; y < t.height_; ++y)
-    std::memcpy(&rows[static_cast<size_t>(y) * w], &t.pixels_[static_cast<size_t>(t.height_ - 1 - y) * w],
-                w * sizeof(Color32));
-  SDL_UpdateTexture(tex, nullptr, rows.data(), t.width_ * 4);
+  const int bandRows = std::max(1, std::min(t.height_, static_cast<int>((256u * 1024u) / w)));
+  band.resize(w * static_cast<size_t>(bandRows));
+  for (int top = 0; top < t.height_; top += bandRows) {
+    const int n = std::min(bandRows, t.height_ - top);
+    for (int y = 0; y < n; ++y)
+      std::memcpy(&band[static_cast<size_t>(y) * w], &t.pixels_[static_cast<size_t>(t.height_ - 1 - top - y) * w],
+                  w * sizeof(Color32));
+    const SDL_Rect area{0, top, t.width_, n};
+    SDL_UpdateTexture(tex, &area, band.data(), t.width_ * 4);
+  }
   t.gpuDirty_ = false;
-  if (rows.size() > (1u << 20)) std::vector<Color32>().swap(rows);  // keep no screen-sized scratch
   DropPixels(t);
   return tex;
 }
 
 SDL_Rect TextureAccess::OpaqueRect(const Texture2D& t) { return SDL_Rect{t.opaque_[0], t.opaque_[1], t.opaque_[2], t.opaque_[3]}; }
+
+std::shared_ptr<Texture2D> TextureAccess::Unmade(int w, int h) {
+  auto tex = std::make_shared<Texture2D>(1, 1);
+  tex->width_ = std::max(1, w);
+  tex->height_ = std::max(1, h);
+  std::vector<Color32>().swap(tex->pixels_);
+  return tex;
+}
 
 void TextureAccess::DropPixels(const Texture2D& t) {
   if (t.remake_ && !t.pixels_.empty()) std::vector<Color32>().swap(t.pixels_);
@@ -152,7 +165,9 @@ void TextureAccess::Release(const Texture2D& t) {
 
 std::vector<Color32> TextureAccess::BottomUpRows(SDL_Surface* s, int& w, int& h) {
   std::vector<Color32> out;
-  SDL_Surface* rgba = ToRgba32(s);
+  if (!s) return out;
+  // Rasters come as RGBA32 already: no converted copy of a big one.
+  SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : ToRgba32(s);
   if (!rgba) return out;
   w = rgba->w;
   h = rgba->h;
@@ -164,7 +179,7 @@ std::vector<Color32> TextureAccess::BottomUpRows(SDL_Surface* s, int& w, int& h)
                 static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
                 sw * sizeof(Color32));
   SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (rgba != s) SDL_FreeSurface(rgba);
   return out;
 }
 

@@ -56,6 +56,8 @@ struct TextureAccess {
   // The part of `t` (pixels, top-left origin) that was opaque at the last
   // upload; empty when none was.
   static SDL_Rect OpaqueRect(const Texture2D& t);
+  // A w x h texture holding no pixels yet: give it SetRemake before use.
+  static std::shared_ptr<Texture2D> Unmade(int w, int h);
   // Frees the CPU copy of a texture that can make it again.
   static void DropPixels(const Texture2D& t);
   // Rows of an RGBA32-convertible surface, bottom row first; empty on failure.
