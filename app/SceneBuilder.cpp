@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
@@ -89,6 +90,7 @@ void SceneBuilder::OnDestroy() {
   if (duplicate_) return;
   engine::SceneManager::RemoveListener(sceneLoadedListener_);
   if (g_instance.get() == this) g_instance = nullptr;
+  engine::RenderModule::SetScreenCovered(false);  // a load cut short leaves no hidden rooms
 }
 
 void SceneBuilder::LoadScene(const std::string& sceneName, nlohmann::json configData) {
@@ -146,7 +148,11 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
       if (!currGO) engine::Log::Warning("The loading screen template carries no SceneTransition");
     }
   }
-  if (SceneTransition* t = currGO.get()) co_await t->OnEnter();
+  if (SceneTransition* t = currGO.get()) {
+    co_await t->OnEnter();
+    // The curtain hides the rooms until it goes out: no need to draw them.
+    if (currGO) engine::RenderModule::SetScreenCovered(true);
+  }
 
   // 7. The old room saves itself.
   if (engine::SceneObject* fake = fakeLoadingPanel.get()) fake->SetActive(false);
@@ -184,6 +190,7 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
 
   // 11-12. The loading screen goes out.
   StartCoroutine(ClinicCheckLater());
+  engine::RenderModule::SetScreenCovered(false);
   if (SceneTransition* t = currGO.get()) {
     co_await t->OnExit();
     engine::Destroy(t->gameObject());

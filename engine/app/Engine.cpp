@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/FramePacer.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -115,7 +116,13 @@ void Engine::Frame() {
 }
 
 int Engine::Run() {
-  while (!g.quit) Frame();
+  // Sleep out the rest of each frame: vsync alone does not hold every window.
+  FramePacer pacer(Display::RefreshRate());
+  while (!g.quit) {
+    Frame();
+    const auto wait = pacer.Wait(std::chrono::steady_clock::now());
+    if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
+  }
   World::Get().SendApplicationQuit();
   return 0;
 }

@@ -29,7 +29,7 @@ bool IsHeadless();
 const EngineOptions& Options();
 // Runs one frame (headless: fixed 1/60 s; window: polls events, real time).
 void Frame();
-// Window loop until quit is requested.
+// Window loop until quit is requested, paced at the display's refresh.
 int Run();
 void RequestQuit();
 bool QuitRequested();

@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/RasterCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
@@ -153,6 +154,7 @@ json ScriptRunner::Dump() {
   Canvas::ForceUpdateCanvases();
   for (SceneObject* r : AllRoots()) objs.push_back(DumpObject(r));
   d["objects"] = objs;
+  d["rasterCacheBytes"] = RasterCache::bytes();
   if (g_stateInspector) g_stateInspector(d);
   return d;
 }

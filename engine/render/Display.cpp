@@ -193,6 +193,15 @@ void Present() {
   detail::BindTarget();
 }
 
+int RefreshRate() {
+  auto& d = detail::Device();
+  SDL_DisplayMode mode{};
+  if (d.headless || !d.window) return 60;
+  const int index = SDL_GetWindowDisplayIndex(d.window);
+  if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+  return mode.refresh_rate;
+}
+
 std::shared_ptr<Texture2D> CaptureScreen() {
   auto& d = detail::Device();
   if (!d.renderer) return nullptr;

@@ -23,6 +23,9 @@ void BeginFrame();
 // Show what was drawn (a no-op headless apart from flushing).
 void Present();
 
+// The window's display refresh in Hz; 60 when unknown or headless.
+int RefreshRate();
+
 // The current screen pixels; nullptr when nothing is open.
 std::shared_ptr<Texture2D> CaptureScreen();
 bool SaveScreenshot(const std::string& pngPath);

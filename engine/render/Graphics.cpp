@@ -16,14 +16,75 @@ Uint8 Byte(float v) { return static_cast<Uint8>(Mathf::RoundToInt(Mathf::Clamp01
 
 void SetDrawColor(SDL_Renderer* r, const Color& c) { SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
 
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{};
+  return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+// An unscaled copy of `s` to `r` (same size). Where the texture is opaque
+// (`opaque`, texture pixels) and drawn opaque, that part is copied without
+// blending, which the software renderer does many times faster (walls,
+// floors); the rest blends as usual.
+void PlainCopy(SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& r, const SDL_Rect& opaque, bool drawnOpaque) {
+  SDL_Renderer* ren = detail::Device().renderer;
+  const SDL_Rect inner = drawnOpaque ? Overlap(s, opaque) : SDL_Rect{0, 0, 0, 0};
+  // Cut to what can show: the software renderer copies a rect that crosses
+  // the target's edge through a temporary surface of its full size.
+  SDL_Rect bounds{0, 0, targetWidth(), targetHeight()};
+  SDL_Rect clip;
+  if (SDL_RenderIsClipEnabled(ren)) {
+    SDL_RenderGetClipRect(ren, &clip);
+    bounds = Overlap(bounds, clip);
+  }
+  auto part = [&](SDL_Rect p, SDL_BlendMode mode) {
+    if (p.w <= 0 || p.h <= 0) return;
+    const SDL_Rect to = Overlap({r.x + (p.x - s.x), r.y + (p.y - s.y), p.w, p.h}, bounds);
+    if (to.w <= 0 || to.h <= 0) return;
+    const SDL_Rect from{p.x + (to.x - (r.x + (p.x - s.x))), p.y + (to.y - (r.y + (p.y - s.y))), to.w, to.h};
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_RenderCopy(ren, tex, &from, &to);
+  };
+  if (inner.w <= 0 || inner.h <= 0) {
+    part(s, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  part(inner, SDL_BLENDMODE_NONE);
+  // The bands around it: above, below, left, right.
+  part({s.x, s.y, s.w, inner.y - s.y}, SDL_BLENDMODE_BLEND);
+  part({s.x, inner.y + inner.h, s.w, s.y + s.h - inner.y - inner.h}, SDL_BLENDMODE_BLEND);
+  part({s.x, inner.y, inner.x - s.x, inner.h}, SDL_BLENDMODE_BLEND);
+  part({inner.x + inner.w, inner.y, s.x + s.w - inner.x - inner.w, inner.h}, SDL_BLENDMODE_BLEND);
+}
+
 void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, Vector2 pivot, bool flipX, bool flipY,
-            const Color& tint) {
+            const Color& tint, SDL_Rect opaque = SDL_Rect{0, 0, 0, 0}) {
   auto& d = detail::Device();
   if (!tex || dst.width <= 0 || dst.height <= 0 || src.width <= 0 || src.height <= 0) return;
   SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+  const bool drawnOpaque = Byte(tint.a) == 255;
   SDL_Rect s{Mathf::RoundToInt(src.x), Mathf::RoundToInt(src.y), std::max(1, Mathf::RoundToInt(src.width)),
              std::max(1, Mathf::RoundToInt(src.height))};
+  const float turn = std::remainder(angleDeg, 360.0f);
+  if (std::fabs(turn) < 0.01f && !flipX && !flipY) {
+    // Within a pixel of the source size (a raster's rounding): a plain copy
+    // at whole pixels, which the software renderer blits without scaling.
+    if (std::fabs(dst.width - static_cast<float>(s.w)) <= 1.01f &&
+        std::fabs(dst.height - static_cast<float>(s.h)) <= 1.01f) {
+      SDL_Rect r{Mathf::RoundToInt(dst.x + (dst.width - static_cast<float>(s.w)) * 0.5f),
+                 Mathf::RoundToInt(dst.y + (dst.height - static_cast<float>(s.h)) * 0.5f), s.w, s.h};
+      PlainCopy(tex, s, r, opaque, drawnOpaque);
+      return;
+    }
+    // Scaled: unblended only when the whole source is opaque.
+    const SDL_Rect inner = Overlap(s, opaque);
+    const bool whole = drawnOpaque && inner.w == s.w && inner.h == s.h;
+    SDL_SetTextureBlendMode(tex, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
+    SDL_RenderCopyF(d.renderer, tex, &s, &f);
+    return;
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
   SDL_FPoint c{pivot.x, pivot.y};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -34,7 +95,8 @@ void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, 
 void DrawTexture(Texture2D& tex, const Rect& src, const Rect& dst, float angleDeg, Vector2 pivot, bool flipX,
                  bool flipY, const Color& tint) {
   if (!detail::DeviceReady() || tint.a <= 0.0f) return;
-  CopyEx(detail::TextureAccess::Gpu(tex), src, dst, angleDeg, pivot, flipX, flipY, tint);
+  SDL_Texture* gpu = detail::TextureAccess::Gpu(tex);
+  CopyEx(gpu, src, dst, angleDeg, pivot, flipX, flipY, tint, detail::TextureAccess::OpaqueRect(tex));
 }
 
 void DrawRenderTexture(RenderTexture& rt, const Rect& src, const Rect& dst, const Color& tint) {

@@ -18,13 +18,21 @@
 
 namespace engine {
 
+namespace {
+bool g_covered = false;
+}
+
+void RenderModule::SetScreenCovered(bool covered) { g_covered = covered; }
+bool RenderModule::screenCovered() { return g_covered; }
+
 void RenderModule::RenderCameras() {
   if (!Display::IsOpen()) return;
   Display::BeginFrame();
   Graphics::Clear(Color::black());
   std::vector<Camera*> cams = Camera::allCameras();  // by depth
   std::stable_partition(cams.begin(), cams.end(), [](Camera* c) { return c->targetTexture() != nullptr; });
-  for (Camera* c : cams) c->Render();
+  for (Camera* c : cams)
+    if (!g_covered || c->targetTexture()) c->Render();
   Graphics::SetRenderTarget(nullptr);
 }
 
@@ -45,6 +53,7 @@ void RegisterRenderModule() {
   w.AddHook(FramePhase::Render, [] { RenderModule::RenderCameras(); }, 0);
   w.AddHook(FramePhase::Render, [] { Display::Present(); }, 1000);
   w.AddResetHook([] {
+    RenderModule::SetScreenCovered(false);
     RenderTexture::SetActive(nullptr);
     Graphics::SetRenderTarget(nullptr);
   });

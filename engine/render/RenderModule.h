@@ -11,6 +11,11 @@ namespace RenderModule {
 // Draw every enabled camera now (render-texture cameras first, then by
 // depth); a frame without a camera is cleared to black.
 void RenderCameras();
+// While something opaque covers the whole screen (a loading screen), cameras
+// drawing to the screen are skipped: nothing they draw would be seen. UI
+// canvases and render-texture cameras still draw. Cleared by a world reset.
+void SetScreenCovered(bool covered);
+bool screenCovered();
 }  // namespace RenderModule
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 // A sprite: a rect of a texture with a pivot and a pixels-per-unit scale.
-// Sprites loaded from SVG keep their vector source and are re-rasterised at
-// the size they are drawn on screen (in steps, cached), so they stay crisp.
+// Sprites loaded from SVG keep their vector source. Once a drawn width has
+// held for a few frames they are rasterised at exactly that size (so the
+// draw is an unscaled copy); while the size moves (zooms, tweens) the nearest
+// cached raster is drawn scaled, and a new one is made only when none is
+// within a step. Rasters live in the RasterCache.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +37,7 @@ class Sprite : public Asset {
   float pixelsPerUnit() const { return ppu_; }
   // Local bounds in world units around the pivot (z extent 0).
   Bounds bounds() const;
-  bool isVector() const { return !svg_.empty(); }
+  bool isVector() const { return svg_ != nullptr; }
 
   // Engine internals: the texture and its source rect (pixels, top-left
   // origin) best suited to drawing the sprite `pixelWidth` pixels wide.
@@ -43,19 +47,26 @@ class Sprite : public Asset {
   };
   Source SourceForPixelWidth(float pixelWidth);
   // How many rasterised sizes are cached (tests and memory checks).
-  int cachedRasterCount() const { return static_cast<int>(rasters_.size()); }
+  int cachedRasterCount() const;
+  // Frames a drawn width must hold before a raster is made at exactly it.
+  static constexpr int kStableFrames = 4;
 
-  Sprite() = default;
+  Sprite();
+  ~Sprite() override;
 
  private:
+  Texture2D* MakeRaster(int width);
+  struct Streak {
+    int last = -1;  // frame the width was last asked for
+    int frames = 0;  // consecutive frames it was asked for
+  };
   std::shared_ptr<Texture2D> texture_;
   Rect rect_;
   Vector2 pivot_{0.5f, 0.5f};
   float ppu_ = 100.0f;
-  std::string svg_;
-  std::map<int, std::shared_ptr<Texture2D>> rasters_;  // by size step
-  std::map<int, unsigned> rasterUse_;
-  unsigned useClock_ = 0;
+  std::shared_ptr<const std::string> svg_;
+  uint64_t rasterId_;
+  std::map<int, Streak> widths_;  // drawn widths lately asked for
 };
 
 }  // namespace engine

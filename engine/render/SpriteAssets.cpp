@@ -9,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/RenderDevice.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/JsonMath.h"
 
@@ -52,6 +53,14 @@ ImportSettings ReadSettings(const std::string& path) {
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// A sprite image keeps its file bytes, not its pixels, once uploaded.
+void RemakeFromFile(Texture2D& tex, std::string file) {
+  detail::TextureAccess::SetRemake(tex, [file = std::make_shared<const std::string>(std::move(file))] {
+    auto again = Texture2D::LoadImage(Bytes(*file));
+    return again ? again->GetPixels32() : std::vector<Color32>{};
+  });
+}
+
 std::shared_ptr<Sprite> LoadSprite(const std::string& key) {
   const std::string path = ResolvePath(key);
   if (path.empty()) return nullptr;  // Assets logs the missing key once
@@ -65,6 +74,7 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& key) {
   } else {
     auto tex = Texture2D::LoadImage(Bytes(*text));
     if (tex) {
+      RemakeFromFile(*tex, std::move(*text));
       tex->SetFilterMode(st.filter);
       sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
                               st.pivot, st.ppu);
@@ -92,6 +102,7 @@ std::shared_ptr<Texture2D> LoadTexture(const std::string& key) {
     if (sprite) tex = sprite->texture();
   } else {
     tex = Texture2D::LoadImage(Bytes(*text));
+    if (tex) RemakeFromFile(*tex, std::move(*text));
   }
   if (!tex) {
     Log::Error("Texture " + key + ": cannot decode " + path);

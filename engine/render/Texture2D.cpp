@@ -61,11 +61,39 @@ void Texture2D::Reinitialize(int width, int height) {
   }
   width_ = std::max(1, width);
   height_ = std::max(1, height);
+  remake_ = nullptr;
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{});
   detail::TextureAccess::Release(*this);
 }
 
+void Texture2D::EnsurePixels() const {
+  if (!pixels_.empty()) return;
+  const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  if (remake_) pixels_ = remake_();
+  if (pixels_.size() != n) {
+    Log::Error("Texture2D: the " + std::to_string(width_) + "x" + std::to_string(height_) +
+               " pixels could not be made again; transparent instead");
+    pixels_.assign(n, Color32{});
+  }
+}
+
+void Texture2D::Own() {
+  EnsurePixels();
+  remake_ = nullptr;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+  EnsurePixels();
+  return pixels_;
+}
+
+const Color32* Texture2D::data() const {
+  EnsurePixels();
+  return pixels_.data();
+}
+
 Color32 Texture2D::GetPixel32(int x, int y) const {
+  EnsurePixels();
   x = Mathf::Clamp(x, 0, width_ - 1);
   y = Mathf::Clamp(y, 0, height_ - 1);
   return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
@@ -75,12 +103,14 @@ Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Own();
   pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, Color32::From(c)); }
 
 std::vector<Color> Texture2D::GetPixels() const {
+  EnsurePixels();
   std::vector<Color> out;
   out.reserve(pixels_.size());
   for (auto p : pixels_) out.push_back(p.ToColor());
@@ -88,24 +118,30 @@ std::vector<Color> Texture2D::GetPixels() const {
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& px) {
-  if (px.size() != pixels_.size()) {
+  if (px.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
     Log::Error("Texture2D::SetPixels32: " + std::to_string(px.size()) + " pixels for a " + std::to_string(width_) +
                "x" + std::to_string(height_) + " texture");
     return;
   }
+  remake_ = nullptr;  // overwritten whole
   pixels_ = px;
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& px) {
-  if (px.size() != pixels_.size()) {
+  if (px.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
     Log::Error("Texture2D::SetPixels: " + std::to_string(px.size()) + " pixels for a " + std::to_string(width_) +
                "x" + std::to_string(height_) + " texture");
     return;
   }
+  remake_ = nullptr;
+  pixels_.resize(px.size());
   for (size_t i = 0; i < px.size(); ++i) pixels_[i] = Color32::From(px[i]);
 }
 
-void Texture2D::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Texture2D::Fill(Color32 c) {
+  remake_ = nullptr;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), c);
+}
 
 void Texture2D::Apply() { gpuDirty_ = true; }
 
@@ -153,6 +189,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+  EnsurePixels();
   std::vector<uint8_t> out;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) {
@@ -199,6 +236,7 @@ bool Texture2D::LoadImageInto(const std::vector<uint8_t>& bytes) {
   auto t = LoadImage(bytes);
   if (!t) return false;
   Reinitialize(t->width(), t->height());
+  t->EnsurePixels();
   pixels_ = t->pixels_;
   gpuDirty_ = true;
   return true;

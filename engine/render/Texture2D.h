@@ -2,7 +2,13 @@
 // A writable RGBA8 texture. Pixels live on the CPU; Apply() marks them for
 // upload and the renderer uploads before the next draw. Pixel coordinates
 // have their origin at the bottom left, like the rest of the engine.
+//
+// Textures made from a file (SVG rasters, sprite images) can make their pixels
+// again, so once uploaded they drop the CPU copy and the renderer's copy is
+// the only one; reading pixels brings them back (until the next draw), and
+// writing any makes the CPU copy the texture's own again.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,7 +42,7 @@ class Texture2D : public Asset {
   void SetPixel(int x, int y, const Color& c);
   void SetPixel32(int x, int y, Color32 c);
   // Row by row from the bottom row up (width * height entries).
-  std::vector<Color32> GetPixels32() const { return pixels_; }
+  std::vector<Color32> GetPixels32() const;
   std::vector<Color> GetPixels() const;
   // A vector of the wrong length is logged and ignored.
   void SetPixels32(const std::vector<Color32>& px);
@@ -45,7 +51,9 @@ class Texture2D : public Asset {
   void Fill(Color32 c);
   // New size; the contents become transparent black.
   void Reinitialize(int width, int height);
-  const Color32* data() const { return pixels_.data(); }
+  const Color32* data() const;
+  // Whether the CPU copy of the pixels is held right now.
+  bool pixelsResident() const { return !pixels_.empty(); }
 
   // Upload the CPU pixels before the next draw.
   void Apply();
@@ -69,13 +77,20 @@ class Texture2D : public Asset {
 
  private:
   friend struct detail::TextureAccess;
+  // Brings dropped pixels back; a no-op when they are held.
+  void EnsurePixels() const;
+  // Before a write: the pixels become the texture's own, never dropped.
+  void Own();
   int width_ = 1, height_ = 1;
-  std::vector<Color32> pixels_;  // bottom row first
+  mutable std::vector<Color32> pixels_;  // bottom row first; empty while dropped
+  // Makes the pixels again (bottom row first); set only for textures from a file.
+  std::function<std::vector<Color32>()> remake_;
   FilterMode filter_ = FilterMode::Bilinear;
   // Renderer-side copy, owned by the render device; see detail/RenderDevice.h.
   mutable void* gpu_ = nullptr;
   mutable int gpuGeneration_ = -1;
   mutable bool gpuDirty_ = true;
+  mutable int opaque_[4] = {0, 0, 0, 0};  // x, y, w, h of the opaque part at the last upload (top-left origin)
 };
 
 }  // namespace engine

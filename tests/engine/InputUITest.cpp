@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "HeadlessScreenFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -103,21 +103,14 @@ using Log_t = std::vector<std::string>;
 void Step(int n = 1) { testing_support::StepFrames(n); }
 
 // Headless 400 x 300 screen, UI and input hooks installed.
-class InputUITest : public EngineTest {
+class InputUITest : public HeadlessScreenTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    HeadlessScreenTest::SetUp();
     RegisterUIModule();
-    savedW_ = Screen::width();
-    savedH_ = Screen::height();
-    ASSERT_TRUE(Display::Open(true, 400, 300, "ui test"));
+    OpenScreen(400, 300);
     if (!ComponentRegistry::IsRegistered("MessageSink")) ComponentRegistry::Register<MessageSink>();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Display::Open(true, savedW_, savedH_, "restore");
-  }
-
   Canvas* MakeCanvas(int sortingOrder = 0) {
     SceneObject* o = SceneObject::CreateUI("Canvas", nullptr);
     auto* c = o->AddComponent<Canvas>();
@@ -164,8 +157,6 @@ class InputUITest : public EngineTest {
 
   // Screen centre: the canvas centre and world origin.
   Vector2 Center() const { return {200, 150}; }
-
-  int savedW_ = 0, savedH_ = 0;
 };
 
 TEST_F(InputUITest, DragSequenceGoesToThePressedHandlerAndATapClicks) {

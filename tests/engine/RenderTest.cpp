@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "EngineTestFixture.h"
+#include "HeadlessScreenFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FileUtil.h"
@@ -74,18 +74,12 @@ std::shared_ptr<Sprite> QuadrantSprite() {
 }
 
 // 200x100 headless screen; the default camera sees 4x2 world units at 50 px per unit.
-class RenderTest : public EngineTest {
+class RenderTest : public HeadlessScreenTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    HeadlessScreenTest::SetUp();
     RegisterRenderModule();
-    savedW_ = Screen::width();
-    savedH_ = Screen::height();
-    ASSERT_TRUE(Display::Open(true, 200, 100, "render test"));
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Display::Open(true, savedW_, savedH_, "restore");
+    OpenScreen(200, 100);
   }
 
   Camera* MakeCamera(Vector3 pos = {0, 0, -10}, float size = 1.0f) {
@@ -115,8 +109,6 @@ class RenderTest : public EngineTest {
     auto shot = Display::CaptureScreen();
     return shot ? shot->GetPixel32(x, y) : Color32{};
   }
-
-  int savedW_ = 0, savedH_ = 0;
 };
 
 TEST_F(RenderTest, CameraConversionsRoundTripOnAMovedCameraAndWideScreen) {

@@ -2,6 +2,7 @@
 // The one SDL_Renderer both backends draw through. Private to engine/render.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,18 @@ struct TextureAccess {
   static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* s);
   // Top-down RGBA32 rows into the bottom-up store.
   static void SetTopDown(Texture2D& t, const Color32* rows, int w, int h);
+  // How `t` makes its pixels again (bottom row first, its own size): from
+  // then on its CPU copy is dropped after each upload.
+  static void SetRemake(Texture2D& t, std::function<std::vector<Color32>()> remake);
+  // The part of `t` (pixels, top-left origin) that was opaque at the last
+  // upload; empty when none was.
+  static SDL_Rect OpaqueRect(const Texture2D& t);
+  // A w x h texture holding no pixels yet: give it SetRemake before use.
+  static std::shared_ptr<Texture2D> Unmade(int w, int h);
+  // Frees the CPU copy of a texture that can make it again.
+  static void DropPixels(const Texture2D& t);
+  // Rows of an RGBA32-convertible surface, bottom row first; empty on failure.
+  static std::vector<Color32> BottomUpRows(SDL_Surface* s, int& w, int& h);
 };
 
 }  // namespace engine::detail

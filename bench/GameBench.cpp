@@ -1,0 +1,179 @@
+// The real game headless at 1280x720, as the driver runs it: start-up to the
+// town map, a town map frame, the play zoom, a steady Clinic frame and the
+// load of a 1,000-item room. Run them in one process, in this order; the
+// counters give the memory held (MB): "rssMB" the resident set now, "peakMB"
+// its high-water mark.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameRegistration.h"
+#include "engine/app/Engine.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using nlohmann::json;
+
+double StatusMB(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::string k = std::string(key) + ":";
+  while (std::getline(in, line))
+    if (line.rfind(k, 0) == 0) return std::stod(line.substr(k.size())) / 1024.0;  // kB
+  return 0;
+}
+
+void Counters(benchmark::State& state) {
+  state.counters["rssMB"] = StatusMB("VmRSS");
+  state.counters["peakMB"] = StatusMB("VmHWM");
+  const json dump = engine::ScriptRunner::Dump();
+  if (dump.contains("rasterCacheBytes"))
+    state.counters["rasterCacheMB"] = dump["rasterCacheBytes"].get<double>() / (1024.0 * 1024.0);
+}
+
+struct Game {
+  std::string dataDir;
+  bool started = false;
+
+  bool Run(const json& steps) {
+    engine::ScriptRunner runner;
+    std::string error;
+    if (runner.Run(steps, error)) return true;
+    std::fprintf(stderr, "bench script failed: %s\n", error.c_str());
+    return false;
+  }
+  // Boots the game to the town map (zoomed out, as on first arrival).
+  bool Start() {
+    if (started) return true;
+    engine::Log::SetConsole(false);
+    dataDir = (std::filesystem::temp_directory_path() / "pelk-bench-game").string();
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    engine::EngineOptions opt;
+    opt.headless = true;
+    opt.width = 1280;
+    opt.height = 720;
+    opt.dataDir = dataDir;
+    if (!engine::Engine::Init(opt)) return false;
+    game::RegisterGameComponents();
+    engine::SceneManager::LoadSceneAsync("SplashScene", engine::LoadSceneMode::Single);
+    started = Run(json::parse(R"([{"wait_scene": "LevelSelectionScene", "timeout": 30}, {"seconds": 1}])"));
+    return started;
+  }
+  bool PressPlay() { return Run(json::parse(R"([{"tap": [640, 210]}])")); }
+  bool Back() { return Run(json::parse(R"([{"key": "back"}])")); }
+  bool OpenClinic() {
+    return Run(json::parse(R"([{"tap_object": "Clinic"}, {"wait_scene": "Clinic", "timeout": 600}])"));
+  }
+  bool LeaveToTown() {
+    return Run(json::parse(R"([{"key": "back"}, {"wait_scene": "LevelSelectionScene", "timeout": 60}, {"seconds": 2}])"));
+  }
+};
+
+Game& TheGame() {
+  static Game g;
+  return g;
+}
+
+void BM_GameStartToTownMap(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!TheGame().Start()) {
+      state.SkipWithError("the game did not reach the town map");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  Counters(state);
+}
+BENCHMARK(BM_GameStartToTownMap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TownMapFrame(benchmark::State& state) {
+  if (!TheGame().Start()) {
+    state.SkipWithError("no game");
+    return;
+  }
+  for (auto _ : state) engine::Engine::Frame();
+  Counters(state);
+}
+BENCHMARK(BM_TownMapFrame)->Unit(benchmark::kMillisecond);
+
+// The play button's zoom into the town: 90 frames from the tap.
+void BM_TownZoom(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.Start()) {
+    state.SkipWithError("no game");
+    return;
+  }
+  for (auto _ : state) {
+    g.PressPlay();
+    for (int i = 0; i < 90; ++i) engine::Engine::Frame();
+    state.PauseTiming();
+    g.Back();  // zooms out again
+    g.Run(json::parse(R"([{"seconds": 2}])"));
+    state.ResumeTiming();
+  }
+  Counters(state);
+}
+BENCHMARK(BM_TownZoom)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_ClinicFrame(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.Start() || !g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 2}])")) || !g.OpenClinic() ||
+      !g.Run(json::parse(R"([{"seconds": 3}])"))) {
+    state.SkipWithError("the Clinic did not open");
+    return;
+  }
+  for (auto _ : state) engine::Engine::Frame();
+  Counters(state);
+  g.LeaveToTown();
+}
+BENCHMARK(BM_ClinicFrame)->Unit(benchmark::kMillisecond);
+
+// A Clinic save with 1,000 medicine bottles, loaded from the town map: wall
+// time from the tap until the room is on screen and nothing is loading.
+void BM_RoomLoad1000(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.Start()) {
+    state.SkipWithError("no game");
+    return;
+  }
+  json items = json::array();
+  for (int i = 0; i < 1000; ++i) {
+    const float x = -8.0f + static_cast<float>(i % 40) * 0.4f, y = -8.0f + static_cast<float>(i / 40) * 0.3f;
+    items.push_back({{"guid", "3f62d90cba03e3634b28ce477de0d1f0"},
+                     {"name", "MedicineBottle"},
+                     {"path", "prefabs/objects/MedicineBottle.json"},
+                     {"pos", {x, y, 7.4}},
+                     {"localPos", {x, y, 7.4}},
+                     {"rot", {0, 0, 0, 1}}});
+  }
+  const auto dir = std::filesystem::path(g.dataDir) / "Storage" / "premade_rooms";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Clinic.json") << json{{"items", items}}.dump();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!g.OpenClinic()) {
+      state.SkipWithError("the Clinic did not open");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    state.PauseTiming();
+    g.LeaveToTown();
+    state.ResumeTiming();
+  }
+  Counters(state);
+}
+BENCHMARK(BM_RoomLoad1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
