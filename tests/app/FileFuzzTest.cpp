@@ -20,9 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "HomeRoomFixture.h"
 #include "app/storage/StorageManager.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -30,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHome = "premade_rooms/ModernHome01";
+constexpr const char* kHome = kHomeRoom;
 
 double EnvNumber(const char* name, double fallback) {
   const char* v = std::getenv(name);
@@ -112,7 +110,7 @@ class Mutator {
   std::mt19937 rng_;
 };
 
-class FileFuzz : public AppShellTest {
+class FileFuzz : public HomeRoomTest {
  protected:
   // Every seed, then mutations until the time is up.
   void Drive(const std::vector<std::string>& corpus, const std::function<void(const std::string&)>& feed) {
@@ -135,18 +133,11 @@ class FileFuzz : public AppShellTest {
     std::cout << "fuzz: seed " << seed << ", " << corpus.size() << " seeds and " << inputs << " mutations\n";
   }
 
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   // Opens the home room, leaves it; the room always opens and leaves a
   // readable file behind.
   void VisitHome() {
-    Game::GameManager::LoadScene("ModernHome01", {{"sceneId", kHome},
-                                                  {"slotID", "premade_rooms/"},
-                                                  {"playMode", true},
-                                                  {"onlyPlayScene", false},
-                                                  {"nextSceneType", "GAME_SCENE"}});
-    ASSERT_TRUE(WaitScene("ModernHome01"));
-    Back();
-    ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+    OpenHome();
+    LeaveToTown();
     const auto saved = Game::StorageManager::ReadJsonNow(std::string(kHome) + ".json", nullptr);
     ASSERT_TRUE(saved.is_object() && saved["items"].is_array());
   }

@@ -10,12 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "HomeRoomFixture.h"
 #include "app/storage/StorageManager.h"
-#include "core/IObject.h"
-#include "core/InteractiveSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
@@ -26,17 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kHome = "premade_rooms/ModernHome01";
+constexpr const char* kHome = kHomeRoom;
 constexpr const char* kTabs = "SystemTabs.json";
 constexpr const char* kGhost = "00000000000000000000000000000bad";
-
-json HomeConfig() {
-  return {{"sceneId", kHome},
-          {"slotID", "premade_rooms/"},
-          {"playMode", true},
-          {"onlyPlayScene", false},
-          {"nextSceneType", "GAME_SCENE"}};
-}
 
 // `levels` nested arrays around a zero: 2 bytes a level.
 std::string Nested(int levels) { return std::string(levels, '[') + "0" + std::string(levels, ']'); }
@@ -53,23 +41,9 @@ void WriteText(const std::string& path, const std::string& text) {
 
 std::string ForceResetKey() { return "ForceReset" + engine::Application::version(); }
 
-class HostileFileTest : public AppShellTest {
+class HostileFileTest : public HomeRoomTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   static std::string Ext(const std::string& name) { return Game::StorageManager::ExternalLocation() + name; }
-  Core::IObject* Named(const std::string& name) const {
-    for (auto& [key, o] : Room()->iObjects)
-      if (o->GetName() == name) return o;
-    return nullptr;
-  }
-  void OpenHome() {
-    Game::GameManager::LoadScene("ModernHome01", HomeConfig());
-    ASSERT_TRUE(WaitScene("ModernHome01"));
-  }
-  void LeaveToTown() {
-    Back();
-    ASSERT_TRUE(WaitScene("LevelSelectionScene"));
-  }
   // The app closed and started again on the same data folder.
   void Restart() {
     engine::World::Get().Reset();
