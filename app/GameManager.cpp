@@ -87,7 +87,7 @@ engine::Routine GameManager::StartRoutine() {
     AssetLoader* loader = AssetLoader::instance();
     return !loader || loader->AllBundlesLoaded;
   });
-  engine::PlayerPrefs::SetInt("GameOpenCount", engine::PlayerPrefs::GetInt("GameOpenCount", 0) + 1);
+  engine::PlayerPrefs::IncrementInt("GameOpenCount");
 }
 
 void GameManager::Update() {

@@ -9,7 +9,11 @@
 namespace Game {
 
 void GameUpdater::Start() {
-  if (StorageManager::IsStorageEmpty()) engine::PlayerPrefs::SetString(resetKey, resetValue);
+  // Preferences that could not be read say nothing about the saves' age:
+  // their loss is no reason to offer clearing the saves.
+  if (StorageManager::IsStorageEmpty() ||
+      (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(resetKey)))
+    engine::PlayerPrefs::SetString(resetKey, resetValue);
   resetInfo = engine::PlayerPrefs::GetString(resetKey, "");
   if (resetPanel && !StorageManager::IsStorageEmpty() && resetInfo != resetValue) resetPanel->SetActive(true);
 }
@@ -17,7 +21,7 @@ void GameUpdater::Start() {
 void GameUpdater::ResetData() {
   if (engine::SceneObject* a = resetAnim.get()) a->SetActive(true);
   StartCoroutine(HideAnimLater());
-  StorageManager::EraseEverything();
+  StorageManager::MoveEverythingToResetBackup();
   engine::PlayerPrefs::SetString(resetKey, resetValue);
   engine::PlayerPrefs::SetFloat(versionKey, newAvailableVersion);
   if (engine::SceneObject* p = resetPanel.get()) p->SetActive(false);

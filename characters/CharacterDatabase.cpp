@@ -23,7 +23,9 @@ void CharacterDatabase::Load(const nlohmann::json&) {
       characters[key] = record;
     }
   } else if (!doc.empty()) {
+    // Kept aside so the next save does not replace what it may still hold.
     engine::Log::Warning(std::string(CHARACTER_FILE) + " holds no \"characters\" object; starting without records");
+    StorageManager::MoveAside(CHARACTER_FILE);
   }
   isLoaded = true;
 }

@@ -32,6 +32,8 @@ std::unique_ptr<ISystemTab> ISystemTab::GetSystemTab(Core::InteractiveSystem* iS
     return nullptr;
   }
   const nlohmann::json tabs = StorageManager::ReadJsonNow(SYSTEM_TABS_FILE, nlohmann::json::object());
+  // Kept aside, not replaced by the next save: the other rooms' tabs may still be in it.
+  if (!tabs.is_object()) StorageManager::MoveAside(SYSTEM_TABS_FILE);
   std::unique_ptr<ISystemTab> tab = FromDocument(tabs, iSystem->sceneId);
   tab->iSystem = iSystem;
   return tab;
@@ -108,7 +110,11 @@ nlohmann::json ISystemTab::ToJSON() const {
 bool ISystemTab::Save() const {
   if (!StorageManager::IsSafeName(sceneId)) return false;
   nlohmann::json tabs = StorageManager::ReadJsonNow(SYSTEM_TABS_FILE, nlohmann::json::object());
-  if (!tabs.is_object()) tabs = nlohmann::json::object();
+  if (!tabs.is_object()) {
+    engine::Log::Warning(std::string(SYSTEM_TABS_FILE) + " is not an object; starting it again");
+    StorageManager::MoveAside(SYSTEM_TABS_FILE);
+    tabs = nlohmann::json::object();
+  }
   tabs[sceneId] = ToJSON();
   return StorageManager::Write(SYSTEM_TABS_FILE, tabs.dump());
 }

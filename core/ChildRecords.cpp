@@ -5,6 +5,7 @@
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
 
@@ -29,9 +30,26 @@ bool ChildRecords::IsSavedElsewhere(int kind) {
          kind == ID::PETCHARACTER;
 }
 
+int ChildRecords::NestingOf(const engine::Transform* t) {
+  int n = 0;
+  for (; t; t = t->parent())
+    if (t->gameObject()->GetComponent<IObject>()) ++n;
+  return n;
+}
+
+namespace {
+// False (logged) when records under `holder` would nest too deep.
+bool WithinNesting(const engine::Transform* holder, const char* what) {
+  if (!holder || ChildRecords::NestingOf(holder) < ChildRecords::kMaxNesting) return true;
+  engine::Log::Warning(holder->gameObject()->GetName() + ": child records nested deeper than " +
+                       std::to_string(ChildRecords::kMaxNesting) + " levels are not " + what);
+  return false;
+}
+}  // namespace
+
 nlohmann::json ChildRecords::Write(const engine::Transform* parent) {
   nlohmann::json children = nlohmann::json::array();
-  if (!parent) return children;
+  if (!parent || !WithinNesting(parent, "written")) return children;
   for (engine::Transform* child : parent->children()) {
     auto* o = child->gameObject()->GetComponent<IObject>();
     if (!o || !o->isActiveAndEnabled() || IsSavedElsewhere(o->id)) continue;
@@ -51,6 +69,7 @@ InteractiveSystem* RoomToRestoreInto(IEntity* holder) {
 }  // namespace
 
 IObject* ChildRecords::RestoreOne(IEntity* holder, const nlohmann::json& record) {
+  if (holder && !WithinNesting(holder->transform(), "restored")) return nullptr;
   InteractiveSystem* room = holder ? RoomToRestoreInto(holder) : nullptr;
   IObject* o = room && record.is_object() ? room->GenerateIObject(record) : nullptr;
   if (!o) return nullptr;
@@ -60,11 +79,12 @@ IObject* ChildRecords::RestoreOne(IEntity* holder, const nlohmann::json& record)
 }
 
 void ChildRecords::Restore(IEntity* holder, const nlohmann::json& list) {
-  if (!holder || !list.is_array() || !RoomToRestoreInto(holder)) return;
+  if (!holder || !list.is_array() || !WithinNesting(holder->transform(), "restored") || !RoomToRestoreInto(holder))
+    return;
   for (const auto& element : list) {
     if (RestoreOne(holder, element)) continue;
     const auto guid = element.is_object() ? element.value("guid", nlohmann::json()) : nlohmann::json();
-    engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : guid.dump()) + " Not Found");
+    engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : engine::JsonFile::Excerpt(guid)) + " Not Found");
   }
 }
 

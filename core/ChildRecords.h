@@ -14,6 +14,12 @@ class IEntity;
 class IObject;
 
 struct ChildRecords {
+  // Holders inside holders, counted from the room: records nested deeper are
+  // neither written nor restored (logged), so a save always reads back.
+  static constexpr int kMaxNesting = 16;
+  // Movable objects from `t` up to the room, `t`'s own included.
+  static int NestingOf(const engine::Transform* t);
+
   // Characters, babies and pets keep their state in the character files.
   static bool IsSavedElsewhere(int kind);
   // Records of the active movable objects directly under `parent`, in child

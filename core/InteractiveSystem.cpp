@@ -31,6 +31,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -343,13 +344,20 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
 
   static const nlohmann::json kNoItems = nlohmann::json::array();
   const nlohmann::json& items = document.contains("items") ? document["items"] : kNoItems;
-  for (const nlohmann::json& element : items) {
+  keptRecords_.clear();
+  for (size_t index = 0; index < items.size(); ++index) {
+    const nlohmann::json& element = items[index];
     IObject* o = GenerateIObject(element);
     if (!o) {
       std::string guid;
       if (element.is_object())
         if (auto it = element.find("guid"); it != element.end() && it->is_string()) guid = *it;
-      engine::Log::Warning(guid + " not found");
+      if (element.is_object()) {
+        keptRecords_.emplace_back(index, element);
+        engine::Log::Warning(guid + " not found; its record is kept and saved again as it was");
+      } else {
+        engine::Log::Warning(guid + " not found");
+      }
       continue;
     }
     o->FromJSON(element);
@@ -394,6 +402,8 @@ nlohmann::json InteractiveSystem::ExportJSON() {
   nlohmann::json data = nlohmann::json::object();
   nlohmann::json items = nlohmann::json::array();
   SerializeChildren(transform(), items);
+  for (const auto& [index, record] : keptRecords_)
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())), record);
   data["items"] = std::move(items);
   data["cameraLocalPos"] = SnappedCameraPosition();
   if (IEntity* dn = dayNight.get()) data["DayNightData"] = dn->ToJSON(nullptr);
@@ -458,7 +468,7 @@ IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& node) {
     if (auto it = node.find("guid"); it != node.end() && it->is_string()) guid = it->get<std::string>();
   IObject* asset = guid.empty() ? nullptr : Game::AssetLoader::LoadAssetByGUID<IObject>(guid);
   if (!asset) {
-    engine::Log::Warning("<color=#00ffff>" + guid + " Not found \n JSON : " + node.dump() + "</color>");
+    engine::Log::Warning("<color=#00ffff>" + guid + " Not found \n JSON : " + engine::JsonFile::Excerpt(node) + "</color>");
     return nullptr;
   }
   engine::Vector3 pos = asset->transform()->position();

@@ -206,6 +206,10 @@ class InteractiveSystem : public engine::Component,
   int nextListenerId_ = 1;
   bool setUpDone_ = false;
   bool roomLoading_ = false;
+  // Saved records the room could not make (a GUID no catalogue knows), with
+  // their places in "items": written back there, so an object that a later
+  // version or a restored asset brings back is not lost.
+  std::vector<std::pair<size_t, nlohmann::json>> keptRecords_;
 };
 
 }  // namespace Core

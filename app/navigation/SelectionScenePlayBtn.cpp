@@ -61,8 +61,15 @@ bool IsWebLink(const std::string& url) { return StartsWithNoCase(url, "http://")
 bool SelectionScenePlayBtn::ForceResetOnce() {
   const std::string key = "ForceReset" + engine::Application::version();
   if (engine::PlayerPrefs::GetInt(key, -1) == 1) return false;
+  if (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(key)) {
+    // Lost preferences are not a first start of this version.
+    engine::Log::Warning("The preferences were unreadable; the reset of this version counts as done");
+    engine::PlayerPrefs::SetInt(key, 1);
+    engine::PlayerPrefs::Save();
+    return false;
+  }
   for (const char* file : {"premade_rooms/FourthFloor.json", "SystemTabs.json", "LevelSelectionScene.json"})
-    StorageManager::Delete(file);
+    StorageManager::MoveToResetBackup(file);
   engine::PlayerPrefs::SetInt(key, 1);
   engine::PlayerPrefs::Save();
   return true;

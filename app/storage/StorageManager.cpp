@@ -6,6 +6,7 @@
 #include "app/storage/ReadOperation.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileUtil.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -174,12 +175,9 @@ nlohmann::json StorageManager::ParseJson(const std::string& file, const std::str
   const std::string path = safe ? ExternalLocation() + file : std::string();
   const bool onDisk = safe && IsRegularFile(path);
   if (text.empty() && !onDisk) return fallback;
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const std::exception& e) {
-    engine::Log::Error("StorageManager: " + Printable(file) + " is not valid JSON (" + e.what() +
-                       "); using the default");
-  }
+  std::string why;
+  if (auto parsed = engine::JsonFile::Parse(text, &why)) return std::move(*parsed);
+  engine::Log::Error("StorageManager: " + Printable(file) + " is not valid JSON (" + why + "); using the default");
   if (onDisk) MoveAside(file);
   return fallback;
 }
@@ -194,6 +192,21 @@ bool StorageManager::MoveAside(const std::string& file) {
   if (!engine::FileUtil::Move(path, aside)) return false;
   engine::Log::Warning("StorageManager: moved " + path + " to " + aside);
   return true;
+}
+
+bool StorageManager::MoveToResetBackup(const std::string& file) {
+  if (!IsSafeName(file)) return false;
+  const std::string path = ExternalLocation() + file;
+  if (!IsRegularFile(path)) return false;
+  const std::string kept = ExternalLocation() + ResetBackupFolder + file;
+  if (!engine::FileUtil::Move(path, kept)) return false;
+  engine::Log::Info("StorageManager: the reset moved " + path + " to " + kept);
+  return true;
+}
+
+void StorageManager::MoveEverythingToResetBackup() {
+  for (const std::string& f : engine::FileUtil::ListFiles(ExternalLocation()))
+    MoveToResetBackup(fs::path(f).filename().string());
 }
 
 bool StorageManager::IsFileExist(const std::string& path) {
@@ -273,13 +286,20 @@ std::optional<std::string> StorageManager::GetFullPath(const std::string& file) 
 
 std::string StorageManager::GetNewFileName(const std::string& prepend, const std::string& append) {
   std::string name;
+  int n = 0;
   do {
-    const int n = engine::PlayerPrefs::GetInt("lastGeneratedIndex", 0) + 1;
-    engine::PlayerPrefs::SetInt("lastGeneratedIndex", n);
+    const int previous = n;
+    n = engine::PlayerPrefs::IncrementInt("lastGeneratedIndex");
     engine::PlayerPrefs::Save();
+    if (n == previous) break;  // the counter is spent
     name = prepend + std::to_string(n) + append;
   } while (IsFileExist(name));
-  return name;
+  if (!IsFileExist(name)) return name;
+  // A spent counter: a suffix after its last number, still never reused.
+  for (int k = 1;; ++k) {
+    name = prepend + std::to_string(n) + "_" + std::to_string(k) + append;
+    if (!IsFileExist(name)) return name;
+  }
 }
 
 }  // namespace Game

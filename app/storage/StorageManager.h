@@ -57,13 +57,23 @@ class StorageManager {
   // The parsed writable file (or packaged resource); fallback when missing or
   // not valid JSON (the bad file is moved aside first).
   static nlohmann::json ReadJsonNow(const std::string& file, const nlohmann::json& fallback);
-  // Parses text read for `file`. On a parse error: logs, moves the writable
-  // file aside to "<file>.corrupt" (replacing an older one) and gives fallback.
+  // Parses text read for `file`. On a parse error, or text past the size and
+  // nesting limits of engine::JsonFile: logs, moves the writable file aside
+  // to "<file>.corrupt" (replacing an older one) and gives fallback.
   // Empty text for a file that does not exist is quietly the fallback.
   static nlohmann::json ParseJson(const std::string& file, const std::string& text, const nlohmann::json& fallback);
   // Moves the writable file aside to "<file>.corrupt" (replacing an older
   // one), for a file that parsed but cannot be used. False when there was none.
   static bool MoveAside(const std::string& file);
+
+  // Where the resets keep what they clear: "<writable root>ResetBackup/".
+  static constexpr const char* ResetBackupFolder = "ResetBackup/";
+  // Moves the writable file to the same name under ResetBackupFolder (an older
+  // copy there is replaced). True when a file was moved.
+  static bool MoveToResetBackup(const std::string& file);
+  // MoveToResetBackup for every file directly in the writable root; the
+  // sub-folders stay.
+  static void MoveEverythingToResetBackup();
 
   // An absolute path inside a root is tested as it is; a relative name is
   // tested under the packaged root, then the writable root.

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/FileUtil.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -170,14 +171,13 @@ bool ScriptRunner::RunFile(const std::string& path, std::string& error) {
     error = "script " + path + " could not be read";
     return false;
   }
-  json steps;
-  try {
-    steps = json::parse(*text);
-  } catch (const std::exception& e) {
-    error = "script " + path + " is not valid JSON: " + e.what();
+  std::string why;
+  auto steps = JsonFile::Parse(*text, &why);
+  if (!steps) {
+    error = "script " + path + " is not valid JSON: " + why;
     return false;
   }
-  return Run(steps, error);
+  return Run(*steps, error);
 }
 
 bool ScriptRunner::Run(const json& steps, std::string& error) {

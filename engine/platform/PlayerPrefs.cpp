@@ -1,13 +1,16 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileUtil.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 
@@ -21,6 +24,7 @@ struct Store {
   bool loaded = false;
   bool dirty = false;
   bool saveFailed = false;  // the last write failed and nothing changed since
+  bool setAside = false;    // this run's file could not be read and was kept aside
   std::string path;  // where it was read from, and so where it is written
   // Ordered so the file is stable from one save to the next.
   std::map<std::string, int> ints;
@@ -45,12 +49,32 @@ void KeepAside(const std::string& path, const std::string& why) {
   std::error_code ec;
   std::filesystem::rename(path, aside, ec);
   if (ec) Log::Error("PlayerPrefs: cannot move '" + path + "' aside: " + ec.message());
+  g.setAside = true;
 }
 
-bool FitsInt(const nlohmann::json& v) {
-  if (v.is_number_unsigned()) return v.get<uint64_t>() <= INT32_MAX;
-  if (v.is_number_integer()) return v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-  return false;
+// An integer of the file, clamped into int's range; none when not an integer.
+// Integers too long for 64 bits arrive as floats.
+std::optional<int> ReadInt(const std::string& key, const nlohmann::json& v) {
+  double d = 0;
+  if (v.is_number_unsigned()) d = static_cast<double>(v.get<uint64_t>());
+  else if (v.is_number_integer()) d = static_cast<double>(v.get<int64_t>());
+  else if (v.is_number_float() && std::isfinite(v.get<double>()) && v.get<double>() == std::trunc(v.get<double>()) &&
+           std::fabs(v.get<double>()) > INT32_MAX)
+    d = v.get<double>();
+  else return std::nullopt;
+  if (d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(v.get<int64_t>());
+  const int clamped = d < 0 ? INT32_MIN : INT32_MAX;
+  Log::Warning("PlayerPrefs: '" + key + "' = " + v.dump() + " is out of range; using " + std::to_string(clamped));
+  return clamped;
+}
+
+std::optional<float> ReadFloat(const std::string& key, const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (std::isfinite(d) && std::fabs(d) <= FLT_MAX) return static_cast<float>(d);
+  const float clamped = std::isnan(d) ? 0.0f : (d < 0 ? -FLT_MAX : FLT_MAX);
+  Log::Warning("PlayerPrefs: '" + key + "' is out of range; using " + std::to_string(clamped));
+  return clamped;
 }
 
 // Fills the store from a parsed file; false when its shape is wrong.
@@ -70,12 +94,12 @@ bool ReadSections(const nlohmann::json& j, std::string& why) {
   };
   if (j.contains("ints"))
     for (auto& [k, v] : j["ints"].items()) {
-      if (FitsInt(v)) g.ints[k] = v.get<int>();
+      if (auto n = ReadInt(k, v)) g.ints[k] = *n;
       else skip(k, "ints");
     }
   if (j.contains("floats"))
     for (auto& [k, v] : j["floats"].items()) {
-      if (v.is_number()) g.floats[k] = v.get<float>();
+      if (auto f = ReadFloat(k, v)) g.floats[k] = *f;
       else skip(k, "floats");
     }
   if (j.contains("strings"))
@@ -91,6 +115,7 @@ void Load() {
   g.loaded = true;
   g.dirty = false;
   g.saveFailed = false;
+  g.setAside = false;
   g.path = (std::filesystem::path(Paths::persistentDataPath()) / kFileName).string();
   if (!FileUtil::Exists(g.path)) return;
   auto text = FileUtil::ReadFile(g.path);
@@ -98,10 +123,9 @@ void Load() {
     KeepAside(g.path, "unreadable");
     return;
   }
-  auto j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   std::string why;
-  if (j.is_discarded()) why = "invalid JSON";
-  else if (ReadSections(j, why)) return;
+  auto j = JsonFile::Parse(*text, &why);
+  if (j && ReadSections(*j, why)) return;
   Clear();
   KeepAside(g.path, why);
 }
@@ -123,6 +147,21 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
   g.strings.erase(key);
   g.ints[key] = value;
   Changed();
+}
+
+int PlayerPrefs::IncrementInt(const std::string& key) {
+  const int n = GetInt(key, 0);
+  if (n == INT32_MAX) {
+    Log::Warning("PlayerPrefs: '" + key + "' is at its largest value; it stays there");
+    return n;
+  }
+  SetInt(key, n + 1);
+  return n + 1;
+}
+
+bool PlayerPrefs::WasFileSetAside() {
+  EnsureLoaded();
+  return g.setAside;
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -202,6 +241,7 @@ void PlayerPrefs::Unload() {
   g.loaded = false;
   g.dirty = false;
   g.saveFailed = false;
+  g.setAside = false;
   g.path.clear();
 }
 

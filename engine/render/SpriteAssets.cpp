@@ -1,10 +1,12 @@
 #include "engine/render/SpriteAssets.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileUtil.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +37,10 @@ ImportSettings ReadSettings(const std::string& path) {
   auto text = FileUtil::ReadFile(path + ".sprite.json");
   if (!text) return s;
   try {
-    auto j = nlohmann::json::parse(*text);
+    std::string why;
+    auto parsed = JsonFile::Parse(*text, &why);
+    if (!parsed) throw std::runtime_error(why);
+    nlohmann::json& j = *parsed;
     if (j.contains("pixelsPerUnit")) {
       float ppu = j["pixelsPerUnit"].get<float>();
       if (ppu > 0) s.ppu = ppu;

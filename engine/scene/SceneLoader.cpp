@@ -6,6 +6,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/detail/BuildScope.h"
+#include "engine/platform/FileUtil.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Fields.h"
@@ -259,17 +261,15 @@ json SceneLoader::Write(const SceneObject* root) {
 
 json SceneLoader::ReadContentJson(const std::string& key) {
   const std::string path = Paths::contentDir() + "/" + key;
-  std::ifstream in(path);
-  if (!in) {
+  auto text = FileUtil::ReadFile(path);
+  if (!text) {
     Log::Warning("Content file not found: " + key);
     return nullptr;
   }
-  try {
-    return json::parse(in);
-  } catch (const std::exception& e) {
-    Log::Error("Content file " + key + " is not valid JSON: " + e.what());
-    return nullptr;
-  }
+  std::string why;
+  if (auto parsed = JsonFile::Parse(*text, &why, JsonFile::kContentLimits)) return std::move(*parsed);
+  Log::Error("Content file " + key + " is not valid JSON: " + why);
+  return nullptr;
 }
 
 static SceneObject* CloneFromJson(const json& node, Transform* parent, ReferenceMap* refs) {

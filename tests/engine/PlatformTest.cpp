@@ -290,13 +290,18 @@ TEST_F(PlatformTest, CorruptPrefsAreLoggedKeptAsideAndReplacedByDefaults) {
 }
 
 TEST_F(PlatformTest, PrefsEntriesOfTheWrongTypeAreSkippedNotFatal) {
-  Spit(prefsPath(), R"({"ints": {"ok": 2, "text": "x", "huge": 9999999999}, "floats": {"f": 2}, "strings": {"s": 1}})");
+  Spit(prefsPath(), R"({"ints": {"ok": 2, "text": "x", "huge": 9999999999, "low": -9999999999}, "floats": {"f": 2},
+                        "strings": {"s": 1}})");
   LogCapture cap;
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("ok"), 2);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("f"), 2.0f);
-  EXPECT_FALSE(PlayerPrefs::HasKey("text") || PlayerPrefs::HasKey("huge") || PlayerPrefs::HasKey("s"));
-  EXPECT_EQ(cap.Count("wrong type"), 3);
+  EXPECT_FALSE(PlayerPrefs::HasKey("text") || PlayerPrefs::HasKey("s"));
+  EXPECT_EQ(cap.Count("wrong type"), 2);
+  // Numbers past an int are clamped, not dropped.
+  EXPECT_EQ(PlayerPrefs::GetInt("huge"), INT32_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt("low"), INT32_MIN);
+  EXPECT_EQ(cap.Count("out of range"), 2);
   EXPECT_FALSE(FileUtil::Exists(prefsPath() + ".corrupt"));
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// The shipped home room opened from the town map and left again, for tests
+// of what its files bring back.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "AppShellFixture.h"
+#include "app/GameManager.h"
+#include "app/SceneBuilder.h"
+#include "core/IObject.h"
+#include "core/InteractiveSystem.h"
+
+inline constexpr const char* kHomeRoom = "premade_rooms/ModernHome01";
+
+inline nlohmann::json HomeRoomConfig() {
+  return {{"sceneId", kHomeRoom},
+          {"slotID", "premade_rooms/"},
+          {"playMode", true},
+          {"onlyPlayScene", false},
+          {"nextSceneType", "GAME_SCENE"}};
+}
+
+class HomeRoomTest : public AppShellTest {
+ protected:
+  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
+  // The room's object of that name, or null.
+  Core::IObject* Named(const std::string& name) const {
+    for (auto& [key, o] : Room()->iObjects)
+      if (o->GetName() == name) return o;
+    return nullptr;
+  }
+  void OpenHome() {
+    Game::GameManager::LoadScene("ModernHome01", HomeRoomConfig());
+    ASSERT_TRUE(WaitScene("ModernHome01"));
+  }
+  void LeaveToTown() {
+    Back();
+    ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  }
+};
