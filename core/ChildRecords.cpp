@@ -60,12 +60,8 @@ IObject* ChildRecords::RestoreOne(IEntity* holder, const nlohmann::json& record)
 }
 
 void ChildRecords::Restore(IEntity* holder, const nlohmann::json& list) {
-  if (!holder || !list.is_array() || !RoomToRestoreInto(holder)) return;
-  for (const auto& element : list) {
-    if (RestoreOne(holder, element)) continue;
-    const auto guid = element.is_object() ? element.value("guid", nlohmann::json()) : nlohmann::json();
-    engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : guid.dump()) + " Not Found");
-  }
+  if (!holder || !list.is_array()) return;
+  if (InteractiveSystem* room = RoomToRestoreInto(holder)) room->pendingChildRecords.Add(holder, list);
 }
 
 void ChildRecords::Attach(IEntity* holder, IObject* interactee, const nlohmann::json& node) {

@@ -1,0 +1,204 @@
+// Extreme but valid rooms and hostile input: very deep and very wide holders
+// in a saved room, pointers far off the screen, and back while a long room
+// load runs. The real game, headless.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "AppShellFixture.h"
+#include "app/GameManager.h"
+#include "app/SceneBuilder.h"
+#include "app/storage/StorageManager.h"
+#include "core/IObject.h"
+#include "core/InteractiveSystem.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr const char* kHome = "premade_rooms/ModernHome01";
+constexpr const char* kBall = "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a03";
+constexpr const char* kDustbin = "8fc912ff44dd29a2ea17391ebfe3cc62";
+
+nlohmann::json HomeConfig() {
+  return {{"sceneId", kHome},
+          {"slotID", "premade_rooms/"},
+          {"playMode", true},
+          {"onlyPlayScene", false},
+          {"nextSceneType", "GAME_SCENE"}};
+}
+
+nlohmann::json Ball(float x) { return {{"name", "Ball"}, {"guid", kBall}, {"pos", {x, -8.4, 7}}, {"rot", {0, 0, 0, 1}}}; }
+
+nlohmann::json Dustbin(nlohmann::json children) {
+  return {{"name", "Dustbin"}, {"guid", kDustbin}, {"pos", {0, -8, 7}}, {"rot", {0, 0, 0, 1}},
+          {"children", std::move(children)}};
+}
+
+std::string RoomFile() { return std::string(kHome) + ".json"; }
+
+class ExtremeRoomTest : public AppShellTest {
+ protected:
+  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
+
+  void SaveRoom(const nlohmann::json& items) {
+    ASSERT_TRUE(Game::StorageManager::Write(RoomFile(), nlohmann::json{{"items", items}}.dump()));
+  }
+  // Starts opening the home and runs until its file is being read in.
+  void StartOpeningHome() {
+    Game::GameManager::LoadScene("ModernHome01", HomeConfig());
+    ASSERT_TRUE(RunUntil([&] { return Room() && Room()->IsRoomLoading() && Room()->sceneId == kHome; }));
+  }
+  Core::IObject* Named(const std::string& name) const {
+    for (auto& [key, o] : Room()->iObjects)
+      if (o->GetName() == name) return o;
+    return nullptr;
+  }
+};
+
+TEST_F(ExtremeRoomTest, ADustbinInADustbinTenThousandDeepOpens) {
+  constexpr int kDepth = 10000;
+  nlohmann::json chain = Dustbin(nlohmann::json::array());
+  for (int i = 1; i < kDepth; ++i) chain = Dustbin(nlohmann::json::array({std::move(chain)}));
+  SaveRoom(nlohmann::json::array({std::move(chain)}));
+  BootToTownMap();
+  Game::GameManager::LoadScene("ModernHome01", HomeConfig());
+  ASSERT_TRUE(WaitScene("ModernHome01", kDepth / 60.0 + 60));
+
+  // Down to the innermost bin, each one inside the one before.
+  engine::Transform* t = Named("Dustbin") ? Named("Dustbin")->transform() : nullptr;
+  while (t && t->parent() != Room()->transform()) t = t->parent();
+  ASSERT_NE(t, nullptr);
+  int depth = 1;
+  while (t->childCount() > 0) {
+    t = t->GetChild(t->childCount() - 1);
+    ++depth;
+  }
+  EXPECT_EQ(depth, kDepth);
+  const engine::Vector3 p = t->position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+  // The deepest one turns off and on with the room.
+  Room()->gameObject()->SetActive(false);
+  EXPECT_FALSE(t->gameObject()->activeInHierarchy());
+  Room()->gameObject()->SetActive(true);
+  EXPECT_TRUE(t->gameObject()->activeInHierarchy());
+}
+
+TEST_F(ExtremeRoomTest, AHolderRestoresItsChildrenOneAFrameAllOfThemInOrder) {
+  constexpr int kChildren = 2000;
+  nlohmann::json children = nlohmann::json::array();
+  for (int i = 0; i < kChildren; ++i) {
+    nlohmann::json ball = Ball(0);
+    ball["localPos"] = {i * 0.001, 0.7, 0};
+    children.push_back(std::move(ball));
+  }
+  // The holder's children come before the next saved item.
+  SaveRoom(nlohmann::json::array({Dustbin(std::move(children)), Ball(3)}));
+  BootToTownMap();
+  StartOpeningHome();
+
+  const int start = engine::Time::frameCount();
+  size_t before = Room()->iObjects.size();
+  bool grewByMoreThanOne = false;
+  while (Room()->IsRoomLoading() && engine::Time::frameCount() - start < kChildren + 600) {
+    Frames(1);
+    const size_t now = Room()->iObjects.size();
+    grewByMoreThanOne |= now > before + 1;
+    before = now;
+  }
+  ASSERT_FALSE(Room()->IsRoomLoading());
+  EXPECT_FALSE(grewByMoreThanOne);
+  EXPECT_GE(engine::Time::frameCount() - start, kChildren);
+
+  Core::IObject* bin = Named("Dustbin");
+  ASSERT_NE(bin, nullptr);
+  int balls = 0;
+  float lastX = -1;
+  bool ordered = true;
+  for (engine::Transform* c : bin->transform()->children()) {
+    if (c->GetName() != "Ball") continue;
+    ordered &= c->localPosition().x > lastX;
+    lastX = c->localPosition().x;
+    ++balls;
+  }
+  EXPECT_EQ(balls, kChildren);
+  EXPECT_TRUE(ordered);
+}
+
+// Screen points that are far off the screen or no number at all.
+class FarPointerTest : public ExtremeRoomTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(FarPointerTest, ADragThereLeavesTheBallSomewhereAndTheFileHoldsNumbers) {
+  SaveRoom(nlohmann::json::array({Ball(0)}));
+  BootToTownMap();
+  Game::GameManager::LoadScene("ModernHome01", HomeConfig());
+  ASSERT_TRUE(WaitScene("ModernHome01"));
+  float x = 0, y = 0;
+  ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf("Ball", x, y));
+  const float far = GetParam();
+  Run(nlohmann::json::array({{{"down", {x, y}}, {"id", 0}},
+                             {{"move", {x + 20, y + 20}}, {"id", 0}},
+                             {{"move", {far, far}}, {"id", 0}},
+                             {{"frames", 30}},
+                             {{"move", {-far, far}}, {"id", 0}},
+                             {{"frames", 30}},
+                             {{"up", {far, -far}}, {"id", 0}},
+                             {{"frames", 90}},
+                             {{"drag", {{x, y}, {far, far}}}, {"seconds", 0.2}},
+                             {{"frames", 90}},
+                             {{"pause", true}}}));
+  Core::IObject* ball = Named("Ball");
+  ASSERT_NE(ball, nullptr);
+  const engine::Vector3 p = ball->Position();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+
+  const nlohmann::json saved = nlohmann::json::parse(Game::StorageManager::ReadNow(RoomFile(), "{}"));
+  ASSERT_TRUE(saved["items"].is_array());
+  ASSERT_FALSE(saved["items"].empty());
+  for (const auto& item : saved["items"])
+    for (const char* key : {"pos", "localPos", "rot"}) {
+      SCOPED_TRACE(item.dump());
+      ASSERT_TRUE(item[key].is_array()) << key;
+      for (const auto& v : item[key]) EXPECT_TRUE(v.is_number()) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OffScreen, FarPointerTest,
+                         ::testing::Values(1e38f, std::numeric_limits<float>::max(),
+                                           std::numeric_limits<float>::infinity(),
+                                           std::numeric_limits<float>::quiet_NaN()));
+
+// Back pressed this many frames into a long room load.
+class BackDuringLoadTest : public ExtremeRoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BackDuringLoadTest, LeavesTheRoomAndKeepsItsFile) {
+  nlohmann::json items = nlohmann::json::array();
+  for (int i = 0; i < 2500; ++i) items.push_back(Ball(-8 + (i % 40) * 0.4f));
+  // A holder in the middle of it, with children of its own.
+  items[3] = Dustbin(nlohmann::json::array({Ball(0), Ball(0), Ball(0)}));
+  SaveRoom(items);
+  const std::string text = Game::StorageManager::ReadNow(RoomFile(), "");
+  BootToTownMap();
+  StartOpeningHome();
+  Frames(GetParam());
+  ASSERT_TRUE(Room()->IsRoomLoading());
+  Back();
+  // Well before the load could have ended.
+  ASSERT_TRUE(WaitScene("LevelSelectionScene", 10));
+  EXPECT_EQ(Game::StorageManager::ReadNow(RoomFile(), ""), text);
+
+  // The room opens whole again afterwards.
+  Game::GameManager::LoadScene("ModernHome01", HomeConfig());
+  ASSERT_TRUE(WaitScene("ModernHome01", 2500 / 60.0 + 30));
+  int balls = 0;
+  for (auto& [key, o] : Room()->iObjects) balls += o->GetName() == "Ball";
+  EXPECT_EQ(balls, 2499 + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, BackDuringLoadTest, ::testing::Values(1, 3, 200));
+
+}  // namespace
