@@ -16,6 +16,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 
@@ -59,9 +60,12 @@ Core::InteractiveSystem* Room() {
   return b ? b->sceneDelegate.InteractiveSystem() : nullptr;
 }
 
+// range(1) = 0 turns the room's camera off: the game logic and engine core
+// alone, without drawing.
 void BM_RoomLoad(benchmark::State& state) {
   EnsureGame();
   const int n = static_cast<int>(state.range(0));
+  const bool drawn = state.range(1) != 0;
   nlohmann::json items = nlohmann::json::array();
   for (int i = 0; i < n; ++i)
     items.push_back({{"name", "Ball"},
@@ -82,6 +86,8 @@ void BM_RoomLoad(benchmark::State& state) {
     RunUntil([] { return SceneReady("LevelSelectionScene"); }, 60 * 60);
     Game::GameManager::LoadScene("ModernHome01", config);
     RunUntil([] { return Room() && Room()->IsRoomLoading(); }, 600);
+    if (Room() && !drawn)
+      if (engine::Camera* cam = Room()->Camera()) cam->SetEnabled(false);
     state.ResumeTiming();
     while (Room() && Room()->IsRoomLoading() && frames < 100 * n + 6000) {
       Step();
@@ -92,6 +98,10 @@ void BM_RoomLoad(benchmark::State& state) {
   state.counters["frames_per_item"] = static_cast<double>(frames) / static_cast<double>(state.iterations() * n);
   engine::World::Get().Reset();
 }
-BENCHMARK(BM_RoomLoad)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomLoad)
+    ->ArgsProduct({{500, 2000, 8000}, {1, 0}})
+    ->ArgNames({"items", "drawn"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,12 +30,13 @@ InputState& S() {
 }
 
 // A point far off the screen (or not a number) would turn into a world
-// position that is no number either: pointers stay on the screen, and a
+// position that is no number either. Pointers may go one screen beyond each
+// edge (dragging out of the window is ordinary) and are held there; a
 // coordinate that is no number keeps the pointer's last one.
-float OnScreen(float v, float last, int size) {
+float NearScreen(float v, float last, int size) {
   if (std::isnan(v)) v = last;
-  const float hi = static_cast<float>(std::max(0, size));
-  return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, hi);
+  const float s = static_cast<float>(std::max(0, size));
+  return std::isnan(v) ? 0.0f : std::clamp(v, -s, 2.0f * s);
 }
 
 void Queue(RawPointerEvent::Type type, int id, Vector2 raw) {
@@ -53,7 +54,7 @@ void Queue(RawPointerEvent::Type type, int id, Vector2 raw) {
 }  // namespace
 
 Vector2 ClampToScreen(Vector2 p, Vector2 fallback) {
-  return {OnScreen(p.x, fallback.x, Screen::width()), OnScreen(p.y, fallback.y, Screen::height())};
+  return {NearScreen(p.x, fallback.x, Screen::width()), NearScreen(p.y, fallback.y, Screen::height())};
 }
 
 namespace Input {

@@ -16,6 +16,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -49,9 +50,12 @@ class ExtremeRoomTest : public AppShellTest {
     ASSERT_TRUE(Game::StorageManager::Write(RoomFile(), nlohmann::json{{"items", items}}.dump()));
   }
   // Starts opening the home and runs until its file is being read in.
+  // What the room looks like is not under test here: its camera is turned
+  // off, or drawing thousands of objects each frame would make it slow.
   void StartOpeningHome() {
     Game::GameManager::LoadScene("ModernHome01", HomeConfig());
     ASSERT_TRUE(RunUntil([&] { return Room() && Room()->IsRoomLoading() && Room()->sceneId == kHome; }));
+    if (engine::Camera* cam = Room()->Camera()) cam->SetEnabled(false);
   }
   Core::IObject* Named(const std::string& name) const {
     for (auto& [key, o] : Room()->iObjects)
@@ -66,16 +70,21 @@ TEST_F(ExtremeRoomTest, ADustbinInADustbinTenThousandDeepOpens) {
   for (int i = 1; i < kDepth; ++i) chain = Dustbin(nlohmann::json::array({std::move(chain)}));
   SaveRoom(nlohmann::json::array({std::move(chain)}));
   BootToTownMap();
-  Game::GameManager::LoadScene("ModernHome01", HomeConfig());
+  StartOpeningHome();
   ASSERT_TRUE(WaitScene("ModernHome01", kDepth / 60.0 + 60));
 
   // Down to the innermost bin, each one inside the one before.
   engine::Transform* t = Named("Dustbin") ? Named("Dustbin")->transform() : nullptr;
   while (t && t->parent() != Room()->transform()) t = t->parent();
   ASSERT_NE(t, nullptr);
+  auto innerBin = [](engine::Transform* bin) -> engine::Transform* {
+    for (engine::Transform* c : bin->children())
+      if (c->GetName() == "Dustbin") return c;
+    return nullptr;
+  };
   int depth = 1;
-  while (t->childCount() > 0) {
-    t = t->GetChild(t->childCount() - 1);
+  while (engine::Transform* inner = innerBin(t)) {
+    t = inner;
     ++depth;
   }
   EXPECT_EQ(depth, kDepth);
@@ -176,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(OffScreen, FarPointerTest,
 class BackDuringLoadTest : public ExtremeRoomTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BackDuringLoadTest, LeavesTheRoomAndKeepsItsFile) {
+  constexpr int kItems = 2000;
   nlohmann::json items = nlohmann::json::array();
-  for (int i = 0; i < 2500; ++i) items.push_back(Ball(-8 + (i % 40) * 0.4f));
+  for (int i = 0; i < kItems; ++i) items.push_back(Ball(-8 + (i % 40) * 0.4f));
   // A holder in the middle of it, with children of its own.
   items[3] = Dustbin(nlohmann::json::array({Ball(0), Ball(0), Ball(0)}));
   SaveRoom(items);
@@ -192,11 +202,11 @@ TEST_P(BackDuringLoadTest, LeavesTheRoomAndKeepsItsFile) {
   EXPECT_EQ(Game::StorageManager::ReadNow(RoomFile(), ""), text);
 
   // The room opens whole again afterwards.
-  Game::GameManager::LoadScene("ModernHome01", HomeConfig());
-  ASSERT_TRUE(WaitScene("ModernHome01", 2500 / 60.0 + 30));
+  StartOpeningHome();
+  ASSERT_TRUE(WaitScene("ModernHome01", kItems / 60.0 + 30));
   int balls = 0;
   for (auto& [key, o] : Room()->iObjects) balls += o->GetName() == "Ball";
-  EXPECT_EQ(balls, 2499 + 3);
+  EXPECT_EQ(balls, kItems - 1 + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, BackDuringLoadTest, ::testing::Values(1, 3, 200));

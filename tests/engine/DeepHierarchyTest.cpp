@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Values, NonFiniteTransformTest,
 struct FarPoint {
   const char* name;
   Vector2 in;
-  Vector2 out;  // on a 640 x 360 screen, the last pointer at (10, 20)
+  Vector2 out;  // on a 640 x 360 screen, the pointer last at (10, 20)
 };
 
 class FarPointerInputTest : public EngineTest, public ::testing::WithParamInterface<FarPoint> {};
 
-TEST_P(FarPointerInputTest, PointerEventsStayOnTheScreen) {
+TEST_P(FarPointerInputTest, PointerEventsStayNearTheScreen) {
   Screen::SetSize(640, 360);
   Input::Reset();
   Input::PointerDown(0, {10, 20});
@@ -116,10 +116,11 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Points, FarPointerInputTest,
                          ::testing::Values(FarPoint{"inside", {100, 200}, {100, 200}},
-                                           FarPoint{"huge", {1e38f, -1e38f}, {640, 0}},
-                                           FarPoint{"inf", {-kInf, kInf}, {0, 360}},
+                                           FarPoint{"past_the_edge", {-300, 500}, {-300, 500}},
+                                           FarPoint{"huge", {1e38f, -1e38f}, {1280, -360}},
+                                           FarPoint{"inf", {-kInf, kInf}, {-640, 720}},
                                            FarPoint{"nan", {kNaN, kNaN}, {10, 20}},
-                                           FarPoint{"nan_x", {kNaN, 5000}, {10, 360}}),
+                                           FarPoint{"nan_x", {kNaN, 5000}, {10, 720}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
