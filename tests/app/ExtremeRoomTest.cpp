@@ -25,14 +25,6 @@ constexpr const char* kHome = "premade_rooms/ModernHome01";
 constexpr const char* kBall = "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a03";
 constexpr const char* kDustbin = "8fc912ff44dd29a2ea17391ebfe3cc62";
 
-nlohmann::json HomeConfig() {
-  return {{"sceneId", kHome},
-          {"slotID", "premade_rooms/"},
-          {"playMode", true},
-          {"onlyPlayScene", false},
-          {"nextSceneType", "GAME_SCENE"}};
-}
-
 nlohmann::json Ball(float x) { return {{"name", "Ball"}, {"guid", kBall}, {"pos", {x, -8.4, 7}}, {"rot", {0, 0, 0, 1}}}; }
 
 nlohmann::json Dustbin(nlohmann::json children) {
