@@ -58,9 +58,16 @@ class ExtremeRoomTest : public AppShellTest {
 
 TEST_F(ExtremeRoomTest, ADustbinInADustbinTenThousandDeepOpens) {
   constexpr int kDepth = 10000;
-  nlohmann::json chain = Dustbin(nlohmann::json::array());
-  for (int i = 1; i < kDepth; ++i) chain = Dustbin(nlohmann::json::array({std::move(chain)}));
-  SaveRoom(nlohmann::json::array({std::move(chain)}));
+  // Written as text: building (or copying) a tree this deep as JSON values
+  // would itself recurse.
+  std::string bin = Dustbin(nlohmann::json::array()).dump();
+  const std::string open = bin.substr(0, bin.find("[]") + 1);
+  const std::string close = bin.substr(bin.find("[]") + 1);
+  std::string text = R"({"items":[)";
+  for (int i = 0; i < kDepth; ++i) text += open;
+  for (int i = 0; i < kDepth; ++i) text += close;
+  text += "]}";
+  ASSERT_TRUE(Game::StorageManager::Write(RoomFile(), text));
   BootToTownMap();
   StartOpeningHome();
   ASSERT_TRUE(WaitScene("ModernHome01", kDepth / 60.0 + 60));
