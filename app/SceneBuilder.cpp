@@ -213,6 +213,14 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
   // 15.
   currentConfigData = config;
   OnNextSceneLoaded.Invoke(sceneName);
+  // Back pressed while the room was still coming in: now that the builder
+  // is free, it goes back as the key asked.
+  if (room && room->LoadAbandoned()) StartCoroutine(BackAfterAbandonedLoad());
+}
+
+engine::Routine SceneBuilder::BackAfterAbandonedLoad() {
+  co_await engine::Wait::NextFrame();
+  if (GameManager* gm = GameManager::instance()) gm->OnBack();
 }
 
 engine::Routine SceneBuilder::ClinicCheckLater() {

@@ -79,6 +79,7 @@ class SceneBuilder : public engine::Component {
  private:
   engine::Routine LoadRoutine(std::string sceneName, nlohmann::json configData);
   engine::Routine ClinicCheckLater();
+  engine::Routine BackAfterAbandonedLoad();
   std::string loadingScene_;
   bool starting_ = false;
   bool duplicate_ = false;

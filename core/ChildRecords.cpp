@@ -79,13 +79,8 @@ IObject* ChildRecords::RestoreOne(IEntity* holder, const nlohmann::json& record)
 }
 
 void ChildRecords::Restore(IEntity* holder, const nlohmann::json& list) {
-  if (!holder || !list.is_array() || !WithinNesting(holder->transform(), "restored") || !RoomToRestoreInto(holder))
-    return;
-  for (const auto& element : list) {
-    if (RestoreOne(holder, element)) continue;
-    const auto guid = element.is_object() ? element.value("guid", nlohmann::json()) : nlohmann::json();
-    engine::Log::Warning((guid.is_string() ? guid.get<std::string>() : engine::JsonFile::Excerpt(guid)) + " Not Found");
-  }
+  if (!holder || !list.is_array() || !WithinNesting(holder->transform(), "restored")) return;
+  if (InteractiveSystem* room = RoomToRestoreInto(holder)) room->pendingChildRecords.Add(holder, list);
 }
 
 void ChildRecords::Attach(IEntity* holder, IObject* interactee, const nlohmann::json& node) {

@@ -28,6 +28,7 @@ struct ChildRecords {
   // Re-creates each record of `list` in the holder's room, attaches it with
   // the holder's HandleEntityOnSceneLoad and lets it read its own keys. A
   // record whose GUID finds nothing is logged ("<guid> Not Found") and skipped.
+  // While the room file loads they come one a frame (PendingChildRecords).
   static void Restore(IEntity* holder, const nlohmann::json& list);
   // One record the same way; null (unlogged) when its GUID finds nothing.
   static IObject* RestoreOne(IEntity* holder, const nlohmann::json& record);

@@ -1,6 +1,7 @@
 // What a held object hovers over, what happens when it is let go, taps, and
 // the object's saved record.
 #include <array>
+#include <cmath>
 
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
@@ -167,6 +168,21 @@ void IObject::OnReleased() {
 
 // --- the record -------------------------------------------------------------------------
 
+namespace {
+bool Finite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(engine::Quaternion q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+// A value that is no number would be written as null and come back as 0.
+template <class V>
+V Writable(const IObject* o, const char* key, V v, V fallback) {
+  if (Finite(v)) return v;
+  engine::Log::Warning(o->GetName() + ": its \"" + key + "\" is not a number; saved as " +
+                       nlohmann::json(fallback).dump());
+  return fallback;
+}
+}  // namespace
+
 nlohmann::json IObject::ToJSON(nlohmann::json node) {
   InteractiveSystem* room = RoomOf(this);
   if (!room) return node;
@@ -176,9 +192,13 @@ nlohmann::json IObject::ToJSON(nlohmann::json node) {
   node["name"] = GetName();
   node["guid"] = PreferredGuid();
   node["path"] = path;
-  node["pos"] = transform()->position();
-  node["localPos"] = transform()->localPosition();
-  node["rot"] = transform()->rotation();
+  const engine::Vector3 local = Writable(this, "localPos", transform()->localPosition(), engine::Vector3::zero());
+  const engine::Transform* parent = transform()->parent();
+  engine::Vector3 placed = parent ? parent->TransformPoint(local) : local;
+  if (!Finite(placed)) placed = local;
+  node["pos"] = Writable(this, "pos", transform()->position(), placed);
+  node["localPos"] = local;
+  node["rot"] = Writable(this, "rot", transform()->rotation(), engine::Quaternion::identity());
   return node;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 #include "app/GameManager.h"
 #include "app/SceneBuilder.h"
@@ -30,6 +31,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
@@ -227,7 +229,11 @@ void InteractiveSystem::RegisterIObject(IObject* iObject) {
   const int key = iObject->GetTouchableInstanceID();
   if (iObjects.emplace(key, iObject).second) {
     iObject->touchKey_ = key;
-    snapshotDirty_ = true;
+    // A newcomer with the highest key (the usual case while a room loads)
+    // goes on the end of the snapshot instead of rebuilding it, so a frame
+    // costs no more for the objects already there.
+    if (!snapshotDirty_ && std::prev(iObjects.end())->first == key) objectSnapshot_.emplace_back(iObject);
+    else snapshotDirty_ = true;
   }
 }
 
@@ -310,6 +316,12 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   if (Game::IETrash* bin = creator.trash.get()) bin->SetISystem(nullptr);
   co_await StartIObjects();
   if (!sceneId.empty()) co_await LoadAll(_configData);
+  if (loadAbandoned_) {
+    // The room is being left: it stays marked as loading, so nothing of
+    // the half-made room is ever saved over its file.
+    engine::Log::Info("Scene " + sceneId + " load abandoned");
+    co_return;
+  }
   if (systemHandler) co_await systemHandler->OnEnter(nullptr);
   if (IsUnderConstructionScene() && systemHandler == &gameplay) gameplay.HidePalette();
   roomLoading_ = false;
@@ -323,29 +335,45 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
+void InteractiveSystem::AbandonLoad() {
+  // Only a room that loads its file can be left half-made; the town map and
+  // rooms without a mode keep the usual rule that back waits for the load.
+  if (!roomLoading_ || loadAbandoned_ || sceneId.empty() || !systemHandler) return;
+  engine::Log::Info("Back pressed while " + sceneId + " loads; leaving it");
+  loadAbandoned_ = true;
+}
+
 engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
   const std::string file = sceneId + ".json";
   auto op = Game::StorageManager::Read(file, kEmptyRoom);
   co_await op->Read();
+  if (engine::Input::BackPressed()) AbandonLoad();
+  if (loadAbandoned_) co_return;
 
   const auto started = std::chrono::steady_clock::now();
-  nlohmann::json document = op->Json(nlohmann::json::object());
+  nlohmann::json parsed = op->Json(nlohmann::json::object());
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   engine::Log::Info("Time Taken to parse json file is " + std::to_string(ms));
-  if (!document.is_object() || (document.contains("items") && !document["items"].is_array())) {
+  if (!parsed.is_object() || (parsed.contains("items") && !parsed["items"].is_array())) {
     // Valid text but no room: kept aside like a broken file, so the next
     // save does not replace what may still be recovered from it.
     engine::Log::Error(file + " does not hold a room; the room opens as the scene has it");
     Game::StorageManager::MoveAside(file);
-    document = nlohmann::json::parse(kEmptyRoom);
+    parsed = nlohmann::json::parse(kEmptyRoom);
   }
 
-  if (IOScrollingObject* layer = scrollingListner.get()) layer->InitializeCameraPosition(document);
+  if (IOScrollingObject* layer = scrollingListner.get()) layer->InitializeCameraPosition(parsed);
 
+  // Shared with the pending child records, which keep pointing into it.
+  const auto doc = std::make_shared<const nlohmann::json>(std::move(parsed));
   static const nlohmann::json kNoItems = nlohmann::json::array();
-  const nlohmann::json& items = document.contains("items") ? document["items"] : kNoItems;
+  const nlohmann::json& items = doc->contains("items") ? (*doc)["items"] : kNoItems;
   keptRecords_.clear();
-  for (size_t index = 0; index < items.size(); ++index) {
+  PendingChildRecords& pending = pendingChildRecords;
+  pending.pacing = true;
+  // Saved objects appear one a frame, the children of holders among them,
+  // and the room stays playable meanwhile; back may leave it at any frame.
+  for (size_t index = 0; index < items.size() && !loadAbandoned_; ++index) {
     const nlohmann::json& element = items[index];
     IObject* o = GenerateIObject(element);
     if (!o) {
@@ -360,10 +388,23 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
       }
       continue;
     }
+    pending.current = std::shared_ptr<const nlohmann::json>(doc, &element);
     o->FromJSON(element);
-    // Saved objects appear one a frame; the room stays playable meanwhile.
+    pending.current = nullptr;
     co_await engine::Wait::NextFrame();
+    if (engine::Input::BackPressed()) AbandonLoad();
+    while (!loadAbandoned_ && !pending.Empty()) {
+      if (!pending.RestoreNext()) continue;
+      co_await engine::Wait::NextFrame();
+      if (engine::Input::BackPressed()) AbandonLoad();
+    }
   }
+  pending.pacing = false;
+  if (loadAbandoned_) {
+    pending.Clear();
+    co_return;
+  }
+  const nlohmann::json& document = *doc;
 
   if (IEntity* dn = dayNight.get())
     if (auto it = document.find("DayNightData"); it != document.end()) dn->FromJSON(*it);

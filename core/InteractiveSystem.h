@@ -14,6 +14,7 @@
 
 #include "core/CreatorSystemHandler.h"
 #include "core/GameSystemHandler.h"
+#include "core/PendingChildRecords.h"
 #include "core/SystemHandlerMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -104,6 +105,8 @@ class InteractiveSystem : public engine::Component,
   SystemHandlerMode systemHandlerMode = SystemHandlerMode::Gameplay;
   nlohmann::json _configData = nlohmann::json::object();
   engine::Ref<IObject> selectedIObject;
+  // Child records of restored holders that wait for their frame.
+  PendingChildRecords pendingChildRecords;
   bool IsUnderConstructionScene() const { return static_cast<bool>(underConstructionAnim); }
 
   // --- registration ---
@@ -143,6 +146,10 @@ class InteractiveSystem : public engine::Component,
   // True from the start of the load until its last step: the room on
   // screen is not yet the whole room, so it must not be saved.
   bool IsRoomLoading() const { return roomLoading_; }
+  // The back key during the load of a room's file: the load stops where it
+  // is and the room is left unsaved. True once that has happened.
+  void AbandonLoad();
+  bool LoadAbandoned() const { return loadAbandoned_; }
   // The camera's local position with y on the nearest floor track.
   engine::Vector3 SnappedCameraPosition() const;
   // One saved object from its record ("guid", "pos", "rot"): a copy of the
@@ -210,6 +217,7 @@ class InteractiveSystem : public engine::Component,
   // their places in "items": written back there, so an object that a later
   // version or a restored asset brings back is not lost.
   std::vector<std::pair<size_t, nlohmann::json>> keptRecords_;
+  bool loadAbandoned_ = false;
 };
 
 }  // namespace Core

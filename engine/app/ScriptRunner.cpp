@@ -273,6 +273,10 @@ bool ScriptRunner::Step(const json& s, std::string& error) {
       }
     }
     const int n = std::max(1, static_cast<int>(std::lround(s.value("seconds", 0.5) / kFrame)));
+    // The steps between are made from on-screen ends, so none is lost to
+    // an end that is far off or no number.
+    a = ClampToScreen(a, Input::mousePosition());
+    b = ClampToScreen(b, a);
     Input::PointerDown(id, a);
     Frames(1);
     for (int i = 1; i <= n; ++i) {

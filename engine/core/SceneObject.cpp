@@ -103,37 +103,56 @@ void SceneObject::SetActive(bool on) {
 }
 
 void SceneObject::RefreshActiveInHierarchy(bool parentActive, bool sendEvents) {
+  // Pre-order over the subtree with an explicit stack: a saved room can nest
+  // objects deeper than the call stack would allow.
+  struct Visit {
+    SceneObject* object;
+    const SceneObject* parent;  // null for the first: parentActive holds
+  };
+  std::vector<Visit> stack{{this, nullptr}};
+  while (!stack.empty()) {
+    const Visit v = stack.back();
+    stack.pop_back();
+    SceneObject* o = v.object;
+    if (v.parent) {
+      // Handlers of an earlier sibling may have moved it elsewhere.
+      if (o->transform_->parent() != v.parent->transform_.get()) continue;
+      parentActive = v.parent->activeInHierarchy_;
+    }
+    if (!o->RefreshSelf(parentActive, sendEvents)) continue;
+    const auto& kids = o->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({(*it)->gameObject(), o});
+  }
+}
+
+bool SceneObject::RefreshSelf(bool parentActive, bool sendEvents) {
   const bool now = parentActive && activeSelf_ && !IsDestroying();
-  if (now == activeInHierarchy_) return;
+  if (now == activeInHierarchy_) return false;
   activeInHierarchy_ = now;
-  if (sendEvents) {
-    // Index loop: handlers may add components.
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i].get();
-      if (c->destroyed_) continue;
-      if (now) {
-        if (!c->awoken_) {
-          c->awoken_ = true;
-          c->Awake();
-        }
-        if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
-          c->enabledCalled_ = true;
-          c->OnEnable();
-        }
-        if (!c->started_) World::Get().QueueStart(c);
-      } else {
-        if (c->enabledCalled_) {
-          c->enabledCalled_ = false;
-          c->OnDisable();
-        }
-        Routines::StopAllOwnedBy(c);
+  if (!sendEvents) return true;
+  // Index loop: handlers may add components.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_) continue;
+    if (now) {
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
       }
+      if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+      }
+      if (!c->started_) World::Get().QueueStart(c);
+    } else {
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      Routines::StopAllOwnedBy(c);
     }
   }
-  // Copy: handlers may reparent.
-  auto kids = transform_->children();
-  for (Transform* t : kids)
-    if (t->parent() == transform_.get()) t->gameObject()->RefreshActiveInHierarchy(activeInHierarchy_, sendEvents);
+  return true;
 }
 
 void SceneObject::SetLayer(const std::string& name) {

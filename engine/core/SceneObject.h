@@ -99,6 +99,8 @@ class SceneObject : public Object {
   void Attach(std::unique_ptr<Component> c);
   void SetSceneInternal(Scene* s) { scene_ = s; }
   void RefreshActiveInHierarchy(bool parentActive, bool sendEvents);
+  // This object alone; true when its state changed (its children follow).
+  bool RefreshSelf(bool parentActive, bool sendEvents);
 
  private:
   SceneObject(const std::string& name, bool rect);
@@ -142,18 +144,29 @@ void DestroyImmediate(Object* obj);
 #include "engine/core/Transform.h"
 
 namespace engine {
+// Both walk the subtree in pre-order with an explicit stack, so a deep
+// hierarchy cannot exhaust the call stack.
 template <class T> T* SceneObject::GetComponentInChildren(bool inc) const {
-  if (!inc && !activeInHierarchy_) return nullptr;
-  if (auto* t = GetComponent<T>()) return t;
-  for (int i = 0, n = ChildCount(); i < n; ++i)
-    if (auto* t = ChildAt(i)->template GetComponentInChildren<T>(inc)) return t;
+  std::vector<const SceneObject*> stack{this};
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!inc && !o->activeInHierarchy_) continue;
+    if (auto* t = o->template GetComponent<T>()) return t;
+    for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->ChildAt(i));
+  }
   return nullptr;
 }
 template <class T> void SceneObject::GetComponentsInChildren(bool inc, std::vector<T*>& out) const {
-  if (!inc && !activeInHierarchy_) return;
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) if (Usable(c.get())) out.push_back(t);
-  for (int i = 0, n = ChildCount(); i < n; ++i) ChildAt(i)->template GetComponentsInChildren<T>(inc, out);
+  std::vector<const SceneObject*> stack{this};
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!inc && !o->activeInHierarchy_) continue;
+    for (auto& c : o->components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) if (Usable(c.get())) out.push_back(t);
+    for (int i = o->ChildCount() - 1; i >= 0; --i) stack.push_back(o->ChildAt(i));
+  }
 }
 template <class T> T* SceneObject::GetComponentInParent(bool inc) const {
   for (const SceneObject* o = this; o; o = o->ParentObject()) {

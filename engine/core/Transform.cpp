@@ -1,6 +1,9 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/detail/BuildScope.h"
@@ -20,39 +23,63 @@ unsigned Transform::globalChangeVersion() { return g_globalVersion; }
 
 void Transform::MarkDirty() {
   ++g_globalVersion;
-  // Children share the cached state, so walk the subtree.
+  // Children share the cached state, so walk the subtree. Below a transform
+  // that is dirty already everything is dirty too (a world matrix is only
+  // ever computed together with those above it), so that part is skipped.
   std::vector<Transform*> stack{this};
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
+    if (t != this && t->dirty_) continue;
     t->dirty_ = true;
     ++t->version_;
     for (Transform* c : t->children_) stack.push_back(c);
   }
 }
 
+namespace {
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Quaternion q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+// One bad value would spread to every child and into the saved room.
+bool Refuse(const Transform* t, const char* what) {
+  Log::Warning(std::string("Ignored a non-finite ") + what + " for " + t->GetName());
+  return true;
+}
+}  // namespace
+
 void Transform::SetLocalPosition(Vector3 p) {
+  if (!IsFinite(p) && Refuse(this, "position")) return;
   if (p == localPosition_) return;
   localPosition_ = p;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
+  if (!IsFinite(q) && Refuse(this, "rotation")) return;
   localRotation_ = q.normalized();
   MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+  if (!IsFinite(s) && Refuse(this, "scale")) return;
   if (s == localScale_) return;
   localScale_ = s;
   MarkDirty();
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
-  if (dirty_) {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    dirty_ = false;
+  if (!dirty_) return world_;
+  // The dirty part of the chain, nearest first; walked without recursion so
+  // a very deep hierarchy cannot exhaust the stack.
+  std::vector<const Transform*> chain;
+  for (const Transform* t = this; t && t->dirty_; t = t->parent_) chain.push_back(t);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Transform* t = *it;
+    Matrix4x4 local = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_);
+    t->world_ = t->parent_ ? t->parent_->world_ * local : local;
+    t->dirty_ = false;
   }
   return world_;
 }
@@ -67,7 +94,13 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  if (!parent_) return localRotation_;
+  if (!parent_->parent_) return (parent_->localRotation_ * localRotation_).normalized();
+  std::vector<const Transform*> chain;
+  for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
+  Quaternion r = chain.back()->localRotation_;
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) r = (r * (*it)->localRotation_).normalized();
+  return r;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -92,9 +125,14 @@ bool Transform::IsChildOf(const Transform* other) const {
   return false;
 }
 
-static void SetSceneRecursive(Transform* t, Scene* s) {
-  t->gameObject()->SetSceneInternal(s);
-  for (Transform* c : t->children()) SetSceneRecursive(c, s);
+static void SetSceneOfSubtree(Transform* top, Scene* s) {
+  std::vector<Transform*> stack{top};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->gameObject()->SetSceneInternal(s);
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
@@ -119,7 +157,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p) {
     p->children_.push_back(this);
     Scene* ns = p->gameObject()->scene();
-    if (ns != oldScene) SetSceneRecursive(this, ns);
+    if (ns != oldScene) SetSceneOfSubtree(this, ns);
   } else if (oldScene) {
     oldScene->AddRoot(self);
   }
@@ -199,6 +237,9 @@ void Transform::SerializeFields(Fields& f) {
     f("rotation", r);
   }
   if (f.reading()) {
+    if (!IsFinite(p) && Refuse(this, "position")) p = Vector3::zero();
+    if (!IsFinite(s) && Refuse(this, "scale")) s = Vector3::one();
+    if (!IsFinite(r) && Refuse(this, "rotation")) r = Quaternion::identity();
     localPosition_ = p;
     localScale_ = s;
     localRotation_ = r.normalized();

@@ -1,9 +1,13 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -25,12 +29,33 @@ InputState& S() {
   return s;
 }
 
-void Queue(RawPointerEvent::Type type, int id, Vector2 pos) {
+// A point far off the screen (or not a number) would turn into a world
+// position that is no number either. Pointers may go one screen beyond each
+// edge (dragging out of the window is ordinary) and are held there; a
+// coordinate that is no number keeps the pointer's last one.
+float NearScreen(float v, float last, int size) {
+  if (std::isnan(v)) v = last;
+  const float s = static_cast<float>(std::max(0, size));
+  return std::isnan(v) ? 0.0f : std::clamp(v, -s, 2.0f * s);
+}
+
+void Queue(RawPointerEvent::Type type, int id, Vector2 raw) {
+  const Vector2 last = S().lastPosition;
+  const Vector2 pos = ClampToScreen(raw, last);
+  // Dragging past the edge is ordinary; only absurd values are worth a line.
+  auto absurd = [](float v) { return !std::isfinite(v) || std::fabs(v) > 1e6f; };
+  if (absurd(raw.x) || absurd(raw.y))
+    Log::Warning("Pointer " + std::to_string(id) + " at (" + std::to_string(raw.x) + ", " + std::to_string(raw.y) +
+                 ") is far off the screen; taken at its edge");
   S().queue.push_back({type, id, pos});
   S().lastPosition = pos;
 }
 
 }  // namespace
+
+Vector2 ClampToScreen(Vector2 p, Vector2 fallback) {
+  return {NearScreen(p.x, fallback.x, Screen::width()), NearScreen(p.y, fallback.y, Screen::height())};
+}
 
 namespace Input {
 

@@ -17,8 +17,12 @@ struct RawPointerEvent {
   Vector2 position;
 };
 
+// `p` kept within one screen of the screen (-width..2 x width, likewise for
+// height, pixels); a coordinate that is no number takes `fallback`'s.
+Vector2 ClampToScreen(Vector2 p, Vector2 fallback);
+
 namespace Input {
-// Backend / driver entry points.
+// Backend / driver entry points; positions are kept near the screen.
 void PointerDown(int pointerId, Vector2 screenPos);
 void PointerMove(int pointerId, Vector2 screenPos);
 void PointerUp(int pointerId, Vector2 screenPos);

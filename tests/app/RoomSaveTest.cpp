@@ -27,14 +27,6 @@ namespace {
 
 constexpr const char* kHome = "premade_rooms/ModernHome01";
 
-nlohmann::json HomeConfig() {
-  return {{"sceneId", kHome},
-          {"slotID", "premade_rooms/"},
-          {"playMode", true},
-          {"onlyPlayScene", false},
-          {"nextSceneType", "GAME_SCENE"}};
-}
-
 class RoomSaveTest : public AppShellTest {
  protected:
   Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }

@@ -58,3 +58,12 @@ class AppShellTest : public EngineTest {
 // Half the usual screen keeps the software renderer quick.
 inline constexpr int kTestScreenW = 640;
 inline constexpr int kTestScreenH = 360;
+
+// The configuration that opens the ready-made ModernHome01 in play mode.
+inline nlohmann::json HomeConfig() {
+  return {{"sceneId", "premade_rooms/ModernHome01"},
+          {"slotID", "premade_rooms/"},
+          {"playMode", true},
+          {"onlyPlayScene", false},
+          {"nextSceneType", "GAME_SCENE"}};
+}
