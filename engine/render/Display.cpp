@@ -157,6 +157,9 @@ bool Open(bool headless, int w, int h, const std::string& title) {
 
 void Close() {
   auto& d = detail::Device();
+  if (d.window)
+    Log::Info("Window frames: " + std::to_string(d.framesDrawn) + " drawn, " + std::to_string(d.framesSkipped) +
+              " unchanged and skipped");
   // Every texture made on this renderer dies with it; the bump tells their owners.
   if (d.screenTex) SDL_DestroyTexture(d.screenTex);
   if (d.renderer) SDL_DestroyRenderer(d.renderer);

@@ -112,19 +112,26 @@ void DrawList::Run(const DrawOp& op) {
   }
 }
 
+namespace {
+DrawOp MakeOp(DrawOp::Kind kind, SDL_Texture* tex, SDL_BlendMode blend, SDL_Color color) {
+  DrawOp op;
+  op.kind = kind;
+  op.tex = tex;
+  op.blend = blend;
+  op.color = color;
+  return op;
+}
+}  // namespace
+
 void DrawList::SetTarget(SDL_Texture* target) {
   hasClip_ = false;
-  DrawOp op;
-  op.kind = DrawOp::Kind::Target;
-  op.tex = target;
-  Add(op);
+  Add(MakeOp(DrawOp::Kind::Target, target, SDL_BLENDMODE_NONE, {}));
 }
 
 void DrawList::SetClip(const SDL_Rect* clip) {
   hasClip_ = clip != nullptr;
   if (clip) clip_ = *clip;
-  DrawOp op;
-  op.kind = DrawOp::Kind::Clip;
+  DrawOp op = MakeOp(DrawOp::Kind::Clip, nullptr, SDL_BLENDMODE_NONE, {});
   op.hasClip = hasClip_;
   if (clip) op.src = *clip;
   Add(op);
@@ -136,22 +143,14 @@ bool DrawList::clip(SDL_Rect& out) const {
 }
 
 void DrawList::Copy(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& src, const SDL_Rect& dst) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::Copy;
-  op.tex = tex;
-  op.blend = blend;
-  op.color = mod;
+  DrawOp op = MakeOp(DrawOp::Kind::Copy, tex, blend, mod);
   op.src = src;
   op.dst = dst;
   Add(op);
 }
 
 void DrawList::CopyF(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& src, const SDL_FRect& dst) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::CopyF;
-  op.tex = tex;
-  op.blend = blend;
-  op.color = mod;
+  DrawOp op = MakeOp(DrawOp::Kind::CopyF, tex, blend, mod);
   op.src = src;
   op.fdst = dst;
   Add(op);
@@ -159,11 +158,7 @@ void DrawList::CopyF(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const
 
 void DrawList::CopyEx(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                       SDL_FPoint center, SDL_RendererFlip flip) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::CopyEx;
-  op.tex = tex;
-  op.blend = SDL_BLENDMODE_BLEND;
-  op.color = mod;
+  DrawOp op = MakeOp(DrawOp::Kind::CopyEx, tex, SDL_BLENDMODE_BLEND, mod);
   op.src = src;
   op.fdst = dst;
   op.angle = angle;
@@ -173,19 +168,11 @@ void DrawList::CopyEx(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, cons
 }
 
 void DrawList::Fill(SDL_BlendMode blend, SDL_Color c, const SDL_FRect& dst) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::Fill;
-  op.blend = blend;
-  op.color = c;
+  DrawOp op = MakeOp(DrawOp::Kind::Fill, nullptr, blend, c);
   op.fdst = dst;
   Add(op);
 }
 
-void DrawList::Clear(SDL_Color c) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::Clear;
-  op.color = c;
-  Add(op);
-}
+void DrawList::Clear(SDL_Color c) { Add(MakeOp(DrawOp::Kind::Clear, nullptr, SDL_BLENDMODE_NONE, c)); }
 
 }  // namespace engine::detail
