@@ -19,6 +19,7 @@ namespace {
 std::function<void(bool)> g_pause;
 bool g_paused = false;
 bool g_videoInit = false;
+int g_skip = -1;  // skip unchanged frames: -1 in a window only, else as set
 // SDL finger ids to pointer ids 0..9, lowest free slot first.
 std::map<SDL_FingerID, int> g_fingers;
 
@@ -76,10 +77,17 @@ void HandleWindowEvent(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       if (detail::RecreateScreenTexture()) Screen::SetSize(d.width, d.height);
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+      d.draws.MarkChanged();  // the window may have lost what it showed
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+    case SDL_WINDOWEVENT_RESTORED:
+      d.draws.MarkChanged();
+      SetPaused(false);
+      break;
     default: break;
   }
 }
@@ -141,14 +149,17 @@ bool Open(bool headless, int w, int h, const std::string& title) {
   Screen::SetSize(d.width, d.height);
   g_paused = false;
   g_fingers.clear();
-  BeginFrame();
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(d.renderer);
+  d.target = nullptr;
+  detail::BindTarget();
+  d.draws.Clear(SDL_Color{0, 0, 0, 255});
   return true;
 }
 
 void Close() {
   auto& d = detail::Device();
+  if (d.window)
+    Log::Info("Window frames: " + std::to_string(d.framesDrawn) + " drawn, " + std::to_string(d.framesSkipped) +
+              " unchanged and skipped");
   // Every texture made on this renderer dies with it; the bump tells their owners.
   if (d.screenTex) SDL_DestroyTexture(d.screenTex);
   if (d.renderer) SDL_DestroyRenderer(d.renderer);
@@ -176,12 +187,18 @@ void BeginFrame() {
     return;
   }
   d.target = nullptr;
+  if (SkipsUnchangedFrames()) d.draws.Begin();
   detail::BindTarget();
 }
 
 void Present() {
   auto& d = detail::Device();
   if (!d.renderer) return;
+  if (!d.draws.End()) {
+    ++d.framesSkipped;  // the same as the last frame, which is still showing
+    return;
+  }
+  ++d.framesDrawn;
   if (d.headless) {
     SDL_RenderPresent(d.renderer);
     return;
@@ -192,6 +209,11 @@ void Present() {
   SDL_RenderPresent(d.renderer);
   detail::BindTarget();
 }
+
+void SetSkipUnchangedFrames(bool skip) { g_skip = skip ? 1 : 0; }
+bool SkipsUnchangedFrames() { return g_skip < 0 ? !detail::Device().headless : g_skip == 1; }
+int framesDrawn() { return detail::Device().framesDrawn; }
+int framesSkipped() { return detail::Device().framesSkipped; }
 
 int RefreshRate() {
   auto& d = detail::Device();

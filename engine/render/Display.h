@@ -23,6 +23,15 @@ void BeginFrame();
 // Show what was drawn (a no-op headless apart from flushing).
 void Present();
 
+// Frames whose draw calls match the last frame's, with nothing they draw
+// from changed, are not drawn or shown again (the last one stays on screen).
+// On in a window, off headless unless set.
+void SetSkipUnchangedFrames(bool skip);
+bool SkipsUnchangedFrames();
+// Frames drawn and shown, and frames skipped as unchanged, since Open.
+int framesDrawn();
+int framesSkipped();
+
 // The window's display refresh in Hz; 60 when unknown or headless.
 int RefreshRate();
 

@@ -14,7 +14,7 @@ Rect g_clip;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); }
 
-void SetDrawColor(SDL_Renderer* r, const Color& c) { SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
+SDL_Color Bytes(const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect r{};
@@ -25,24 +25,21 @@ SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
 // (`opaque`, texture pixels) and drawn opaque, that part is copied without
 // blending, which the software renderer does many times faster (walls,
 // floors); the rest blends as usual.
-void PlainCopy(SDL_Texture* tex, const SDL_Rect& s, const SDL_Rect& r, const SDL_Rect& opaque, bool drawnOpaque) {
-  SDL_Renderer* ren = detail::Device().renderer;
+void PlainCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& s, const SDL_Rect& r, const SDL_Rect& opaque,
+               bool drawnOpaque) {
+  detail::DrawList& draws = detail::Device().draws;
   const SDL_Rect inner = drawnOpaque ? Overlap(s, opaque) : SDL_Rect{0, 0, 0, 0};
   // Cut to what can show: the software renderer copies a rect that crosses
   // the target's edge through a temporary surface of its full size.
   SDL_Rect bounds{0, 0, targetWidth(), targetHeight()};
   SDL_Rect clip;
-  if (SDL_RenderIsClipEnabled(ren)) {
-    SDL_RenderGetClipRect(ren, &clip);
-    bounds = Overlap(bounds, clip);
-  }
+  if (draws.clip(clip)) bounds = Overlap(bounds, clip);
   auto part = [&](SDL_Rect p, SDL_BlendMode mode) {
     if (p.w <= 0 || p.h <= 0) return;
     const SDL_Rect to = Overlap({r.x + (p.x - s.x), r.y + (p.y - s.y), p.w, p.h}, bounds);
     if (to.w <= 0 || to.h <= 0) return;
     const SDL_Rect from{p.x + (to.x - (r.x + (p.x - s.x))), p.y + (to.y - (r.y + (p.y - s.y))), to.w, to.h};
-    SDL_SetTextureBlendMode(tex, mode);
-    SDL_RenderCopy(ren, tex, &from, &to);
+    draws.Copy(tex, mode, mod, from, to);
   };
   if (inner.w <= 0 || inner.h <= 0) {
     part(s, SDL_BLENDMODE_BLEND);
@@ -60,9 +57,8 @@ void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, 
             const Color& tint, SDL_Rect opaque = SDL_Rect{0, 0, 0, 0}) {
   auto& d = detail::Device();
   if (!tex || dst.width <= 0 || dst.height <= 0 || src.width <= 0 || src.height <= 0) return;
-  SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-  const bool drawnOpaque = Byte(tint.a) == 255;
+  const SDL_Color mod = Bytes(tint);
+  const bool drawnOpaque = mod.a == 255;
   SDL_Rect s{Mathf::RoundToInt(src.x), Mathf::RoundToInt(src.y), std::max(1, Mathf::RoundToInt(src.width)),
              std::max(1, Mathf::RoundToInt(src.height))};
   const float turn = std::remainder(angleDeg, 360.0f);
@@ -73,22 +69,18 @@ void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, 
         std::fabs(dst.height - static_cast<float>(s.h)) <= 1.01f) {
       SDL_Rect r{Mathf::RoundToInt(dst.x + (dst.width - static_cast<float>(s.w)) * 0.5f),
                  Mathf::RoundToInt(dst.y + (dst.height - static_cast<float>(s.h)) * 0.5f), s.w, s.h};
-      PlainCopy(tex, s, r, opaque, drawnOpaque);
+      PlainCopy(tex, mod, s, r, opaque, drawnOpaque);
       return;
     }
     // Scaled: unblended only when the whole source is opaque.
     const SDL_Rect inner = Overlap(s, opaque);
     const bool whole = drawnOpaque && inner.w == s.w && inner.h == s.h;
-    SDL_SetTextureBlendMode(tex, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
-    SDL_RenderCopyF(d.renderer, tex, &s, &f);
+    d.draws.CopyF(tex, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, mod, s, {dst.x, dst.y, dst.width, dst.height});
     return;
   }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
-  SDL_FPoint c{pivot.x, pivot.y};
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(d.renderer, tex, &s, &f, angleDeg, &c, static_cast<SDL_RendererFlip>(flip));
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  d.draws.CopyEx(tex, mod, s, {dst.x, dst.y, dst.width, dst.height}, angleDeg, {pivot.x, pivot.y},
+                 static_cast<SDL_RendererFlip>(flip));
 }
 }  // namespace
 
@@ -108,29 +100,19 @@ void DrawRenderTexture(RenderTexture& rt, const Rect& src, const Rect& dst, cons
 void FillRect(const Rect& dst, const Color& c) {
   auto& d = detail::Device();
   if (!d.renderer || c.a <= 0.0f) return;
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-  SetDrawColor(d.renderer, c);
-  SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
-  SDL_RenderFillRectF(d.renderer, &f);
+  d.draws.Fill(SDL_BLENDMODE_BLEND, Bytes(c), {dst.x, dst.y, dst.width, dst.height});
 }
 
 void ClearRect(const Rect& dst, const Color& c) {
   auto& d = detail::Device();
   if (!d.renderer) return;
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-  SetDrawColor(d.renderer, c);
-  SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
-  SDL_RenderFillRectF(d.renderer, &f);
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  d.draws.Fill(SDL_BLENDMODE_NONE, Bytes(c), {dst.x, dst.y, dst.width, dst.height});
 }
 
 void Clear(const Color& c) {
   auto& d = detail::Device();
   if (!d.renderer) return;
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
-  SetDrawColor(d.renderer, c);
-  SDL_RenderClear(d.renderer);
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  d.draws.Clear(Bytes(c));
 }
 
 void DrawLine(Vector2 a, Vector2 b, float width, const Color& c) {
@@ -168,7 +150,7 @@ void SetClip(const Rect* clip) {
   if (clip) g_clip = *clip;
   if (!d.renderer) return;
   if (!clip) {
-    SDL_RenderSetClipRect(d.renderer, nullptr);
+    d.draws.SetClip(nullptr);
     return;
   }
   // Pixels whose centres fall inside the rect.
@@ -179,7 +161,7 @@ void SetClip(const Rect* clip) {
     // SDL treats an empty clip as "no clip"; park it off the target instead.
     r = SDL_Rect{-10, -10, 1, 1};
   }
-  SDL_RenderSetClipRect(d.renderer, &r);
+  d.draws.SetClip(&r);
 }
 
 bool GetClip(Rect& out) {

@@ -38,6 +38,7 @@ void* RenderTexture::NativeTarget() {
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  d.draws.MarkChanged();
   tex_ = t;
   generation_ = d.generation;
   // Start transparent, not whatever the allocator left there.
@@ -60,6 +61,7 @@ bool RenderTexture::IsCreated() const {
 void RenderTexture::Release() {
   auto& d = detail::Device();
   if (tex_ && d.renderer && generation_ == d.generation) {
+    d.draws.Forget(static_cast<SDL_Texture*>(tex_));
     if (SDL_GetRenderTarget(d.renderer) == tex_) SDL_SetRenderTarget(d.renderer, d.screenTex);
     SDL_DestroyTexture(static_cast<SDL_Texture*>(tex_));
   }

@@ -148,9 +148,12 @@ void Texture2D::Apply() { gpuDirty_ = true; }
 void Texture2D::SetFilterMode(FilterMode m) {
   filter_ = m;
   auto& d = detail::Device();
-  if (gpu_ && d.renderer && gpuGeneration_ == d.generation)
+  if (gpu_ && d.renderer && gpuGeneration_ == d.generation) {
+    d.draws.Flush();
+    d.draws.MarkChanged();
     SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(gpu_), m == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                     : SDL_ScaleModeLinear);
+  }
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {

@@ -30,6 +30,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/tween/TweenShortcuts.h"
 
 using namespace engine;
 
@@ -703,6 +704,41 @@ TEST_F(RenderTest, WindowBackendTurnsSdlEventsIntoPointersKeysAndPauses) {
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
   Display::SetPauseCallback(nullptr);
   Input::Reset();
+}
+
+// A frame that would draw what the last one drew is skipped and the last one
+// stays on screen; anything that moves or changes makes the next one draw.
+TEST_F(RenderTest, UnchangedFramesAreSkippedUntilSomethingMovesOrChanges) {
+  struct SkipOn {
+    SkipOn() { Display::SetSkipUnchangedFrames(true); }
+    ~SkipOn() { Display::SetSkipUnchangedFrames(false); }
+  } skipOn;
+  MakeCamera();
+  auto tex = std::make_shared<Texture2D>(10, 10);
+  tex->Fill(kRed);
+  tex->Apply();
+  SpriteRenderer* r = MakeSprite(Sprite::Create(tex, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 10), {0, 0, 0});
+  testing_support::StepFrames(1);
+  const int drawn = Display::framesDrawn();
+  testing_support::StepFrames(3);
+  EXPECT_EQ(Display::framesDrawn(), drawn) << "nothing changed";
+  EXPECT_GE(Display::framesSkipped(), 3);
+
+  DOMoveX(r->transform(), 1.0f, 0.25f);
+  testing_support::StepFrames(1);
+  EXPECT_EQ(Display::framesDrawn(), drawn + 1) << "a running tween draws the next frame";
+  testing_support::StepFrames(20);
+  const int moved = Display::framesDrawn();
+  EXPECT_GE(moved, drawn + 15);
+  testing_support::StepFrames(3);
+  EXPECT_EQ(Display::framesDrawn(), moved) << "the tween is over";
+  EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(150, 50), kRed)) << "the last frame is still there";
+
+  tex->Fill(kGreen);
+  tex->Apply();
+  testing_support::StepFrames(1);
+  EXPECT_EQ(Display::framesDrawn(), moved + 1) << "new pixels draw";
+  EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(150, 50), kGreen));
 }
 
 }  // namespace

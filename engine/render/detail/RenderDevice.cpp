@@ -20,14 +20,14 @@ void BindTarget() {
   SDL_Texture* t = d.target ? static_cast<SDL_Texture*>(d.target->NativeTarget()) : d.screenTex;
   if (d.target && !t) d.target = nullptr;  // could not be created: draw to the screen instead
   if (!d.target) t = d.screenTex;
-  SDL_SetRenderTarget(d.renderer, t);
-  SDL_RenderSetClipRect(d.renderer, nullptr);
+  d.draws.SetTarget(t);
 }
 
 bool RecreateScreenTexture() {
   RenderDevice& d = Device();
   if (!d.renderer || d.headless) return true;
   int w = 0, h = 0;
+  d.draws.Forget(d.screenTex);
   SDL_SetRenderTarget(d.renderer, nullptr);
   SDL_GetRendererOutputSize(d.renderer, &w, &h);
   w = w > 0 ? w : 1;
@@ -50,6 +50,7 @@ std::vector<Color32> ReadTargetPixels(const SDL_Rect& area) {
   std::vector<Color32> out;
   if (!d.renderer || area.w <= 0 || area.h <= 0) return out;
   out.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+  d.draws.Flush();
   if (SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_RGBA32, out.data(), area.w * 4) != 0) {
     Log::Error(std::string("Reading back pixels failed: ") + SDL_GetError());
     out.clear();
@@ -101,6 +102,8 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
     return tex;
   }
   t.EnsurePixels();
+  if (tex) d.draws.Flush();  // pending calls drew it with its old pixels
+  d.draws.MarkChanged();
   if (!tex) {
     tex = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
     if (!tex) {
@@ -157,7 +160,11 @@ void TextureAccess::SetRemake(Texture2D& t, std::function<std::vector<Color32>()
 
 void TextureAccess::Release(const Texture2D& t) {
   RenderDevice& d = Device();
-  if (t.gpu_ && d.renderer && t.gpuGeneration_ == d.generation) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.gpu_));
+  if (t.gpu_ && d.renderer && t.gpuGeneration_ == d.generation) {
+    d.draws.Flush();
+    d.draws.MarkChanged();
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(t.gpu_));
+  }
   t.gpu_ = nullptr;
   t.gpuGeneration_ = -1;
   t.gpuDirty_ = true;

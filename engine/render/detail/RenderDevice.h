@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Color32.h"
+#include "engine/render/detail/DrawList.h"
 
 namespace engine {
 class Texture2D;
@@ -25,6 +26,8 @@ struct RenderDevice {
   // Bumped whenever the renderer is recreated, so cached textures know to re-upload.
   int generation = 0;
   RenderTexture* target = nullptr;
+  DrawList draws;
+  int framesDrawn = 0, framesSkipped = 0;  // since the display opened
 };
 
 RenderDevice& Device();

@@ -1,0 +1,74 @@
+#pragma once
+// Every renderer call a frame makes goes through here. While a frame is
+// being recorded the calls are kept, and only sent to the renderer at the end
+// when they differ from the last frame sent (or something they read changed),
+// so an idle screen costs no drawing at all. Outside a recorded frame calls
+// run at once. Private to engine/render.
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+namespace engine::detail {
+
+struct DrawOp {
+  enum class Kind : uint8_t { Target, Clip, Copy, CopyF, CopyEx, Fill, Clear };
+  Kind kind = Kind::Clear;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  bool hasClip = false;
+  SDL_Color color{0, 0, 0, 0};  // copies: the colour and alpha mods
+  SDL_Texture* tex = nullptr;   // Target: the target (nullptr: the default one); copies: the source
+  SDL_Rect src{0, 0, 0, 0};     // Copy, Clip: source and clip rect
+  SDL_Rect dst{0, 0, 0, 0};     // Copy
+  SDL_FRect fdst{0, 0, 0, 0};   // CopyF, CopyEx, Fill
+  double angle = 0.0;
+  SDL_FPoint center{0, 0};
+  bool operator==(const DrawOp& o) const;
+};
+
+class DrawList {
+ public:
+  // Starts recording a frame.
+  void Begin();
+  // Ends the frame: sends what is pending and true when it differs from the
+  // last frame sent; false (nothing sent) when it is the same.
+  bool End();
+  bool recording() const { return recording_; }
+  // Sends what is pending now; the rest of the frame then runs at once.
+  // Before anything reads the renderer or changes a texture a pending call uses.
+  void Flush();
+  // Something the calls draw from changed: the next frame is sent even when
+  // its calls are the same.
+  void MarkChanged() { changed_ = true; }
+  // Before `target` is destroyed: the renderer is moved off it if there.
+  void Forget(SDL_Texture* target);
+
+  void SetTarget(SDL_Texture* target);
+  void SetClip(const SDL_Rect* clip);
+  // The clip in effect; false when none.
+  bool clip(SDL_Rect& out) const;
+  void Copy(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& src, const SDL_Rect& dst);
+  void CopyF(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& src, const SDL_FRect& dst);
+  void CopyEx(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+              SDL_FPoint center, SDL_RendererFlip flip);
+  void Fill(SDL_BlendMode blend, SDL_Color c, const SDL_FRect& dst);
+  void Clear(SDL_Color c);
+
+ private:
+  void Add(const DrawOp& op);
+  void Run(const DrawOp& op);
+
+  std::vector<DrawOp> ops_, last_;
+  size_t sent_ = 0;         // ops_ before this index have gone to the renderer
+  bool recording_ = false;  // calls are kept until End (or a Flush)
+  bool deferring_ = false;  // ... and not yet sent
+  bool changed_ = true;     // nothing sent yet, or a source changed since
+  bool hasClip_ = false;
+  SDL_Rect clip_{0, 0, 0, 0};
+  // The state the renderer was left in by the last call sent.
+  SDL_Texture* sentTarget_ = nullptr;
+  bool sentHasClip_ = false;
+  SDL_Rect sentClip_{0, 0, 0, 0};
+};
+
+}  // namespace engine::detail
