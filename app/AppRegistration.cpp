@@ -31,7 +31,7 @@
 #include "engine/scene/Scene.h"
 #include "hospital/CareObjects.h"
 #include "hospital/CharacterWeirdBehaviour.h"
-#include "hospital/HoverDataScriptable.h"
+#include "app/data/HoverDataScriptable.h"
 #include "tutorial/TutorialSceneSelectionItem.h"
 #include "tutorial/TutorialSystem.h"
 

@@ -18,7 +18,7 @@
 
 #include "app/SceneStack.h"
 #include "app/config/SceneType.h"
-#include "characters/PaletteState.h"
+#include "app/PaletteState.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 

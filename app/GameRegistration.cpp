@@ -5,6 +5,7 @@
 #include "characters/CharacterRegistration.h"
 #include "core/CoreRegistration.h"
 #include "creators/character/CharacterCreatorRegistration.h"
+#include "creators/scene/SceneCreatorRegistration.h"
 #include "objects/ObjectsRegistration.h"
 #include "objects/SeatingRegistration.h"
 #include "props/PropsRegistration.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
   Game::RegisterAppComponents();
   Game::RegisterAssetComponents();
   Game::RegisterCharacterCreatorComponents();
+  Game::RegisterSceneCreatorComponents();
   Game::RegisterCharacterComponents();
   Game::RegisterServiceComponents();
   Game::RegisterPropsComponents();

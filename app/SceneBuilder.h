@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SceneDelegate.h"
-#include "characters/PaletteState.h"
+#include "app/PaletteState.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"

@@ -3,7 +3,7 @@
 // here: a state to slide toward, a touch collider that works only while it
 // is open, and a background that grows with it. The expressions themselves
 // come with the animation work.
-#include "characters/PaletteState.h"
+#include "app/PaletteState.h"
 #include "core/IObject.h"
 
 namespace Game {

@@ -10,7 +10,7 @@
 
 #include "characters/CharacterDatabase.h"
 #include "characters/ISystemTab.h"
-#include "characters/PaletteState.h"
+#include "app/PaletteState.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
 

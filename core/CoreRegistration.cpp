@@ -20,13 +20,10 @@
 #include "core/surfaces/IETableTop.h"
 #include "core/surfaces/IEWall.h"
 #include "core/surfaces/IEWallPartition.h"
-#include "creators/scene/IESkinnedBG.h"
-#include "creators/scene/IETrash.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "objects/IOWrapper.h"
 
 namespace Core {
 
@@ -54,9 +51,6 @@ void RegisterCoreComponents() {
   Register<SampleObject>();
   Register<SampleReceiver>();
   // Seams the room runtime calls into; their owners fill them in.
-  Register<Game::IOWrapper>();
-  Register<Game::IETrash>();
-  Register<Game::IESkinnedBG>();
   MergerScriptable::RegisterLoader();
   engine::World::Get().AddResetHook([] { InteractiveSystem::SetSceneLoadingProbe(nullptr); });
   // The camera cache lives as long as the app; a fresh world is a fresh app.

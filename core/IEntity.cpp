@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
-#include "objects/IOWrapper.h"
 
 namespace Core {
 
@@ -113,8 +112,15 @@ engine::Vector3 IEntity::PositionAfterSettingRight(float rightInWorld, float sca
   return p;
 }
 
+IEntity* IEntity::EnclosingGroup() const {
+  for (const engine::SceneObject* o = gameObject(); o; o = o->ParentObject())
+    for (IEntity* e : o->GetComponents<IEntity>())
+      if (e->IsGroup()) return e;
+  return nullptr;
+}
+
 std::string IEntity::GetPrefabGuidForStaticObject() {
-  if (auto* w = GetComponentInParent<Game::IOWrapper>(true)) return w->prefabGuid;
+  if (IEntity* w = EnclosingGroup()) return w->prefabGuid;
   return prefabGuid;
 }
 
@@ -186,7 +192,7 @@ std::string IEntity::ChangeObjectName(const std::string& objName) {
 
 std::string IEntity::GetParentName(IEntity* obj) {
   if (!obj) return "";
-  if (auto* w = obj->GetComponentInParent<Game::IOWrapper>(true)) return ChangeObjectName(w->GetName());
+  if (IEntity* w = obj->EnclosingGroup()) return ChangeObjectName(w->GetName());
   return ChangeObjectName(obj->GetName());
 }
 

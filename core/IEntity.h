@@ -92,6 +92,12 @@ class IEntity : public engine::Component {
   virtual bool HandleEntityOnSceneLoad(IObject* /*interactee*/, const nlohmann::json& /*node*/) { return false; }
   virtual std::string GetPrefabGuidForStaticObject();
   virtual bool IsReadyToUnload();
+  // True for a grouping node: furniture made of several pieces, whose
+  // children are the objects the child sees.
+  virtual bool IsGroup() const { return false; }
+  // The nearest grouping node at or above this entity (inactive ones
+  // included), or null.
+  IEntity* EnclosingGroup() const;
 
   // Joins `iSys` (leaving any other room first); without an argument, the
   // nearest room among the ancestors.

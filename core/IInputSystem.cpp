@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "objects/IOWrapper.h"
 
 namespace Core {
 
@@ -210,7 +209,8 @@ void IInputSystem::ReleaseAllPointers() {
 
 void IInputSystem::ReleaseStaticPointers() {
   for (auto& slot : pointerEvents_) {
-    if (!slot || !dynamic_cast<Game::IOWrapper*>(slot->iObject.get())) continue;
+    IObject* held = slot ? slot->iObject.get() : nullptr;
+    if (!held || !held->IsGroup()) continue;
     const engine::PointerEventData e = slot->eventData;
     OnPointerUp(e);
   }

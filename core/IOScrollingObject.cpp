@@ -5,7 +5,7 @@
 #include <limits>
 #include <numeric>
 
-#include "core/Easing.h"
+#include "core/library/Easing.h"
 #include "core/IInputSystem.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Time.h"

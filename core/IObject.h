@@ -123,6 +123,11 @@ class IObject : public IEntity {
   virtual bool OnDump();
   virtual void ToggleAllColliders(bool value);
   virtual bool OnBackButton();
+  // Dropped against a wall whose floor is at `ground`: true when this
+  // object takes over its own fall (a ball bouncing down) at depth `zOrder`.
+  virtual bool FallFromWall(float /*ground*/, float /*zOrder*/) { return false; }
+  // Reached a ground surface, before the surface decides whether it takes it.
+  virtual void OnGroundSurfaceReached() {}
 
   // The entities under the object, nearest first. The overlap runs when the
   // walk starts; each candidate is looked up (and tested against the object

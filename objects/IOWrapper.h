@@ -12,6 +12,7 @@ namespace Game {
 class IOWrapper : public Core::IObject {
   ENGINE_COMPONENT(IOWrapper)
  public:
+  bool IsGroup() const override { return true; }
   // --- authored ---
   // Tables, table tops and shelves take this group.
   bool handleByTable = false;

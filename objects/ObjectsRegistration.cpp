@@ -1,10 +1,10 @@
 #include "objects/ObjectsRegistration.h"
 
-#include "creators/scene/SceneCreatorPalette.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
 #include "objects/IOSimple.h"
+#include "objects/IOWrapper.h"
 
 namespace Game {
 
@@ -16,7 +16,7 @@ void RegisterObjectsComponents() {
   Register<IOSimple>();
   Register<IODustbin>();
   Register<IODustbinTop>();
-  Register<SceneCreatorPalette>();
+  Register<IOWrapper>();
 }
 
 }  // namespace Game

@@ -31,6 +31,10 @@ class IOBall : public IOSimple {
   void OnMoved(engine::Vector2 moveVector) override;
   // A boundary of 0 means "the camera's reach on that side".
   void SetUpSimulation(float ground, float zOrder, float leftBoundary, float rightBoundary);
+  bool FallFromWall(float ground, float zOrder) override {
+    SetUpSimulation(ground, zOrder, 0, 0);
+    return true;
+  }
   // Ignores its arguments: a ball leaving the hoop always bounces from the
   // same floor line and depth.
   void Bounce(float ground, float zOrder);

@@ -7,4 +7,8 @@ void IOBook::Init() {
   id = Core::ID::BOOK;
 }
 
+void IOBook::OnGroundSurfaceReached() {
+  if (!IsChildStackPresent()) SetLocalRotation(engine::Quaternion::identity());
+}
+
 }  // namespace Game

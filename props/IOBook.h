@@ -13,6 +13,8 @@ class IOBook : public IOSimple {
 
   void Init() override;
   bool IsChildStackPresent() const { return static_cast<bool>(stackedChild); }
+  // A lone book stands upright again.
+  void OnGroundSurfaceReached() override;
 };
 
 }  // namespace Game

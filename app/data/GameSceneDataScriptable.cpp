@@ -1,7 +1,7 @@
 #include "app/data/GameSceneDataScriptable.h"
 
 #include "engine/scene/SceneLoader.h"
-#include "hospital/HoverDataScriptable.h"
+#include "app/data/HoverDataScriptable.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 // the scene builder drive them: the button shows in play mode of a room and
 // hides in the town map, the creators and under popups; an open preview
 // takes the back key first. Capturing and saving the picture build on this.
-#include "characters/PaletteState.h"
+#include "app/PaletteState.h"
 #include "engine/core/Component.h"
 
 namespace Core {

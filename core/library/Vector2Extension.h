@@ -1,6 +1,6 @@
 #pragma once
 // The 2D counterparts of Vector3Extension.
-#include "core/Easing.h"
+#include "core/library/Easing.h"
 #include "engine/core/Math.h"
 
 namespace Library {

@@ -1,6 +1,6 @@
 #pragma once
 // Copies of positions with one part changed, eased blends and 2D rotation.
-#include "core/Easing.h"
+#include "core/library/Easing.h"
 #include "engine/core/Math.h"
 
 namespace Library {

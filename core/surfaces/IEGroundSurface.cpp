@@ -11,7 +11,6 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
-#include "props/IOBook.h"
 
 namespace Core {
 
@@ -26,9 +25,8 @@ bool IEGroundSurface::AdmitsKind(int kind) const {
 
 bool IEGroundSurface::OnHandleInteractee(IObject* interactee) {
   if (!interactee) return false;
-  // A lone book stands upright again even where it is refused.
-  if (auto* book = dynamic_cast<Game::IOBook*>(interactee); book && !book->IsChildStackPresent())
-    book->SetLocalRotation(engine::Quaternion::identity());
+  // Even where it is refused (a lone book stands upright again).
+  interactee->OnGroundSurfaceReached();
   if (interactee->Bottom() < Bottom() || !AdmitsKind(interactee->id)) return false;
 
   interactee->SetParent(this, nullptr);

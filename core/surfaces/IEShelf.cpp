@@ -5,8 +5,6 @@
 #include "core/surfaces/DepthOrder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
-#include "objects/IOWrapper.h"
-#include "props/IOToyCar.h"
 
 namespace Core {
 
@@ -39,7 +37,7 @@ bool IEShelf::AdmitsObject(IObject* o) {
       break;
   }
   // Grouped furniture only where the shelf says so.
-  if (dynamic_cast<Game::IOWrapper*>(o)) return handleWrapper;
+  if (o->IsGroup()) return handleWrapper;
   return true;
 }
 
@@ -81,7 +79,7 @@ bool IEShelf::OnObstructInteractee(IObject* interactee) {
   if (!interactee || interactee->Bottom() < Bottom()) return false;
   engine::BoxCollider2D* catcher = obstructCollider.get();
   if (!catcher) return false;
-  if (dynamic_cast<Game::IOWrapper*>(interactee) || dynamic_cast<Game::IOToyCar*>(interactee)) return false;
+  if (interactee->IsGroup() || interactee->id == ID::TOYCAR) return false;
   interactee->DropTo(catcher->bounds().min().y, catcher->transform()->position().z - 0.1f);
   return true;
 }

@@ -2,7 +2,6 @@
 
 #include "core/IObject.h"
 #include "core/surfaces/DepthOrder.h"
-#include "objects/IOWrapper.h"
 
 namespace Core {
 
@@ -23,7 +22,7 @@ bool IETableTop::OnHandleInteractee(IObject* interactee) {
       break;
   }
   // Grouped furniture never stands on a table top.
-  if (dynamic_cast<Game::IOWrapper*>(interactee)) return false;
+  if (interactee->IsGroup()) return false;
 
   const float bottom = interactee->Bottom();
   if (bottom < Bottom()) {

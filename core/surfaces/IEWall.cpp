@@ -13,8 +13,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
-#include "objects/IOWrapper.h"
-#include "props/IOBall.h"
 
 namespace Core {
 
@@ -44,10 +42,7 @@ bool IEWall::OnHandleInteractee(IObject* interactee) {
     PlayStickSound();
     return true;
   }
-  if (auto* ball = dynamic_cast<Game::IOBall*>(interactee)) {
-    ball->SetUpSimulation(Bottom(), wallZ - depth, 0, 0);
-    return true;
-  }
+  if (interactee->FallFromWall(Bottom(), wallZ - depth)) return true;
   return HandleGroundBelow(interactee);
 }
 
@@ -84,8 +79,8 @@ bool IEWall::HandleGroundBelow(IObject* interactee) {
     IEntity* e = EntityHit(interactee, i);
     if (!e) continue;
     if (CatchOnSurface(interactee, e, i)) return true;
-    auto* furniture = dynamic_cast<Game::IOWrapper*>(e);
-    if (furniture && !dynamic_cast<Game::IOWrapper*>(interactee) && landing > furniture->Bottom() &&
+    IEntity* furniture = e->IsGroup() ? e : nullptr;
+    if (furniture && !interactee->IsGroup() && landing > furniture->Bottom() &&
         landing < furniture->Top() && interactee->Height() < std::fabs(furniture->Top() - landing + 0.2f)) {
       landing = furniture->Bottom();
       landingZ = furniture->transform()->position().z - 0.05f;

@@ -6,7 +6,7 @@
 #include "app/GameManager.h"
 #include "app/sound/SoundManager.h"
 #include "characters/PaletteObject.h"
-#include "core/Easing.h"
+#include "core/library/Easing.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"

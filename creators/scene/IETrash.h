@@ -6,7 +6,7 @@
 // itself are refused, since they would be back the next time the room opens.
 #include <string>
 
-#include "characters/PaletteState.h"
+#include "app/PaletteState.h"
 #include "core/IEntity.h"
 
 namespace Game {

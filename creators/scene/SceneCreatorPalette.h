@@ -6,7 +6,7 @@
 // build-mode creator work.
 #include "app/config/IslandNames.h"
 #include "app/config/TownNames.h"
-#include "characters/PaletteState.h"
+#include "app/PaletteState.h"
 #include "core/IObject.h"
 
 namespace Game {

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTestFixture.h"
-#include "core/Easing.h"
+#include "core/library/Easing.h"
 #include "core/library/Collider2DExtension.h"
 #include "core/library/ComponentExtension.h"
 #include "core/library/CustomExtensions.h"

@@ -1,4 +1,4 @@
-#include "hospital/HoverDataScriptable.h"
+#include "app/data/HoverDataScriptable.h"
 
 #include "app/assets/AssetLoader.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "core/Easing.h"
+#include "core/library/Easing.h"
 
 #include <cctype>
 #include <cmath>

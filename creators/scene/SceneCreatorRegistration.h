@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Game {
+// The build mode's own kinds: the palette, the wall and floor papers, the dustbin.
+void RegisterSceneCreatorComponents();
+}
