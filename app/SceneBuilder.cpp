@@ -102,45 +102,90 @@ void SceneBuilder::LoadScene(const std::string& sceneName, nlohmann::json config
   starting_ = false;
 }
 
-engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json config) {
-  const SceneType oldType = GameManager::CurrentSceneType;
-  const SceneType newType = PP_JSONHelper::GetNextSceneType(config);
-  engine::Ref<GameManager> gm(GameManager::instance());
+struct SceneBuilder::Load {
+  std::string sceneName;
+  nlohmann::json config;
+  SceneType oldType = SceneType::NONE;
+  SceneType newType = SceneType::NONE;
+  engine::Ref<GameManager> gm;
+  // The configuration of the scene being left, kept for a failed load.
+  nlohmann::json previousConfig;
+  Core::InteractiveSystem* oldRoom = nullptr;
+  engine::Scene* oldScene = nullptr;
+  // Null when the new scene could not be loaded.
+  engine::Scene* newScene = nullptr;
+  // The room on screen once the load is over.
+  Core::InteractiveSystem* room = nullptr;
+};
 
-  // 1-2. The scene on screen is being left.
-  const nlohmann::json previousConfig = currentConfigData;
+engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json config) {
+  Load load = LeaveCurrentScene(std::move(sceneName), std::move(config));
+  co_await ShowInterstitialIfAsked(load.config);
+  SilenceCurrentScene(load);
+  co_await BringInLoadingScreen();
+  co_await SaveCurrentScene(load);
+  co_await LoadNewScene(load);
+  if (!load.newScene) {
+    StayAfterFailedLoad(load);
+  } else {
+    co_await UnloadOldScene(load.oldScene);
+    co_await ActivateNewScene(load);
+  }
+  StartCoroutine(ClinicCheckLater());
+  co_await RemoveLoadingScreen();
+  StartSceneSound(load);
+  co_await ReleaseUnusedAssets();
+  AnnounceSceneLoaded(load);
+  // Back pressed while the room was still coming in: now that the builder
+  // is free, it goes back as the key asked.
+  if (load.room && load.room->LoadAbandoned()) StartCoroutine(BackAfterAbandonedLoad());
+}
+
+// The scene on screen is being left: its configuration is no longer current.
+SceneBuilder::Load SceneBuilder::LeaveCurrentScene(std::string sceneName, nlohmann::json config) {
+  Load load;
+  load.oldType = GameManager::CurrentSceneType;
+  load.newType = PP_JSONHelper::GetNextSceneType(config);
+  load.gm = GameManager::instance();
+  load.sceneName = std::move(sceneName);
+  load.config = std::move(config);
+  load.previousConfig = currentConfigData;
   currentConfigData = nullptr;
-  Core::InteractiveSystem* oldRoom = sceneDelegate.InteractiveSystem();
-  if (oldType == SceneType::GAME_SCENE) {
-    if (oldRoom) oldRoom->SendAnalyticsEvents();
+  load.oldRoom = sceneDelegate.InteractiveSystem();
+  if (load.oldType == SceneType::GAME_SCENE) {
+    if (load.oldRoom) load.oldRoom->SendAnalyticsEvents();
     if (ScreenShotCamera* cam = Camera()) cam->OnSceneUnload();
   }
+  return load;
+}
 
-  // 3. An interstitial, when asked for.
-  if (PP_JSONHelper::IsTrue(config, "showInterstitial")) {
-    InterstitialAdViewer* viewer = nullptr;
-    if (AdsHandler::ShowInterstitialAd(AdPlacements::Default, viewer)) {
-      if (engine::SceneObject* fake = fakeLoadingPanel.get()) fake->SetActive(true);
-      engine::Ref<InterstitialAdViewer> ad(viewer);
-      // Named awaiters throughout: GCC 12 destroys a capturing lambda made
-      // inside a co_await expression twice.
-      auto adOver = engine::Wait::While([ad] { return ad && ad->adLoadState == AdLoadState::Showing; });
-      co_await adOver;
-      if (GameManager* live = GameManager::instance()) live->ResetInterstitialAdTimer();
-    }
-    config.erase("showInterstitial");
+engine::Routine SceneBuilder::ShowInterstitialIfAsked(nlohmann::json& config) {
+  if (!PP_JSONHelper::IsTrue(config, "showInterstitial")) co_return;
+  InterstitialAdViewer* viewer = nullptr;
+  if (AdsHandler::ShowInterstitialAd(AdPlacements::Default, viewer)) {
+    if (engine::SceneObject* fake = fakeLoadingPanel.get()) fake->SetActive(true);
+    engine::Ref<InterstitialAdViewer> ad(viewer);
+    // Named awaiters throughout: GCC 12 destroys a capturing lambda made
+    // inside a co_await expression twice.
+    auto adOver = engine::Wait::While([ad] { return ad && ad->adLoadState == AdLoadState::Showing; });
+    co_await adOver;
+    if (GameManager* live = GameManager::instance()) live->ResetInterstitialAdTimer();
   }
+  config.erase("showInterstitial");
+}
 
-  // 4-5.
-  if (newType == SceneType::SCENE_SELECTION || newType == SceneType::CHARACTER_CREATOR ||
-      newType == SceneType::OBJECT_CREATOR)
+// The screenshot button hides on the way to a menu; the old room's music stops.
+void SceneBuilder::SilenceCurrentScene(const Load& load) {
+  if (load.newType == SceneType::SCENE_SELECTION || load.newType == SceneType::CHARACTER_CREATOR ||
+      load.newType == SceneType::OBJECT_CREATOR)
     if (ScreenShotCamera* cam = Camera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
-  if (oldType != SceneType::NONE) {
-    if (engine::AudioSource* music = MusicOf(oldRoom)) music->Stop();
+  if (load.oldType != SceneType::NONE) {
+    if (engine::AudioSource* music = MusicOf(load.oldRoom)) music->Stop();
     if (SoundManager* sounds = Sounds()) sounds->ToggleAudioSource(false);
   }
+}
 
-  // 6. The loading screen comes in.
+engine::Routine SceneBuilder::BringInLoadingScreen() {
   if (LoadingScreenPrefab) {
     if (engine::SceneObject* screen = engine::Instantiate(*LoadingScreenPrefab)) {
       screen->transform()->SetPosition({0, 0, 0});
@@ -153,69 +198,76 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
     // The curtain hides the rooms until it goes out: no need to draw them.
     if (currGO) engine::RenderModule::SetScreenCovered(true);
   }
+}
 
-  // 7. The old room saves itself.
+engine::Routine SceneBuilder::SaveCurrentScene(Load& load) {
   if (engine::SceneObject* fake = fakeLoadingPanel.get()) fake->SetActive(false);
-  engine::Scene* oldScene = engine::SceneManager::GetActiveScene();
+  load.oldScene = engine::SceneManager::GetActiveScene();
   co_await sceneDelegate.OnSceneUnload();
+}
 
-  // 8. The new scene, beside the old one.
-  engine::AsyncOp load = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-  auto loaded = engine::Wait::Until([load] { return !load || load->isDone; });
+// The new scene comes in beside the old one.
+engine::Routine SceneBuilder::LoadNewScene(Load& load) {
+  engine::AsyncOp op = engine::SceneManager::LoadSceneAsync(load.sceneName, engine::LoadSceneMode::Additive);
+  auto loaded = engine::Wait::Until([op] { return !op || op->isDone; });
   co_await loaded;
-  engine::Scene* newScene = (load && !load->failed) ? NewSceneNamed(sceneName, oldScene) : nullptr;
-  const bool failed = newScene == nullptr;
+  load.newScene = (op && !op->failed) ? NewSceneNamed(load.sceneName, load.oldScene) : nullptr;
+}
 
-  if (failed) {
-    // Nothing to go to: the scene on screen stays, with its configuration,
-    // rather than an empty screen.
-    engine::Log::Error("Scene " + sceneName + " could not be loaded; staying in " +
-                       (oldScene ? oldScene->name() : std::string("the current scene")));
-    if (GameManager* live = gm.get()) live->RestoreHistoryAfterFailedLoad();
-    GameManager::CurrentSceneType = oldType;
-    config = previousConfig;
-    if (oldScene) sceneName = oldScene->name();
-  } else {
-    // 9. The old one goes.
-    if (oldScene && oldScene != engine::SceneManager::PersistentScene()) {
-      engine::AsyncOp unload = engine::SceneManager::UnloadSceneAsync(oldScene);
-      auto unloaded = engine::Wait::Until([unload] { return !unload || unload->isDone; });
-      co_await unloaded;
-    }
-    // 10. The new scene takes over and gets its configuration.
-    engine::SceneManager::SetActiveScene(newScene);
-    sceneDelegate.iSystem = FetchObjectFromScene<Core::InteractiveSystem>(newScene);
-    co_await sceneDelegate.OnSceneLoaded(config);
-  }
+// Nothing to go to: the scene on screen stays, with its configuration,
+// rather than an empty screen.
+void SceneBuilder::StayAfterFailedLoad(Load& load) {
+  engine::Log::Error("Scene " + load.sceneName + " could not be loaded; staying in " +
+                     (load.oldScene ? load.oldScene->name() : std::string("the current scene")));
+  if (GameManager* live = load.gm.get()) live->RestoreHistoryAfterFailedLoad();
+  GameManager::CurrentSceneType = load.oldType;
+  load.config = load.previousConfig;
+  if (load.oldScene) load.sceneName = load.oldScene->name();
+}
 
-  // 11-12. The loading screen goes out.
-  StartCoroutine(ClinicCheckLater());
+engine::Routine SceneBuilder::UnloadOldScene(engine::Scene* oldScene) {
+  if (!oldScene || oldScene == engine::SceneManager::PersistentScene()) co_return;
+  engine::AsyncOp unload = engine::SceneManager::UnloadSceneAsync(oldScene);
+  auto unloaded = engine::Wait::Until([unload] { return !unload || unload->isDone; });
+  co_await unloaded;
+}
+
+// The new scene takes over and gets its configuration.
+engine::Routine SceneBuilder::ActivateNewScene(Load& load) {
+  engine::SceneManager::SetActiveScene(load.newScene);
+  sceneDelegate.iSystem = FetchObjectFromScene<Core::InteractiveSystem>(load.newScene);
+  co_await sceneDelegate.OnSceneLoaded(load.config);
+}
+
+engine::Routine SceneBuilder::RemoveLoadingScreen() {
   engine::RenderModule::SetScreenCovered(false);
   if (SceneTransition* t = currGO.get()) {
     co_await t->OnExit();
     engine::Destroy(t->gameObject());
   }
   currGO = nullptr;
+}
 
-  // 13. Music and effects for the new scene.
-  Core::InteractiveSystem* room = sceneDelegate.InteractiveSystem();
+// Music and effects for the scene now on screen.
+void SceneBuilder::StartSceneSound(Load& load) {
+  load.room = sceneDelegate.InteractiveSystem();
   if (GameManager::CurrentSceneType != SceneType::NONE)
-    if (engine::AudioSource* music = MusicOf(room)) music->Play();
+    if (engine::AudioSource* music = MusicOf(load.room)) music->Play();
   if (GameManager::CurrentSceneType == SceneType::GAME_SCENE)
-    if (ScreenShotCamera* cam = Camera()) cam->SetUpScreenShotCamera(room);
+    if (ScreenShotCamera* cam = Camera()) cam->SetUpScreenShotCamera(load.room);
   // Every scene plays effects (the town map and the creators too).
   if (SoundManager* sounds = Sounds()) sounds->ToggleAudioSource(true);
+}
 
-  // 14. Assets nothing uses any more.
+// Assets nothing uses any more go, a frame before the load is announced.
+engine::Routine SceneBuilder::ReleaseUnusedAssets() {
   engine::Assets::UnloadUnused();
   co_await engine::Wait::NextFrame();
+}
 
-  // 15.
-  currentConfigData = config;
-  OnNextSceneLoaded.Invoke(sceneName);
-  // Back pressed while the room was still coming in: now that the builder
-  // is free, it goes back as the key asked.
-  if (room && room->LoadAbandoned()) StartCoroutine(BackAfterAbandonedLoad());
+void SceneBuilder::AnnounceSceneLoaded(const Load& load) {
+  currentConfigData = load.config;
+  OnNextSceneLoaded.Invoke(load.sceneName);
 }
 
 engine::Routine SceneBuilder::BackAfterAbandonedLoad() {

@@ -77,7 +77,23 @@ class SceneBuilder : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 
  private:
+  // One load's working state, handed from step to step.
+  struct Load;
+  // The load, as a list of the steps below.
   engine::Routine LoadRoutine(std::string sceneName, nlohmann::json configData);
+  Load LeaveCurrentScene(std::string sceneName, nlohmann::json config);
+  engine::Routine ShowInterstitialIfAsked(nlohmann::json& config);
+  void SilenceCurrentScene(const Load& load);
+  engine::Routine BringInLoadingScreen();
+  engine::Routine SaveCurrentScene(Load& load);
+  engine::Routine LoadNewScene(Load& load);
+  void StayAfterFailedLoad(Load& load);
+  engine::Routine UnloadOldScene(engine::Scene* oldScene);
+  engine::Routine ActivateNewScene(Load& load);
+  engine::Routine RemoveLoadingScreen();
+  void StartSceneSound(Load& load);
+  engine::Routine ReleaseUnusedAssets();
+  void AnnounceSceneLoaded(const Load& load);
   engine::Routine ClinicCheckLater();
   engine::Routine BackAfterAbandonedLoad();
   std::string loadingScene_;
