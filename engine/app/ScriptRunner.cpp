@@ -1,5 +1,7 @@
 #include "engine/app/ScriptRunner.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -195,132 +197,228 @@ bool ScriptRunner::Run(const json& steps, std::string& error) {
   return true;
 }
 
-bool ScriptRunner::Step(const json& s, std::string& error) {
-  if (!s.is_object()) {
-    error = "a step must be an object";
-    return false;
+// One handler per main key. A handler gets the step, the key that picked it
+// and the pointer id, and fills `error` when it fails.
+struct ScriptRunner::Steps {
+  struct Call {
+    ScriptRunner& runner;
+    const json& step;
+    const char* key;
+    int id;
+    std::string& error;
+  };
+  using Handler = bool (*)(Call&);
+  struct Entry {
+    const char* key;
+    Handler run;
+    // Beside one of these the key is that step's option, not a step ("seconds" of a drag).
+    std::array<const char*, 2> optionOf{};
+  };
+
+  static const Entry* Find(const json& s) {
+    // In order: a step with more than one main key runs the first listed.
+    static constexpr Entry kTable[] = {
+        {"frames", &Steps::RunFrames},
+        {"seconds", &Steps::RunSeconds, {"drag", "drag_object"}},
+        {"wait_scene", &Steps::WaitScene},
+        {"down", &Steps::Pointer},
+        {"move", &Steps::Pointer},
+        {"up", &Steps::Pointer},
+        {"tap", &Steps::Tap},
+        {"tap_object", &Steps::TapObject},
+        {"drag", &Steps::Drag},
+        {"drag_object", &Steps::Drag},
+        {"key", &Steps::Key},
+        {"pause", &Steps::Pause},
+        {"resume", &Steps::Pause},
+        {"quit", &Steps::Quit},
+        {"screenshot", &Steps::Screenshot},
+        {"dump", &Steps::WriteDump},
+    };
+    for (const Entry& e : kTable) {
+      if (!s.contains(e.key)) continue;
+      const bool option = std::any_of(e.optionOf.begin(), e.optionOf.end(),
+                                      [&](const char* other) { return other && s.contains(other); });
+      if (!option) return &e;
+    }
+    return nullptr;
   }
-  const int id = s.value("id", 0);
-  Vector2 p;
-  if (s.contains("frames")) {
-    Frames(std::max(0, s["frames"].get<int>()));
-  } else if (s.contains("seconds") && !s.contains("drag") && !s.contains("drag_object")) {
-    Frames(static_cast<int>(std::lround(s["seconds"].get<double>() / kFrame)));
-  } else if (s.contains("wait_scene")) {
-    const std::string name = s["wait_scene"].get<std::string>();
-    const double timeout = s.value("timeout", 20.0);
+
+  static bool RunFrames(Call& c) {
+    Frames(std::max(0, c.step["frames"].get<int>()));
+    return true;
+  }
+
+  static bool RunSeconds(Call& c) {
+    Frames(static_cast<int>(std::lround(c.step["seconds"].get<double>() / kFrame)));
+    return true;
+  }
+
+  static bool WaitScene(Call& c) {
+    const std::string name = c.step["wait_scene"].get<std::string>();
+    const double timeout = c.step.value("timeout", 20.0);
     const int maxFrames = static_cast<int>(timeout / kFrame);
     for (int f = 0;; ++f) {
       Scene* a = SceneManager::GetActiveScene();
-      if (a && a->name() == name && !IsLoading()) break;
+      if (a && a->name() == name && !IsLoading()) return true;
       if (f >= maxFrames) {
-        error = "timed out after " + std::to_string(timeout) + " s waiting for scene " + name +
-                " (active: " + (a ? a->name() : std::string("none")) + ")";
+        c.error = "timed out after " + std::to_string(timeout) + " s waiting for scene " + name +
+                  " (active: " + (a ? a->name() : std::string("none")) + ")";
         return false;
       }
       Frames(1);
     }
-  } else if (s.contains("down") || s.contains("move") || s.contains("up")) {
-    const char* key = s.contains("down") ? "down" : s.contains("move") ? "move" : "up";
-    if (!ReadPoint(s[key], p)) {
-      error = "needs a point [x, y]";
+  }
+
+  // "down", "move" or "up".
+  static bool Pointer(Call& c) {
+    Vector2 p;
+    if (!ReadPoint(c.step[c.key], p)) {
+      c.error = "needs a point [x, y]";
       return false;
     }
-    if (s.contains("down")) Input::PointerDown(id, p);
-    else if (s.contains("move")) Input::PointerMove(id, p);
-    else Input::PointerUp(id, p);
+    const std::string key = c.key;
+    if (key == "down") Input::PointerDown(c.id, p);
+    else if (key == "move") Input::PointerMove(c.id, p);
+    else Input::PointerUp(c.id, p);
     Frames(1);
-  } else if (s.contains("tap")) {
-    if (!ReadPoint(s["tap"], p)) {
-      error = "needs a point [x, y]";
-      return false;
-    }
+    return true;
+  }
+
+  static void TapAt(int id, Vector2 p) {
     Input::PointerDown(id, p);
     Frames(1);
     Input::PointerUp(id, p);
     Frames(1);
-  } else if (s.contains("tap_object")) {
-    float x, y;
-    if (!ScreenPointOf(s["tap_object"].get<std::string>(), x, y)) {
-      error = "object not found";
+  }
+
+  static bool Tap(Call& c) {
+    Vector2 p;
+    if (!ReadPoint(c.step["tap"], p)) {
+      c.error = "needs a point [x, y]";
       return false;
     }
-    Input::PointerDown(id, {x, y});
-    Frames(1);
-    Input::PointerUp(id, {x, y});
-    Frames(1);
-  } else if (s.contains("drag") || s.contains("drag_object")) {
-    Vector2 a, b;
-    if (s.contains("drag")) {
-      if (!s["drag"].is_array() || s["drag"].size() != 2 || !ReadPoint(s["drag"][0], a) || !ReadPoint(s["drag"][1], b)) {
-        error = "needs [[x1, y1], [x2, y2]]";
-        return false;
-      }
-    } else {
-      if (!ScreenPointOf(s["drag_object"].get<std::string>(), a.x, a.y)) {
-        error = "object not found";
-        return false;
-      }
-      const json& to = s.contains("to") ? s["to"] : json();
-      if (to.is_string()) {
-        if (!ScreenPointOf(to.get<std::string>(), b.x, b.y)) {
-          error = "target object not found";
-          return false;
-        }
-      } else if (!ReadPoint(to, b)) {
-        error = "needs \"to\": a name or [x, y]";
-        return false;
-      }
+    TapAt(c.id, p);
+    return true;
+  }
+
+  static bool TapObject(Call& c) {
+    float x, y;
+    if (!ScreenPointOf(c.step["tap_object"].get<std::string>(), x, y)) {
+      c.error = "object not found";
+      return false;
     }
-    const int n = std::max(1, static_cast<int>(std::lround(s.value("seconds", 0.5) / kFrame)));
+    TapAt(c.id, {x, y});
+    return true;
+  }
+
+  // The two ends of a "drag" or "drag_object" step.
+  static bool DragEnds(Call& c, Vector2& a, Vector2& b) {
+    const json& s = c.step;
+    if (std::string(c.key) == "drag") {
+      if (!s["drag"].is_array() || s["drag"].size() != 2 || !ReadPoint(s["drag"][0], a) || !ReadPoint(s["drag"][1], b)) {
+        c.error = "needs [[x1, y1], [x2, y2]]";
+        return false;
+      }
+      return true;
+    }
+    if (!ScreenPointOf(s["drag_object"].get<std::string>(), a.x, a.y)) {
+      c.error = "object not found";
+      return false;
+    }
+    const json& to = s.contains("to") ? s["to"] : json();
+    if (to.is_string()) {
+      if (!ScreenPointOf(to.get<std::string>(), b.x, b.y)) {
+        c.error = "target object not found";
+        return false;
+      }
+    } else if (!ReadPoint(to, b)) {
+      c.error = "needs \"to\": a name or [x, y]";
+      return false;
+    }
+    return true;
+  }
+
+  static bool Drag(Call& c) {
+    Vector2 a, b;
+    if (!DragEnds(c, a, b)) return false;
+    const int n = std::max(1, static_cast<int>(std::lround(c.step.value("seconds", 0.5) / kFrame)));
     // The steps between are made from on-screen ends, so none is lost to
     // an end that is far off or no number.
     a = ClampToScreen(a, Input::mousePosition());
     b = ClampToScreen(b, a);
-    Input::PointerDown(id, a);
+    Input::PointerDown(c.id, a);
     Frames(1);
     for (int i = 1; i <= n; ++i) {
-      Input::PointerMove(id, Vector2::LerpUnclamped(a, b, static_cast<float>(i) / static_cast<float>(n)));
+      Input::PointerMove(c.id, Vector2::LerpUnclamped(a, b, static_cast<float>(i) / static_cast<float>(n)));
       Frames(1);
     }
-    Input::PointerUp(id, b);
+    Input::PointerUp(c.id, b);
     Frames(1);
-  } else if (s.contains("key")) {
-    const std::string k = s["key"].get<std::string>();
+    return true;
+  }
+
+  static bool Key(Call& c) {
+    const std::string k = c.step["key"].get<std::string>();
     if (k != "back" && k != "escape") {
-      error = "unknown key " + k;
+      c.error = "unknown key " + k;
       return false;
     }
     Input::KeyDown(KeyCode::Escape);
     Frames(1);
     Input::KeyUp(KeyCode::Escape);
     Frames(1);
-  } else if (s.contains("pause") || s.contains("resume")) {
-    World::Get().SendApplicationPause(s.contains("pause"));
+    return true;
+  }
+
+  // "pause" or "resume".
+  static bool Pause(Call& c) {
+    World::Get().SendApplicationPause(std::string(c.key) == "pause");
     Frames(1);
-  } else if (s.contains("quit")) {
+    return true;
+  }
+
+  static bool Quit(Call& c) {
     World::Get().SendApplicationQuit();
-    quit_ = true;
-  } else if (s.contains("screenshot")) {
-    const std::string path = Resolve(s["screenshot"].get<std::string>());
+    c.runner.quit_ = true;
+    return true;
+  }
+
+  static bool Screenshot(Call& c) {
+    const std::string path = c.runner.Resolve(c.step["screenshot"].get<std::string>());
     const auto dir = std::filesystem::path(path).parent_path();
     if (!dir.empty()) FileUtil::CreateDirectories(dir.string());
     if (!Display::SaveScreenshot(path)) {
-      error = "screenshot " + path + " was not written";
+      c.error = "screenshot " + path + " was not written";
       return false;
     }
     Log::Info("Screenshot written to " + path);
-  } else if (s.contains("dump")) {
-    const std::string path = Resolve(s["dump"].get<std::string>());
-    if (!FileUtil::WriteFileAtomic(path, Dump().dump(2))) {
-      error = "dump " + path + " was not written";
+    return true;
+  }
+
+  static bool WriteDump(Call& c) {
+    const std::string path = c.runner.Resolve(c.step["dump"].get<std::string>());
+    if (!FileUtil::WriteFileAtomic(path, ScriptRunner::Dump().dump(2))) {
+      c.error = "dump " + path + " was not written";
       return false;
     }
-  } else {
+    return true;
+  }
+};
+
+bool ScriptRunner::Step(const json& s, std::string& error) {
+  if (!s.is_object()) {
+    error = "a step must be an object";
+    return false;
+  }
+  const int id = s.value("id", 0);
+  const Steps::Entry* entry = Steps::Find(s);
+  if (!entry) {
     error = "unknown step";
     return false;
   }
-  return true;
+  Steps::Call call{*this, s, entry->key, id, error};
+  return entry->run(call);
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ class ScriptRunner {
   static SceneObject* FindActive(const std::string& nameOrPath);
 
  private:
+  // The step handlers and the table that picks one by the step's main key.
+  struct Steps;
   bool Step(const nlohmann::json& step, std::string& error);
   std::string Resolve(const std::string& path) const;
   std::string outDir_;

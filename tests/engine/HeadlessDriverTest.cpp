@@ -6,6 +6,7 @@
 #include "engine/app/DemoTapCounter.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
@@ -67,5 +68,49 @@ TEST_F(HeadlessDriverTest, AFailingStepIsNamed) {
   EXPECT_FALSE(runner.Run(json::parse(R"([{"jump": 1}])"), error));
   EXPECT_NE(error.find("unknown step"), std::string::npos) << error;
 }
+
+// Each main key runs its own step: seen by the frames it runs or the error
+// only its handler gives.
+struct StepCase {
+  const char* step;
+  int frames;
+  const char* error;  // empty: the step succeeds
+};
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.step; }
+
+class HeadlessStepTest : public EngineTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(HeadlessStepTest, TheMainKeyPicksTheStep) {
+  ScriptRunner runner;
+  runner.SetOutputDir(dataDir);
+  std::string error;
+  const int before = Time::frameCount();
+  const bool ok = runner.Run(json::array({json::parse(GetParam().step)}), error);
+  const std::string expected = GetParam().error;
+  if (expected.empty()) {
+    EXPECT_TRUE(ok) << error;
+    EXPECT_EQ(Time::frameCount() - before, GetParam().frames);
+    EXPECT_EQ(runner.quitRequested(), std::string(GetParam().step).find("quit") != std::string::npos);
+  } else {
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, HeadlessStepTest,
+    ::testing::Values(StepCase{R"({"frames": 3})", 3, ""}, StepCase{R"({"seconds": 0.5})", 30, ""},
+                      StepCase{R"({"seconds": 0.5, "drag": 1})", 0, "needs [[x1, y1], [x2, y2]]"},
+                      StepCase{R"({"frames": 2, "tap": [10, 10]})", 2, ""},
+                      StepCase{R"({"wait_scene": "Nowhere", "timeout": 0.05})", 0, "timed out"},
+                      StepCase{R"({"down": 1})", 0, "needs a point [x, y]"},
+                      StepCase{R"({"move": [10, 10]})", 1, ""}, StepCase{R"({"up": [10, 10]})", 1, ""},
+                      StepCase{R"({"tap": [10, 10]})", 2, ""},
+                      StepCase{R"({"tap_object": "Nope"})", 0, "object not found"},
+                      StepCase{R"({"drag_object": "Nope"})", 0, "object not found"},
+                      StepCase{R"({"key": "space"})", 0, "unknown key space"},
+                      StepCase{R"({"key": "back"})", 2, ""}, StepCase{R"({"pause": true})", 1, ""},
+                      StepCase{R"({"resume": true})", 1, ""}, StepCase{R"({"quit": true})", 0, ""},
+                      StepCase{R"({"dump": "d.json"})", 0, ""}));
 
 }  // namespace
