@@ -5,6 +5,7 @@
 #include "characters/CharacterRegistration.h"
 #include "core/CoreRegistration.h"
 #include "creators/character/CharacterCreatorRegistration.h"
+#include "creators/play/PlayModeRegistration.h"
 #include "creators/scene/SceneCreatorRegistration.h"
 #include "objects/ObjectsRegistration.h"
 #include "objects/SeatingRegistration.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
   Game::RegisterAssetComponents();
   Game::RegisterCharacterCreatorComponents();
   Game::RegisterSceneCreatorComponents();
+  Game::RegisterPlayModeComponents();
   Game::RegisterCharacterComponents();
   Game::RegisterServiceComponents();
   Game::RegisterPropsComponents();

@@ -4,14 +4,14 @@
 
 namespace Game {
 
-Core::GameSystemHandler* SceneDelegate::gameSystem() const {
+Core::ISystemHandler* SceneDelegate::gameSystem() const {
   Core::InteractiveSystem* s = iSystem.get();
-  return s && s->GetActiveHandler() == &s->gameplay ? &s->gameplay : nullptr;
+  return s && s->GetActiveHandler() == s->GameplayHandler() ? s->GameplayHandler() : nullptr;
 }
 
-Core::CreatorSystemHandler* SceneDelegate::creatorSystem() const {
+Core::ISystemHandler* SceneDelegate::creatorSystem() const {
   Core::InteractiveSystem* s = iSystem.get();
-  return s && s->GetActiveHandler() == &s->creator ? &s->creator : nullptr;
+  return s && s->GetActiveHandler() == s->CreatorHandler() ? s->CreatorHandler() : nullptr;
 }
 
 engine::Routine SceneDelegate::OnSceneLoaded(nlohmann::json configData) {

@@ -11,9 +11,8 @@
 #include "engine/routine/Routine.h"
 
 namespace Core {
-class CreatorSystemHandler;
-class GameSystemHandler;
 class InteractiveSystem;
+class ISystemHandler;
 }  // namespace Core
 
 namespace Game {
@@ -26,8 +25,8 @@ struct SceneDelegate {
 
   Core::InteractiveSystem* InteractiveSystem() const { return iSystem.get(); }
   // The play (build) handler when it is the active one, else null.
-  Core::GameSystemHandler* gameSystem() const;
-  Core::CreatorSystemHandler* creatorSystem() const;
+  Core::ISystemHandler* gameSystem() const;
+  Core::ISystemHandler* creatorSystem() const;
 
   // Takes "sceneId" from the configuration (when one is given), then waits
   // for the room's own load.

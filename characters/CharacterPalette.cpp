@@ -8,7 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
-#include "core/GameSystemHandler.h"
+#include "characters/ICharacterPaletteHost.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -51,10 +51,10 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
 
   if (engine::Camera* cam = iSystem->Camera()) transform()->SetParent(cam->transform(), false);
   transform()->SetLocalPosition({0, 0, 10});
-  handler = &iSystem->gameplay;
+  handler = dynamic_cast<ICharacterPaletteHost*>(iSystem->GameplayHandler());
   tab = ISystemTab::GetSystemTab(iSystem);
   if (tab) tab->database = &database;
-  handler->SetCharacterPalette(tab.get(), this);
+  if (handler) handler->SetCharacterPalette(tab.get(), this);
   database.SetWorld(PP_JSONHelper::GetWorldName(configData), PP_JSONHelper::GetTownName(configData));
   selectedCategory = database.town == TownNames::PetShop ? "pets" : "characters";
   visibility = 0;
@@ -72,7 +72,7 @@ void CharacterPalette::OnSceneUnload() {
     database.Save();
     if (tab) tab->Save();
     if (handler)
-      for (auto& ref : handler->paletteObjects)
+      for (auto& ref : handler->PaletteObjects())
         if (PaletteObject* o = ref.get()) database.ReturnToBuffer(o);
     handler = nullptr;
     if (SceneBuilder* sb = SceneBuilder::Instance(); sb && sb->characterPalette.get() == this)
@@ -137,7 +137,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
     engine::Log::Warning("CharacterPalette: no room to place " + assetGuid + " in");
     return nullptr;
   }
-  for (auto& ref : handler->paletteObjects) {
+  for (auto& ref : handler->PaletteObjects()) {
     if (SameKey(ref.get(), assetGuid)) {
       engine::Log::Warning("CharacterPalette: " + assetGuid + " is already in this room");
       return nullptr;
@@ -149,7 +149,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
   o->transform()->SetPosition(worldPos);
   o->gameObject()->SetActive(true);
   o->SetISystem(room);
-  handler->paletteObjects.emplace_back(o);
+  handler->PaletteObjects().emplace_back(o);
   database.SaveCharacterState(o);
   // Let go where it was put, as at the end of a drag out of the strip.
   o->OnReleased();
@@ -161,7 +161,7 @@ void CharacterPalette::TakeBack(PaletteObject* paletteObject) {
   if (!paletteObject) return;
   const std::string key = paletteObject->PreferredGuid();
   if (handler) {
-    auto& list = handler->paletteObjects;
+    auto& list = handler->PaletteObjects();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [paletteObject](const engine::Ref<PaletteObject>& r) {
                                 return !r || r.get() == paletteObject;

@@ -20,12 +20,12 @@ class Sprite;
 }  // namespace engine
 
 namespace Core {
-class GameSystemHandler;
 class InteractiveSystem;
 }  // namespace Core
 
 namespace Game {
 
+class ICharacterPaletteHost;
 class PaletteObject;
 
 class CharacterPalette : public Core::IObject {
@@ -55,7 +55,8 @@ class CharacterPalette : public Core::IObject {
   bool isLoading = false;
   CharacterDatabase database;
   std::unique_ptr<ISystemTab> tab;
-  Core::GameSystemHandler* handler = nullptr;
+  // The room's play mode, while the palette is in a room that has one.
+  ICharacterPaletteHost* handler = nullptr;
   // The category opened last ("pets" in the pet-shop town).
   std::string selectedCategory;
 

@@ -183,7 +183,7 @@ bool PaletteObject::OnTakenByBedOrPalette(Core::IEntity* interactor) {
 
 void PaletteObject::ReturnToPalette(CharacterPalette* palette) {
   if (!palette)
-    if (Core::InteractiveSystem* room = ISystem()) palette = room->gameplay.palette.get();
+    if (Core::InteractiveSystem* room = ISystem()) palette = dynamic_cast<CharacterPalette*>(room->GameplayHandler()->Palette());
   if (!palette) {
     engine::Log::Warning(GetName() + ": no character palette to go back to");
     return;

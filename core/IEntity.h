@@ -77,6 +77,12 @@ class IEntity : public engine::Component {
   virtual bool OnHandleInteractee(IObject* /*interactee*/) { return false; }
   // Asked when it did not take it: does it block it?
   virtual bool OnObstructInteractee(IObject* /*interactee*/) { return false; }
+  // A held object comes near: true when this entity takes its hover.
+  virtual bool OnHoverEnterInteractee(IObject* /*interactee*/) { return false; }
+  virtual void OnHoverInteracteeExit(IObject* /*interactee*/) {}
+  // Where an object hovering here is pulled while the finger is at
+  // `touchPoint` (world units); false when it follows the finger.
+  virtual bool HoverPullPoint(engine::Vector2 /*touchPoint*/, engine::Vector3& /*goal*/) const { return false; }
   virtual void SetParent(IEntity* newParent, engine::Transform* parentTransform);
   virtual bool IsOverlapAABB(IEntity* other);
   virtual engine::Vector3 PositionAfterSettingBottom(float bottomInWorld);

@@ -140,7 +140,7 @@ void IOScrollingObject::MultilevelScroll(engine::Vector2 worldPoint) {
 
 bool IOScrollingObject::OnTap(engine::Vector2, int) {
   // A tap on the empty room closes an open character palette.
-  if (InteractiveSystem* room = HeldSystem(); room && room->IsPlayMode()) room->gameplay.OnEmptySpaceTap();
+  if (InteractiveSystem* room = HeldSystem(); room && room->IsPlayMode()) room->GameplayHandler()->OnEmptySpaceTap();
   return true;
 }
 

@@ -153,7 +153,7 @@ void IObject::OnSelected() {
   StartCoroutine(ElevationRoutine());
   InteractiveSystem* room = RoomOf(this);
   if (room && room->IsCreateMode())
-    if (IObject* palette = room->creator.palette.get()) CreatorPaletteLeft = palette->Left();
+    if (IObject* palette = room->CreatorHandler()->Palette()) CreatorPaletteLeft = palette->Left();
 }
 
 engine::Routine IObject::ElevationRoutine() {

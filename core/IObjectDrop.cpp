@@ -7,7 +7,6 @@
 #include "core/InteractiveSystem.h"
 #include "core/MergerSystem.h"
 #include "core/surfaces/IEMainGround.h"
-#include "creators/scene/IETrash.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
@@ -70,10 +69,10 @@ void IObject::SortList(std::vector<engine::Collider2D*>& hits, int from, int to)
 engine::Vector3 IObject::OnPositionUpdate(engine::Vector3 newPosition) {
   InteractiveSystem* room = RoomOf(this);
   if (room && room->IsCreateMode() && IsSelected()) {
-    if (auto* trash = dynamic_cast<Game::IETrash*>(hoverInteractor.get()); trash && trash->IsCloseToSnapArea(touchPoint)) {
+    engine::Vector3 goal;
+    if (IEntity* h = hoverInteractor.get(); h && h->HoverPullPoint(touchPoint, goal)) {
       // Pulled toward the open bin instead of following the finger.
       const engine::Vector3 present = Position();
-      const engine::Vector3 goal = trash->Position() + Game::IETrash::offsetPos;
       return engine::Vector3::Lerp(present, goal, engine::Mathf::Clamp01(engine::Time::deltaTime() * 15.0f));
     }
   }
@@ -99,15 +98,14 @@ void IObject::OnMoved(engine::Vector2) {
 
 bool IObject::OnHoverEnter(IEntity* interactor) {
   if (!interactor || interactor->id != ID::TRASH) return false;
-  auto* trash = dynamic_cast<Game::IETrash*>(interactor);
-  return trash && trash->OnHoverEnterInteractee(this);
+  return interactor->OnHoverEnterInteractee(this);
 }
 
 bool IObject::OnHover(IEntity*) { return true; }
 
 void IObject::OnHoverExit(IEntity* interactor) {
   if (!interactor || interactor->id != ID::TRASH) return;
-  if (auto* trash = dynamic_cast<Game::IETrash*>(interactor)) trash->OnHoverInteracteeExit(this);
+  interactor->OnHoverInteracteeExit(this);
 }
 
 bool IObject::OnTap(engine::Vector2, int) { return false; }

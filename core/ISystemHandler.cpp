@@ -25,6 +25,8 @@ void CollectEntities(engine::Transform* t, const engine::Transform* skip, std::v
 engine::Routine ISystemHandler::OnSceneLoaded(nlohmann::json, nlohmann::json) { co_return; }
 engine::Routine ISystemHandler::OnSceneUnload(nlohmann::json*) { co_return; }
 engine::Routine ISystemHandler::OnEnter(ISystemHandler*) { co_return; }
+void ISystemHandler::SerializeFields(engine::Fields&) {}
+void ISystemHandler::SaveOnPause(nlohmann::json&) {}
 engine::Routine ISystemHandler::OnExit(ISystemHandler*) { co_return; }
 
 engine::Routine ISystemHandler::SwitchTo(ISystemHandler* next) {

@@ -1,14 +1,20 @@
 #pragma once
 // A room mode (play or build). Both handlers live inside the room's root, so
-// they always exist; the room makes one of them active at load.
+// they always exist; the room makes one of them active at load. The layers
+// that own the modes register their makers (SystemHandlerFactory.h).
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 
+namespace engine {
+class Fields;
+}
+
 namespace Core {
 
 class IEntity;
+class IObject;
 class InteractiveSystem;
 
 class ISystemHandler {
@@ -29,6 +35,21 @@ class ISystemHandler {
   virtual engine::Routine SwitchTo(ISystemHandler* next);
   // The mode set-up of one entity.
   virtual void InitIEntity(IEntity* iEntity) = 0;
+
+  // The handler's authored parts, read and written with the room's fields.
+  virtual void SerializeFields(engine::Fields& f);
+  // Once the room's entities are fetched, before they start.
+  virtual void OnEntitiesFetched() {}
+  // The pause save: adds the handler's keys to `data` and writes its own files.
+  virtual void SaveOnPause(nlohmann::json& data);
+  // The mode's palette, once the load has made one.
+  virtual IObject* Palette() const { return nullptr; }
+  // Takes the palette off screen (a room under construction shows none).
+  virtual void HidePalette() {}
+  // The back key; true when the handler kept it.
+  virtual bool OnBack() { return false; }
+  // A tap on the empty room.
+  virtual void OnEmptySpaceTap() {}
 };
 
 }  // namespace Core

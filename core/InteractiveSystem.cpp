@@ -20,12 +20,11 @@
 #include "core/IObject.h"
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
+#include "core/SystemHandlerFactory.h"
 #include "core/TrashSystem.h"
 #include "core/library/StringExtension.h"
 #include "core/library/TransformExtension.h"
 #include "core/surfaces/ChildrenSerializer.h"
-#include "creators/scene/IESkinnedBG.h"
-#include "creators/scene/IETrash.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -75,9 +74,11 @@ T* CreateChildEntity(engine::Transform* root, const char* name, engine::Vector3 
 
 double InteractiveSystem::gameStartTime = 0;
 
-InteractiveSystem::InteractiveSystem() {
-  creator.iSystem = this;
-  gameplay.iSystem = this;
+InteractiveSystem::InteractiveSystem()
+    : creator_(MakeSystemHandler(SystemHandlerMode::Creator)),
+      gameplay_(MakeSystemHandler(SystemHandlerMode::Gameplay)) {
+  creator_->iSystem = this;
+  gameplay_->iSystem = this;
 }
 
 InteractiveSystem::~InteractiveSystem() = default;
@@ -261,22 +262,24 @@ IEntity* InteractiveSystem::GetIEntityByInstanceId(int instanceId) const {
 
 // --- modes ------------------------------------------------------------------------------------
 
-bool InteractiveSystem::IsPlayMode() const { return systemHandler == &gameplay; }
-bool InteractiveSystem::IsCreateMode() const { return systemHandler == &creator && !_onlyPlayMode; }
+bool InteractiveSystem::IsPlayMode() const { return systemHandler == gameplay_.get(); }
+bool InteractiveSystem::IsCreateMode() const { return systemHandler == creator_.get() && !_onlyPlayMode; }
 
 namespace {
 engine::Routine ToggleRoutine(InteractiveSystem* room) {
-  if (room->systemHandler == &room->gameplay) {
+  ISystemHandler* gameplay = room->GameplayHandler();
+  ISystemHandler* creator = room->CreatorHandler();
+  if (room->systemHandler == gameplay) {
     // A play-only room never gets the build mode.
     if (room->OnlyPlayMode()) co_return;
     room->systemHandlerMode = SystemHandlerMode::Creator;
-    co_await room->gameplay.SwitchTo(&room->creator);
-    room->systemHandler = &room->creator;
-  } else if (room->systemHandler == &room->creator) {
+    co_await gameplay->SwitchTo(creator);
+    room->systemHandler = creator;
+  } else if (room->systemHandler == creator) {
     if (room->iInputSystem) room->iInputSystem->ReleaseStaticPointers();
     room->systemHandlerMode = SystemHandlerMode::Gameplay;
-    co_await room->creator.SwitchTo(&room->gameplay);
-    room->systemHandler = &room->gameplay;
+    co_await creator->SwitchTo(gameplay);
+    room->systemHandler = gameplay;
   }
 }
 }  // namespace
@@ -303,17 +306,17 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   // Openers write the flags as booleans, numbers or text alike.
   auto flag = [&](const char* key) { return Game::PP_JSONHelper::IsTrue(_configData, key); };
   _onlyPlayMode = flag("onlyPlayScene");
-  gameplay.iSystem = this;
-  creator.iSystem = _onlyPlayMode ? nullptr : this;
-  if (flag("createMode") && !_onlyPlayMode) systemHandler = &creator;
-  else if (flag("playMode")) systemHandler = &gameplay;
+  gameplay_->iSystem = this;
+  creator_->iSystem = _onlyPlayMode ? nullptr : this;
+  if (flag("createMode") && !_onlyPlayMode) systemHandler = creator_.get();
+  else if (flag("playMode")) systemHandler = gameplay_.get();
   else systemHandler = nullptr;
-  systemHandlerMode = systemHandler == &creator ? SystemHandlerMode::Creator : SystemHandlerMode::Gameplay;
+  systemHandlerMode = systemHandler == creator_.get() ? SystemHandlerMode::Creator : SystemHandlerMode::Gameplay;
 
   co_await FetchAll();
   // The build-mode dustbin is a drop target only while build mode is on
   // (its handler registers it on entering), play-only rooms included.
-  if (Game::IETrash* bin = creator.trash.get()) bin->SetISystem(nullptr);
+  creator_->OnEntitiesFetched();
   co_await StartIObjects();
   if (!sceneId.empty()) co_await LoadAll(_configData);
   if (loadAbandoned_) {
@@ -323,7 +326,7 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
     co_return;
   }
   if (systemHandler) co_await systemHandler->OnEnter(nullptr);
-  if (IsUnderConstructionScene() && systemHandler == &gameplay) gameplay.HidePalette();
+  if (IsUnderConstructionScene() && systemHandler == gameplay_.get()) gameplay_->HidePalette();
   roomLoading_ = false;
 
   auto listeners = sceneLoadedListeners_;
@@ -411,8 +414,8 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
   Game::GameManager::ShowBackButton(true);
 
   if (systemHandler) {
-    co_await gameplay.OnSceneLoaded(configData, document);
-    if (!_onlyPlayMode) co_await creator.OnSceneLoaded(configData, document);
+    co_await gameplay_->OnSceneLoaded(configData, document);
+    if (!_onlyPlayMode) co_await creator_->OnSceneLoaded(configData, document);
   }
   if (engine::SceneObject* anim = underConstructionAnim.get()) anim->SetActive(true);
 }
@@ -495,8 +498,8 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
       co_return;
     }
     nlohmann::json data = ExportJSON();
-    co_await gameplay.OnSceneUnload(&data);
-    if (!_onlyPlayMode) co_await creator.OnSceneUnload(&data);
+    co_await gameplay_->OnSceneUnload(&data);
+    if (!_onlyPlayMode) co_await creator_->OnSceneUnload(&data);
     SaveAll(data);
   } else if (Game::PP_JSONHelper::GetNextSceneType(_configData) == Game::SceneType::SCENE_SELECTION) {
     SaveTownMapCamera();
@@ -626,9 +629,8 @@ void InteractiveSystem::OnApplicationPause(bool paused) {
     return;
   }
   nlohmann::json data = ExportJSON();
-  gameplay.SaveSceneObjectsData(data);
-  if (!_onlyPlayMode) creator.SaveSkinnedBGData(data);
-  gameplay.SaveCharacterData();
+  gameplay_->SaveOnPause(data);
+  if (!_onlyPlayMode) creator_->SaveOnPause(data);
   SaveAll(data);
 }
 
@@ -636,7 +638,7 @@ void InteractiveSystem::OnApplicationPause(bool paused) {
 
 bool InteractiveSystem::OnBackButton() {
   // An open character palette is closed first.
-  if (gameplay.OnBack()) return true;
+  if (gameplay_->OnBack()) return true;
   std::vector<engine::Ref<IObject>> objects;
   for (auto& [key, o] : iObjects) objects.emplace_back(o);
   for (auto& o : objects)
@@ -740,9 +742,8 @@ void InteractiveSystem::SerializeFields(engine::Fields& f) {
   f.ref("underConstructionAnim", underConstructionAnim);
   f.ref("dayNight", dayNight);
   // The two mode handlers live inside the root; their authored parts too.
-  f.refs("sceneItems", gameplay.sceneItems);
-  f.refs("skinnedBgs", creator.skinnedBgs);
-  f.ref("trash", creator.trash);
+  gameplay_->SerializeFields(f);
+  creator_->SerializeFields(f);
   f.ref("bubbleSpawner", bubbleSpawner);
   f.ref("mainGround", mainGround);
   f.ref("scrollingListner", scrollingListner);

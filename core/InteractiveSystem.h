@@ -12,8 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/CreatorSystemHandler.h"
-#include "core/GameSystemHandler.h"
+#include "core/ISystemHandler.h"
 #include "core/PendingChildRecords.h"
 #include "core/SystemHandlerMode.h"
 #include "engine/core/Component.h"
@@ -100,8 +99,15 @@ class InteractiveSystem : public engine::Component,
   bool IsInitialized = false;
   ISystemHandler* systemHandler = nullptr;  // the active mode, none until the load picks one
   ISystemHandler* GetActiveHandler() const { return systemHandler; }
-  CreatorSystemHandler creator;
-  GameSystemHandler gameplay;
+  // The two mode handlers, made at creation (never null).
+  ISystemHandler* CreatorHandler() const { return creator_.get(); }
+  ISystemHandler* GameplayHandler() const { return gameplay_.get(); }
+  // The mode handler of type T, null when neither is one.
+  template <class T>
+  T* Handler() const {
+    if (auto* h = dynamic_cast<T*>(gameplay_.get())) return h;
+    return dynamic_cast<T*>(creator_.get());
+  }
   SystemHandlerMode systemHandlerMode = SystemHandlerMode::Gameplay;
   nlohmann::json _configData = nlohmann::json::object();
   engine::Ref<IObject> selectedIObject;
@@ -207,6 +213,8 @@ class InteractiveSystem : public engine::Component,
   void SaveTownMapCamera();
 
   engine::Ref<engine::Camera> camera_;
+  std::unique_ptr<ISystemHandler> creator_;
+  std::unique_ptr<ISystemHandler> gameplay_;
   std::vector<engine::Ref<IObject>> objectSnapshot_;
   bool snapshotDirty_ = true;
   std::map<int, std::function<void(const nlohmann::json&)>> sceneLoadedListeners_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/PaletteObject.h"
+#include "core/IObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"

@@ -9,17 +9,13 @@
 #include "core/IStateManagerDelegate.h"
 #include "engine/core/Component.h"
 
-namespace Game {
-class PaletteObject;
-}
-
 namespace Core {
 
 class StateManager : public engine::Component {
   ENGINE_COMPONENT(StateManager)
  public:
   // The owner; it must implement IStateManagerDelegate.
-  engine::Ref<Game::PaletteObject> character;
+  engine::Ref<IObject> character;
   // The owner seen as delegate (set by Init).
   IStateManagerDelegate* target = nullptr;
   // One state per name of StateNames(), same order.

@@ -1,7 +1,7 @@
 #include "objects/IOSimple.h"
 
+#include "core/IBuildPalette.h"
 #include "core/InteractiveSystem.h"
-#include "creators/scene/SceneCreatorPalette.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,10 +22,10 @@ constexpr int kReleaseFilter[] = {
 };
 
 // The room's build palette, when it can have one.
-SceneCreatorPalette* BuildPalette(const Core::IObject* o) {
+Core::IBuildPalette* BuildPalette(const Core::IObject* o) {
   Core::InteractiveSystem* room = o->ISystem();
   if (!room || room->OnlyPlayMode()) return nullptr;
-  return dynamic_cast<SceneCreatorPalette*>(room->creator.palette.get());
+  return dynamic_cast<Core::IBuildPalette*>(room->CreatorHandler()->Palette());
 }
 }  // namespace
 
@@ -49,17 +49,14 @@ std::shared_ptr<engine::Sprite> IOSimple::GetSprite() const {
 void IOSimple::OnMoved(engine::Vector2 moveVector) {
   IObject::OnMoved(moveVector);
   if (!IsSelected()) return;
-  SceneCreatorPalette* palette = BuildPalette(this);
+  Core::IBuildPalette* palette = BuildPalette(this);
   // Over the palette, which lies along the right edge: get it out of the way.
-  if (palette && Position().x > CreatorPaletteLeft && palette->IsShowing == Core::Palette::State::Visible)
-    palette->TogglePalette(Core::Palette::State::Hidden);
+  if (palette && Position().x > CreatorPaletteLeft) palette->MakeRoomForDrag();
 }
 
 void IOSimple::OnReleased() {
   IObject::OnReleased();
-  SceneCreatorPalette* palette = BuildPalette(this);
-  if (palette && palette->PreviousToggleState == Core::Palette::State::Visible)
-    palette->TogglePalette(Core::Palette::State::Visible);
+  if (Core::IBuildPalette* palette = BuildPalette(this)) palette->ReturnAfterDrag();
 }
 
 // --- dump ---------------------------------------------------------------------------

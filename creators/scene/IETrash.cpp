@@ -11,6 +11,7 @@
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "core/LerpFunction.h"
+#include "creators/play/GameSystemHandler.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -38,8 +39,8 @@ bool IsTossedOut(const Core::IObject* o) {
 // items): deleting it would not last, since it is back when the room opens.
 bool ComesWithTheScene(Core::IObject* o, Core::InteractiveSystem* room) {
   if (o->prefabGuid.empty()) return true;
-  if (room)
-    for (auto& item : room->gameplay.sceneItems)
+  if (GameSystemHandler* play = room ? room->Handler<GameSystemHandler>() : nullptr)
+    for (auto& item : play->sceneItems)
       if (item.get() == o) return true;
   return false;
 }
@@ -63,7 +64,7 @@ void IETrash::IEUpdate() {
   Core::InteractiveSystem* room = ISystem();
   if (room && !GameManager::IsTutorialModeActive()) {
     Core::IObject* held = room->selectedIObject.get();
-    const bool counts = held && held != room->scrollingListner.get() && held != room->creator.palette.get();
+    const bool counts = held && held != room->scrollingListner.get() && held != room->CreatorHandler()->Palette();
     if (counts) {
       heldFor_ += engine::Time::deltaTime();
       if (heldFor_ > kShowAfterHold) ToggleVisibility(Core::Palette::State::Visible);
@@ -98,6 +99,12 @@ void IETrash::ShowSlide() {
 
 bool IETrash::IsCloseToSnapArea(engine::Vector2 point) const {
   return SqrDistance2D(Position(), engine::Vector3(point)) <= kSquaredSnapDistance;
+}
+
+bool IETrash::HoverPullPoint(engine::Vector2 touchPoint, engine::Vector3& goal) const {
+  if (!IsCloseToSnapArea(touchPoint)) return false;
+  goal = Position() + offsetPos;
+  return true;
 }
 
 bool IETrash::OnHoverEnterInteractee(Core::IObject* interactee) {

@@ -42,8 +42,10 @@ class IETrash : public Core::IEntity {
   bool IsCloseToSnapArea(engine::Vector2 point) const;
   // An object close enough (squared distance at most 10) starts hovering;
   // the view stops following sideways meanwhile.
-  bool OnHoverEnterInteractee(Core::IObject* interactee);
-  void OnHoverInteracteeExit(Core::IObject* interactee);
+  bool OnHoverEnterInteractee(Core::IObject* interactee) override;
+  void OnHoverInteracteeExit(Core::IObject* interactee) override;
+  // Within the snap area a hovering object is pulled to offsetPos above the bin.
+  bool HoverPullPoint(engine::Vector2 touchPoint, engine::Vector3& goal) const override;
   // The drop: deletes the object when it is over the opening (characters on
   // it are tossed out first). False, so the drop goes on, when it is too far,
   // a scene is loading, or the object belongs to the scene itself.

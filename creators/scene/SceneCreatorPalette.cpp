@@ -96,6 +96,14 @@ void SceneCreatorPalette::TogglePaletteButton() {
   room->ToggleSystemHandler();
 }
 
+void SceneCreatorPalette::MakeRoomForDrag() {
+  if (IsShowing == Core::Palette::State::Visible) TogglePalette(Core::Palette::State::Hidden);
+}
+
+void SceneCreatorPalette::ReturnAfterDrag() {
+  if (PreviousToggleState == Core::Palette::State::Visible) TogglePalette(Core::Palette::State::Visible);
+}
+
 bool SceneCreatorPalette::OnTap(engine::Vector2 worldPos, int) {
   engine::Transform* button = ToggleButton();
   auto* area = button ? button->gameObject()->GetComponent<engine::Collider2D>() : nullptr;

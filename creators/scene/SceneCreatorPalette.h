@@ -7,11 +7,12 @@
 #include "app/config/IslandNames.h"
 #include "app/config/TownNames.h"
 #include "app/PaletteState.h"
+#include "core/IBuildPalette.h"
 #include "core/IObject.h"
 
 namespace Game {
 
-class SceneCreatorPalette : public Core::IObject {
+class SceneCreatorPalette : public Core::IObject, public Core::IBuildPalette {
   ENGINE_COMPONENT(SceneCreatorPalette)
  public:
   // The child object whose tap switches between play and build mode.
@@ -32,6 +33,8 @@ class SceneCreatorPalette : public Core::IObject {
   void SetWorld(IslandNames island, TownNames town);
   // The play / build button: switches the room's mode.
   void TogglePaletteButton();
+  void MakeRoomForDrag() override;
+  void ReturnAfterDrag() override;
 
   void Init() override;
   void IUpdate() override;

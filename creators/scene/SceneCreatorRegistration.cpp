@@ -1,5 +1,7 @@
 #include "creators/scene/SceneCreatorRegistration.h"
 
+#include "core/SystemHandlerFactory.h"
+#include "creators/scene/CreatorSystemHandler.h"
 #include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/IETrash.h"
 #include "creators/scene/SceneCreatorPalette.h"
@@ -15,6 +17,7 @@ void RegisterSceneCreatorComponents() {
   Register<SceneCreatorPalette>();
   Register<IETrash>();
   Register<IESkinnedBG>();
+  Core::RegisterSystemHandler(Core::SystemHandlerMode::Creator, [] { return std::make_unique<CreatorSystemHandler>(); });
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace Game {
-// The build mode's own kinds: the palette, the wall and floor papers, the dustbin.
+// The build mode's own kinds: the palette, the wall and floor papers, the
+// dustbin, and the rooms' build-mode handler.
 void RegisterSceneCreatorComponents();
 }

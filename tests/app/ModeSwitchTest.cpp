@@ -9,6 +9,7 @@
 #include "creators/scene/IETrash.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/app/ScriptRunner.h"
+#include "creators/scene/CreatorSystemHandler.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class ModeSwitchTest : public AppShellTest {
   }
   // The build-mode dustbin is a drop target: it is in the room's registry.
   bool TrashRegistered() const {
-    Game::IETrash* t = Room()->creator.trash.get();
+    Game::IETrash* t = Room()->Handler<Game::CreatorSystemHandler>()->trash.get();
     return t && Room()->GetIEntityByInstanceId(t->GetInstanceID()) == t;
   }
 };
@@ -36,8 +37,8 @@ TEST_F(ModeSwitchTest, ThePlayBuildButtonSwitchesModesAndTheDustbinIsATargetOnly
   OpenClinic(false);
   Core::InteractiveSystem* room = Room();
   ASSERT_TRUE(room->IsPlayMode());
-  ASSERT_NE(room->creator.trash.get(), nullptr);
-  ASSERT_NE(dynamic_cast<Game::SceneCreatorPalette*>(room->creator.palette.get()), nullptr);
+  ASSERT_NE(room->Handler<Game::CreatorSystemHandler>()->trash.get(), nullptr);
+  ASSERT_NE(dynamic_cast<Game::SceneCreatorPalette*>(room->Handler<Game::CreatorSystemHandler>()->palette.get()), nullptr);
   EXPECT_FALSE(TrashRegistered());
 
   TapObject(Game::SceneCreatorPalette::kToggleButtonName);
@@ -60,7 +61,7 @@ TEST_F(ModeSwitchTest, ThePlayBuildButtonSwitchesModesAndTheDustbinIsATargetOnly
 TEST_F(ModeSwitchTest, APlayOnlyRoomHasNoBuildPaletteAndNeverEntersBuildMode) {
   OpenClinic(true);
   Core::InteractiveSystem* room = Room();
-  EXPECT_EQ(room->creator.palette.get(), nullptr);
+  EXPECT_EQ(room->Handler<Game::CreatorSystemHandler>()->palette.get(), nullptr);
   EXPECT_EQ(engine::ScriptRunner::FindActive(Game::SceneCreatorPalette::kToggleButtonName), nullptr);
   room->ToggleSystemHandler();
   Seconds(1);

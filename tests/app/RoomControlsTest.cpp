@@ -23,6 +23,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "creators/play/GameSystemHandler.h"
+#include "creators/scene/CreatorSystemHandler.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ class RoomControlsTest : public AppShellTest {
     Seconds(1);
   }
   Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
-  Game::CharacterPalette* Palette() const { return Room()->gameplay.palette.get(); }
+  Game::CharacterPalette* Palette() const { return Room()->Handler<Game::GameSystemHandler>()->palette.get(); }
   void OpenPalette() {
     Palette()->TogglePalette();
     Seconds(1);
@@ -119,7 +121,7 @@ class RoomLayoutTest : public RoomControlsTest, public testing::WithParamInterfa
     out.push_back({"back button", UiRect(gm()->backButton->gameObject())});
     out.push_back({"camera button", UiRect(gm()->GetScreenShotCamera()->cameraButton.get())});
     out.push_back({"palette button", WorldRect(Palette()->toggleButton->bounds())});
-    auto* build = dynamic_cast<Game::SceneCreatorPalette*>(Room()->creator.palette.get());
+    auto* build = dynamic_cast<Game::SceneCreatorPalette*>(Room()->Handler<Game::CreatorSystemHandler>()->palette.get());
     if (build) {
       engine::SceneObject* toggle = engine::ScriptRunner::FindActive(Game::SceneCreatorPalette::kToggleButtonName);
       out.push_back({"play / build button", WorldRect(toggle->GetComponent<engine::SpriteRenderer>()->bounds())});

@@ -24,6 +24,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "objects/IOSimple.h"
+#include "creators/play/GameSystemHandler.h"
+#include "creators/scene/CreatorSystemHandler.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ class RoomDropTest : public AppShellTest {
     steps.push_back({{"frames", 2}});
     Run(steps);
   }
-  Game::IETrash* Bin() const { return Room()->creator.trash.get(); }
+  Game::IETrash* Bin() const { return Room()->Handler<Game::CreatorSystemHandler>()->trash.get(); }
   bool InRoom(Core::IEntity* e) const {
     return e && e->gameObject()->activeInHierarchy() && e->transform()->IsChildOf(Room()->transform());
   }
@@ -132,11 +134,11 @@ TEST_P(RoomDropBinKeepsTest, WhatTheBinMayNotDeleteStaysInTheRoom) {
   Core::IObject* kept = nullptr;
   switch (GetParam()) {
     case Protected::Character:
-      kept = dropped = Room()->gameplay.palette->PlaceCharacter(kPatient, {0, -8, 7});
+      kept = dropped = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kPatient, {0, -8, 7});
       break;
     case Protected::RiderOnADeletedObject:
       dropped = Named("Medicine");
-      kept = Room()->gameplay.palette->PlaceCharacter(kPatient, {0, -8, 7});
+      kept = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kPatient, {0, -8, 7});
       Seconds(0.5);
       ASSERT_NE(kept, nullptr);
       kept->SetParent(dropped, nullptr);

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "creators/play/GameSystemHandler.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 class SeatedCharacterTest : public AppShellTest {
  protected:
   Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
-  Game::CharacterPalette* Palette() const { return Room()->gameplay.palette.get(); }
+  Game::CharacterPalette* Palette() const { return Room()->Handler<Game::GameSystemHandler>()->palette.get(); }
   void OpenClinic() {
     Game::GameManager::LoadScene("Clinic", {{"sceneId", "premade_rooms/Clinic"},
                                             {"slotID", "premade_rooms/"},
@@ -40,7 +41,7 @@ class SeatedCharacterTest : public AppShellTest {
     return nullptr;
   }
   Game::PaletteObject* Placed(const std::string& guid) const {
-    for (auto& ref : Room()->gameplay.paletteObjects)
+    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
       if (ref && ref->PreferredGuid() == guid) return ref.get();
     return nullptr;
   }
@@ -98,9 +99,11 @@ TEST_F(SeatedCharacterTest, LeavingARoomKeepsAtMostTenPlacedCharactersStandingAd
     int keptPets, keptStanding, keptSeated;
   } cases[] = {{3, 9, 0, 3, 7, 0}, {0, 2, 11, 0, 0, 11}, {0, 4, 0, 0, 4, 0}};
   int serial = 0;
+  Game::GameSystemHandler* play = room->Handler<Game::GameSystemHandler>();
+  ASSERT_NE(play, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pets << " pets, " << c.standing << " standing, " << c.seated << " seated");
-    room->gameplay.paletteObjects.clear();
+    play->paletteObjects.clear();
     std::vector<std::string> standingKeys;
     auto make = [&](const char* guid, const char* state) {
       auto* tpl = Game::AssetLoader::LoadAssetByGUID<Game::PaletteObject>(guid);
@@ -108,15 +111,15 @@ TEST_F(SeatedCharacterTest, LeavingARoomKeepsAtMostTenPlacedCharactersStandingAd
       o->SetCustomizedGuid("guest-" + std::to_string(serial++));
       o->SetISystem(room);
       o->EnterState(state);
-      room->gameplay.paletteObjects.emplace_back(o);
+      play->paletteObjects.emplace_back(o);
       return o;
     };
     for (int i = 0; i < c.pets; ++i) make(kPuppy, "Sit");
     for (int i = 0; i < c.standing; ++i) standingKeys.push_back(make(kPatient, "Stand")->PreferredGuid());
     for (int i = 0; i < c.seated; ++i) make(kPatient, "Sit");
-    room->gameplay.RemoveExtraCharacters();
+    play->RemoveExtraCharacters();
     int pets = 0, standing = 0, seated = 0;
-    for (auto& ref : room->gameplay.paletteObjects) {
+    for (auto& ref : play->paletteObjects) {
       ASSERT_TRUE(ref);
       if (ref->characterType == Game::CharacterType::Pet) ++pets;
       else if (ref->CurrentStateName() == "Stand") ++standing;
@@ -126,7 +129,7 @@ TEST_F(SeatedCharacterTest, LeavingARoomKeepsAtMostTenPlacedCharactersStandingAd
     EXPECT_EQ(standing, c.keptStanding);
     EXPECT_EQ(seated, c.keptSeated);
     // The standing adults that stay are the first ones.
-    for (int i = 0; i < c.keptStanding; ++i) EXPECT_EQ(room->gameplay.paletteObjects[c.pets + i]->PreferredGuid(), standingKeys[i]);
+    for (int i = 0; i < c.keptStanding; ++i) EXPECT_EQ(play->paletteObjects[c.pets + i]->PreferredGuid(), standingKeys[i]);
   }
 }
 

@@ -196,7 +196,7 @@ TEST_P(RoomFlagTest, ARoomOpenedInBuildModeByAnyTrueValueGetsItsHandlerAndIsSave
   config.erase("playMode");
   config["createMode"] = GetParam();
   Open("ModernHome01", config);
-  EXPECT_EQ(Room()->systemHandler, &Room()->creator);
+  EXPECT_EQ(Room()->systemHandler, Room()->CreatorHandler());
   LeaveToTown();
   EXPECT_TRUE(SavedRoom("ModernHome01").contains("SkinnedBG"));
 }
@@ -211,7 +211,7 @@ TEST_F(ShippedRoomTest, APlayOnlyFlagGivenAsTextKeepsTheRoomOutOfBuildMode) {
   config["createMode"] = 1;
   config["onlyPlayScene"] = "true";
   Open("ModernHome01", config);
-  EXPECT_EQ(Room()->systemHandler, &Room()->gameplay);
+  EXPECT_EQ(Room()->systemHandler, Room()->GameplayHandler());
   EXPECT_TRUE(Room()->OnlyPlayMode());
 }
 

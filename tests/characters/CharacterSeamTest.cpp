@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "creators/play/GameSystemHandler.h"
 
 using engine::Vector3;
 using Game::PaletteObject;
@@ -50,7 +51,7 @@ TEST_F(CharacterSeam, PlaceCharacterJoinsRoomTabAndHandler) {
   EXPECT_EQ(palette->PlaceCharacter(kPatient, {2, -8, 0}), nullptr);
   EXPECT_TRUE(log.Contains("already in this room"));
   EXPECT_EQ(palette->PlaceCharacter("no-such-character", {2, -8, 0}), nullptr);
-  EXPECT_EQ(room->gameplay.paletteObjects.size(), 1u);
+  EXPECT_EQ(room->Handler<Game::GameSystemHandler>()->paletteObjects.size(), 1u);
 }
 
 struct PoseCase {
@@ -189,7 +190,7 @@ TEST_F(CharacterSeam, TabAndRecordsRoundTripThroughTheirFiles) {
   EXPECT_NEAR(p2->Position().y, patientAt.y, 1e-3);
   EXPECT_NEAR(dog2->Position().x, dogAt.x, 1e-3);
   EXPECT_EQ(StateOf(p2), "Stand");
-  EXPECT_EQ(room->gameplay.paletteObjects.size(), 2u);
+  EXPECT_EQ(room->Handler<Game::GameSystemHandler>()->paletteObjects.size(), 2u);
 }
 
 TEST_F(CharacterSeam, BadEntriesInTheTabsFileAreLoggedAndSkipped) {

@@ -42,7 +42,7 @@ TEST_F(Room, EntityWhoseInitThrowsIsLoggedAndTheRoomGoesOn) {
 
 TEST_F(Room, ReRegistrationRepeatsTheModeSetUpButNotInit) {
   auto* apple = Get<SampleObject>("Apple");
-  room->systemHandler = &room->gameplay;
+  room->systemHandler = room->GameplayHandler();
   const size_t entities = room->iEntities.size();
   apple->SetISystem(room);  // already held: nothing happens
   room->RegisterIEntity(apple);  // already registered: nothing happens

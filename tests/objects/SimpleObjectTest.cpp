@@ -23,6 +23,7 @@
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
 #include "objects/IOSimple.h"
+#include "creators/scene/CreatorSystemHandler.h"
 
 using Core::ID;
 using Game::IODustbin;
@@ -282,8 +283,8 @@ class BuildPalette : public SimpleObjects, public ::testing::WithParamInterface<
     palette = engine::Instantiate(*prefab, room->Camera()->transform())->GetComponent<Game::SceneCreatorPalette>();
     ASSERT_NE(palette, nullptr);
     palette->SetISystem(room);
-    room->creator.palette = palette;
-    room->systemHandler = &room->creator;
+    room->Handler<Game::CreatorSystemHandler>()->palette = palette;
+    room->systemHandler = room->CreatorHandler();
     ASSERT_TRUE(room->IsCreateMode());
   }
   Game::SceneCreatorPalette* palette = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "creators/play/GameSystemHandler.h"
 
 void CharacterRoomTest::SetUp() {
   EngineTest::SetUp();
@@ -50,12 +51,12 @@ void CharacterRoomTest::OpenRoom() {
   ASSERT_NE(palette->tab, nullptr);
   // The handler asks the tab for its characters; asking again finds them
   // already placed and makes no second copy.
-  room->gameplay.paletteObjects.clear();
-  for (Game::PaletteObject* o : palette->tab->ApplyPlacement()) room->gameplay.paletteObjects.emplace_back(o);
+  room->Handler<Game::GameSystemHandler>()->paletteObjects.clear();
+  for (Game::PaletteObject* o : palette->tab->ApplyPlacement()) room->Handler<Game::GameSystemHandler>()->paletteObjects.emplace_back(o);
 }
 
 void CharacterRoomTest::LeaveRoom() {
-  for (auto& ref : room->gameplay.paletteObjects) {
+  for (auto& ref : room->Handler<Game::GameSystemHandler>()->paletteObjects) {
     if (Game::PaletteObject* o = ref.get()) {
       palette->database.SaveCharacterState(o);
       palette->tab->SaveObjectData(o);
@@ -111,7 +112,7 @@ void CharacterRoomTest::Frames(int n) { testing_support::StepFrames(n); }
 void CharacterRoomTest::Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
 Game::PaletteObject* CharacterRoomTest::Placed(const std::string& guid) const {
-  for (auto& ref : room->gameplay.paletteObjects)
+  for (auto& ref : room->Handler<Game::GameSystemHandler>()->paletteObjects)
     if (Game::PaletteObject* o = ref.get(); o && o->PreferredGuid() == guid) return o;
   return nullptr;
 }

@@ -1,4 +1,4 @@
-#include "core/GameSystemHandler.h"
+#include "creators/play/GameSystemHandler.h"
 
 #include <algorithm>
 
@@ -20,9 +20,16 @@
 #include "creators/character/Mannequin.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Core {
+namespace Game {
+
+using Core::IEntity;
+using Core::IObject;
+using Core::IOScrollingObject;
+using Core::ISystemHandler;
+namespace Palette = Core::Palette;
 
 namespace {
 constexpr const char* kMannequinPath = "prefabs/characters/Mannequin.json";
@@ -30,15 +37,15 @@ constexpr const char* kBabyMannequinPath = "prefabs/characters/BabyMannequin.jso
 constexpr const char* kCharacterPalettePath = "prefabs/characters/CharacterPalette.json";
 constexpr const char* kTutorialCharacterPalettePath = "prefabs/tutorial/TutorialCharacterPalette.json";
 
-Game::Mannequin* MannequinAt(const char* path) {
-  engine::SceneObject* tpl = Game::AssetLoader::LoadTemplateByPath(path);
-  return tpl ? tpl->GetComponent<Game::Mannequin>() : nullptr;
+Mannequin* MannequinAt(const char* path) {
+  engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(path);
+  return tpl ? tpl->GetComponent<Mannequin>() : nullptr;
 }
 
 // An adult standing about: the first to go when a room holds too many.
-bool IsStandingAdult(Game::PaletteObject* o) {
-  if (!dynamic_cast<Game::CharacterBehaviour*>(o) || !o->stateManager) return false;
-  auto* state = dynamic_cast<Game::CharacterState*>(o->stateManager->CurrentState());
+bool IsStandingAdult(PaletteObject* o) {
+  if (!dynamic_cast<CharacterBehaviour*>(o) || !o->stateManager) return false;
+  auto* state = dynamic_cast<CharacterState*>(o->stateManager->CurrentState());
   return state && state->currentState == "Stand";
 }
 }  // namespace
@@ -47,23 +54,23 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
   mannequin = MannequinAt(kMannequinPath);
   babyMannequin = MannequinAt(kBabyMannequinPath);
   const char* path =
-      Game::GameManager::IsTutorialModeActive() ? kTutorialCharacterPalettePath : kCharacterPalettePath;
-  engine::SceneObject* tpl = Game::AssetLoader::LoadTemplateByPath(path);
-  Game::CharacterPalette* made = nullptr;
+      GameManager::IsTutorialModeActive() ? kTutorialCharacterPalettePath : kCharacterPalettePath;
+  engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(path);
+  CharacterPalette* made = nullptr;
   if (tpl && iSystem) {
     engine::SceneObject* copy = engine::Instantiate(tpl, static_cast<engine::Transform*>(nullptr));
-    made = copy ? copy->GetComponent<Game::CharacterPalette>() : nullptr;
+    made = copy ? copy->GetComponent<CharacterPalette>() : nullptr;
     if (!made) engine::Log::Warning(std::string("The character palette template ") + path + " has no palette");
   } else if (!tpl) {
     engine::Log::Warning(std::string("No character palette at ") + path + "; the room has no characters");
   }
   if (made) {
     palette = made;
-    if (Game::SceneBuilder* sb = Game::SceneBuilder::Instance()) sb->characterPalette = made;
-    engine::Ref<Game::CharacterPalette> ref(made);
+    if (SceneBuilder* sb = SceneBuilder::Instance()) sb->characterPalette = made;
+    engine::Ref<CharacterPalette> ref(made);
     co_await made->OnSceneLoaded(iSystem, configData);
     // Shown by OnEnter.
-    if (Game::CharacterPalette* p = ref.get()) p->gameObject()->SetActive(false);
+    if (CharacterPalette* p = ref.get()) p->gameObject()->SetActive(false);
   }
 
   // Each fixed scene item reads its own entry (an empty one when absent).
@@ -82,8 +89,8 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
 engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::json* data) {
   RemoveExtraCharacters();
   SaveCharacterData();
-  if (Game::CharacterPalette* p = palette.get()) p->OnSceneUnload();
-  if (Game::SceneBuilder* sb = Game::SceneBuilder::Instance()) {
+  if (CharacterPalette* p = palette.get()) p->OnSceneUnload();
+  if (SceneBuilder* sb = SceneBuilder::Instance()) {
     sb->characterPalette = nullptr;
     sb->animationPalette = nullptr;
   }
@@ -95,59 +102,68 @@ engine::Vector3 GameSystemHandler::UpdateCamera(engine::Vector3 cameraPosition) 
   IOScrollingObject* layer = iSystem ? iSystem->scrollingListner.get() : nullptr;
   const float x = layer ? layer->camPosition.x : cameraPosition.x;
   float y = cameraPosition.y;
-  if (Game::CharacterPalette* p = palette.get()) {
+  if (CharacterPalette* p = palette.get()) {
     p->UpdatePositions();
     // The camera rises while the palette slides up.
     y = (layer ? layer->camPosition.y : cameraPosition.y) + p->camOffsetY;
   }
-  if (Game::AnimationPalette* a = animationPalette.get()) a->UpdatePositions();
+  if (AnimationPalette* a = animationPalette.get()) a->UpdatePositions();
   return {x, y, -50.0f};
 }
 
 engine::Routine GameSystemHandler::OnEnter(ISystemHandler*) {
-  if (Game::CharacterPalette* p = palette.get()) {
+  if (CharacterPalette* p = palette.get()) {
     p->TogglePalette(Palette::State::Hidden);
     p->gameObject()->SetActive(true);
   }
-  if (Game::AnimationPalette* a = animationPalette.get()) {
+  if (AnimationPalette* a = animationPalette.get()) {
     a->TogglePalette(Palette::State::Hidden);
     a->gameObject()->SetActive(true);
   }
-  if (Game::GameManager* gm = Game::GameManager::instance()) {
+  if (GameManager* gm = GameManager::instance()) {
     gm->ToggleBackButtonVisibility(Palette::State::Visible);
-    if (Game::ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Visible);
+    if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Visible);
   }
   co_return;
 }
 
 engine::Routine GameSystemHandler::OnExit(ISystemHandler*) {
-  if (Game::CharacterPalette* p = palette.get()) p->TogglePalette(Palette::State::NA);
-  if (Game::AnimationPalette* a = animationPalette.get()) a->TogglePalette(Palette::State::NA);
-  if (Game::GameManager* gm = Game::GameManager::instance()) {
+  if (CharacterPalette* p = palette.get()) p->TogglePalette(Palette::State::NA);
+  if (AnimationPalette* a = animationPalette.get()) a->TogglePalette(Palette::State::NA);
+  if (GameManager* gm = GameManager::instance()) {
     gm->ToggleBackButtonVisibility(Palette::State::Hidden);
-    if (Game::ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Hidden);
+    if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Hidden);
   }
   co_await engine::Wait::Seconds(0.5);
-  if (Game::CharacterPalette* p = palette.get()) p->gameObject()->SetActive(false);
-  if (Game::AnimationPalette* a = animationPalette.get()) a->gameObject()->SetActive(false);
+  if (CharacterPalette* p = palette.get()) p->gameObject()->SetActive(false);
+  if (AnimationPalette* a = animationPalette.get()) a->gameObject()->SetActive(false);
 }
 
 void GameSystemHandler::InitIEntity(IEntity* iEntity) {
   if (iEntity) iEntity->InitInPlayMode();
 }
 
-void GameSystemHandler::SetCharacterPalette(Game::ISystemTab* tab, Game::CharacterPalette* characterPalette) {
+void GameSystemHandler::SerializeFields(engine::Fields& f) { f.refs("sceneItems", sceneItems); }
+
+void GameSystemHandler::SaveOnPause(nlohmann::json& data) {
+  SaveSceneObjectsData(data);
+  SaveCharacterData();
+}
+
+IObject* GameSystemHandler::Palette() const { return palette.get(); }
+
+void GameSystemHandler::SetCharacterPalette(ISystemTab* tab, CharacterPalette* characterPalette) {
   Tab = tab;
   palette = characterPalette;
   paletteObjects.clear();
   if (!tab) return;
-  for (Game::PaletteObject* o : tab->ApplyPlacement()) paletteObjects.emplace_back(o);
+  for (PaletteObject* o : tab->ApplyPlacement()) paletteObjects.emplace_back(o);
 }
 
 void GameSystemHandler::RemoveExtraCharacters() {
-  std::vector<engine::Ref<Game::PaletteObject>> standing, others;
+  std::vector<engine::Ref<PaletteObject>> standing, others;
   for (auto& ref : paletteObjects) {
-    Game::PaletteObject* o = ref.get();
+    PaletteObject* o = ref.get();
     if (!o) continue;
     (IsStandingAdult(o) ? standing : others).push_back(ref);
   }
@@ -156,10 +172,10 @@ void GameSystemHandler::RemoveExtraCharacters() {
   if (keep == static_cast<int>(standing.size())) return;
   std::vector<std::string> removed;
   for (size_t i = static_cast<size_t>(keep); i < standing.size(); ++i) {
-    Game::PaletteObject* o = standing[i].get();
+    PaletteObject* o = standing[i].get();
     removed.push_back(o->PreferredGuid());
     engine::Log::Info("Too many characters in the room: " + o->GetName() + " goes back to the palette");
-    if (Game::CharacterPalette* p = palette.get()) p->TakeBack(o);
+    if (CharacterPalette* p = palette.get()) p->TakeBack(o);
   }
   paletteObjects = others;
   paletteObjects.insert(paletteObjects.end(), standing.begin(), standing.begin() + keep);
@@ -167,11 +183,11 @@ void GameSystemHandler::RemoveExtraCharacters() {
 }
 
 void GameSystemHandler::SaveCharacterData() {
-  Game::SceneBuilder* sb = Game::SceneBuilder::Instance();
-  auto* p = sb ? dynamic_cast<Game::CharacterPalette*>(sb->characterPalette.get()) : nullptr;
+  SceneBuilder* sb = SceneBuilder::Instance();
+  auto* p = sb ? dynamic_cast<CharacterPalette*>(sb->characterPalette.get()) : nullptr;
   if (!p) return;
   for (auto& ref : paletteObjects)
-    if (Game::PaletteObject* o = ref.get()) {
+    if (PaletteObject* o = ref.get()) {
       p->database.SaveCharacterState(o);
       if (Tab) Tab->SaveObjectData(o);
     }
@@ -190,31 +206,31 @@ void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& data) {
 }
 
 void GameSystemHandler::HidePalette() {
-  if (Game::CharacterPalette* p = palette.get()) p->gameObject()->SetActive(false);
+  if (CharacterPalette* p = palette.get()) p->gameObject()->SetActive(false);
 }
 
 bool GameSystemHandler::OnBack() {
-  Game::CharacterPalette* p = palette.get();
+  CharacterPalette* p = palette.get();
   return p && p->OnBack();
 }
 
 void GameSystemHandler::OnEmptySpaceTap() {
-  Game::CharacterPalette* p = palette.get();
-  if (p && p->IsShowing == Palette::State::Visible && !Game::GameManager::IsTutorialModeActive()) p->TogglePalette();
+  CharacterPalette* p = palette.get();
+  if (p && p->IsShowing == Palette::State::Visible && !GameManager::IsTutorialModeActive()) p->TogglePalette();
 }
 
 void GameSystemHandler::ToggleCharacterPalette() {
-  Game::CharacterPalette* p = palette.get();
+  CharacterPalette* p = palette.get();
   if (!p) return;
   p->TogglePalette(Palette::State::Hidden);
   p->gameObject()->SetActive(!p->gameObject()->activeSelf());
 }
 
 void GameSystemHandler::ToggleAnimationPalette() {
-  Game::AnimationPalette* a = animationPalette.get();
+  AnimationPalette* a = animationPalette.get();
   if (!a) return;
   a->TogglePalette(Palette::State::Hidden);
   a->gameObject()->SetActive(!a->gameObject()->activeSelf());
 }
 
-}  // namespace Core
+}  // namespace Game

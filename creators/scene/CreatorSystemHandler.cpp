@@ -1,4 +1,4 @@
-#include "core/CreatorSystemHandler.h"
+#include "creators/scene/CreatorSystemHandler.h"
 
 #include "app/GameManager.h"
 #include "app/assets/AssetLoader.h"
@@ -12,8 +12,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
 
-namespace Core {
+namespace Game {
+
+using Core::IEntity;
+using Core::IObject;
+using Core::ISystemHandler;
+namespace Palette = Core::Palette;
 
 namespace {
 constexpr const char* kCreatorPalettePath = "prefabs/creator/CreatorPalette.json";
@@ -24,7 +30,7 @@ namespace {
 // A mode switch is also the child's last choice for the palette, which
 // dragged objects bring it back to.
 void SetPaletteChoice(IObject* palette, Palette::State state) {
-  if (auto* p = dynamic_cast<Game::SceneCreatorPalette*>(palette)) {
+  if (auto* p = dynamic_cast<SceneCreatorPalette*>(palette)) {
     p->PreviousToggleState = state;
     p->TogglePalette(state);
   }
@@ -32,8 +38,8 @@ void SetPaletteChoice(IObject* palette, Palette::State state) {
 }  // namespace
 
 engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) {
-  const char* path = Game::GameManager::IsTutorialModeActive() ? kTutorialCreatorPalettePath : kCreatorPalettePath;
-  engine::SceneObject* tpl = Game::AssetLoader::LoadTemplateByPath(path);
+  const char* path = GameManager::IsTutorialModeActive() ? kTutorialCreatorPalettePath : kCreatorPalettePath;
+  engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(path);
   engine::Camera* cam = iSystem ? iSystem->Camera() : nullptr;
   if (tpl && iSystem) {
     // Under the camera, so the palette stays on screen while the room scrolls.
@@ -41,9 +47,9 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
     engine::SceneObject* copy = engine::Instantiate(tpl, parent);
     if (IObject* p = copy ? copy->GetComponent<IObject>() : nullptr) {
       palette = p;
-      if (auto* creatorPalette = dynamic_cast<Game::SceneCreatorPalette*>(p))
-        creatorPalette->SetWorld(Game::PP_JSONHelper::GetWorldName(configData),
-                                 Game::PP_JSONHelper::GetTownName(configData));
+      if (auto* creatorPalette = dynamic_cast<SceneCreatorPalette*>(p))
+        creatorPalette->SetWorld(PP_JSONHelper::GetWorldName(configData),
+                                 PP_JSONHelper::GetTownName(configData));
       p->SetISystem(iSystem);
       SetPaletteChoice(p, Palette::State::Hidden);  // shown when build mode is entered
     } else {
@@ -56,10 +62,10 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
   const nlohmann::json& papers =
       sceneData.is_object() && sceneData.contains("SkinnedBG") ? sceneData["SkinnedBG"] : kNone;
   for (auto& bg : skinnedBgs)
-    if (Game::IESkinnedBG* b = bg.get()) b->FromJSON(papers);
+    if (IESkinnedBG* b = bg.get()) b->FromJSON(papers);
   IsActive = true;
   // Not a drop target until build mode is entered.
-  if (Game::IETrash* t = trash.get()) {
+  if (IETrash* t = trash.get()) {
     t->ToggleVisibility(Palette::State::Hidden);
     t->SetISystem(nullptr);
   }
@@ -74,7 +80,7 @@ engine::Routine CreatorSystemHandler::OnSceneUnload(nlohmann::json* data) {
 void CreatorSystemHandler::SaveSkinnedBGData(nlohmann::json& data) {
   nlohmann::json papers = nlohmann::json::object();
   for (auto& bg : skinnedBgs)
-    if (Game::IESkinnedBG* b = bg.get()) papers[b->GetName()] = b->ToJSON(nullptr);
+    if (IESkinnedBG* b = bg.get()) papers[b->GetName()] = b->ToJSON(nullptr);
   data["SkinnedBG"] = std::move(papers);
 }
 
@@ -84,20 +90,20 @@ engine::Vector3 CreatorSystemHandler::UpdateCamera(engine::Vector3 cameraPositio
     x = iSystem->scrollingListner->camPosition.x;
     if (palette) y = iSystem->scrollingListner->camPosition.y;
   }
-  if (Game::IETrash* t = trash.get()) t->IEUpdate();
+  if (IETrash* t = trash.get()) t->IEUpdate();
   return {x, y, -50.0f};
 }
 
 
 engine::Routine CreatorSystemHandler::OnEnter(ISystemHandler*) {
-  if (Game::IETrash* t = trash.get()) t->SetISystem(iSystem);
+  if (IETrash* t = trash.get()) t->SetISystem(iSystem);
   SetPaletteChoice(palette.get(), Palette::State::Visible);
   co_return;
 }
 
 engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
   SetPaletteChoice(palette.get(), Palette::State::Hidden);
-  if (Game::IETrash* t = trash.get()) {
+  if (IETrash* t = trash.get()) {
     t->ToggleVisibility(Palette::State::Hidden);
     t->SetISystem(nullptr);
   }
@@ -108,4 +114,17 @@ void CreatorSystemHandler::InitIEntity(IEntity* iEntity) {
   if (iEntity) iEntity->InitInCreateMode();
 }
 
-}  // namespace Core
+void CreatorSystemHandler::SerializeFields(engine::Fields& f) {
+  f.refs("skinnedBgs", skinnedBgs);
+  f.ref("trash", trash);
+}
+
+void CreatorSystemHandler::OnEntitiesFetched() {
+  // The dustbin is a drop target only while build mode is on (OnEnter
+  // registers it), play-only rooms included.
+  if (IETrash* t = trash.get()) t->SetISystem(nullptr);
+}
+
+void CreatorSystemHandler::SaveOnPause(nlohmann::json& data) { SaveSkinnedBGData(data); }
+
+}  // namespace Game

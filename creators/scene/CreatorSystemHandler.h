@@ -7,34 +7,38 @@
 #include "core/ISystemHandler.h"
 #include "engine/core/Object.h"
 
+namespace Core {
+class IObject;
+}
+
 namespace Game {
+
 class IESkinnedBG;
 class IETrash;
-}  // namespace Game
 
-namespace Core {
-
-class IObject;
-
-class CreatorSystemHandler : public ISystemHandler {
+class CreatorSystemHandler : public Core::ISystemHandler {
  public:
   // The build palette, once the build-mode load has made it.
-  engine::Ref<IObject> palette;
-  // The room's wall and floor papers.
-  std::vector<engine::Ref<Game::IESkinnedBG>> skinnedBgs;
-  // The build-mode dustbin.
-  engine::Ref<Game::IETrash> trash;
+  engine::Ref<Core::IObject> palette;
+  // The room's wall and floor papers ("skinnedBgs" of the room).
+  std::vector<engine::Ref<IESkinnedBG>> skinnedBgs;
+  // The build-mode dustbin ("trash" of the room).
+  engine::Ref<IETrash> trash;
   bool IsActive = false;
 
   engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) override;
   engine::Routine OnSceneUnload(nlohmann::json* data) override;
   engine::Vector3 UpdateCamera(engine::Vector3 cameraPosition) override;
-  engine::Routine OnEnter(ISystemHandler* prev) override;
-  engine::Routine OnExit(ISystemHandler* next) override;
-  void InitIEntity(IEntity* iEntity) override;
+  engine::Routine OnEnter(Core::ISystemHandler* prev) override;
+  engine::Routine OnExit(Core::ISystemHandler* next) override;
+  void InitIEntity(Core::IEntity* iEntity) override;
+  void SerializeFields(engine::Fields& f) override;
+  void OnEntitiesFetched() override;
+  void SaveOnPause(nlohmann::json& data) override;
+  Core::IObject* Palette() const override { return palette.get(); }
 
   // "SkinnedBG": each paper's record under its scene-object name.
   void SaveSkinnedBGData(nlohmann::json& data);
 };
 
-}  // namespace Core
+}  // namespace Game

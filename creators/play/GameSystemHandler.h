@@ -5,59 +5,64 @@
 #include <string>
 #include <vector>
 
+#include "characters/ICharacterPaletteHost.h"
 #include "core/ISystemHandler.h"
 #include "engine/core/Object.h"
 
+namespace Core {
+class IObject;
+}
+
 namespace Game {
+
 class AnimationPalette;
 class CharacterPalette;
 class ISystemTab;
 class Mannequin;
 class PaletteObject;
-}  // namespace Game
 
-namespace Core {
-
-class IObject;
-
-class GameSystemHandler : public ISystemHandler {
+class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteHost {
  public:
   // Preview-body templates garments show while dragged (filled at load).
-  engine::Ref<Game::Mannequin> mannequin;
-  engine::Ref<Game::Mannequin> babyMannequin;
-  engine::Ref<Game::Mannequin> petWearableMannequin;
+  engine::Ref<Mannequin> mannequin;
+  engine::Ref<Mannequin> babyMannequin;
+  engine::Ref<Mannequin> petWearableMannequin;
   // The palette objects placed in this room, as the scene tab delivered them.
-  std::vector<engine::Ref<Game::PaletteObject>> paletteObjects;
-  // Fixed scene items (in the scene itself), saved under "SceneItems".
-  std::vector<engine::Ref<IObject>> sceneItems;
-  engine::Ref<Game::CharacterPalette> palette;
-  engine::Ref<Game::AnimationPalette> animationPalette;
-  Game::ISystemTab* Tab = nullptr;
+  std::vector<engine::Ref<PaletteObject>> paletteObjects;
+  // Fixed scene items (in the scene itself, the room's "sceneItems"), saved
+  // under "SceneItems".
+  std::vector<engine::Ref<Core::IObject>> sceneItems;
+  engine::Ref<CharacterPalette> palette;
+  engine::Ref<AnimationPalette> animationPalette;
+  ISystemTab* Tab = nullptr;
 
   engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) override;
   engine::Routine OnSceneUnload(nlohmann::json* data) override;
   engine::Vector3 UpdateCamera(engine::Vector3 cameraPosition) override;
-  engine::Routine OnEnter(ISystemHandler* prev) override;
-  engine::Routine OnExit(ISystemHandler* next) override;
-  void InitIEntity(IEntity* iEntity) override;
+  engine::Routine OnEnter(Core::ISystemHandler* prev) override;
+  engine::Routine OnExit(Core::ISystemHandler* next) override;
+  void InitIEntity(Core::IEntity* iEntity) override;
+  void SerializeFields(engine::Fields& f) override;
+  void SaveOnPause(nlohmann::json& data) override;
+  Core::IObject* Palette() const override;
 
-  // Called by the character palette once it has built the room's tab.
-  void SetCharacterPalette(Game::ISystemTab* tab, Game::CharacterPalette* palette);
+  std::vector<engine::Ref<PaletteObject>>& PaletteObjects() override { return paletteObjects; }
+  void SetCharacterPalette(ISystemTab* tab, CharacterPalette* palette) override;
   // Keeps at most kMaxPaletteObjects placed palette objects, standing
   // adults going first.
   void RemoveExtraCharacters();
   void SaveCharacterData();
   void SaveSceneObjectsData(nlohmann::json& data);
-  void HidePalette();
+  void HidePalette() override;
   // The back key: an open character palette closes and keeps the key.
-  bool OnBack();
+  bool OnBack() override;
   // A tap on the empty room: an open character palette closes (not while
   // the tutorial runs).
-  void OnEmptySpaceTap();
+  void OnEmptySpaceTap() override;
   void ToggleCharacterPalette();
-  void ToggleAnimationPalette();
+  void ToggleAnimationPalette() override;
 
   static constexpr int kMaxPaletteObjects = 10;
 };
 
-}  // namespace Core
+}  // namespace Game
