@@ -14,6 +14,7 @@
 #include "app/navigation/SceneSelectionScreen.h"
 #include "app/navigation/SelectionScenePlayBtn.h"
 #include "app/navigation/SkipVideo.h"
+#include "app/navigation/TutorialSceneSelectionItem.h"
 #include "app/navigation/UpcomingScene.h"
 #include "app/screens/ScreenManager.h"
 #include "app/screens/SimpleScreen.h"
@@ -32,7 +33,6 @@
 #include "hospital/CareObjects.h"
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "app/data/HoverDataScriptable.h"
-#include "tutorial/TutorialSceneSelectionItem.h"
 #include "tutorial/TutorialSystem.h"
 
 namespace Game {

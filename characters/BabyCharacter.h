@@ -13,6 +13,7 @@ class BabyCharacter : public PaletteObject, public Core::IStateManagerDelegate {
   ENGINE_COMPONENT(BabyCharacter)
  public:
   void Init() override;
+  Kind FurnitureKind() const override { return Kind::Toddler; }
   bool OnHandleInteractor(Core::IEntity* interactor) override;
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;

@@ -21,6 +21,11 @@ void CharacterBehaviour::OnThoughtEnable() {
   if (ThoughtBehaviour* t = thought.get()) t->OnThoughtEnable();
 }
 
+void CharacterBehaviour::OnLeftBed() {
+  PaletteObject::OnLeftBed();
+  OnThoughtEnable();
+}
+
 void CharacterBehaviour::OnThoughtDisable() {
   if (ThoughtBehaviour* t = thought.get()) t->OnThoughtDisable();
 }

@@ -22,6 +22,9 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void OnThoughtDisable();
 
   void Init() override;
+  Kind FurnitureKind() const override { return Kind::Adult; }
+  // Awake again, it goes back to thinking.
+  void OnLeftBed() override;
   bool OnHandleInteractor(Core::IEntity* interactor) override;
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;

@@ -13,6 +13,7 @@ class NewBornCharacter : public PaletteObject, public Core::IStateManagerDelegat
   ENGINE_COMPONENT(NewBornCharacter)
  public:
   void Init() override;
+  Kind FurnitureKind() const override { return Kind::NewBorn; }
   bool OnHandleInteractor(Core::IEntity* interactor) override;
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;

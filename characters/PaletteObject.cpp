@@ -106,6 +106,24 @@ void PaletteObject::PlayRandomIdle() {
   PlayAnimation(kIdles[engine::Random::Range(0, 3)]);
 }
 
+IFurnitureUser::Kind PaletteObject::FurnitureKind() const { return Kind::Other; }
+
+IFurnitureUser::Kind PaletteObject::FurnitureAge() const {
+  switch (characterType) {
+    case CharacterType::Adult: return Kind::Adult;
+    case CharacterType::Toddler: return Kind::Toddler;
+    case CharacterType::NewBorn: return Kind::NewBorn;
+    case CharacterType::Pet: return Kind::Pet;
+    default: return Kind::Other;
+  }
+}
+
+engine::Transform* PaletteObject::FurnitureHead() const { return headTransform.get(); }
+
+engine::Animator* PaletteObject::FurnitureBody() const { return animator.get(); }
+
+void PaletteObject::OnLeftBed() { CurrentBed = nullptr; }
+
 bool PaletteObject::IsSeatedOrInBed() const {
   if (CurrentBed) return true;
   const Core::IEntity* p = Parent();

@@ -11,6 +11,7 @@
 #include "characters/CharacterType.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
+#include "objects/IFurnitureUser.h"
 
 namespace engine {
 class Animator;
@@ -27,7 +28,7 @@ class IEBed;
 class CharacterPalette;
 class CharacterState;
 
-class PaletteObject : public Core::IObject {
+class PaletteObject : public Core::IObject, public IFurnitureUser {
  public:
   // Seconds after a room restore before a character looks for its seat or
   // bed again: the furniture's own restore has run by then.
@@ -82,6 +83,16 @@ class PaletteObject : public Core::IObject {
   // lays it down ("Sleep", remembered as its bed) and the character palette
   // takes it back. False for any other taker.
   bool OnTakenByBedOrPalette(Core::IEntity* interactor);
+
+  // --- on chairs and beds ---
+  // Other here; each character kind names its own.
+  Kind FurnitureKind() const override;
+  // From characterType.
+  Kind FurnitureAge() const override;
+  engine::Transform* FurnitureHead() const override;
+  engine::Animator* FurnitureBody() const override;
+  // Forgets its bed.
+  void OnLeftBed() override;
 
   void Init() override;
   // Picked up, a character stands (whatever held it lets go of it).

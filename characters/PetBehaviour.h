@@ -13,6 +13,7 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate {
   ENGINE_COMPONENT(PetBehaviour)
  public:
   void Init() override;
+  Kind FurnitureKind() const override { return Kind::Pet; }
   bool OnHandleInteractor(Core::IEntity* interactor) override;
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;

@@ -128,6 +128,9 @@ class IObject : public IEntity {
   virtual bool FallFromWall(float /*ground*/, float /*zOrder*/) { return false; }
   // Reached a ground surface, before the surface decides whether it takes it.
   virtual void OnGroundSurfaceReached() {}
+  // Chairs leave its rotation as it is when it sits down or gets up (a book
+  // keeps lying as it was put).
+  virtual bool KeepsRotationOnSeat() const { return false; }
 
   // The entities under the object, nearest first. The overlap runs when the
   // walk starts; each candidate is looked up (and tested against the object

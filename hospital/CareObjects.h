@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/IObject.h"
+#include "objects/IFurnitureCarrier.h"
 
 namespace engine {
 class ParticleSystem;
@@ -14,17 +15,19 @@ namespace Game {
 
 // A wheelchair; the chair it carries reports the wheelchair's template GUID
 // as its static-object key.
-class IOWheelChair : public Core::IObject {
+class IOWheelChair : public Core::IObject, public IFurnitureCarrier {
   ENGINE_COMPONENT(IOWheelChair)
  public:
   void Init() override;
+  bool CarriesFurniture(int furnitureKind) const override { return furnitureKind == Core::ID::CHAIR; }
 };
 
 // A stretcher; likewise for the bed it carries.
-class IOStretcher : public Core::IObject {
+class IOStretcher : public Core::IObject, public IFurnitureCarrier {
   ENGINE_COMPONENT(IOStretcher)
  public:
   void Init() override;
+  bool CarriesFurniture(int furnitureKind) const override { return furnitureKind == Core::ID::BED; }
 };
 
 // Mixes dough once flour and water are in and the beater has run its time.

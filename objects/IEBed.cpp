@@ -1,16 +1,13 @@
 #include "objects/IEBed.h"
 
 #include "app/sound/SoundManager.h"
-#include "characters/BabyCharacter.h"
-#include "characters/CharacterBehaviour.h"
-#include "characters/NewBornCharacter.h"
-#include "characters/PetBehaviour.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Fields.h"
-#include "hospital/CareObjects.h"
+#include "objects/IFurnitureCarrier.h"
+#include "objects/IFurnitureUser.h"
 #include "objects/IOCeilingMountWrapper.h"
 #include "objects/IOWrapper.h"
 
@@ -31,11 +28,20 @@ T* Carrier(const engine::Transform* from) {
   return nullptr;
 }
 
+// The nearest ancestor carrying an entity that wheels beds about.
+Core::IEntity* BedCarrier(const engine::Transform* from) {
+  for (engine::Transform* t = from->parent(); t; t = t->parent())
+    for (Core::IEntity* e : t->gameObject()->GetComponents<Core::IEntity>())
+      if (auto* carrier = dynamic_cast<IFurnitureCarrier*>(e); carrier && carrier->CarriesFurniture(Core::ID::BED))
+        return e;
+  return nullptr;
+}
+
 }  // namespace
 
 engine::Vector3 IEBed::Position() const { return transform()->position(); }
 
-CharacterBehaviour* IEBed::GetCharacter() const { return currentCharacter.get(); }
+Core::IObject* IEBed::GetCharacter() const { return currentCharacter.get(); }
 
 bool IEBed::IsCharacterPresent() const {
   return currentCharacter || babyCharacter || petCharacter || newBornCharacter;
@@ -51,10 +57,10 @@ void IEBed::Init() {
 bool IEBed::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || IsCharacterPresent()) return false;
   if (!IsSleeperKind(interactee->id)) return false;
-  auto* sleeper = dynamic_cast<PaletteObject*>(interactee);
-  if (isBabyOnly && sleeper && sleeper->characterType != CharacterType::Toddler &&
-      sleeper->characterType != CharacterType::NewBorn)
-    return false;
+  using Kind = IFurnitureUser::Kind;
+  auto* sleeper = dynamic_cast<IFurnitureUser*>(interactee);
+  const Kind age = sleeper ? sleeper->FurnitureAge() : Kind::Other;
+  if (isBabyOnly && sleeper && age != Kind::Toddler && age != Kind::NewBorn) return false;
   if (isPetOnly && interactee->id != Core::ID::PETCHARACTER) return false;
 
   engine::Vector3 target = sleepPoint;
@@ -66,32 +72,34 @@ bool IEBed::OnHandleInteractee(Core::IObject* interactee) {
   };
 
   if (sleeper) {
+    // The place its age takes is kept only by the kind made for it.
+    Core::IObject* kept = sleeper->FurnitureKind() == age ? interactee : nullptr;
     bool headOffset = false;
-    switch (sleeper->characterType) {
-      case CharacterType::Adult:
-        currentCharacter = dynamic_cast<CharacterBehaviour*>(sleeper);
+    switch (age) {
+      case Kind::Adult:
+        currentCharacter = kept;
         headOffset = true;
         break;
-      case CharacterType::Toddler:
-        babyCharacter = dynamic_cast<BabyCharacter*>(sleeper);
+      case Kind::Toddler:
+        babyCharacter = kept;
         headOffset = true;
         break;
-      case CharacterType::NewBorn:
-        newBornCharacter = dynamic_cast<NewBornCharacter*>(sleeper);
+      case Kind::NewBorn:
+        newBornCharacter = kept;
         headOffset = true;
         break;
-      case CharacterType::Pet:
-        petCharacter = dynamic_cast<PetBehaviour*>(sleeper);
-        sleeper->SetLocalScale({verticalScale, verticalScale, verticalScale});
+      case Kind::Pet:
+        petCharacter = kept;
+        interactee->SetLocalScale({verticalScale, verticalScale, verticalScale});
         break;
       default:
         break;
     }
-    engine::Transform* head = sleeper->headTransform.get();
+    engine::Transform* head = sleeper->FurnitureHead();
     if (headOffset && head) {
       // The head, not the pivot, goes to the pillow: offset by where the
       // head will be once the sleeper takes the bed's scale.
-      const engine::Vector3 h = head->position(), s = sleeper->Position();
+      const engine::Vector3 h = head->position(), s = interactee->Position();
       const float dx = verticalScale * (h.x - s.x), dy = verticalScale * (h.y - s.y);
       if (isVertical) {
         target.x -= dx;
@@ -100,7 +108,7 @@ bool IEBed::OnHandleInteractee(Core::IObject* interactee) {
         // Lying down turns the body a quarter towards the head end.
         target.x += rightOriented ? -dy : dy;
         target.y += rightOriented ? dx : -dx;
-        if (engine::Animator* a = sleeper->animator.get()) target.y -= a->transform()->localPosition().y;
+        if (engine::Animator* a = sleeper->FurnitureBody()) target.y -= a->transform()->localPosition().y;
       }
     }
   }
@@ -121,20 +129,14 @@ void IEBed::OnObjectPlaced(Core::IObject* interactee) {
 
 void IEBed::OnChildRemoved(Core::IEntity* removed) {
   IEntity::OnChildRemoved(removed);
-  auto leave = [removed](auto& field) {
-    PaletteObject* sleeper = field.get();
-    if (!sleeper || static_cast<Core::IEntity*>(sleeper) != removed) return false;
+  // Only the kind a place was kept for is ever held, so each is a furniture user.
+  for (engine::Ref<Core::IObject>* field : {&currentCharacter, &babyCharacter, &petCharacter, &newBornCharacter}) {
+    Core::IObject* sleeper = field->get();
+    if (!sleeper || static_cast<Core::IEntity*>(sleeper) != removed) continue;
     sleeper->SetLocalScale({1, 1, 1});
-    sleeper->CurrentBed = nullptr;
-    return true;
-  };
-  if (leave(currentCharacter)) {
-    if (CharacterBehaviour* adult = currentCharacter.get()) adult->OnThoughtEnable();
-    currentCharacter = nullptr;
+    if (auto* user = dynamic_cast<IFurnitureUser*>(sleeper)) user->OnLeftBed();
+    *field = nullptr;
   }
-  if (leave(babyCharacter)) babyCharacter = nullptr;
-  if (leave(petCharacter)) petCharacter = nullptr;
-  if (leave(newBornCharacter)) newBornCharacter = nullptr;
   OnCharacterRemoved.Invoke(dynamic_cast<Core::IObject*>(removed));
   if (playAnimOnHandle)
     if (engine::Animator* a = anim.get()) a->Play("anim0");
@@ -154,7 +156,7 @@ bool IEBed::OnObstructInteractee(Core::IObject* interactee) {
 std::string IEBed::GetPrefabGuidForStaticObject() {
   if (!prefabGuid.empty()) return "";
   if (auto* group = Carrier<IOWrapper>(transform())) return group->prefabGuid;
-  if (auto* stretcher = Carrier<IOStretcher>(transform())) return stretcher->prefabGuid;
+  if (auto* stretcher = BedCarrier(transform())) return stretcher->prefabGuid;
   return "";
 }
 

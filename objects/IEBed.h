@@ -16,11 +16,6 @@ class Animator;
 
 namespace Game {
 
-class BabyCharacter;
-class CharacterBehaviour;
-class NewBornCharacter;
-class PetBehaviour;
-
 class IEBed : public Core::IEntity {
   ENGINE_COMPONENT(IEBed)
  public:
@@ -44,11 +39,12 @@ class IEBed : public Core::IEntity {
   bool isPetOnly = false;
   std::string charAttachedSound = "Cushion Drop #2";
 
-  // --- state: at most one sleeper at a time ---
-  engine::Ref<CharacterBehaviour> currentCharacter;
-  engine::Ref<BabyCharacter> babyCharacter;
-  engine::Ref<PetBehaviour> petCharacter;
-  engine::Ref<NewBornCharacter> newBornCharacter;
+  // --- state: at most one sleeper at a time, kept by its kind (an adult,
+  // a toddler, a pet, a new-born) when its authored age agrees ---
+  engine::Ref<Core::IObject> currentCharacter;
+  engine::Ref<Core::IObject> babyCharacter;
+  engine::Ref<Core::IObject> petCharacter;
+  engine::Ref<Core::IObject> newBornCharacter;
   // World y of the base line (refreshed at each obstruction) and the depth
   // stopped objects get.
   float bottomLine = 0;
@@ -60,7 +56,7 @@ class IEBed : public Core::IEntity {
 
   engine::Vector3 Position() const;
   // The adult lying here, or null.
-  CharacterBehaviour* GetCharacter() const;
+  Core::IObject* GetCharacter() const;
   bool IsCharacterPresent() const;
 
   void Init() override;

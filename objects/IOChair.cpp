@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/BabyCharacter.h"
-#include "characters/NewBornCharacter.h"
 #include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
@@ -12,12 +10,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
-#include "hospital/CareObjects.h"
+#include "objects/IFurnitureCarrier.h"
+#include "objects/IFurnitureUser.h"
 #include "objects/IOSimpleAdvanced.h"
 #include "objects/IOWrapper.h"
 #include "objects/RestPoint.h"
-#include "props/IOBook.h"
-#include "props/IOToyCar.h"
 
 namespace Game {
 
@@ -25,6 +22,12 @@ namespace {
 
 bool IsCharacterKind(int id) {
   return id == Core::ID::CHARACTER || id == Core::ID::BABY_CHARACTER || id == Core::ID::PETCHARACTER;
+}
+
+// The kind a character is made as; Other for anything else.
+IFurnitureUser::Kind KindOf(Core::IObject* o) {
+  auto* user = dynamic_cast<IFurnitureUser*>(o);
+  return user ? user->FurnitureKind() : IFurnitureUser::Kind::Other;
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ bool IOChair::OnHandleInteractee(Core::IObject* interactee) {
   if (isSinglesChair && child) return false;
   if (auto* carrier = dynamic_cast<IOSimpleAdvanced*>(interactee); carrier && !carrier->isHandleByTable) return false;
   if (characterOnly && !IsCharacterKind(interactee->id)) return false;
-  if (isBabyOnly && !dynamic_cast<BabyCharacter*>(interactee)) return false;
+  if (isBabyOnly && KindOf(interactee) != IFurnitureUser::Kind::Toddler) return false;
   if (petCharacterOnly && interactee->id != Core::ID::PETCHARACTER) return false;
   // An object cannot sit on a chair that it carries.
   if (transform()->parent() == interactee->transform()) return false;
@@ -78,7 +81,8 @@ engine::Vector3 IOChair::SeatTarget(Core::IObject* interactee) {
     target.x -= rest->restPoint.x;
     target.y -= rest->restPoint.y;
   }
-  if (!isBathtub && (dynamic_cast<BabyCharacter*>(interactee) || dynamic_cast<NewBornCharacter*>(interactee))) {
+  if (const IFurnitureUser::Kind kind = KindOf(interactee);
+      !isBathtub && (kind == IFurnitureUser::Kind::Toddler || kind == IFurnitureUser::Kind::NewBorn)) {
     // Little ones sit with their bottom on the seat height, whatever their size.
     const engine::Vector3 world = interactee->PositionAfterSettingBottom(transform()->position().y + restPoint.y);
     target.y = transform()->InverseTransformPoint(world).y;
@@ -106,7 +110,7 @@ bool IOChair::OnObstructInteractee(Core::IObject* interactee) {
 
 void IOChair::OnChildAttached(Core::IEntity* attached) {
   auto* o = dynamic_cast<Core::IObject*>(attached);
-  if (o && !dynamic_cast<IOBook*>(o)) o->SetLocalRotationLerped(engine::Quaternion::identity());
+  if (o && !o->KeepsRotationOnSeat()) o->SetLocalRotationLerped(engine::Quaternion::identity());
 }
 
 void IOChair::OnChildRemoved(Core::IEntity* removed) {
@@ -114,7 +118,7 @@ void IOChair::OnChildRemoved(Core::IEntity* removed) {
   if (o) {
     // Every occupant that leaves gets its own size and rotation back, not
     // only the latest one: a bench may hold several.
-    if (!dynamic_cast<IOBook*>(o)) o->SetLocalRotation(engine::Quaternion::identity());
+    if (!o->KeepsRotationOnSeat()) o->SetLocalRotation(engine::Quaternion::identity());
     o->SetLocalScaleLerped({1, 1, 1});
   }
   if (o && o == child.get()) {
@@ -162,8 +166,12 @@ std::string IOChair::GetPrefabGuidForStaticObject() {
     engine::SceneObject* carrier = up->gameObject();
     Core::IObject* o = carrier->GetComponent<IOWrapper>();
     if (!o) o = carrier->GetComponent<IOSimpleAdvanced>();
-    if (!o) o = carrier->GetComponent<IOToyCar>();
-    if (!o) o = carrier->GetComponent<IOWheelChair>();
+    if (!o)
+      for (Core::IObject* c : carrier->GetComponents<Core::IObject>())
+        if (auto* wheels = dynamic_cast<IFurnitureCarrier*>(c); wheels && wheels->CarriesFurniture(Core::ID::CHAIR)) {
+          o = c;
+          break;
+        }
     if (o) return o->prefabGuid;
   }
   return prefabGuid;

@@ -15,6 +15,7 @@ class IOBook : public IOSimple {
   bool IsChildStackPresent() const { return static_cast<bool>(stackedChild); }
   // A lone book stands upright again.
   void OnGroundSurfaceReached() override;
+  bool KeepsRotationOnSeat() const override { return true; }
 };
 
 }  // namespace Game

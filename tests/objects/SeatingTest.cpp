@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,7 @@
 #include "objects/IOSimpleAdvanced.h"
 #include "objects/IOWrapper.h"
 #include "objects/RestPoint.h"
+#include "props/IOBook.h"
 #include "props/IOToyCar.h"
 
 using Core::ID;
@@ -226,6 +228,30 @@ TEST_F(Seating, AnOccupantIsTakenAtOnceButAnnouncedOnArrivalAndGetsItsSizeBackWh
   Up(0, {-3, -8});
   EXPECT_EQ(patient->LocalScale(), (Vector3{1, 1, 1}));
   EXPECT_EQ(patient->LocalRotation(), engine::Quaternion::identity());
+}
+
+// A book keeps lying as it was put, also when it comes back with the room
+// before it has joined it; anything else sits up straight and leaves so.
+TEST_F(Seating, AChairStraightensWhatSitsOnItButABookKeepsItsTilt) {
+  const engine::Quaternion tilt = engine::Quaternion::Euler(0, 0, 90);
+  auto near = [](engine::Quaternion a, engine::Quaternion b) {
+    return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f &&
+           std::abs(a.w - b.w) < 1e-4f;
+  };
+  for (bool book : {true, false}) {
+    SCOPED_TRACE(book ? "a book" : "a prop");
+    IObject* o = book ? static_cast<IObject*>(Spawn<Game::IOBook>("prefabs/surfaces/Book.json", {-3, -8, 0}))
+                      : Prop({-3, -8, 0});
+    ASSERT_NE(o, nullptr);
+    o->SetLocalRotation(tilt);
+    ASSERT_TRUE(chair->HandleEntityOnSceneLoad(o, json::object()));
+    Settle();
+    EXPECT_TRUE(near(o->LocalRotation(), book ? tilt : engine::Quaternion::identity()));
+    o->SetLocalRotation(tilt);
+    Remove(o);
+    EXPECT_TRUE(near(o->LocalRotation(), book ? tilt : engine::Quaternion::identity()));
+    Frames(1);
+  }
 }
 
 struct RestCase {
