@@ -6,8 +6,6 @@
 #include "app/config/PP_JSONHelper.h"
 #include "app/screenshot/ScreenShotCamera.h"
 #include "app/sound/SoundManager.h"
-#include "core/IEntity.h"
-#include "core/InteractiveSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -15,7 +13,6 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
-#include "hospital/CharacterWeirdBehaviour.h"
 #include "services/ads/AdsHandler.h"
 #include "services/ads/InterstitialAdViewer.h"
 
@@ -24,12 +21,12 @@ namespace Game {
 namespace {
 engine::Ref<SceneBuilder> g_instance;
 
-Core::InteractiveSystem* FirstRoomInLoadedScenes() {
+ISceneRoot* FirstRoomInLoadedScenes() {
   for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
     engine::Scene* s = engine::SceneManager::GetSceneAt(i);
     if (!s || !s->isLoaded()) continue;
     for (engine::SceneObject* root : s->GetRootGameObjects())
-      if (auto* room = root->GetComponentInChildren<Core::InteractiveSystem>(true)) return room;
+      if (auto* room = root->GetComponentInChildren<ISceneRoot>(true)) return room;
   }
   return nullptr;
 }
@@ -54,7 +51,7 @@ ScreenShotCamera* Camera() {
   return gm ? gm->GetScreenShotCamera() : nullptr;
 }
 
-engine::AudioSource* MusicOf(Core::InteractiveSystem* room) {
+engine::AudioSource* MusicOf(engine::Component* room) {
   return room ? room->GetComponent<engine::AudioSource>() : nullptr;
 }
 }  // namespace
@@ -67,7 +64,7 @@ bool SceneBuilder::IsSceneLoading() {
 }
 
 void SceneBuilder::Awake() {
-  sceneDelegate.iSystem = FirstRoomInLoadedScenes();
+  sceneDelegate.SetRoom(FirstRoomInLoadedScenes());
   if (SceneBuilder* live = g_instance.get(); live && live != this) {
     live->sceneDelegate.sceneId = sceneDelegate.sceneId;
     duplicate_ = true;
@@ -82,7 +79,7 @@ void SceneBuilder::Awake() {
   sceneLoadedListener_ = engine::SceneManager::AddSceneLoaded([this](engine::Scene* s, engine::LoadSceneMode) {
     if (!s || s->name() != loadingScene_ || !IsSceneLoading()) return;
     for (engine::SceneObject* root : s->GetRootGameObjects())
-      for (auto* room : root->GetComponentsInChildren<Core::InteractiveSystem>(true)) room->loadOnStart = false;
+      for (auto* room : root->GetComponentsInChildren<ISceneRoot>(true)) room->SetLoadOnStart(false);
   });
 }
 
@@ -110,7 +107,8 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
   // 1-2. The scene on screen is being left.
   const nlohmann::json previousConfig = currentConfigData;
   currentConfigData = nullptr;
-  Core::InteractiveSystem* oldRoom = sceneDelegate.InteractiveSystem();
+  ISceneRoot* oldRoom = sceneDelegate.Room();
+  const engine::Ref<engine::Component> oldRoomComponent = sceneDelegate.iSystem;
   if (oldType == SceneType::GAME_SCENE) {
     if (oldRoom) oldRoom->SendAnalyticsEvents();
     if (ScreenShotCamera* cam = Camera()) cam->OnSceneUnload();
@@ -136,7 +134,7 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
       newType == SceneType::OBJECT_CREATOR)
     if (ScreenShotCamera* cam = Camera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
   if (oldType != SceneType::NONE) {
-    if (engine::AudioSource* music = MusicOf(oldRoom)) music->Stop();
+    if (engine::AudioSource* music = MusicOf(oldRoomComponent)) music->Stop();
     if (SoundManager* sounds = Sounds()) sounds->ToggleAudioSource(false);
   }
 
@@ -184,7 +182,7 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
     }
     // 10. The new scene takes over and gets its configuration.
     engine::SceneManager::SetActiveScene(newScene);
-    sceneDelegate.iSystem = FetchObjectFromScene<Core::InteractiveSystem>(newScene);
+    sceneDelegate.SetRoom(FetchObjectFromScene<ISceneRoot>(newScene));
     co_await sceneDelegate.OnSceneLoaded(config);
   }
 
@@ -198,9 +196,9 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
   currGO = nullptr;
 
   // 13. Music and effects for the new scene.
-  Core::InteractiveSystem* room = sceneDelegate.InteractiveSystem();
+  ISceneRoot* room = sceneDelegate.Room();
   if (GameManager::CurrentSceneType != SceneType::NONE)
-    if (engine::AudioSource* music = MusicOf(room)) music->Play();
+    if (engine::AudioSource* music = MusicOf(sceneDelegate.iSystem.get())) music->Play();
   if (GameManager::CurrentSceneType == SceneType::GAME_SCENE)
     if (ScreenShotCamera* cam = Camera()) cam->SetUpScreenShotCamera(room);
   // Every scene plays effects (the town map and the creators too).
@@ -231,16 +229,7 @@ engine::Routine SceneBuilder::ClinicCheckLater() {
 void SceneBuilder::CheckIsClinicScene() {
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   if (!active || active->name() != "Clinic") return;
-  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-    engine::Scene* s = engine::SceneManager::GetSceneAt(i);
-    if (!s || !s->isLoaded()) continue;
-    for (engine::SceneObject* root : s->GetRootGameObjects())
-      for (auto* sick : root->GetComponentsInChildren<CharacterWeirdBehaviour>(true)) {
-        auto* character = sick->GetComponent<Core::IEntity>();
-        Core::IEntity* holder = character ? character->Parent() : nullptr;
-        if (holder && holder->id == Core::ID::CHARACTER_PALETTE) sick->ApplyRandomSickness();
-      }
-  }
+  if (ClinicOpened) ClinicOpened();
 }
 
 void SceneBuilder::SerializeFields(engine::Fields& f) {
