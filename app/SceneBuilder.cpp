@@ -51,8 +51,9 @@ ScreenShotCamera* Camera() {
   return gm ? gm->GetScreenShotCamera() : nullptr;
 }
 
-engine::AudioSource* MusicOf(engine::Component* room) {
-  return room ? room->GetComponent<engine::AudioSource>() : nullptr;
+engine::AudioSource* MusicOf(ISceneRoot* room) {
+  auto* component = dynamic_cast<engine::Component*>(room);
+  return component ? component->GetComponent<engine::AudioSource>() : nullptr;
 }
 }  // namespace
 
@@ -108,7 +109,6 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
   const nlohmann::json previousConfig = currentConfigData;
   currentConfigData = nullptr;
   ISceneRoot* oldRoom = sceneDelegate.Room();
-  const engine::Ref<engine::Component> oldRoomComponent = sceneDelegate.iSystem;
   if (oldType == SceneType::GAME_SCENE) {
     if (oldRoom) oldRoom->SendAnalyticsEvents();
     if (ScreenShotCamera* cam = Camera()) cam->OnSceneUnload();
@@ -134,7 +134,7 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
       newType == SceneType::OBJECT_CREATOR)
     if (ScreenShotCamera* cam = Camera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
   if (oldType != SceneType::NONE) {
-    if (engine::AudioSource* music = MusicOf(oldRoomComponent)) music->Stop();
+    if (engine::AudioSource* music = MusicOf(oldRoom)) music->Stop();
     if (SoundManager* sounds = Sounds()) sounds->ToggleAudioSource(false);
   }
 
@@ -198,7 +198,7 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
   // 13. Music and effects for the new scene.
   ISceneRoot* room = sceneDelegate.Room();
   if (GameManager::CurrentSceneType != SceneType::NONE)
-    if (engine::AudioSource* music = MusicOf(sceneDelegate.iSystem.get())) music->Play();
+    if (engine::AudioSource* music = MusicOf(room)) music->Play();
   if (GameManager::CurrentSceneType == SceneType::GAME_SCENE)
     if (ScreenShotCamera* cam = Camera()) cam->SetUpScreenShotCamera(room);
   // Every scene plays effects (the town map and the creators too).
