@@ -31,7 +31,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "hospital/CareObjects.h"
-#include "hospital/CharacterWeirdBehaviour.h"
 #include "app/data/HoverDataScriptable.h"
 #include "tutorial/TutorialSystem.h"
 
@@ -76,7 +75,6 @@ void RegisterAppComponents() {
   Register<NewContentHandler>();
   Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
-  Register<CharacterWeirdBehaviour>();
   Register<IOWheelChair>();
   Register<IOStretcher>();
   Register<IODoughMaker>();

@@ -1,14 +1,15 @@
 #include "app/GameManager.h"
 
+#include "app/ISceneRoot.h"
+#include "app/ITownMap.h"
+#include "app/ITutorialSystem.h"
 #include "app/SceneBuilder.h"
 #include "app/assets/AssetLoader.h"
 #include "app/config/PP_JSONHelper.h"
 #include "app/data/GameSceneDataScriptable.h"
-#include "app/navigation/SelectionScenePlayBtn.h"
 #include "app/screens/ScreenManager.h"
 #include "app/screenshot/ScreenShotCamera.h"
 #include "app/sound/SoundManager.h"
-#include "core/InteractiveSystem.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -29,7 +30,6 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/PluginResources.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace Game {
 
@@ -199,10 +199,10 @@ void GameManager::OnBack() {
 
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   if (active && active->name() == "LevelSelectionScene")
-    if (SelectionScenePlayBtn* town = selectionScenePlayBtn.get()) town->OnBack();
+    if (ITownMap* town = TownMap()) town->OnBack();
 
   SceneBuilder* builder = SceneBuilder::Instance();
-  Core::InteractiveSystem* room = builder ? builder->sceneDelegate.InteractiveSystem() : nullptr;
+  ISceneRoot* room = builder ? builder->sceneDelegate.Room() : nullptr;
   if (room && room->OnBackButton()) return;
   if (SceneBuilder::IsSceneLoading() || historyS.Count() < 2) return;
 
@@ -225,21 +225,27 @@ void GameManager::OnBack() {
 
 bool GameManager::IsTutorialModeActive() {
   GameManager* gm = g_instance.get();
-  TutorialSystem* t = gm ? gm->CurrentTutorialSystem() : nullptr;
-  return t && t->isGameTutorialActive;
+  ITutorialSystem* t = gm ? gm->CurrentTutorialSystem() : nullptr;
+  return t && t->IsGameTutorialActive();
 }
 
 int GameManager::GlobalVolume() { return engine::PlayerPrefs::GetInt(GlobalVolumeKey, 1); }
 void GameManager::SetGlobalVolume(int value) { engine::PlayerPrefs::SetInt(GlobalVolumeKey, value); }
 
-TutorialSystem* GameManager::CurrentTutorialSystem() const { return currentTutorialSystem_.get(); }
+ITutorialSystem* GameManager::CurrentTutorialSystem() const {
+  return dynamic_cast<ITutorialSystem*>(currentTutorialSystem_.get());
+}
+
+void GameManager::SetTownMap(ITownMap* townMap) { townMap_ = dynamic_cast<engine::Component*>(townMap); }
+
+ITownMap* GameManager::TownMap() const { return dynamic_cast<ITownMap*>(townMap_.get()); }
 
 void GameManager::LoadTutorialSystem() {
   if (currentTutorialSystem_ || !tutorialSystemPrefab) return;
   engine::SceneObject* o = engine::Instantiate(*tutorialSystemPrefab);
   if (!o) return;
   o->transform()->SetPosition({0, 0, 0});
-  currentTutorialSystem_ = o->GetComponent<TutorialSystem>();
+  currentTutorialSystem_ = dynamic_cast<engine::Component*>(o->GetComponent<ITutorialSystem>());
   if (!currentTutorialSystem_) engine::Log::Error("The tutorial template carries no TutorialSystem");
 }
 
@@ -298,7 +304,7 @@ void GameManager::ResetCanvasForEmptyScreen() {
 bool GameManager::IsBackButtonEligibleToShow() const {
   if (ScreenManager::Current()) return true;
   if (SceneBuilder::IsSceneLoading() || historyS.Count() == 0) return false;
-  if (SelectionScenePlayBtn* town = selectionScenePlayBtn.get()) return town->IsEnteredPlayMode();
+  if (ITownMap* town = TownMap()) return town->IsEnteredPlayMode();
   return true;
 }
 
@@ -328,7 +334,7 @@ bool GameManager::IsSceneEligibleToShowBannerAd() const {
   if (ScreenManager::Current()) return false;
   SceneBuilder* builder = SceneBuilder::Instance();
   if (CurrentSceneType == SceneType::GAME_SCENE) {
-    Core::InteractiveSystem* room = builder ? builder->sceneDelegate.InteractiveSystem() : nullptr;
+    ISceneRoot* room = builder ? builder->sceneDelegate.Room() : nullptr;
     if (!room || !room->IsPlayMode()) return false;
   }
   if (builder && builder->characterPalette && builder->characterPaletteState == Core::Palette::State::Visible)

@@ -33,11 +33,11 @@ class Sprite;
 namespace Game {
 
 class GameSceneDataScriptable;
+class ITownMap;
+class ITutorialSystem;
 class ScreenManager;
 class ScreenShotCamera;
-class SelectionScenePlayBtn;
 class SoundManager;
-class TutorialSystem;
 
 class GameManager : public engine::Component {
   ENGINE_COMPONENT(GameManager)
@@ -82,7 +82,6 @@ class GameManager : public engine::Component {
   bool previousCameraShowState = false;
   bool previousBackButtonShowState = false;
   bool ShowTutorialSkipButton = false;
-  engine::Ref<SelectionScenePlayBtn> selectionScenePlayBtn;
   bool isRateUsDialogPopped = false;
   std::vector<std::string> sceneListForNoBannerAd{"CharacterCreator"};
 
@@ -114,8 +113,13 @@ class GameManager : public engine::Component {
   static void SetGlobalVolume(int value);
   GameSceneDataScriptable* GameSceneData() const { return gameSceneData.get(); }
   ScreenShotCamera* GetScreenShotCamera() const { return screenShotCamera.get(); }
-  TutorialSystem* CurrentTutorialSystem() const;
+  // The tutorial made from tutorialSystemPrefab, or null.
+  ITutorialSystem* CurrentTutorialSystem() const;
   void LoadTutorialSystem();
+  // The town map's controller registers itself as it starts (it must be a
+  // component); null before and once it is gone.
+  void SetTownMap(ITownMap* townMap);
+  ITownMap* TownMap() const;
   void ResetInterstitialAdTimer();
   void ShowExitDialog();
   void UpdateConsent();
@@ -148,7 +152,8 @@ class GameManager : public engine::Component {
  private:
   engine::Routine StartRoutine();
   engine::Routine InterstitialRoutine(std::function<void()> action);
-  engine::Ref<TutorialSystem> currentTutorialSystem_;
+  engine::Ref<engine::Component> currentTutorialSystem_;
+  engine::Ref<engine::Component> townMap_;
   // The history as the running load found it.
   std::optional<SceneStack> historyBeforeLoad_;
   bool duplicate_ = false;

@@ -4,6 +4,7 @@
 #include "app/AppRegistration.h"
 #include "characters/CharacterRegistration.h"
 #include "core/CoreRegistration.h"
+#include "hospital/HospitalRegistration.h"
 #include "creators/character/CharacterCreatorRegistration.h"
 #include "creators/play/PlayModeRegistration.h"
 #include "creators/scene/SceneCreatorRegistration.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
   Game::RegisterCharacterComponents();
   Game::RegisterServiceComponents();
   Game::RegisterPropsComponents();
+  Game::RegisterHospitalComponents();
   Game::RegisterObjectsComponents();
   Game::RegisterSeatingComponents();
 }

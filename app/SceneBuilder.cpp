@@ -6,8 +6,6 @@
 #include "app/config/PP_JSONHelper.h"
 #include "app/screenshot/ScreenShotCamera.h"
 #include "app/sound/SoundManager.h"
-#include "core/IEntity.h"
-#include "core/InteractiveSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -15,7 +13,6 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
-#include "hospital/CharacterWeirdBehaviour.h"
 #include "services/ads/AdsHandler.h"
 #include "services/ads/InterstitialAdViewer.h"
 
@@ -24,12 +21,12 @@ namespace Game {
 namespace {
 engine::Ref<SceneBuilder> g_instance;
 
-Core::InteractiveSystem* FirstRoomInLoadedScenes() {
+ISceneRoot* FirstRoomInLoadedScenes() {
   for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
     engine::Scene* s = engine::SceneManager::GetSceneAt(i);
     if (!s || !s->isLoaded()) continue;
     for (engine::SceneObject* root : s->GetRootGameObjects())
-      if (auto* room = root->GetComponentInChildren<Core::InteractiveSystem>(true)) return room;
+      if (auto* room = root->GetComponentInChildren<ISceneRoot>(true)) return room;
   }
   return nullptr;
 }
@@ -54,8 +51,9 @@ ScreenShotCamera* Camera() {
   return gm ? gm->GetScreenShotCamera() : nullptr;
 }
 
-engine::AudioSource* MusicOf(Core::InteractiveSystem* room) {
-  return room ? room->GetComponent<engine::AudioSource>() : nullptr;
+engine::AudioSource* MusicOf(ISceneRoot* room) {
+  auto* component = dynamic_cast<engine::Component*>(room);
+  return component ? component->GetComponent<engine::AudioSource>() : nullptr;
 }
 }  // namespace
 
@@ -67,7 +65,7 @@ bool SceneBuilder::IsSceneLoading() {
 }
 
 void SceneBuilder::Awake() {
-  sceneDelegate.iSystem = FirstRoomInLoadedScenes();
+  sceneDelegate.SetRoom(FirstRoomInLoadedScenes());
   if (SceneBuilder* live = g_instance.get(); live && live != this) {
     live->sceneDelegate.sceneId = sceneDelegate.sceneId;
     duplicate_ = true;
@@ -82,7 +80,7 @@ void SceneBuilder::Awake() {
   sceneLoadedListener_ = engine::SceneManager::AddSceneLoaded([this](engine::Scene* s, engine::LoadSceneMode) {
     if (!s || s->name() != loadingScene_ || !IsSceneLoading()) return;
     for (engine::SceneObject* root : s->GetRootGameObjects())
-      for (auto* room : root->GetComponentsInChildren<Core::InteractiveSystem>(true)) room->loadOnStart = false;
+      for (auto* room : root->GetComponentsInChildren<ISceneRoot>(true)) room->SetLoadOnStart(false);
   });
 }
 
@@ -110,12 +108,12 @@ struct SceneBuilder::Load {
   engine::Ref<GameManager> gm;
   // The configuration of the scene being left, kept for a failed load.
   nlohmann::json previousConfig;
-  Core::InteractiveSystem* oldRoom = nullptr;
+  ISceneRoot* oldRoom = nullptr;
   engine::Scene* oldScene = nullptr;
   // Null when the new scene could not be loaded.
   engine::Scene* newScene = nullptr;
   // The room on screen once the load is over.
-  Core::InteractiveSystem* room = nullptr;
+  ISceneRoot* room = nullptr;
 };
 
 engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json config) {
@@ -138,7 +136,8 @@ engine::Routine SceneBuilder::LoadRoutine(std::string sceneName, nlohmann::json 
   AnnounceSceneLoaded(load);
   // Back pressed while the room was still coming in: now that the builder
   // is free, it goes back as the key asked.
-  if (load.room && load.room->LoadAbandoned()) StartCoroutine(BackAfterAbandonedLoad());
+  // The room is looked up again: the last wait may have seen it go.
+  if (ISceneRoot* room = sceneDelegate.Room(); room && room->LoadAbandoned()) StartCoroutine(BackAfterAbandonedLoad());
 }
 
 // The scene on screen is being left: its configuration is no longer current.
@@ -151,7 +150,7 @@ SceneBuilder::Load SceneBuilder::LeaveCurrentScene(std::string sceneName, nlohma
   load.config = std::move(config);
   load.previousConfig = currentConfigData;
   currentConfigData = nullptr;
-  load.oldRoom = sceneDelegate.InteractiveSystem();
+  load.oldRoom = sceneDelegate.Room();
   if (load.oldType == SceneType::GAME_SCENE) {
     if (load.oldRoom) load.oldRoom->SendAnalyticsEvents();
     if (ScreenShotCamera* cam = Camera()) cam->OnSceneUnload();
@@ -235,7 +234,7 @@ engine::Routine SceneBuilder::UnloadOldScene(engine::Scene* oldScene) {
 // The new scene takes over and gets its configuration.
 engine::Routine SceneBuilder::ActivateNewScene(Load& load) {
   engine::SceneManager::SetActiveScene(load.newScene);
-  sceneDelegate.iSystem = FetchObjectFromScene<Core::InteractiveSystem>(load.newScene);
+  sceneDelegate.SetRoom(FetchObjectFromScene<ISceneRoot>(load.newScene));
   co_await sceneDelegate.OnSceneLoaded(load.config);
 }
 
@@ -250,7 +249,7 @@ engine::Routine SceneBuilder::RemoveLoadingScreen() {
 
 // Music and effects for the scene now on screen.
 void SceneBuilder::StartSceneSound(Load& load) {
-  load.room = sceneDelegate.InteractiveSystem();
+  load.room = sceneDelegate.Room();
   if (GameManager::CurrentSceneType != SceneType::NONE)
     if (engine::AudioSource* music = MusicOf(load.room)) music->Play();
   if (GameManager::CurrentSceneType == SceneType::GAME_SCENE)
@@ -283,16 +282,7 @@ engine::Routine SceneBuilder::ClinicCheckLater() {
 void SceneBuilder::CheckIsClinicScene() {
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   if (!active || active->name() != "Clinic") return;
-  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-    engine::Scene* s = engine::SceneManager::GetSceneAt(i);
-    if (!s || !s->isLoaded()) continue;
-    for (engine::SceneObject* root : s->GetRootGameObjects())
-      for (auto* sick : root->GetComponentsInChildren<CharacterWeirdBehaviour>(true)) {
-        auto* character = sick->GetComponent<Core::IEntity>();
-        Core::IEntity* holder = character ? character->Parent() : nullptr;
-        if (holder && holder->id == Core::ID::CHARACTER_PALETTE) sick->ApplyRandomSickness();
-      }
-  }
+  if (ClinicOpened) ClinicOpened();
 }
 
 void SceneBuilder::SerializeFields(engine::Fields& f) {

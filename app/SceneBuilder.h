@@ -9,6 +9,7 @@
 //
 // The builder stays busy (IsSceneLoading) until its routine has ended, so
 // currentConfigData and the event always belong to the scene on screen.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,8 +70,9 @@ class SceneBuilder : public engine::Component {
   }
 
   // In "Clinic", every character still in the character palette catches a
-  // random sickness.
+  // random sickness: ClinicOpened, which the hospital sets at registration.
   void CheckIsClinicScene();
+  static inline std::function<void()> ClinicOpened;
 
   void Awake() override;
   void OnDestroy() override;

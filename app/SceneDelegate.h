@@ -1,19 +1,19 @@
 #pragma once
-// The scene builder's hook into the room on screen: its interactive system
-// and the id of the scene instance.
+// The scene builder's hook into the room on screen: the room itself and the
+// id of the scene instance.
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/ISceneRoot.h"
 #include "app/config/JsonParameter.h"
-#include "engine/core/Object.h"
+#include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
 namespace Core {
 class InteractiveSystem;
-class ISystemHandler;
-}  // namespace Core
+}
 
 namespace Game {
 
@@ -21,12 +21,18 @@ struct SceneDelegate {
   std::string sceneId = "DefaultScene";
   // Editor data; not read.
   std::vector<JsonParameter> parameters;
-  engine::Ref<Core::InteractiveSystem> iSystem;
+  // The room's component: it tells when the room is gone.
+  engine::Ref<engine::Component> iSystem;
 
-  Core::InteractiveSystem* InteractiveSystem() const { return iSystem.get(); }
-  // The play (build) handler when it is the active one, else null.
-  Core::ISystemHandler* gameSystem() const;
-  Core::ISystemHandler* creatorSystem() const;
+  // A room that is no component is not kept.
+  void SetRoom(ISceneRoot* room) { iSystem = dynamic_cast<engine::Component*>(room); }
+  // The room on screen, or null.
+  ISceneRoot* Room() const { return dynamic_cast<ISceneRoot*>(iSystem.get()); }
+  // The room as its own type (the interactive system unless told).
+  template <class T = Core::InteractiveSystem>
+  T* InteractiveSystem() const {
+    return dynamic_cast<T*>(iSystem.get());
+  }
 
   // Takes "sceneId" from the configuration (when one is given), then waits
   // for the room's own load.

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ISceneRoot.h"
 #include "core/ISystemHandler.h"
 #include "core/PendingChildRecords.h"
 #include "core/SystemHandlerMode.h"
@@ -45,6 +46,7 @@ class MergerScriptable;
 class TrashSystem;
 
 class InteractiveSystem : public engine::Component,
+                          public Game::ISceneRoot,
                           public engine::IPointerDownHandler,
                           public engine::IDragHandler,
                           public engine::IPointerUpHandler {
@@ -76,6 +78,7 @@ class InteractiveSystem : public engine::Component,
   // Rooms opened without the scene builder (test rooms, tools) load
   // themselves with `startConfig` when this is set.
   bool loadOnStart = false;
+  void SetLoadOnStart(bool on) override { loadOnStart = on; }
   nlohmann::json startConfig = nlohmann::json::object();
 
   // --- registries, keyed by collider instance id ---
@@ -126,16 +129,16 @@ class InteractiveSystem : public engine::Component,
   IEntity* GetIEntityByInstanceId(int instanceId) const;
 
   // --- modes ---
-  bool IsPlayMode() const;
+  bool IsPlayMode() const override;
   bool IsCreateMode() const;
   void ToggleSystemHandler();
 
   // --- room load ---
-  virtual engine::Routine OnSceneLoaded(nlohmann::json configData);
+  engine::Routine OnSceneLoaded(nlohmann::json configData) override;
   // The unload: first the scrolling layer remembers the camera for this
   // room and configuration; writing the room file joins it with the room
   // save.
-  virtual engine::Routine OnSceneUnload();
+  engine::Routine OnSceneUnload() override;
   engine::Routine FetchAll();
   engine::Routine StartIObjects();
   // Reads "<sceneId>.json" and rebuilds the room, one saved object a frame.
@@ -155,7 +158,7 @@ class InteractiveSystem : public engine::Component,
   // The back key during the load of a room's file: the load stops where it
   // is and the room is left unsaved. True once that has happened.
   void AbandonLoad();
-  bool LoadAbandoned() const { return loadAbandoned_; }
+  bool LoadAbandoned() const override { return loadAbandoned_; }
   // The camera's local position with y on the nearest floor track.
   engine::Vector3 SnappedCameraPosition() const;
   // One saved object from its record ("guid", "pos", "rot"): a copy of the
@@ -167,14 +170,14 @@ class InteractiveSystem : public engine::Component,
   void RemoveSceneLoadedListener(int id);
 
   // --- small services ---
-  virtual bool OnBackButton();
+  bool OnBackButton() override;
   bool IsInsideCamera(engine::Vector3 position) const;
   void SpawnBubble(engine::Vector3 position);
   void StartPanning();
   void SortOnInitialize();
   // `button` (may be none) shows the sprite of the mode the lava turns to.
   void ToggleLava(engine::Image* button);
-  void SendAnalyticsEvents();
+  void SendAnalyticsEvents() override;
   void UpdateSelectedObjectOnDragFromPalette(IObject* newIObject);
   // Start of the current room visit: whole seconds of the clock since 1970.
   static double gameStartTime;

@@ -1,6 +1,8 @@
 #include "core/MergerScriptable.h"
 
+#include "app/assets/AssetLoader.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace Core {
@@ -47,6 +49,9 @@ void MergerScriptable::RegisterLoader() {
     if (node.is_null()) return nullptr;
     return FromJSON(node, key);
   });
+  Game::AssetLoader::mergerTableField = [](engine::Fields& f, std::shared_ptr<MergerScriptable>& table) {
+    f.asset("mergerTableAsset", table);
+  };
 }
 
 std::shared_ptr<MergerScriptable> MergerScriptable::Default() {

@@ -28,7 +28,8 @@ class MergerScriptable : public engine::Asset {
   static std::shared_ptr<MergerScriptable> FromJSON(const nlohmann::json& node, const std::string& source);
   // The packaged table (cached by the asset layer); an empty table when missing.
   static std::shared_ptr<MergerScriptable> Default();
-  // Lets the asset layer load tables by key (called once at start-up).
+  // Lets the asset layer load tables by key, and the asset loader read its
+  // authored table (called once at start-up).
   static void RegisterLoader();
 };
 

@@ -20,6 +20,9 @@ class CharacterWeirdBehaviour : public engine::Component {
   void ApplySickness(const std::string& sickness);
   // The game data's germ effect at the character.
   void SpawnGermsVfx(engine::Component* character);
+  // Every character of the loaded scenes still in the character palette
+  // catches a random sickness (the clinic does this as it opens).
+  static void SickenWaitingCharacters();
 
   void SerializeFields(engine::Fields& f) override;
 };

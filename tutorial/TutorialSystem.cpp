@@ -8,6 +8,11 @@
 
 namespace Game {
 
+TutorialSystem* TutorialSystem::Current() {
+  GameManager* gm = GameManager::instance();
+  return gm ? dynamic_cast<TutorialSystem*>(gm->CurrentTutorialSystem()) : nullptr;
+}
+
 void TutorialSystem::Awake() { gameObject()->DontDestroyOnLoad(); }
 
 void TutorialSystem::OnEnable() {

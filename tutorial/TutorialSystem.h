@@ -5,6 +5,7 @@
 // finishing) it returns the child to the town map with the home screen below.
 #include <string>
 
+#include "app/ITutorialSystem.h"
 #include "engine/core/Component.h"
 
 namespace Game {
@@ -12,12 +13,16 @@ namespace Game {
 // The preference the tutorial writes "Completed" to when it ends.
 inline constexpr const char* TutorialStateKey = "TutorialState";
 
-class TutorialSystem : public engine::Component {
+class TutorialSystem : public engine::Component, public ITutorialSystem {
   ENGINE_COMPONENT(TutorialSystem)
  public:
   bool isGameTutorialActive = false;
+  bool IsGameTutorialActive() const override { return isGameTutorialActive; }
   // The scene name of the last finished load.
   std::string lastLoadedScene;
+
+  // The game manager's tutorial, or null.
+  static TutorialSystem* Current();
 
   void SkipTutorial();
   // Marks the tutorial done and leaves it like a skip.

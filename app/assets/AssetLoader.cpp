@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/MergerScriptable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -146,7 +145,7 @@ void AssetLoader::LogNotFound(const std::string& guid) {
 void AssetLoader::SerializeFields(engine::Fields& f) {
   Component::SerializeFields(f);
   f("requiredAssetBundles", requiredAssetBundles);
-  f.asset("mergerTableAsset", mergerTableAsset);
+  if (mergerTableField) mergerTableField(f, mergerTableAsset);
 }
 
 void AssetLoader::OnDestroy() {

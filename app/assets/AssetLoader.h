@@ -12,6 +12,7 @@
 // A GUID that no catalogue lists is the storage path of a user-made asset
 // record and is handed to the CustomAssetManager, which returns a live copy.
 // A GUID that yields nothing is logged as "<guid> Not found".
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,8 +32,9 @@ class MergerScriptable;
 }
 
 namespace engine {
+class Fields;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace Game {
 
@@ -49,6 +51,9 @@ class AssetLoader : public engine::Component {
   bool AllBundlesLoaded = false;
   // Authored: the merge table read by the merging system.
   std::shared_ptr<Core::MergerScriptable> mergerTableAsset;
+  // Reads and writes that field; the table's type belongs to the merging
+  // system, which sets this as it registers its table loader.
+  static inline std::function<void(engine::Fields&, std::shared_ptr<Core::MergerScriptable>&)> mergerTableField;
 
   // The one live loader, or null.
   static AssetLoader* instance() { return instance_.get(); }

@@ -78,7 +78,7 @@ bool SelectionScenePlayBtn::ForceResetOnce() {
 void SelectionScenePlayBtn::Awake() { ForceResetOnce(); }
 
 void SelectionScenePlayBtn::Start() {
-  if (GameManager* gm = GameManager::instance()) gm->selectionScenePlayBtn = this;
+  if (GameManager* gm = GameManager::instance()) gm->SetTownMap(this);
   _selectionBuildings.clear();
   for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
     engine::Scene* s = engine::SceneManager::GetSceneAt(i);

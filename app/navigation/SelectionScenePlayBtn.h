@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ITownMap.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -26,7 +27,7 @@ namespace Game {
 class NewContentHandler;
 class SceneSelectionItem;
 
-class SelectionScenePlayBtn : public engine::Component {
+class SelectionScenePlayBtn : public engine::Component, public ITownMap {
   ENGINE_COMPONENT(SelectionScenePlayBtn)
  public:
   static constexpr const char* kReferrer =
@@ -52,10 +53,10 @@ class SelectionScenePlayBtn : public engine::Component {
   std::shared_ptr<engine::Prefab> oldToNewAnimation;
   engine::Ref<NewContentHandler> newContentHandler;
 
-  bool IsEnteredPlayMode() const { return _enterPlayMode; }
+  bool IsEnteredPlayMode() const override { return _enterPlayMode; }
 
   void OnPlayButtonPress();
-  void OnBack();
+  void OnBack() override;
   void ZoomIn();
   void ZoomOut();
   void PlayUIButtonsAnimation(bool zoomIn);

@@ -26,7 +26,7 @@ void ScreenShotCamera::OnSceneUnload() {
   if (engine::SceneObject* p = photoPreview.get()) p->SetActive(false);
 }
 
-void ScreenShotCamera::SetUpScreenShotCamera(Core::InteractiveSystem* /*iSystem*/) {}
+void ScreenShotCamera::SetUpScreenShotCamera(ISceneRoot* /*room*/) {}
 
 void ScreenShotCamera::ShowPreview() {
   if (engine::SceneObject* p = photoPreview.get()) p->SetActive(true);

@@ -6,11 +6,9 @@
 #include "app/PaletteState.h"
 #include "engine/core/Component.h"
 
-namespace Core {
-class InteractiveSystem;
-}
-
 namespace Game {
+
+class ISceneRoot;
 
 class ScreenShotCamera : public engine::Component {
   ENGINE_COMPONENT(ScreenShotCamera)
@@ -27,7 +25,7 @@ class ScreenShotCamera : public engine::Component {
   void ToggleButtonVisibility(Core::Palette::State newState);
   bool IsButtonShowing() const { return buttonState == Core::Palette::State::Visible; }
   void OnSceneUnload();
-  void SetUpScreenShotCamera(Core::InteractiveSystem* iSystem);
+  void SetUpScreenShotCamera(ISceneRoot* room);
 
   void ShowPreview();
   bool IsPreviewOpen() const;

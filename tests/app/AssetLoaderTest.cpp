@@ -292,3 +292,24 @@ TEST_F(ShippedCatalogue, ListsContentThatExistsUnderUniqueGuids) {
 }
 
 }  // namespace
+
+namespace {
+
+// The merge table a scene gives its loader is read, and a copy of the
+// loader keeps it.
+TEST_F(ShippedCatalogue, AnAuthoredMergeTableIsReadAndCopied) {
+  game::RegisterGameComponents();
+  const json node = {{"name", "Loader"},
+                     {"components", json::array({{{"type", "AssetLoader"},
+                                                  {"mergerTableAsset", Core::MergerScriptable::kDefaultKey}}})}};
+  engine::SceneObject* o = engine::SceneLoader::BuildOne(node, nullptr, nullptr);
+  ASSERT_NE(o, nullptr);
+  auto* loader = o->GetComponent<AssetLoader>();
+  ASSERT_NE(loader, nullptr);
+  ASSERT_NE(loader->mergerTableAsset, nullptr);
+  EXPECT_EQ(loader->mergerTableAsset, Core::MergerScriptable::Default());
+  auto* copy = engine::Instantiate(o)->GetComponent<AssetLoader>();
+  EXPECT_EQ(copy->mergerTableAsset, loader->mergerTableAsset);
+}
+
+}  // namespace

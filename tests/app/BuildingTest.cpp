@@ -80,17 +80,17 @@ TEST_F(BuildingTest, TheTownsSlotWinsAndTheTutorialHasItsOwnRoom) {
   gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
   gm()->LoadTutorialSystem();
   ASSERT_NE(gm()->CurrentTutorialSystem(), nullptr);
-  gm()->CurrentTutorialSystem()->isGameTutorialActive = true;
+  Game::TutorialSystem::Current()->isGameTutorialActive = true;
   Item("ModernHome01")->LoadScene();
   ASSERT_TRUE(WaitScene("ModernHome01"));
   EXPECT_EQ(builder()->currentConfigData["sceneId"], "Apartment_Tutorial");
-  EXPECT_EQ(gm()->CurrentTutorialSystem()->lastLoadedScene, "ModernHome01");
+  EXPECT_EQ(Game::TutorialSystem::Current()->lastLoadedScene, "ModernHome01");
   // While the tutorial runs the back key goes nowhere.
   Back();
   Seconds(0.5);
   EXPECT_EQ(ActiveScene(), "ModernHome01");
   // Skipping it returns to the town map with the home screen below.
-  gm()->CurrentTutorialSystem()->SkipTutorial();
+  Game::TutorialSystem::Current()->SkipTutorial();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   EXPECT_EQ(gm()->historyS.ToJson(),
             nlohmann::json::parse(R"([{"scene": "HomeScreen", "config": null}, {"scene": "LevelSelectionScene", "config": null}])"));

@@ -80,7 +80,7 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
   Game::ScreenManager::SetScreen(Game::ScreenManager::LoadScreen("SettingMenu"));
   gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
   gm()->LoadTutorialSystem();
-  gm()->CurrentTutorialSystem()->isGameTutorialActive = true;
+  Game::TutorialSystem::Current()->isGameTutorialActive = true;
 
   Back();  // the photo preview
   EXPECT_FALSE(gm()->GetScreenShotCamera()->IsPreviewOpen());
@@ -90,7 +90,7 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
   EXPECT_EQ(keeper->asked, 0);
   Back();  // the tutorial holds it
   EXPECT_EQ(keeper->asked, 0);
-  gm()->CurrentTutorialSystem()->isGameTutorialActive = false;
+  Game::TutorialSystem::Current()->isGameTutorialActive = false;
   Back();  // the room's palette
   EXPECT_EQ(keeper->asked, 1);
   EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());

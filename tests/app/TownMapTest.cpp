@@ -28,7 +28,7 @@ namespace {
 
 class TownMapTest : public AppShellTest {
  protected:
-  Game::SelectionScenePlayBtn* town() const { return gm()->selectionScenePlayBtn.get(); }
+  Game::SelectionScenePlayBtn* town() const { return dynamic_cast<Game::SelectionScenePlayBtn*>(gm()->TownMap()); }
   float Zoom() const { return town()->currentCamera->orthographicSize(); }
   std::vector<Game::SceneSelectionItem*> Buildings() const {
     std::vector<Game::SceneSelectionItem*> out;
