@@ -5,6 +5,7 @@
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/RoomStore.h"
 #include "app/config/PP_JSONHelper.h"
 #include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/SceneCreatorPalette.h"
@@ -60,7 +61,7 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
   }
   static const nlohmann::json kNone = nlohmann::json::object();
   const nlohmann::json& papers =
-      sceneData.is_object() && sceneData.contains("SkinnedBG") ? sceneData["SkinnedBG"] : kNone;
+      sceneData.is_object() && sceneData.contains(Core::RoomStore::kSkinnedBG) ? sceneData[Core::RoomStore::kSkinnedBG] : kNone;
   for (auto& bg : skinnedBgs)
     if (IESkinnedBG* b = bg.get()) b->FromJSON(papers);
   IsActive = true;
@@ -81,7 +82,7 @@ void CreatorSystemHandler::SaveSkinnedBGData(nlohmann::json& data) {
   nlohmann::json papers = nlohmann::json::object();
   for (auto& bg : skinnedBgs)
     if (IESkinnedBG* b = bg.get()) papers[b->GetName()] = b->ToJSON(nullptr);
-  data["SkinnedBG"] = std::move(papers);
+  data[Core::RoomStore::kSkinnedBG] = std::move(papers);
 }
 
 engine::Vector3 CreatorSystemHandler::UpdateCamera(engine::Vector3 cameraPosition) {
