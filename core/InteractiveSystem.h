@@ -156,13 +156,12 @@ class InteractiveSystem : public engine::Component,
   engine::Routine StartIObjects();
   // Reads "<sceneId>.json" and rebuilds the room, one saved object a frame.
   engine::Routine LoadAll(nlohmann::json configData);
-  // The room file's content: "items", "cameraLocalPos" and, when the room
-  // has a day-night entity, "DayNightData".
+  // The room file's own part (RoomStore::Export): "items", "cameraLocalPos"
+  // and, when the room has a day-night entity, "DayNightData".
   nlohmann::json ExportJSON();
-  // Appends the records of the movable objects directly under `parent`
-  // (looking through grouping nodes); characters are never written here.
+  // RoomStore::SerializeChildren.
   static void SerializeChildren(engine::Transform* parent, nlohmann::json& children);
-  // Writes `data` as compact text to "<sceneId>.json". False when nothing
+  // Writes `data` to "<sceneId>.json" (RoomStore::Write). False when nothing
   // was written (no scene id, or the write failed).
   bool SaveAll(const nlohmann::json& data);
   // True from the start of the load until its last step: the room on

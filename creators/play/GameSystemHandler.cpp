@@ -76,10 +76,9 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
 
   // Each fixed scene item reads its own entry (an empty one when absent).
   static const nlohmann::json kNone = nlohmann::json::object();
+  constexpr const char* kItems = Core::RoomStore::kSceneItems;
   const nlohmann::json& items =
-      sceneData.is_object() && sceneData.contains(Core::RoomStore::kSceneItems) && sceneData[Core::RoomStore::kSceneItems].is_object()
-          ? sceneData[Core::RoomStore::kSceneItems]
-          : kNone;
+      sceneData.is_object() && sceneData.contains(kItems) && sceneData[kItems].is_object() ? sceneData[kItems] : kNone;
   for (auto& item : sceneItems)
     if (IObject* o = item.get()) {
       auto it = items.find(o->GetName());

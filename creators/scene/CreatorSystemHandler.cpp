@@ -60,8 +60,8 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
     engine::Log::Warning(std::string("No build palette at ") + path + "; build mode has no palette");
   }
   static const nlohmann::json kNone = nlohmann::json::object();
-  const nlohmann::json& papers =
-      sceneData.is_object() && sceneData.contains(Core::RoomStore::kSkinnedBG) ? sceneData[Core::RoomStore::kSkinnedBG] : kNone;
+  constexpr const char* kPapers = Core::RoomStore::kSkinnedBG;
+  const nlohmann::json& papers = sceneData.is_object() && sceneData.contains(kPapers) ? sceneData[kPapers] : kNone;
   for (auto& bg : skinnedBgs)
     if (IESkinnedBG* b = bg.get()) b->FromJSON(papers);
   IsActive = true;
