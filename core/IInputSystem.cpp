@@ -1,62 +1,26 @@
 #include "core/IInputSystem.h"
 
-#include "app/GameManager.h"
-
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/RoomInput.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
 
 namespace Core {
 
 namespace {
 bool Usable(IObject* o) { return o && o->IsAlive() && !o->IsDestroying(); }
-
-// The two creator scenes keep empty-space touches to themselves.
-bool ScrollingLayerTakesTouches() {
-  const Game::SceneType t = Game::GameManager::CurrentSceneType;
-  return t != Game::SceneType::CHARACTER_CREATOR && t != Game::SceneType::OBJECT_CREATOR;
-}
 }  // namespace
 
-IInputSystem::IInputSystem(InteractiveSystem* iSystem) : iSystem_(iSystem), listeners_(iSystem->touchColliders) {
-  raycastHits_.reserve(kSlotCount);
-}
+IInputSystem::IInputSystem(InteractiveSystem* iSystem) : iSystem_(iSystem) {}
 
 int IInputSystem::SlotIndex(int pointerId) { return engine::Mathf::Clamp(pointerId, 0, kSlotCount - 1); }
 
-engine::Vector2 IInputSystem::ToWorld(engine::Vector2 screen) const {
-  engine::Camera* cam = iSystem_->Camera();
-  if (!cam) return screen;
-  const engine::Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-  return {w.x, w.y};
-}
-
-// --- hit test ----------------------------------------------------------------------------
+engine::Vector2 IInputSystem::ToWorld(engine::Vector2 screen) const { return iSystem_->Input().ToWorld(screen); }
 
 void IInputSystem::OverlappingListeners(engine::Vector2 worldPos, const std::function<bool(IObject*)>& visit) {
-  static const unsigned kTouchable = engine::Layers::Mask("Layer_Touchable");
-  // A ray without direction: every touchable collider containing the point,
-  // nearest to the viewer first. All hits lie at distance 0, so the
-  // largest-distance-first order keeps the query's order.
-  std::vector<engine::RaycastHit2D> hits = engine::Physics2D::RaycastAll(worldPos, {0, 0}, kRayLength, kTouchable);
-  raycastHits_.clear();
-  for (auto& h : hits) raycastHits_.push_back(h.collider);
-  // Look-ups happen as the walk reaches each hit (by id: a visit may destroy
-  // the colliders it was shown).
-  std::vector<int> keys;
-  keys.reserve(hits.size());
-  for (auto& h : hits) keys.push_back(h.collider->GetInstanceID());
-  for (int key : keys) {
-    auto it = listeners_.find(key);
-    if (it == listeners_.end()) continue;
-    if (visit(it->second)) return;
-  }
-  if (ScrollingLayerTakesTouches())
-    if (IOScrollingObject* layer = iSystem_->scrollingListner.get()) visit(layer);
+  iSystem_->Input().Hit(worldPos, visit);
 }
 
 std::vector<IObject*> IInputSystem::OverlappingListeners(engine::Vector2 worldPos) {
@@ -136,17 +100,12 @@ void IInputSystem::RecordPointerEvent(TouchStatus status, engine::Vector2 worldP
   slot->status = status;
   const int frame = engine::Time::frameCount();
   if (status == TouchStatus::Down) {
-    slot->startWorldPos = slot->currentWorldPos = worldPoint;
-    slot->startScreenPos = slot->currentScreenPos = e.position;
-    slot->startFrame = slot->lastDragFrame = frame;
+    slot->startWorldPos = worldPoint;
+    slot->startFrame = frame;
     slot->dragDistance = 0;
   } else {
     slot->dragDistance += e.delta.x * e.delta.x + e.delta.y * e.delta.y;
-    if (status == TouchStatus::Dragged) {
-      slot->currentWorldPos = worldPoint;
-      slot->currentScreenPos = e.position;
-      slot->lastDragFrame = frame;
-    } else {
+    if (status == TouchStatus::Up) {
       const float held = engine::Time::deltaTime() * static_cast<float>(frame - slot->startFrame);
       if (held < kTapMaxSeconds && slot->dragDistance < kTapMaxSqrDistance) OnTap(*slot);
     }
@@ -193,10 +152,8 @@ void IInputSystem::AddExternalPointerEvents(const engine::PointerEventData& even
 void IInputSystem::AutoScroll() {
   if (!currentEventData_) return;
   IOScrollingObject* layer = iSystem_->scrollingListner.get();
-  engine::Camera* cam = iSystem_->Camera();
-  if (!layer || !cam) return;
-  const engine::Vector3 v = cam->ScreenToViewportPoint({currentEventData_->position.x, currentEventData_->position.y, 0});
-  layer->AutoScroll({v.x - 0.5f, v.y - 0.5f}, currentEventData_->pointerId);
+  if (!layer || !iSystem_->Camera()) return;
+  layer->AutoScroll(iSystem_->Input().FromCentre(currentEventData_->position), currentEventData_->pointerId);
 }
 
 void IInputSystem::ReleaseAllPointers() {

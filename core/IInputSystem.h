@@ -1,22 +1,17 @@
 #pragma once
 // Turns the engine's pointer events, which the room root receives for the
 // whole screen, into calls on the room's movable objects: one slot per
-// pointer, a hit test of the touch colliders, an owner per pointer, drags and
-// releases passed to the owner, and taps told apart from drags.
+// pointer, an owner per pointer, drags and releases passed to the owner, and
+// taps told apart from drags. The hit test and the screen-to-room conversion
+// are the room input's (RoomInput).
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/PointerEventData.h"
-
-namespace engine {
-class Camera;
-class Collider2D;
-}  // namespace engine
 
 namespace Core {
 
@@ -32,17 +27,15 @@ class IInputSystem {
   static constexpr float kTapMaxSeconds = 0.25f;
   // ... that moved less than this in total (squared pixels) is a tap.
   static constexpr float kTapMaxSqrDistance = 10.0f;
-  // Length of the hit-test ray; it has no direction, so only its start counts.
-  static constexpr float kRayLength = 500.0f;
 
   struct PointerEvent {
     engine::PointerEventData eventData;
     engine::Ref<IObject> iObject;  // the owner; reads as none once destroyed
     TouchStatus status = TouchStatus::Down;
-    engine::Vector2 startScreenPos, currentScreenPos;
-    engine::Vector2 startWorldPos, currentWorldPos;
+    // Where the finger went down; where it is now is `eventData.position`.
+    engine::Vector2 startWorldPos;
     float dragDistance = 0;  // summed squared screen delta of every event
-    int startFrame = 0, lastDragFrame = 0;
+    int startFrame = 0;
   };
 
   explicit IInputSystem(InteractiveSystem* iSystem);
@@ -52,9 +45,8 @@ class IInputSystem {
   IObject* OnDrag(const engine::PointerEventData& eventData);
   IObject* OnPointerUp(const engine::PointerEventData& eventData);
 
-  // The hit test: the objects under `worldPos`, front first, then the
-  // scrolling layer. `visit` returns true to stop; the walk is lazy, so each
-  // listener is looked up only when its turn comes.
+  // The room's hit test (RoomInput::Hit): the objects under `worldPos`,
+  // front first, then the scrolling layer; `visit` returns true to stop.
   virtual void OverlappingListeners(engine::Vector2 worldPos, const std::function<bool(IObject*)>& visit);
   // Convenience for callers that want the whole list.
   std::vector<IObject*> OverlappingListeners(engine::Vector2 worldPos);
@@ -64,6 +56,8 @@ class IInputSystem {
   const PointerEvent* GetPointerEvent(int pointerId) const;
   IObject* GetPointerEventListener(int pointerId) const;
   const engine::PointerEventData* GetPointerEventData(int pointerId) const;
+  // The finger of `pointerId` in the room, from its last event's screen
+  // position through the camera as it is now.
   engine::Vector2 GetCurrentWorldPosition(int pointerId) const;
   const engine::PointerEventData* GetCurrentPointerEvent() const { return currentEventData_; }
   const PointerEvent* LastPointerEvent() const { return lastPointerEvent_; }
@@ -86,11 +80,9 @@ class IInputSystem {
   IObject* PassOn(const engine::PointerEventData& e, bool release);
 
   InteractiveSystem* iSystem_;
-  std::map<int, IObject*>& listeners_;  // the room's touch-collider table itself
   std::array<std::unique_ptr<PointerEvent>, kSlotCount> pointerEvents_;
   const PointerEvent* lastPointerEvent_ = nullptr;
   const engine::PointerEventData* currentEventData_ = nullptr;
-  std::vector<engine::Collider2D*> raycastHits_;
 };
 
 }  // namespace Core

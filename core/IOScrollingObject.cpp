@@ -8,6 +8,8 @@
 #include "core/library/Easing.h"
 #include "core/IInputSystem.h"
 #include "core/InteractiveSystem.h"
+#include "core/RoomInput.h"
+#include "core/RoomStore.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
@@ -202,12 +204,11 @@ void IOScrollingObject::AutoScrollStep() {
   const engine::PointerEventData* e = input ? input->GetPointerEventData(id) : nullptr;
   // The character palette never scrolls the view.
   if (held && !held->isStatic && held->id != ID::CHARACTER_PALETTE && e && cam) {
-    const engine::Vector3 v = cam->ScreenToViewportPoint({e->position.x, e->position.y, 0});
-    if (AutoScroll({v.x - 0.5f, v.y - 0.5f}, id)) {
+    if (AutoScroll(room->Input().FromCentre(e->position), id)) {
       // Where the finger will point once the camera has made this frame's move.
-      engine::Vector3 w = cam->ScreenToWorldPoint({e->position.x, e->position.y, 0});
+      engine::Vector2 w = input->GetCurrentWorldPosition(id);
       if (!lockX) w.x += engine::Mathf::Clamp(targetPosition.x, leftLimit, rightLimit) - camPosition.x;
-      if (IObject* moved = held->OnPointerDrag({w.x, w.y}, id)) moved->AutoScrolled();
+      if (IObject* moved = held->OnPointerDrag(w, id)) moved->AutoScrolled();
       return;
     }
   }
@@ -264,9 +265,9 @@ void IOScrollingObject::InitializeCameraPosition(const nlohmann::json& sceneData
   const std::string key = CacheKey(room ? room->_configData : nlohmann::json::object());
   if (auto it = _camPositions.find(key); it != _camPositions.end()) {
     camPosition = it->second;
-  } else if (sceneData.is_object() && sceneData.contains("cameraLocalPos")) {
+  } else if (sceneData.is_object() && sceneData.contains(RoomStore::kCameraLocalPos)) {
     try {
-      camPosition = sceneData["cameraLocalPos"].get<engine::Vector3>();
+      camPosition = sceneData[RoomStore::kCameraLocalPos].get<engine::Vector3>();
     } catch (const std::exception&) {
       engine::Log::Warning("Unreadable \"cameraLocalPos\"; the camera keeps its start");
     }

@@ -118,8 +118,7 @@ void IObject::OnUnRegistered() {
   const int key = touchKey_;
   room->UnRegisterIObject(this);
   // By the key it was registered under: the collider may be gone already.
-  if (auto it = room->touchColliders.find(key); it != room->touchColliders.end() && it->second == this)
-    room->touchColliders.erase(it);
+  room->UnRegisterTouchKey(key, this);
 }
 
 int IObject::CompareTo(IObject* other) {

@@ -4,32 +4,26 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <iterator>
 
 #include "app/GameManager.h"
 #include "app/SceneBuilder.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/storage/ReadOperation.h"
-#include "app/storage/StorageManager.h"
 #include "app/assets/AssetLoader.h"
 #include "app/sound/SoundManager.h"
-#include "core/ChildRecords.h"
 #include "core/IEntity.h"
 #include "core/IInputSystem.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
+#include "core/RoomInput.h"
+#include "core/RoomStore.h"
 #include "core/SystemHandlerFactory.h"
 #include "core/TrashSystem.h"
-#include "core/library/StringExtension.h"
 #include "core/library/TransformExtension.h"
-#include "core/surfaces/ChildrenSerializer.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/JsonFile.h"
@@ -48,7 +42,6 @@
 namespace Core {
 
 namespace {
-constexpr const char* kEmptyRoom = R"({"items":[]})";
 constexpr const char* kHandledException = "!!!!!!!!!!!!!!!!!!!! Handled Exception !!!!!!!!!!!!!!!!!!!!!!!!!!";
 
 std::vector<InteractiveSystem*>& LiveRooms() {
@@ -76,7 +69,10 @@ double InteractiveSystem::gameStartTime = 0;
 
 InteractiveSystem::InteractiveSystem()
     : creator_(MakeSystemHandler(SystemHandlerMode::Creator)),
-      gameplay_(MakeSystemHandler(SystemHandlerMode::Gameplay)) {
+      gameplay_(MakeSystemHandler(SystemHandlerMode::Gameplay)),
+      input_(std::make_unique<RoomInput>(*this)),
+      store_(std::make_unique<RoomStore>(*this)),
+      config_(RoomConfig::Read(nlohmann::json::object())) {
   creator_->iSystem = this;
   gameplay_->iSystem = this;
 }
@@ -157,12 +153,12 @@ void InteractiveSystem::Start() {
   if (loadOnStart) StartCoroutine(OnSceneLoaded(startConfig));
 }
 
-void InteractiveSystem::OnEnable() { engine::EventSystem::AddScreenHandler(this); }
+void InteractiveSystem::OnEnable() { input_->Listen(); }
 
-void InteractiveSystem::OnDisable() { engine::EventSystem::RemoveScreenHandler(this); }
+void InteractiveSystem::OnDisable() { input_->StopListening(); }
 
 void InteractiveSystem::OnDestroy() {
-  engine::EventSystem::RemoveScreenHandler(this);
+  input_->StopListening();
   auto& rooms = LiveRooms();
   rooms.erase(std::remove(rooms.begin(), rooms.end(), this), rooms.end());
 }
@@ -255,6 +251,10 @@ void InteractiveSystem::UnRegisterTouchCollider(engine::Collider2D* touchCollide
   if (touchCollider) touchColliders.erase(touchCollider->GetInstanceID());
 }
 
+void InteractiveSystem::UnRegisterTouchKey(int key, IObject* iObject) {
+  if (auto it = touchColliders.find(key); it != touchColliders.end() && it->second == iObject) touchColliders.erase(it);
+}
+
 IEntity* InteractiveSystem::GetIEntityByInstanceId(int instanceId) const {
   auto it = iEntities.find(instanceId);
   return it == iEntities.end() ? nullptr : it->second;
@@ -292,24 +292,14 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   engine::Log::Info("Scene Loaded ");
   roomLoading_ = true;
   _configData = configData.is_object() ? configData : nlohmann::json::object();
-  sceneId.clear();
-  if (auto it = _configData.find("sceneId"); it != _configData.end() && it->is_string())
-    sceneId = Library::StringExtension::Trim(*it);
-  if (!sceneId.empty() && !Game::StorageManager::IsSafeName(sceneId + ".json")) {
-    // The id names the room's file: one that could leave the storage
-    // folder is treated as no id at all (nothing read, nothing written).
-    engine::Log::Error("Scene id \"" + sceneId + "\" is not a safe file name; the room is neither loaded nor saved");
-    sceneId.clear();
-  }
-  auto slot = _configData.find("slotID");
-  townMode = slot != _configData.end() && slot->is_string() && *slot == "premade_rooms/" ? "PR" : "CR";
-  // Openers write the flags as booleans, numbers or text alike.
-  auto flag = [&](const char* key) { return Game::PP_JSONHelper::IsTrue(_configData, key); };
-  _onlyPlayMode = flag("onlyPlayScene");
+  config_ = RoomConfig::Read(_configData);
+  sceneId = config_.sceneId;
+  townMode = config_.townMode;
+  _onlyPlayMode = config_.onlyPlayScene;
   gameplay_->iSystem = this;
   creator_->iSystem = _onlyPlayMode ? nullptr : this;
-  if (flag("createMode") && !_onlyPlayMode) systemHandler = creator_.get();
-  else if (flag("playMode")) systemHandler = gameplay_.get();
+  if (config_.createMode && !_onlyPlayMode) systemHandler = creator_.get();
+  else if (config_.playMode) systemHandler = gameplay_.get();
   else systemHandler = nullptr;
   systemHandlerMode = systemHandler == creator_.get() ? SystemHandlerMode::Creator : SystemHandlerMode::Gameplay;
 
@@ -347,31 +337,19 @@ void InteractiveSystem::AbandonLoad() {
 }
 
 engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
-  const std::string file = sceneId + ".json";
-  auto op = Game::StorageManager::Read(file, kEmptyRoom);
+  RoomStore& store = *store_;
+  auto op = store.Open();
   co_await op->Read();
   if (engine::Input::BackPressed()) AbandonLoad();
   if (loadAbandoned_) co_return;
 
-  const auto started = std::chrono::steady_clock::now();
-  nlohmann::json parsed = op->Json(nlohmann::json::object());
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  engine::Log::Info("Time Taken to parse json file is " + std::to_string(ms));
-  if (!parsed.is_object() || (parsed.contains("items") && !parsed["items"].is_array())) {
-    // Valid text but no room: kept aside like a broken file, so the next
-    // save does not replace what may still be recovered from it.
-    engine::Log::Error(file + " does not hold a room; the room opens as the scene has it");
-    Game::StorageManager::MoveAside(file);
-    parsed = nlohmann::json::parse(kEmptyRoom);
-  }
-
+  nlohmann::json parsed = store.Parse(*op);
   if (IOScrollingObject* layer = scrollingListner.get()) layer->InitializeCameraPosition(parsed);
 
   // Shared with the pending child records, which keep pointing into it.
   const auto doc = std::make_shared<const nlohmann::json>(std::move(parsed));
-  static const nlohmann::json kNoItems = nlohmann::json::array();
-  const nlohmann::json& items = doc->contains("items") ? (*doc)["items"] : kNoItems;
-  keptRecords_.clear();
+  const nlohmann::json& items = RoomStore::Items(*doc);
+  store.ClearKept();
   PendingChildRecords& pending = pendingChildRecords;
   pending.pacing = true;
   // Saved objects appear one a frame, the children of holders among them,
@@ -380,15 +358,7 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
     const nlohmann::json& element = items[index];
     IObject* o = GenerateIObject(element);
     if (!o) {
-      std::string guid;
-      if (element.is_object())
-        if (auto it = element.find("guid"); it != element.end() && it->is_string()) guid = *it;
-      if (element.is_object()) {
-        keptRecords_.emplace_back(index, element);
-        engine::Log::Warning(guid + " not found; its record is kept and saved again as it was");
-      } else {
-        engine::Log::Warning(guid + " not found");
-      }
+      store.Keep(index, element);
       continue;
     }
     pending.current = std::shared_ptr<const nlohmann::json>(doc, &element);
@@ -409,8 +379,7 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
   }
   const nlohmann::json& document = *doc;
 
-  if (IEntity* dn = dayNight.get())
-    if (auto it = document.find("DayNightData"); it != document.end()) dn->FromJSON(*it);
+  store.RestoreDayNight(document);
   Game::GameManager::ShowBackButton(true);
 
   if (systemHandler) {
@@ -442,50 +411,13 @@ engine::Vector3 InteractiveSystem::SnappedCameraPosition() const {
   return p;
 }
 
-nlohmann::json InteractiveSystem::ExportJSON() {
-  nlohmann::json data = nlohmann::json::object();
-  nlohmann::json items = nlohmann::json::array();
-  SerializeChildren(transform(), items);
-  for (const auto& [index, record] : keptRecords_)
-    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())), record);
-  data["items"] = std::move(items);
-  data["cameraLocalPos"] = SnappedCameraPosition();
-  if (IEntity* dn = dayNight.get()) data["DayNightData"] = dn->ToJSON(nullptr);
-  return data;
-}
+nlohmann::json InteractiveSystem::ExportJSON() { return store_->Export(); }
 
 void InteractiveSystem::SerializeChildren(engine::Transform* parent, nlohmann::json& children) {
-  if (!parent) return;
-  for (int i = 0; i < parent->childCount(); ++i) {
-    engine::Transform* child = parent->GetChild(i);
-    auto* group = child->gameObject()->GetComponent<ChildrenSerializer>();
-    if (group && group->isActiveAndEnabled()) {
-      // A grouping node writes nothing itself: its objects are top-level items.
-      SerializeChildren(child, children);
-      continue;
-    }
-    auto* o = child->gameObject()->GetComponent<IObject>();
-    if (!o || !o->isActiveAndEnabled()) continue;
-    // Characters and pets are kept by the character palette, not the room.
-    if (ChildRecords::IsSavedElsewhere(o->id)) continue;
-    nlohmann::json record = o->ToJSON(nullptr);
-    if (!record.is_null()) children.push_back(std::move(record));
-  }
+  RoomStore::SerializeChildren(parent, children);
 }
 
-bool InteractiveSystem::SaveAll(const nlohmann::json& data) {
-  if (sceneId.empty()) return false;
-  return Game::StorageManager::Write(sceneId + ".json", data.dump());
-}
-
-void InteractiveSystem::SaveTownMapCamera() {
-  engine::Vector3 p = CameraLocalPosition();
-  if (!multilevelCameraTracks.empty())
-    p.y = engine::Mathf::Clamp(p.y, multilevelCameraTracks.front(), multilevelCameraTracks.back());
-  nlohmann::json data = nlohmann::json::object();
-  data["cameraLocalPos"] = p;
-  Game::StorageManager::Write(gameObject()->scene()->name() + ".json", data.dump());
-}
+bool InteractiveSystem::SaveAll(const nlohmann::json& data) { return store_->Write(data); }
 
 engine::Routine InteractiveSystem::OnSceneUnload() {
   engine::Log::Info("Scene OnSceneUnload");
@@ -497,12 +429,9 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
       engine::Log::Warning("Scene " + sceneId + " is still loading; its file is kept as it was");
       co_return;
     }
-    nlohmann::json data = ExportJSON();
-    co_await gameplay_->OnSceneUnload(&data);
-    if (!_onlyPlayMode) co_await creator_->OnSceneUnload(&data);
-    SaveAll(data);
-  } else if (Game::PP_JSONHelper::GetNextSceneType(_configData) == Game::SceneType::SCENE_SELECTION) {
-    SaveTownMapCamera();
+    co_await store_->Save(RoomStore::Occasion::Unload);
+  } else if (config_.nextSceneType == Game::SceneType::SCENE_SELECTION) {
+    store_->WriteTownMapCamera();
   }
 }
 
@@ -602,36 +531,23 @@ void InteractiveSystem::FrameStep() {
 
 // --- pointer entry ----------------------------------------------------------------------------------
 
-void InteractiveSystem::OnPointerDown(engine::PointerEventData& e) {
-  if (ignoreCamControlAndPopinterEvents || !iInputSystem) return;
-  if (IObject* o = iInputSystem->OnPointerDown(e)) selectedIObject = o;
-}
+void InteractiveSystem::OnPointerDown(engine::PointerEventData& e) { input_->PointerDown(e); }
 
-void InteractiveSystem::OnDrag(engine::PointerEventData& e) {
-  if (ignoreCamControlAndPopinterEvents || !iInputSystem) return;
-  iInputSystem->OnDrag(e);
-}
+void InteractiveSystem::OnDrag(engine::PointerEventData& e) { input_->Drag(e); }
 
-void InteractiveSystem::OnPointerUp(engine::PointerEventData& e) {
-  if (ignoreCamControlAndPopinterEvents) return;
-  if (iInputSystem) iInputSystem->OnPointerUp(e);
-  selectedIObject = nullptr;
-}
+void InteractiveSystem::OnPointerUp(engine::PointerEventData& e) { input_->PointerUp(e); }
 
 void InteractiveSystem::OnApplicationPause(bool paused) {
   // Nothing to keep before the set-up, or while a scripted pan holds input.
-  if (!paused || !iInputSystem) return;
   // A held object is dropped (its drop resolved) before anything is kept.
-  iInputSystem->ReleaseAllPointers();
+  if (!paused || !input_->ReleaseForPause()) return;
   if (roomLoading_) {
     // Half a room would replace the whole one in its file.
     engine::Log::Info("Paused while " + sceneId + " is loading; not saved");
     return;
   }
-  nlohmann::json data = ExportJSON();
-  gameplay_->SaveOnPause(data);
-  if (!_onlyPlayMode) creator_->SaveOnPause(data);
-  SaveAll(data);
+  // The pause's save waits for nothing: it is written before this returns.
+  engine::Routines::Start(store_->Save(RoomStore::Occasion::Pause));
 }
 
 // --- small services ---------------------------------------------------------------------------------
@@ -725,9 +641,9 @@ void InteractiveSystem::SendAnalyticsEvents() {
                       : minutes < 20 ? "15 - 20 mins : "
                       : minutes < 30 ? "20 - 30 mins : "
                                      : "more than 30 mins : ";
-  std::string id;
-  if (auto it = _configData.find("sceneId"); it != _configData.end() && it->is_string()) id = *it;
-  Game::AnalyticsManager::Builder(Game::EventName::TimePlayed).Add(Game::ParameterName::SessionTime, label + id).Send();
+  Game::AnalyticsManager::Builder(Game::EventName::TimePlayed)
+      .Add(Game::ParameterName::SessionTime, label + config_.sceneIdAsGiven)
+      .Send();
 }
 
 void InteractiveSystem::UpdateSelectedObjectOnDragFromPalette(IObject* newIObject) { selectedIObject = newIObject; }

@@ -1,9 +1,10 @@
 #pragma once
 // The root of every room: the registry of its entities, the owner of its
-// frame loop, the whole-screen receiver of touches, and the keeper of the
-// camera state. Entities reach it through their system link; scene-wide
-// services (sound, merging, trash, the scrolling layer, touch input) hang
-// off it.
+// frame loop and load, and the keeper of the camera state. Entities reach it
+// through their system link; scene-wide services (sound, merging, trash, the
+// scrolling layer, touch input) hang off it. Its parts: the touches
+// (RoomInput), the room file (RoomStore) and the configuration it was opened
+// with (RoomConfig).
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/ISceneRoot.h"
 #include "core/ISystemHandler.h"
 #include "core/PendingChildRecords.h"
+#include "core/RoomConfig.h"
 #include "core/SystemHandlerMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -43,6 +45,8 @@ class IOScrollingObject;
 class ISystemHandler;
 class MergerSystem;
 class MergerScriptable;
+class RoomInput;
+class RoomStore;
 class TrashSystem;
 
 class InteractiveSystem : public engine::Component,
@@ -81,7 +85,8 @@ class InteractiveSystem : public engine::Component,
   void SetLoadOnStart(bool on) override { loadOnStart = on; }
   nlohmann::json startConfig = nlohmann::json::object();
 
-  // --- registries, keyed by collider instance id ---
+  // --- registries, keyed by collider instance id (touchColliders: the
+  // table the room input's hit test reads) ---
   std::map<int, IEntity*> initializedEntities;
   std::map<int, IEntity*> iEntities;
   std::map<int, IObject*> iObjects;
@@ -126,7 +131,15 @@ class InteractiveSystem : public engine::Component,
   void UnRegisterIObject(IObject* iObject);
   virtual void RegisterTouchCollider(engine::Collider2D* touchCollider, IObject* iObject);
   void UnRegisterTouchCollider(engine::Collider2D* touchCollider);
+  // By the key `iObject` was registered under (its collider may be gone).
+  void UnRegisterTouchKey(int key, IObject* iObject);
   IEntity* GetIEntityByInstanceId(int instanceId) const;
+
+  // --- parts ---
+  RoomInput& Input() const { return *input_; }
+  RoomStore& Store() const { return *store_; }
+  // The configuration of the current load, read once at its start.
+  const RoomConfig& Config() const { return config_; }
 
   // --- modes ---
   bool IsPlayMode() const override;
@@ -143,13 +156,12 @@ class InteractiveSystem : public engine::Component,
   engine::Routine StartIObjects();
   // Reads "<sceneId>.json" and rebuilds the room, one saved object a frame.
   engine::Routine LoadAll(nlohmann::json configData);
-  // The room file's content: "items", "cameraLocalPos" and, when the room
-  // has a day-night entity, "DayNightData".
+  // The room file's own part (RoomStore::Export): "items", "cameraLocalPos"
+  // and, when the room has a day-night entity, "DayNightData".
   nlohmann::json ExportJSON();
-  // Appends the records of the movable objects directly under `parent`
-  // (looking through grouping nodes); characters are never written here.
+  // RoomStore::SerializeChildren.
   static void SerializeChildren(engine::Transform* parent, nlohmann::json& children);
-  // Writes `data` as compact text to "<sceneId>.json". False when nothing
+  // Writes `data` to "<sceneId>.json" (RoomStore::Write). False when nothing
   // was written (no scene id, or the write failed).
   bool SaveAll(const nlohmann::json& data);
   // True from the start of the load until its last step: the room on
@@ -161,6 +173,8 @@ class InteractiveSystem : public engine::Component,
   bool LoadAbandoned() const override { return loadAbandoned_; }
   // The camera's local position with y on the nearest floor track.
   engine::Vector3 SnappedCameraPosition() const;
+  // The camera's local position (the kept one without a camera).
+  engine::Vector3 CameraLocalPosition() const;
   // One saved object from its record ("guid", "pos", "rot"): a copy of the
   // catalogued template (a user-made object is used itself), child of the
   // root, joined to this room, named as its asset. Null, logged, when the
@@ -212,8 +226,6 @@ class InteractiveSystem : public engine::Component,
  private:
   engine::Routine LavaRoutine();
   void RebuildObjectSnapshot();
-  engine::Vector3 CameraLocalPosition() const;
-  void SaveTownMapCamera();
 
   engine::Ref<engine::Camera> camera_;
   std::unique_ptr<ISystemHandler> creator_;
@@ -224,11 +236,10 @@ class InteractiveSystem : public engine::Component,
   int nextListenerId_ = 1;
   bool setUpDone_ = false;
   bool roomLoading_ = false;
-  // Saved records the room could not make (a GUID no catalogue knows), with
-  // their places in "items": written back there, so an object that a later
-  // version or a restored asset brings back is not lost.
-  std::vector<std::pair<size_t, nlohmann::json>> keptRecords_;
   bool loadAbandoned_ = false;
+  std::unique_ptr<RoomInput> input_;
+  std::unique_ptr<RoomStore> store_;
+  RoomConfig config_;
 };
 
 }  // namespace Core

@@ -16,6 +16,7 @@
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/RoomStore.h"
 #include "core/StateManager.h"
 #include "creators/character/Mannequin.h"
 #include "engine/core/SceneObject.h"
@@ -75,10 +76,9 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
 
   // Each fixed scene item reads its own entry (an empty one when absent).
   static const nlohmann::json kNone = nlohmann::json::object();
+  constexpr const char* kItems = Core::RoomStore::kSceneItems;
   const nlohmann::json& items =
-      sceneData.is_object() && sceneData.contains("SceneItems") && sceneData["SceneItems"].is_object()
-          ? sceneData["SceneItems"]
-          : kNone;
+      sceneData.is_object() && sceneData.contains(kItems) && sceneData[kItems].is_object() ? sceneData[kItems] : kNone;
   for (auto& item : sceneItems)
     if (IObject* o = item.get()) {
       auto it = items.find(o->GetName());
@@ -202,7 +202,7 @@ void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& data) {
       record["rot"] = o->transform()->localRotation();
       items[o->GetName()] = o->ToJSON(std::move(record));
     }
-  data["SceneItems"] = std::move(items);
+  data[Core::RoomStore::kSceneItems] = std::move(items);
 }
 
 void GameSystemHandler::HidePalette() {

@@ -5,6 +5,7 @@
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/RoomStore.h"
 #include "app/config/PP_JSONHelper.h"
 #include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/SceneCreatorPalette.h"
@@ -59,8 +60,8 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
     engine::Log::Warning(std::string("No build palette at ") + path + "; build mode has no palette");
   }
   static const nlohmann::json kNone = nlohmann::json::object();
-  const nlohmann::json& papers =
-      sceneData.is_object() && sceneData.contains("SkinnedBG") ? sceneData["SkinnedBG"] : kNone;
+  constexpr const char* kPapers = Core::RoomStore::kSkinnedBG;
+  const nlohmann::json& papers = sceneData.is_object() && sceneData.contains(kPapers) ? sceneData[kPapers] : kNone;
   for (auto& bg : skinnedBgs)
     if (IESkinnedBG* b = bg.get()) b->FromJSON(papers);
   IsActive = true;
@@ -81,7 +82,7 @@ void CreatorSystemHandler::SaveSkinnedBGData(nlohmann::json& data) {
   nlohmann::json papers = nlohmann::json::object();
   for (auto& bg : skinnedBgs)
     if (IESkinnedBG* b = bg.get()) papers[b->GetName()] = b->ToJSON(nullptr);
-  data["SkinnedBG"] = std::move(papers);
+  data[Core::RoomStore::kSkinnedBG] = std::move(papers);
 }
 
 engine::Vector3 CreatorSystemHandler::UpdateCamera(engine::Vector3 cameraPosition) {

@@ -1,0 +1,129 @@
+#include "core/RoomStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <string>
+
+#include "app/storage/ReadOperation.h"
+#include "app/storage/StorageManager.h"
+#include "core/ChildRecords.h"
+#include "core/IEntity.h"
+#include "core/IObject.h"
+#include "core/ISystemHandler.h"
+#include "core/InteractiveSystem.h"
+#include "core/surfaces/ChildrenSerializer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/JsonMath.h"
+#include "engine/scene/Scene.h"
+
+namespace Core {
+
+namespace {
+std::string FileOf(const InteractiveSystem& room) { return room.sceneId + ".json"; }
+}  // namespace
+
+std::shared_ptr<Game::ReadOperation> RoomStore::Open() const {
+  return Game::StorageManager::Read(FileOf(room_), kEmptyRoom);
+}
+
+nlohmann::json RoomStore::Parse(const Game::ReadOperation& op) const {
+  const std::string file = FileOf(room_);
+  const auto started = std::chrono::steady_clock::now();
+  nlohmann::json parsed = op.Json(nlohmann::json::object());
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  engine::Log::Info("Time Taken to parse json file is " + std::to_string(ms));
+  if (!parsed.is_object() || (parsed.contains(kItems) && !parsed[kItems].is_array())) {
+    // Valid text but no room: kept aside like a broken file, so the next
+    // save does not replace what may still be recovered from it.
+    engine::Log::Error(file + " does not hold a room; the room opens as the scene has it");
+    Game::StorageManager::MoveAside(file);
+    parsed = nlohmann::json::parse(kEmptyRoom);
+  }
+  return parsed;
+}
+
+const nlohmann::json& RoomStore::Items(const nlohmann::json& room) {
+  static const nlohmann::json kNoItems = nlohmann::json::array();
+  return room.contains(kItems) ? room[kItems] : kNoItems;
+}
+
+void RoomStore::Keep(size_t index, const nlohmann::json& record) {
+  std::string guid;
+  if (record.is_object())
+    if (auto it = record.find("guid"); it != record.end() && it->is_string()) guid = *it;
+  if (!record.is_object()) {
+    engine::Log::Warning(guid + " not found");
+    return;
+  }
+  keptRecords_.emplace_back(index, record);
+  engine::Log::Warning(guid + " not found; its record is kept and saved again as it was");
+}
+
+void RoomStore::RestoreDayNight(const nlohmann::json& room) const {
+  if (IEntity* dn = room_.dayNight.get())
+    if (auto it = room.find(kDayNightData); it != room.end()) dn->FromJSON(*it);
+}
+
+nlohmann::json RoomStore::Export() const {
+  nlohmann::json data = nlohmann::json::object();
+  nlohmann::json items = nlohmann::json::array();
+  SerializeChildren(room_.transform(), items);
+  for (const auto& [index, record] : keptRecords_)
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())), record);
+  data[kItems] = std::move(items);
+  data[kCameraLocalPos] = room_.SnappedCameraPosition();
+  if (IEntity* dn = room_.dayNight.get()) data[kDayNightData] = dn->ToJSON(nullptr);
+  return data;
+}
+
+void RoomStore::SerializeChildren(engine::Transform* parent, nlohmann::json& children) {
+  if (!parent) return;
+  for (int i = 0; i < parent->childCount(); ++i) {
+    engine::Transform* child = parent->GetChild(i);
+    auto* group = child->gameObject()->GetComponent<ChildrenSerializer>();
+    if (group && group->isActiveAndEnabled()) {
+      // A grouping node writes nothing itself: its objects are top-level items.
+      SerializeChildren(child, children);
+      continue;
+    }
+    auto* o = child->gameObject()->GetComponent<IObject>();
+    if (!o || !o->isActiveAndEnabled()) continue;
+    // Characters and pets are kept by the character palette, not the room.
+    if (ChildRecords::IsSavedElsewhere(o->id)) continue;
+    nlohmann::json record = o->ToJSON(nullptr);
+    if (!record.is_null()) children.push_back(std::move(record));
+  }
+}
+
+bool RoomStore::Write(const nlohmann::json& data) const {
+  if (room_.sceneId.empty()) return false;
+  return Game::StorageManager::Write(FileOf(room_), data.dump());
+}
+
+void RoomStore::WriteTownMapCamera() const {
+  engine::Vector3 p = room_.CameraLocalPosition();
+  const std::vector<float>& tracks = room_.multilevelCameraTracks;
+  if (!tracks.empty()) p.y = engine::Mathf::Clamp(p.y, tracks.front(), tracks.back());
+  nlohmann::json data = nlohmann::json::object();
+  data[kCameraLocalPos] = p;
+  Game::StorageManager::Write(room_.gameObject()->scene()->name() + ".json", data.dump());
+}
+
+engine::Routine RoomStore::Save(Occasion occasion) {
+  nlohmann::json data = Export();
+  ISystemHandler* gameplay = room_.GameplayHandler();
+  ISystemHandler* creator = room_.OnlyPlayMode() ? nullptr : room_.CreatorHandler();
+  if (occasion == Occasion::Pause) {
+    gameplay->SaveOnPause(data);
+    if (creator) creator->SaveOnPause(data);
+  } else {
+    co_await gameplay->OnSceneUnload(&data);
+    if (creator) co_await creator->OnSceneUnload(&data);
+  }
+  Write(data);
+}
+
+}  // namespace Core
+
