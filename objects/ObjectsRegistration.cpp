@@ -1,10 +1,15 @@
 #include "objects/ObjectsRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "objects/IEObstructArea.h"
+#include "objects/IEObstructWall.h"
+#include "objects/IETable.h"
+#include "objects/IEWallOnly.h"
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
 #include "objects/IOSimple.h"
 #include "objects/IOWrapper.h"
+#include "objects/SideWall.h"
 
 namespace Game {
 
@@ -17,6 +22,12 @@ void RegisterObjectsComponents() {
   Register<IODustbin>();
   Register<IODustbinTop>();
   Register<IOWrapper>();
+  // Drop catchers: blocking areas, wall pieces, side walls, tables.
+  Register<IEObstructArea>();
+  Register<IEWallOnly>();
+  Register<IEObstructWall>();
+  Register<SideWall>();
+  Register<IETable>();
 }
 
 }  // namespace Game

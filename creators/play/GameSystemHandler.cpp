@@ -80,7 +80,7 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
   const nlohmann::json& items =
       sceneData.is_object() && sceneData.contains(kItems) && sceneData[kItems].is_object() ? sceneData[kItems] : kNone;
   for (auto& item : sceneItems)
-    if (IObject* o = item.get()) {
+    if (IEntity* o = item.get()) {
       auto it = items.find(o->GetName());
       o->FromJSON(it != items.end() ? *it : nlohmann::json::object());
     }
@@ -196,7 +196,7 @@ void GameSystemHandler::SaveCharacterData() {
 void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& data) {
   nlohmann::json items = nlohmann::json::object();
   for (auto& item : sceneItems)
-    if (IObject* o = item.get()) {
+    if (IEntity* o = item.get()) {
       nlohmann::json record = nlohmann::json::object();
       record["pos"] = o->transform()->position();
       record["rot"] = o->transform()->localRotation();

@@ -31,7 +31,7 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   std::vector<engine::Ref<PaletteObject>> paletteObjects;
   // Fixed scene items (in the scene itself, the room's "sceneItems"), saved
   // under "SceneItems".
-  std::vector<engine::Ref<Core::IObject>> sceneItems;
+  std::vector<engine::Ref<Core::IEntity>> sceneItems;
   engine::Ref<CharacterPalette> palette;
   engine::Ref<AnimationPalette> animationPalette;
   ISystemTab* Tab = nullptr;
