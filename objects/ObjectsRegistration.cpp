@@ -1,6 +1,9 @@
 #include "objects/ObjectsRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "objects/IOBasket.h"
+#include "objects/IOContainer.h"
+#include "objects/IODoorBasket.h"
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
 #include "objects/IOSimple.h"
@@ -17,6 +20,9 @@ void RegisterObjectsComponents() {
   Register<IODustbin>();
   Register<IODustbinTop>();
   Register<IOWrapper>();
+  Register<IOContainer>();
+  Register<IOBasket>();
+  Register<IODoorBasket>();
 }
 
 }  // namespace Game
