@@ -5,6 +5,9 @@
 #include "objects/IEObstructWall.h"
 #include "objects/IETable.h"
 #include "objects/IEWallOnly.h"
+#include "objects/IOBasket.h"
+#include "objects/IOContainer.h"
+#include "objects/IODoorBasket.h"
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
 #include "objects/IOSimple.h"
@@ -28,6 +31,9 @@ void RegisterObjectsComponents() {
   Register<IEObstructWall>();
   Register<SideWall>();
   Register<IETable>();
+  Register<IOContainer>();
+  Register<IOBasket>();
+  Register<IODoorBasket>();
 }
 
 }  // namespace Game

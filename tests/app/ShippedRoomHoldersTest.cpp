@@ -6,92 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/GameRegistration.h"
-#include "app/SceneBuilder.h"
-#include "app/storage/StorageManager.h"
-#include "core/IObject.h"
-#include "core/InteractiveSystem.h"
-#include "engine/app/ScriptRunner.h"
-#include "engine/core/SceneObject.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Asset.h"
+#include "ShippedRoomFixture.h"
 
 namespace {
-
-nlohmann::json RoomConfig(const std::string& scene) {
-  return {{"sceneId", "premade_rooms/" + scene},
-          {"slotID", "premade_rooms/"},
-          {"playMode", true},
-          {"nextSceneType", "GAME_SCENE"}};
-}
-
-class ShippedRoomTest : public AppShellTest {
- protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
-
-  void Open(const std::string& scene, const nlohmann::json& config) {
-    Game::GameManager::LoadScene(scene, config);
-    ASSERT_TRUE(WaitScene(scene));
-  }
-  void Open(const std::string& scene) { Open(scene, RoomConfig(scene)); }
-  void LeaveToTown() {
-    Back();
-    ASSERT_TRUE(WaitScene("LevelSelectionScene"));
-  }
-  // The app closed and started again: a fresh world over the same data.
-  void Restart() {
-    const std::string kept = dataDir;
-    engine::World::Get().Reset();
-    engine::Assets::ClearCache();
-    engine::Paths::SetDataDir(kept);
-    engine::PlayerPrefs::Reload();
-    game::RegisterGameComponents();
-    BootToTownMap();
-  }
-  Core::IObject* Named(const std::string& name) const {
-    for (auto& [key, o] : Room()->iObjects)
-      if (o->GetName() == name) return o;
-    return nullptr;
-  }
-  engine::Transform* Part(const std::string& path) const {
-    engine::SceneObject* o = engine::ScriptRunner::FindActive(path);
-    return o ? o->transform() : nullptr;
-  }
-  static nlohmann::json SavedRoom(const std::string& scene) {
-    const std::string text = Game::StorageManager::ReadNow("premade_rooms/" + scene + ".json", "");
-    return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
-  }
-  // Drags `what` until its bottom hangs over the middle of `onto`, lets it
-  // catch up, lets go and lets every move end.
-  void DragOnto(const std::string& what, const std::string& onto) {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(what, x0, y0)) << what;
-    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(onto, x1, y1)) << onto;
-    // A held object rides above the finger (screen y grows upward).
-    const float pixelsPerUnit = engine::Screen::height() / (2 * Room()->Camera()->orthographicSize());
-    Core::IObject* held = Named(what);
-    y1 += (held->Height() / 2 - held->elevationOffset) * pixelsPerUnit;
-    nlohmann::json steps = nlohmann::json::array({{{"down", {x0, y0}}, {"id", 0}}});
-    for (int i = 1; i <= 10; ++i)
-      steps.push_back({{"move", {x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10}}, {"id", 0}});
-    steps.push_back({{"frames", 60}});
-    steps.push_back({{"up", {x1, y1}}, {"id", 0}});
-    steps.push_back({{"frames", 90}});
-    Run(steps);
-  }
-};
-
-void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-3);
-  EXPECT_NEAR(a.y, b.y, 1e-3);
-  EXPECT_NEAR(a.z, b.z, 1e-3);
-}
-
 struct HolderCase {
   const char* scene;
   const char* holder;  // the part that takes the object, under the room's root
