@@ -3,7 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
+#include "objects/IOEatable.h"
 #include "objects/IOSimple.h"
+#include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
 
 namespace Game {
@@ -17,6 +19,9 @@ void RegisterObjectsComponents() {
   Register<IODustbin>();
   Register<IODustbinTop>();
   Register<IOWrapper>();
+  // Piles and food.
+  Register<IOStack>();
+  Register<IOEatable>();
 }
 
 }  // namespace Game
