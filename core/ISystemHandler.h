@@ -50,6 +50,9 @@ class ISystemHandler {
   virtual bool OnBack() { return false; }
   // A tap on the empty room.
   virtual void OnEmptySpaceTap() {}
+  // True for an entity whose record this handler writes itself (a fixed
+  // scene item), so the room's "items" leave it out and it is restored once.
+  virtual bool WritesRecordOf(const IEntity*) const { return false; }
 };
 
 }  // namespace Core

@@ -356,7 +356,9 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
   // and the room stays playable meanwhile; back may leave it at any frame.
   for (size_t index = 0; index < items.size() && !loadAbandoned_; ++index) {
     const nlohmann::json& element = items[index];
-    IObject* o = GenerateIObject(element);
+    // A fixed item's record (what it carries) goes back to the item itself.
+    IObject* o = FixedItemFor(element);
+    if (!o) o = GenerateIObject(element);
     if (!o) {
       store.Keep(index, element);
       continue;
@@ -465,6 +467,17 @@ IObject* InteractiveSystem::GenerateIObject(const nlohmann::json& node) {
   o->SetName(asset->GetName());
   o->SetISystem(this);
   return o;
+}
+
+IObject* InteractiveSystem::FixedItemFor(const nlohmann::json& node) const {
+  if (!node.is_object() || node.contains("guid")) return nullptr;
+  auto name = node.find("name");
+  if (name == node.end() || !name->is_string() || name->get<std::string>().empty()) return nullptr;
+  for (engine::Transform* child : transform()->children()) {
+    auto* o = child->gameObject()->GetComponent<IObject>();
+    if (o && o->prefabGuid.empty() && o->GetName() == *name) return o;
+  }
+  return nullptr;
 }
 
 engine::Routine InteractiveSystem::FetchAll() {

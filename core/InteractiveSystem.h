@@ -180,6 +180,10 @@ class InteractiveSystem : public engine::Component,
   // root, joined to this room, named as its asset. Null, logged, when the
   // GUID yields no movable object.
   IObject* GenerateIObject(const nlohmann::json& node);
+  // The fixed scene item a saved record without "guid" belongs to: the
+  // movable object of the record's "name" placed directly under the root by
+  // the scene itself, or null.
+  IObject* FixedItemFor(const nlohmann::json& node) const;
   int AddSceneLoadedListener(std::function<void(const nlohmann::json&)> fn);
   void RemoveSceneLoadedListener(int id);
 

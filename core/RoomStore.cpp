@@ -92,6 +92,8 @@ void RoomStore::SerializeChildren(engine::Transform* parent, nlohmann::json& chi
     if (!o || !o->isActiveAndEnabled()) continue;
     // Characters and pets are kept by the character palette, not the room.
     if (ChildRecords::IsSavedElsewhere(o->id)) continue;
+    // Fixed scene items are written (and restored by name) by the play handler.
+    if (InteractiveSystem* room = o->ISystem(); room && room->GameplayHandler()->WritesRecordOf(o)) continue;
     nlohmann::json record = o->ToJSON(nullptr);
     if (!record.is_null()) children.push_back(std::move(record));
   }

@@ -10,7 +10,9 @@
 #include "objects/IODoorBasket.h"
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
+#include "objects/IOEatable.h"
 #include "objects/IOSimple.h"
+#include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
 #include "objects/SideWall.h"
 
@@ -34,6 +36,9 @@ void RegisterObjectsComponents() {
   Register<IOContainer>();
   Register<IOBasket>();
   Register<IODoorBasket>();
+  // Piles and food.
+  Register<IOStack>();
+  Register<IOEatable>();
 }
 
 }  // namespace Game

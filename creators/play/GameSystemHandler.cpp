@@ -233,4 +233,10 @@ void GameSystemHandler::ToggleAnimationPalette() {
   a->gameObject()->SetActive(!a->gameObject()->activeSelf());
 }
 
+bool GameSystemHandler::WritesRecordOf(const IEntity* entity) const {
+  for (const auto& item : sceneItems)
+    if (item.get() == entity) return true;
+  return false;
+}
+
 }  // namespace Game

@@ -32,6 +32,7 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   // Fixed scene items (in the scene itself, the room's "sceneItems"), saved
   // under "SceneItems".
   std::vector<engine::Ref<Core::IEntity>> sceneItems;
+  bool WritesRecordOf(const Core::IEntity* entity) const override;
   engine::Ref<CharacterPalette> palette;
   engine::Ref<AnimationPalette> animationPalette;
   ISystemTab* Tab = nullptr;

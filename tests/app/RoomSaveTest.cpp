@@ -51,14 +51,15 @@ class RoomSaveTest : public AppShellTest {
       if (o->GetName() == name) return o;
     return nullptr;
   }
-  // Drags `what` until it hangs over `onto`, lets it catch up, lets go.
+  // Drags `what` until its bottom hangs over the middle of `onto`, lets it
+  // catch up, lets go.
   void DragOnto(const std::string& what, const std::string& onto) {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(what, x0, y0));
     ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(onto, x1, y1));
     // A held object rides above the finger (screen y grows upward).
     const float pixelsPerUnit = engine::Screen::height() / (2 * Room()->Camera()->orthographicSize());
-    y1 -= Named(what)->elevationOffset * pixelsPerUnit;
+    y1 += (Named(what)->Height() / 2 - Named(what)->elevationOffset) * pixelsPerUnit;
     nlohmann::json steps = nlohmann::json::array({{{"down", {x0, y0}}, {"id", 0}}});
     for (int i = 1; i <= 10; ++i)
       steps.push_back({{"move", {x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10}}, {"id", 0}});
@@ -88,7 +89,7 @@ TEST_F(RoomSaveTest, ARoomLeftAndReopenedComesBackWithTheSameRecordsInTheSameOrd
   ASSERT_NE(Named("Apple"), nullptr);  // from the packaged default room
   ASSERT_NE(Named("Plate"), nullptr);
 
-  // The apple goes onto the plate (a holder); the ball into a grouping node.
+  // The apple goes onto the plate (a pile); the ball into a grouping node.
   DragOnto("Apple", "Plate");
   ASSERT_EQ(Named("Apple")->transform()->parent(), Named("Plate")->transform());
   engine::SceneObject* group = engine::SceneObject::Create("Group", Room()->gameObject()->scene());
@@ -109,9 +110,9 @@ TEST_F(RoomSaveTest, ARoomLeftAndReopenedComesBackWithTheSameRecordsInTheSameOrd
   EXPECT_EQ(saved["items"], before["items"]);
   std::vector<std::string> names;
   for (auto& r : saved["items"]) names.push_back(r["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"Plate", "Bun", "Patty", "Teddy", "Ball"}));
-  ASSERT_EQ(saved["items"][0]["children"].size(), 1u);
-  EXPECT_EQ(saved["items"][0]["children"][0]["name"], "Apple");
+  EXPECT_EQ(names, (std::vector<std::string>{"Plate", "Bun", "Patty", "Teddy", "SidePlate", "Ball"}));
+  ASSERT_TRUE(saved["items"][0].contains("stacked child"));
+  EXPECT_EQ(saved["items"][0]["stacked child"]["name"], "Apple");
   EXPECT_TRUE(saved.contains("cameraLocalPos"));
   EXPECT_TRUE(saved.contains("SceneItems"));
   EXPECT_TRUE(saved.contains("SkinnedBG"));

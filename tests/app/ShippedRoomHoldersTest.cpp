@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ShippedRoomFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/IOEatable.h"
+#include "objects/IOStack.h"
 
 namespace {
 struct HolderCase {
@@ -131,5 +135,136 @@ TEST_F(ShippedRoomTest, APlayOnlyFlagGivenAsTextKeepsTheRoomOutOfBuildMode) {
   EXPECT_EQ(Room()->systemHandler, Room()->GameplayHandler());
   EXPECT_TRUE(Room()->OnlyPlayMode());
 }
+
+// --- piles ------------------------------------------------------------------------------
+
+// The names up a pile, from `base` to its top.
+std::vector<std::string> PileFrom(Game::IOStack* base) {
+  std::vector<std::string> names;
+  for (Game::IOStack* s = base; s; s = s->GetStackedChild()) {
+    names.push_back(s->GetName());
+    if (s != base) {
+      EXPECT_TRUE(s->IsStacked()) << s->GetName();
+      EXPECT_EQ(s->transform()->parent()->gameObject()->GetComponent<Game::IOStack>()->GetStackedChild(), s);
+    }
+  }
+  return names;
+}
+
+struct PileCase {
+  const char* scene;
+  const char* base;
+  std::vector<std::string> pile;
+};
+
+std::ostream& operator<<(std::ostream& os, const PileCase& c) { return os << c.scene << " " << c.base; }
+
+class ShippedRoomPileTest : public ShippedRoomTest, public ::testing::WithParamInterface<PileCase> {};
+
+TEST_P(ShippedRoomPileTest, TheKitchenPileComesWholeAndInOrderEachTime) {
+  const PileCase& c = GetParam();
+  BootToTownMap();
+  for (int visit = 0; visit < 2; ++visit) {
+    Open(c.scene);
+    auto* base = dynamic_cast<Game::IOStack*>(Named(c.base));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(PileFrom(base), c.pile) << "visit " << visit;
+    LeaveToTown();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitchens, ShippedRoomPileTest,
+    ::testing::Values(PileCase{"PizzaShop", "ServingPlate", {"ServingPlate", "Plate", "Plate"}},
+                      PileCase{"ModernHome01", "SidePlate", {"SidePlate", "SidePlate", "SidePlate", "Cheese"}}));
+
+TEST_F(ShippedRoomTest, AFourthItemLandsOnTopOfThePileOnAFixedPlateAndTheWholePileComesBack) {
+  BootToTownMap();
+  Open("PizzaShop");
+  auto* base = dynamic_cast<Game::IOStack*>(Named("ServingPlate"));
+  ASSERT_NE(base, nullptr);
+  ASSERT_TRUE(base->prefabGuid.empty());  // part of the scene, not of the save
+  ASSERT_EQ(PileFrom(base).size(), 3u);
+  Game::IOStack* top = base->GetStackedChild()->GetStackedChild();
+  const engine::Vector3 topAt = top->Position();
+
+  // Dropped over the base: the drop climbs to the top of the pile.
+  DragOnto("Cheese", "ServingPlate");
+  auto* cheese = dynamic_cast<Game::IOStack*>(Named("Cheese"));
+  ASSERT_NE(cheese, nullptr);
+  ASSERT_EQ(top->GetStackedChild(), cheese);
+  EXPECT_EQ(cheese->transform()->parent(), top->transform());
+  EXPECT_NEAR(cheese->Position().z, topAt.z - Game::IOStack::kStackDepthStep, 1e-4);
+  EXPECT_NEAR(cheese->Position().x, topAt.x, 1e-4);
+  EXPECT_NEAR(cheese->Bottom(), topAt.y + top->stackLine, 1e-3);
+  const engine::Vector3 placed = cheese->Position();
+  const std::vector<std::string> pile{"ServingPlate", "Plate", "Plate", "Cheese"};
+
+  LeaveToTown();
+  // The fixed plate's record is only its name and what it carries.
+  bool found = false;
+  const nlohmann::json saved = SavedRoom("PizzaShop");
+  for (auto& r : saved["items"])
+    if (r.value("name", "") == "ServingPlate") {
+      found = true;
+      EXPECT_FALSE(r.contains("guid"));
+      EXPECT_EQ(r["stacked child"]["stacked child"]["stacked child"]["name"], "Cheese");
+    }
+  EXPECT_TRUE(found);
+  for (bool restart : {false, true}) {
+    if (restart) Restart();
+    Open("PizzaShop");
+    base = dynamic_cast<Game::IOStack*>(Named("ServingPlate"));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(PileFrom(base), pile) << (restart ? "after a restart" : "after leaving");
+    ASSERT_NE(Named("Cheese"), nullptr);
+    ExpectNear(Named("Cheese")->Position(), placed);
+    int serving = 0;
+    for (auto& [key, o] : Room()->iObjects) serving += o->GetName() == "ServingPlate";
+    EXPECT_EQ(serving, 1);
+    LeaveToTown();
+  }
+}
+
+// --- cooking ----------------------------------------------------------------------------
+
+struct CookCase {
+  std::vector<double> heatings;  // seconds on the heat, with the heat off between
+  int state;
+  float tint;
+};
+
+std::ostream& operator<<(std::ostream& os, const CookCase& c) { return os << "state " << c.state; }
+
+class ShippedRoomCookTest : public ShippedRoomTest, public ::testing::WithParamInterface<CookCase> {};
+
+TEST_P(ShippedRoomCookTest, FoodOnTheHeatCooksThenBurnsAndDarkens) {
+  const CookCase& c = GetParam();
+  BootToTownMap();
+  Open("PizzaShop");
+  auto* patty = dynamic_cast<Game::IOEatable*>(Named("Patty"));
+  ASSERT_NE(patty, nullptr);
+  ASSERT_EQ(patty->eatableState, Game::EatableState::Raw);
+  for (double s : c.heatings) {
+    patty->StartPreparing();
+    Seconds(s);
+    patty->StopPreparing();
+    Seconds(1);  // off the heat nothing changes
+  }
+  EXPECT_EQ(patty->eatableState, c.state);
+  const engine::Color tint = patty->Renderer()->color();
+  EXPECT_NEAR(tint.r, c.tint, 1e-4);
+  EXPECT_NEAR(tint.g, c.tint, 1e-4);
+  EXPECT_NEAR(tint.b, c.tint, 1e-4);
+  EXPECT_EQ(tint.a, 1.0f);
+  EXPECT_EQ(patty->isCooked, c.state == Game::EatableState::Burned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heat, ShippedRoomCookTest,
+                         ::testing::Values(CookCase{{1.0}, Game::EatableState::Raw, 1.0f},
+                                           CookCase{{1.6}, Game::EatableState::Cooking, 0.725f},
+                                           CookCase{{3.0}, Game::EatableState::Cooked, 0.5875f},
+                                           CookCase{{3.0, 1.5}, Game::EatableState::Burned, 0.45f},
+                                           CookCase{{6.0, 3.0}, Game::EatableState::Burned, 0.45f}));
 
 }  // namespace

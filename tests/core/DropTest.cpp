@@ -152,9 +152,9 @@ TEST_P(Merge, EitherWayMakesTheSameResultAtTheTarget) {
   DragObjectTo(dropped, Center(target));
   EXPECT_FALSE(dropped->gameObject()->activeSelf());
   EXPECT_FALSE(target->gameObject()->activeSelf());
-  SampleObject* result = nullptr;
+  Core::IObject* result = nullptr;
   for (auto& [key, o] : room->iObjects)
-    if (o->MergeId == Core::ID::MergeID::BURGER) result = dynamic_cast<SampleObject*>(o);
+    if (o->MergeId == Core::ID::MergeID::BURGER) result = o;
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->prefabGuid, "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a06");
   EXPECT_EQ(result->transform()->parent(), room->transform());
@@ -211,9 +211,9 @@ TEST_F(Drop, ComboByTemplatesPutsTheInputsAwayAndTheResultInTheirPlace) {
   EXPECT_FALSE(bun->gameObject()->activeSelf());
   EXPECT_FALSE(patty->gameObject()->activeSelf());
   EXPECT_EQ(room->Trash->list.size(), 2u);
-  SampleObject* result = nullptr;
+  Core::IObject* result = nullptr;
   for (engine::Transform* c : plate->transform()->children())
-    if (auto* o = c->gameObject()->GetComponent<SampleObject>(); o && o->MergeId == Core::ID::MergeID::BURGER) result = o;
+    if (auto* o = c->gameObject()->GetComponent<Core::IObject>(); o && o->MergeId == Core::ID::MergeID::BURGER) result = o;
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->transform()->localPosition(), local);
 }

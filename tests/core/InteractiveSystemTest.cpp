@@ -83,7 +83,8 @@ TEST_F(Room, RecordIsWrittenAndReadBackExactly) {
   engine::SceneObject* made = engine::Instantiate(*prefab, room->transform());
   made->SetName(read["name"].get<std::string>());
   made->transform()->SetPositionAndRotation(read["pos"].get<Vector3>(), read["rot"].get<engine::Quaternion>());
-  auto* copy = made->GetComponent<SampleObject>();
+  auto* copy = made->GetComponent<Core::IObject>();
+  ASSERT_NE(copy, nullptr);
   copy->SetISystem(room);
   EXPECT_EQ(copy->ToJSON(nullptr), record);
 }
