@@ -5,6 +5,11 @@
 #include "objects/IODustbinTop.h"
 #include "objects/IOSimple.h"
 #include "objects/IOWrapper.h"
+#include "objects/IOAnimatedDoor.h"
+#include "objects/IOBag.h"
+#include "objects/IOInstantiate.h"
+#include "objects/IOMixerColored.h"
+#include "objects/IOSimpleTap.h"
 
 namespace Game {
 
@@ -17,6 +22,12 @@ void RegisterObjectsComponents() {
   Register<IODustbin>();
   Register<IODustbinTop>();
   Register<IOWrapper>();
+  // Tap-state objects.
+  Register<IOSimpleTap>();
+  Register<IOMixerColored>();
+  Register<IOAnimatedDoor>();
+  Register<IOBag>();
+  Register<IOInstantiate>();
 }
 
 }  // namespace Game

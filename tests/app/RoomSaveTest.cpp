@@ -109,7 +109,7 @@ TEST_F(RoomSaveTest, ARoomLeftAndReopenedComesBackWithTheSameRecordsInTheSameOrd
   EXPECT_EQ(saved["items"], before["items"]);
   std::vector<std::string> names;
   for (auto& r : saved["items"]) names.push_back(r["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"Plate", "Bun", "Patty", "Teddy", "Ball"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Plate", "Bun", "Patty", "Teddy", "ToyBag", "Ball"}));
   ASSERT_EQ(saved["items"][0]["children"].size(), 1u);
   EXPECT_EQ(saved["items"][0]["children"][0]["name"], "Apple");
   EXPECT_TRUE(saved.contains("cameraLocalPos"));
