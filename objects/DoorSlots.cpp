@@ -5,20 +5,8 @@
 #include "core/library/TransformExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CapsuleCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 
 namespace Game {
-
-namespace {
-engine::Collider2D* AddColliderLike(engine::SceneObject* o, const engine::Collider2D* like) {
-  if (dynamic_cast<const engine::CircleCollider2D*>(like)) return o->AddComponent<engine::CircleCollider2D>();
-  if (dynamic_cast<const engine::PolygonCollider2D*>(like)) return o->AddComponent<engine::PolygonCollider2D>();
-  if (dynamic_cast<const engine::CapsuleCollider2D*>(like)) return o->AddComponent<engine::CapsuleCollider2D>();
-  return o->AddComponent<engine::BoxCollider2D>();
-}
-}  // namespace
 
 engine::Collider2D* DoorSlots::MakeCloseCollider(Core::IObject* door, engine::Collider2D* touch) {
   using Library::TransformExtension;
@@ -28,7 +16,7 @@ engine::Collider2D* DoorSlots::MakeCloseCollider(Core::IObject* door, engine::Co
   engine::SceneObject* o = child->gameObject();
   engine::Collider2D* c = o->GetComponent<engine::Collider2D>();
   if (!c) {
-    c = AddColliderLike(o, touch);
+    c = Library::Collider2DExtension::AddLike(o, touch);
     if (touch) Library::Collider2DExtension::CopyFrom(c, touch);
   }
   o->SetActive(false);
