@@ -13,9 +13,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CapsuleCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -24,14 +21,6 @@
 namespace Core {
 
 namespace {
-// A collider of the same class as `like` (a box when there is nothing to copy).
-engine::Collider2D* AddColliderLike(engine::SceneObject* o, const engine::Collider2D* like) {
-  if (dynamic_cast<const engine::CircleCollider2D*>(like)) return o->AddComponent<engine::CircleCollider2D>();
-  if (dynamic_cast<const engine::PolygonCollider2D*>(like)) return o->AddComponent<engine::PolygonCollider2D>();
-  if (dynamic_cast<const engine::CapsuleCollider2D*>(like)) return o->AddComponent<engine::CapsuleCollider2D>();
-  return o->AddComponent<engine::BoxCollider2D>();
-}
-
 InteractiveSystem* RoomOf(const IObject* o) {
   if (auto* s = o->HeldSystem()) return s;
   return InteractiveSystem::Current();
@@ -65,7 +54,7 @@ engine::Collider2D* IObject::FetchChildCollider(const char* childName, engine::C
   if (auto* c = o->GetComponent<engine::Collider2D>()) return c;
   // Only a collider made here gets the layer and shape; an authored one
   // keeps its own.
-  engine::Collider2D* c = AddColliderLike(o, shapeSource);
+  engine::Collider2D* c = Library::Collider2DExtension::AddLike(o, shapeSource);
   o->SetLayer(layer);
   if (shapeSource) Library::Collider2DExtension::CopyFrom(c, shapeSource);
   return c;

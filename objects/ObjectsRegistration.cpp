@@ -15,6 +15,11 @@
 #include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
 #include "objects/SideWall.h"
+#include "objects/IOAnimatedDoor.h"
+#include "objects/IOBag.h"
+#include "objects/IOInstantiate.h"
+#include "objects/IOMixerColored.h"
+#include "objects/IOSimpleTap.h"
 
 namespace Game {
 
@@ -39,6 +44,12 @@ void RegisterObjectsComponents() {
   // Piles and food.
   Register<IOStack>();
   Register<IOEatable>();
+  // Tap-state objects.
+  Register<IOSimpleTap>();
+  Register<IOMixerColored>();
+  Register<IOAnimatedDoor>();
+  Register<IOBag>();
+  Register<IOInstantiate>();
 }
 
 }  // namespace Game

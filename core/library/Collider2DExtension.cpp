@@ -1,6 +1,7 @@
 #include "core/library/Collider2DExtension.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -10,6 +11,13 @@
 #include "engine/render/Sprite.h"
 
 namespace Library {
+
+engine::Collider2D* Collider2DExtension::AddLike(engine::SceneObject* o, const engine::Collider2D* like) {
+  if (dynamic_cast<const engine::CircleCollider2D*>(like)) return o->AddComponent<engine::CircleCollider2D>();
+  if (dynamic_cast<const engine::PolygonCollider2D*>(like)) return o->AddComponent<engine::PolygonCollider2D>();
+  if (dynamic_cast<const engine::CapsuleCollider2D*>(like)) return o->AddComponent<engine::CapsuleCollider2D>();
+  return o->AddComponent<engine::BoxCollider2D>();
+}
 
 namespace {
 template <class T>

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Collider2D;
+class SceneObject;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -15,6 +16,8 @@ struct Collider2DExtension {
   // and direction) by the source's own class, then the offset. A destination
   // of another class gets only the offset, with a log line.
   static void CopyFrom(engine::Collider2D* dest, const engine::Collider2D* source);
+  // Adds a collider of the same class as `like` to `o` (a box when there is none to copy).
+  static engine::Collider2D* AddLike(engine::SceneObject* o, const engine::Collider2D* like);
   // A box collider takes the sprite's bounds: size and centre as offset.
   // Other colliders are left as they are. `position` is not used.
   static void ClampToSprite(engine::Collider2D* collider, const engine::Sprite* sprite,
