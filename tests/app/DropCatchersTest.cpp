@@ -24,7 +24,6 @@ using Side = Game::IEObstructArea::Side;
 
 class DropCatchersTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   void OpenHome() {
     BootToTownMap();
     Game::GameManager::LoadScene("ModernHome01", {{"sceneId", "premade_rooms/ModernHome01"},
@@ -32,15 +31,6 @@ class DropCatchersTest : public AppShellTest {
                                                   {"playMode", true},
                                                   {"nextSceneType", "GAME_SCENE"}});
     ASSERT_TRUE(WaitScene("ModernHome01"));
-  }
-  Core::IObject* Named(const std::string& name) const {
-    for (auto& [key, o] : Room()->iObjects)
-      if (o->GetName() == name) return o;
-    return nullptr;
-  }
-  engine::Transform* Part(const std::string& path) const {
-    engine::SceneObject* o = engine::ScriptRunner::FindActive(path);
-    return o ? o->transform() : nullptr;
   }
   // A blocking area on the floor: left 3.5, right 6.5, bottom -8.75, top -7.25.
   Game::IEObstructArea* AddArea(bool left, bool right, bool top, bool bottom) {

@@ -38,7 +38,6 @@ std::string RoomFile() { return std::string(kHome) + ".json"; }
 
 class ExtremeRoomTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
 
   void SaveRoom(const nlohmann::json& items) {
     ASSERT_TRUE(Game::StorageManager::Write(RoomFile(), nlohmann::json{{"items", items}}.dump()));
@@ -50,11 +49,6 @@ class ExtremeRoomTest : public AppShellTest {
     Game::GameManager::LoadScene("ModernHome01", HomeConfig());
     ASSERT_TRUE(RunUntil([&] { return Room() && Room()->IsRoomLoading() && Room()->sceneId == kHome; }));
     if (engine::Camera* cam = Room()->Camera()) cam->SetEnabled(false);
-  }
-  Core::IObject* Named(const std::string& name) const {
-    for (auto& [key, o] : Room()->iObjects)
-      if (o->GetName() == name) return o;
-    return nullptr;
   }
 };
 

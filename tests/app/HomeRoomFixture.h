@@ -23,13 +23,7 @@ inline nlohmann::json HomeRoomConfig() {
 
 class HomeRoomTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   // The room's object of that name, or null.
-  Core::IObject* Named(const std::string& name) const {
-    for (auto& [key, o] : Room()->iObjects)
-      if (o->GetName() == name) return o;
-    return nullptr;
-  }
   void OpenHome() {
     Game::GameManager::LoadScene("ModernHome01", HomeRoomConfig());
     ASSERT_TRUE(WaitScene("ModernHome01"));

@@ -20,7 +20,6 @@ nlohmann::json ClinicConfig(bool playOnly) {
 
 class ModeSwitchTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   void OpenClinic(bool playOnly) {
     BootToTownMap();
     Game::GameManager::LoadScene("Clinic", ClinicConfig(playOnly));

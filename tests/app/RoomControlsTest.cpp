@@ -39,7 +39,6 @@ class RoomControlsTest : public AppShellTest {
     ASSERT_TRUE(OpenBuilding(building, building));
     Seconds(1);
   }
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   Game::CharacterPalette* Palette() const { return Room()->Handler<Game::GameSystemHandler>()->palette.get(); }
   void OpenPalette() {
     Palette()->TogglePalette();

@@ -43,7 +43,6 @@ nlohmann::json RoomConfig(const std::string& scene, bool buildMode) {
 
 class RoomDropTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
 
   void Open(const std::string& scene, bool buildMode = false) {
     Game::GameManager::LoadScene(scene, RoomConfig(scene, buildMode));

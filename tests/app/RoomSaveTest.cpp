@@ -29,7 +29,6 @@ constexpr const char* kHome = "premade_rooms/ModernHome01";
 
 class RoomSaveTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
 
   void OpenHome() {
     Game::GameManager::LoadScene("ModernHome01", HomeConfig());
@@ -45,11 +44,6 @@ class RoomSaveTest : public AppShellTest {
   }
   static bool WritableExists(const std::string& name) {
     return std::filesystem::exists(Game::StorageManager::ExternalLocation() + name);
-  }
-  Core::IObject* Named(const std::string& name) const {
-    for (auto& [key, o] : Room()->iObjects)
-      if (o->GetName() == name) return o;
-    return nullptr;
   }
   // Drags `what` until its bottom hangs over the middle of `onto`, lets it
   // catch up, lets go.

@@ -25,7 +25,6 @@ constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 
 class SeatedCharacterTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   Game::CharacterPalette* Palette() const { return Room()->Handler<Game::GameSystemHandler>()->palette.get(); }
   void OpenClinic() {
     Game::GameManager::LoadScene("Clinic", {{"sceneId", "premade_rooms/Clinic"},

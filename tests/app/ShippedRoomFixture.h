@@ -30,7 +30,6 @@ inline nlohmann::json RoomConfig(const std::string& scene) {
 
 class ShippedRoomTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
 
   void Open(const std::string& scene, const nlohmann::json& config) {
     Game::GameManager::LoadScene(scene, config);
@@ -50,15 +49,6 @@ class ShippedRoomTest : public AppShellTest {
     engine::PlayerPrefs::Reload();
     game::RegisterGameComponents();
     BootToTownMap();
-  }
-  Core::IObject* Named(const std::string& name) const {
-    for (auto& [key, o] : Room()->iObjects)
-      if (o->GetName() == name) return o;
-    return nullptr;
-  }
-  engine::Transform* Part(const std::string& path) const {
-    engine::SceneObject* o = engine::ScriptRunner::FindActive(path);
-    return o ? o->transform() : nullptr;
   }
   static nlohmann::json SavedRoom(const std::string& scene) {
     const std::string text = Game::StorageManager::ReadNow("premade_rooms/" + scene + ".json", "");

@@ -23,7 +23,6 @@ namespace {
 
 class TapStateRoomTest : public AppShellTest {
  protected:
-  Core::InteractiveSystem* Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
   void Open(const std::string& scene) {
     Game::GameManager::LoadScene(scene, {{"sceneId", "premade_rooms/" + scene},
                                          {"slotID", "premade_rooms/"},

@@ -1,5 +1,11 @@
 #include "AppShellFixture.h"
 
+#include "engine/core/SceneObject.h"
+
+#include "core/InteractiveSystem.h"
+
+#include "core/IObject.h"
+
 #include <variant>
 
 #include "app/GameManager.h"
@@ -105,4 +111,19 @@ std::vector<std::string> AppShellTest::EventTexts(const std::string& name) const
     if (!e.parameters.empty())
       if (auto* s = std::get_if<std::string>(&e.parameters.front().value)) out.push_back(*s);
   return out;
+}
+
+Core::InteractiveSystem* AppShellTest::Room() const { return builder()->sceneDelegate.InteractiveSystem(); }
+
+Core::IObject* AppShellTest::Named(const std::string& name) const {
+  Core::InteractiveSystem* room = Room();
+  if (!room) return nullptr;
+  for (auto& [key, o] : room->iObjects)
+    if (o->GetName() == name) return o;
+  return nullptr;
+}
+
+engine::Transform* AppShellTest::Part(const std::string& path) const {
+  engine::SceneObject* o = engine::ScriptRunner::FindActive(path);
+  return o ? o->transform() : nullptr;
 }

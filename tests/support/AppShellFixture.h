@@ -13,6 +13,14 @@
 #include "engine/platform/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 
+namespace Core {
+class IObject;
+class InteractiveSystem;
+}  // namespace Core
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace Game {
 class GameManager;
 class SceneBuilder;
@@ -44,6 +52,12 @@ class AppShellTest : public EngineTest {
   bool OpenBuilding(const std::string& building, const std::string& scene);
 
   std::string ActiveScene() const;
+  // The room on screen, or null.
+  Core::InteractiveSystem* Room() const;
+  // The room's movable object of that name, or null.
+  Core::IObject* Named(const std::string& name) const;
+  // The transform of the first active scene object at that name or path, or null.
+  engine::Transform* Part(const std::string& path) const;
   Game::GameManager* gm() const;
   Game::SceneBuilder* builder() const;
   // Events with this name, oldest first.
