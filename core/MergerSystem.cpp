@@ -45,19 +45,22 @@ IEntity* MergerSystem::OnMergerSystem(IEntity* interactee, IEntity* interactor) 
   }
   made->transform()->SetPositionAndRotation(at, engine::Quaternion::identity());
 
-  if (auto* room = iSystem_.get(); room && room->mergerScriptable && !room->mergerScriptable->poofParticle.empty()) {
-    if (auto poof = engine::Assets::Load<engine::Prefab>(room->mergerScriptable->poofParticle)) {
-      engine::SceneObject* p = engine::Instantiate(*poof, made->transform());
-      p->transform()->SetPositionAndRotation(at, engine::Quaternion::identity());
-      for (auto* ps : p->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
-    }
-  }
+  PlayPoof(iSystem_.get(), made->transform(), at);
 
   result->SetISystem(iSystem_.get());
   // Inactive objects leave the registries and are not saved.
   interactee->gameObject()->SetActive(false);
   interactor->gameObject()->SetActive(false);
   return result;
+}
+
+void MergerSystem::PlayPoof(InteractiveSystem* room, engine::Transform* parent, engine::Vector3 at) {
+  if (!room || !room->mergerScriptable || room->mergerScriptable->poofParticle.empty()) return;
+  if (auto poof = engine::Assets::Load<engine::Prefab>(room->mergerScriptable->poofParticle)) {
+    engine::SceneObject* p = engine::Instantiate(*poof, parent);
+    p->transform()->SetPositionAndRotation(at, engine::Quaternion::identity());
+    for (auto* ps : p->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
+  }
 }
 
 }  // namespace Core

@@ -14,6 +14,9 @@ class MergerSystem : public engine::Component {
   ENGINE_COMPONENT(MergerSystem)
  public:
   void Init(InteractiveSystem* interactiveSystem);
+  // The room's merge puff at `at` (world units), under `parent`; nothing
+  // when the room's merge table names none.
+  static void PlayPoof(InteractiveSystem* room, engine::Transform* parent, engine::Vector3 at);
   bool CanMerge(IEntity* interactee, IEntity* interactor) const;
   // `interactee` is the dropped object, `interactor` the entity under it.
   // The new entity, or null when no row matches or the result is missing.

@@ -1,14 +1,12 @@
 #include "objects/IOEatable.h"
 
 #include "core/InteractiveSystem.h"
-#include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
 #include "core/library/Collider2DExtension.h"
 #include "core/surfaces/IEShelf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -99,14 +97,7 @@ void IOEatable::UpdateEatableState(int state) {
 // --- piling -------------------------------------------------------------------------
 
 void IOEatable::StackEatableItems(IOEatable* other) {
-  Core::InteractiveSystem* room = ISystem();
-  if (room && room->mergerScriptable && !room->mergerScriptable->poofParticle.empty()) {
-    if (auto poof = engine::Assets::Load<engine::Prefab>(room->mergerScriptable->poofParticle)) {
-      engine::SceneObject* p = engine::Instantiate(*poof, transform());
-      p->transform()->SetPosition(Position());
-      for (auto* ps : p->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
-    }
-  }
+  Core::MergerSystem::PlayPoof(ISystem(), transform(), Position());
   if (other) other->ChangeSpriteOnStacked();
   ChangeSpriteOnStacked();
 }
