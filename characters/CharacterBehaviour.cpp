@@ -1,20 +1,124 @@
 #include "characters/CharacterBehaviour.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "app/assets/CustomAssetManager.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
+#include "characters/CharacterStateSleep.h"
+#include "characters/ICharacterPart.h"
+#include "characters/IGarment.h"
+#include "characters/ISicknessBehaviour.h"
+#include "characters/ISkinRecord.h"
+#include "characters/ISwayPart.h"
 #include "characters/ThoughtBehaviour.h"
+#include "core/InteractiveSystem.h"
+#include "core/LerpFunction.h"
+#include "core/StateManager.h"
+#include "core/library/TransformExtension.h"
+#include "core/surfaces/IEMainGround.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/JsonMath.h"
+#include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "objects/IOStack.h"
+#include "objects/IOWrapper.h"
 
 namespace Game {
 
+namespace {
+
+// 32 lower-case hex digits in groups 8-4-4-4-12 (version 4).
+std::string NewGuidText() {
+  static std::mt19937_64 rng{std::random_device{}()};
+  const uint64_t hi = rng(), lo = rng();
+  unsigned char b[16];
+  for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(hi >> (i * 8));
+  for (int i = 0; i < 8; ++i) b[8 + i] = static_cast<unsigned char>(lo >> (i * 8));
+  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
+  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
+  char text[37];
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
+                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  return text;
+}
+
+// Kinds that a character in a bed or on a seat still catches and puts down.
+bool IsCaughtWearable(int kind) {
+  return kind == Core::ID::HEAD_WEAR || kind == Core::ID::EYE_WEAR || kind == Core::ID::NECKWEAR ||
+         kind == Core::ID::BODY_WEAR || kind == Core::ID::GLOVE;
+}
+
+}  // namespace
+
+// --- set-up ---
+
 void CharacterBehaviour::Init() {
   PaletteObject::Init();
+  weirdBehaviour = nullptr;
+  for (engine::Component* c : GetComponents<engine::Component>())
+    if (auto* s = dynamic_cast<ISicknessBehaviour*>(c)) weirdBehaviour = s;
+  if (weirdBehaviour) weirdBehaviour->Init(this);
   id = Core::ID::CHARACTER;
   if (characterType == CharacterType::None) characterType = CharacterType::Adult;
-  onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
-                                  Core::ID::SLIDE, Core::ID::TRAMPOLINE, Core::ID::CHARACTER_PALETTE});
+  onReleaseFilter.Reset();
+  onReleaseFilter.AddInteractors(kReleaseKinds);
+  SetAnimationOffset();
+  if (wearablesData) wearablesData->UpdateHandlers(this);
+  if (skinData) skinData->Init(this);
+  FindParts();
+  const bool hasRecords = partsData.is_object() && !partsData.empty();
+  for (ICharacterPart* part : parts) {
+    part->ReInitialize(this);
+    if (!hasRecords) continue;
+    const auto* c = dynamic_cast<engine::Component*>(part);
+    auto it = c ? partsData.find(c->GetName()) : partsData.end();
+    part->PartFromJSON(it == partsData.end() ? nlohmann::json() : *it);
+  }
+  for (ISwayPart* sway : bodyParts) sway->Init(this);
+  partsData = nullptr;
+  if (isBoyCharacter) PlayAnimation("Idle1");
+}
+
+void CharacterBehaviour::FindParts() {
+  parts.clear();
+  bodyParts.clear();
+  for (engine::Component* c : GetComponentsInChildren<engine::Component>(true)) {
+    if (auto* p = dynamic_cast<ICharacterPart*>(c)) parts.push_back(p);
+    if (auto* s = dynamic_cast<ISwayPart*>(c)) bodyParts.push_back(s);
+  }
+}
+
+void CharacterBehaviour::SetAnimationOffset() {
+  if (engine::Animator* a = animator.get()) a->SetFloat("offset", engine::Random::Range(0.0f, 1.0f));
+}
+
+void CharacterBehaviour::OnRegistered() {
+  PaletteObject::OnRegistered();
+  OnCharacterResume();
+  for (ICharacterPart* part : parts) part->ReInitialize(this);
+}
+
+void CharacterBehaviour::OnCharacterResume() {
+  Core::StateManager* sm = stateManager.get();
+  if (!sm || !sm->isInitialized) return;
+  // Cleared first so "Stand" is entered afresh even when it is current.
+  sm->currentState = nullptr;
+  EnterState("Stand");
+  SetAnimationOffset();
+}
+
+bool CharacterBehaviour::IsSick() const {
+  const ThoughtBehaviour* t = thought.get();
+  return t && t->HasThought();
 }
 
 void CharacterBehaviour::OnThoughtEnable() {
@@ -30,16 +134,66 @@ void CharacterBehaviour::OnThoughtDisable() {
   if (ThoughtBehaviour* t = thought.get()) t->OnThoughtDisable();
 }
 
+// --- pick-up, drag and release ---
+
+void CharacterBehaviour::OnSelected() {
+  IObject::OnSelected();
+  StopRestore();
+  if (!IsSick()) PlayAnimation("Idle");
+  if (weirdBehaviour) weirdBehaviour->SetCharacterSelected(true);
+  OnCharacterSelected.Invoke();
+  isSpecialAnimation = false;
+  if (stateManager && CurrentStateName() != "Stand") EnterState("Stand");
+}
+
+void CharacterBehaviour::IUpdate() {
+  IObject::IUpdate();
+  for (ICharacterPart* part : parts) part->PartUpdate();
+  const float dt = engine::Time::deltaTime();
+  lastBodyTilt_ = lerpValue * tiltAngle;
+  if (!bodyParts.empty()) {
+    const engine::Vector3 head = headTransform ? headTransform->position() : transform()->position();
+    for (ISwayPart* sway : bodyParts) sway->TiltPart(lastBodyTilt_, head);
+  }
+  lerpValue += (0 - lerpValue) * std::clamp(dt * tiltSpeed, 0.0f, 1.0f);
+  if (engine::Transform* head = headTransform.get())
+    head->SetLocalRotation(engine::Quaternion::Euler(0, 0, tiltAngle * lerpValue * kHeadTiltShare));
+  if (IsSelected()) lerpValue = std::clamp(lerpValue + moveDirection * dt * tiltForce, -1.0f, 1.0f);
+}
+
+void CharacterBehaviour::OnMoved(engine::Vector2 moveVector) {
+  IObject::OnMoved(moveVector);
+  moveDirection = moveVector.x;
+}
+
+void CharacterBehaviour::OnReleased() {
+  if (weirdBehaviour) weirdBehaviour->SetCharacterSelected(false);
+  OnCharacterReleased.Invoke();
+  IObject::OnReleased();
+}
+
+bool CharacterBehaviour::OnTap(engine::Vector2, int) { return false; }
+
+void CharacterBehaviour::SimulateInteractionWith(Core::IEntity* entity) {
+  if (!entity) return;
+  OnSelected();
+  OnHandleInteractor(entity);
+  if (weirdBehaviour) weirdBehaviour->SetCharacterSelected(false);
+  OnCharacterReleased.Invoke();
+}
+
 bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
   if (!IObject::OnHandleInteractor(interactor)) {
     PlayRandomIdle();
     return false;
   }
-  if (OnTakenByBedOrPalette(interactor)) {
-    if (interactor->id == Core::ID::BED) OnThoughtDisable();
-    return true;
-  }
+  bool keepsHold = false;
   switch (interactor->id) {
+    case Core::ID::BED:
+    case Core::ID::CHARACTER_PALETTE:
+      OnTakenByBedOrPalette(interactor);
+      if (interactor->id == Core::ID::BED) OnThoughtDisable();
+      break;
     case Core::ID::CHAIR:
     case Core::ID::SLIDE: {
       ResetState();
@@ -51,21 +205,260 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
       EnterState("Trampoline");
       break;
     default:
-      // Whatever it holds stays in its hands.
+      keepsHold = true;
       break;
   }
+  if (dynamic_cast<Core::IEMainGround*>(interactor)) PlayRandomIdle();
+  const Core::IEntity* holder = Parent();
+  if (holder && holder->id == Core::ID::DANCEPLATFORM) LetHandsGo();
+  else if (keepsHold)
+    for (ICharacterPart* part : parts)
+      if (part->HeldObject()) part->ReplayHeldAnimation();
   return true;
 }
 
-std::vector<std::string> CharacterBehaviour::GetStates() { return {"Stand", "Sit", "Sleep"}; }
+void CharacterBehaviour::LetHandsGo() {
+  for (ICharacterPart* part : parts) {
+    Core::IObject* held = part->HeldObject();
+    if (!held) continue;
+    held->SetParent(nullptr, nullptr);
+    held->OnReleased();
+  }
+}
+
+// --- things dropped on it ---
+
+bool CharacterBehaviour::WearSlotFor(Core::IObject* item, IWearRecord::Slot& slot) const {
+  using S = IWearRecord::Slot;
+  switch (item->id) {
+    case Core::ID::BANDAID: slot = S::BandAid; return true;
+    case Core::ID::EYE_WEAR: slot = S::EyeWear; return true;
+    case Core::ID::HEAD_WEAR: slot = S::HeadWear; return true;
+    case Core::ID::MASKWEAR: slot = S::MaskWear; return true;
+    case Core::ID::BODY_WEAR: slot = S::BodyWear; return true;
+    case Core::ID::FOOT_WEAR: slot = S::FootWear; return true;
+    case Core::ID::SALINEBAND: slot = S::SalineBand; return true;
+    case Core::ID::STETHOSCOPE: slot = S::Stethoscope; return true;
+    case Core::ID::PLASTER: slot = S::Plaster; return true;
+    case Core::ID::GLOVE: {
+      // The right hand first; the left when the right is gloved.
+      const IWearRecord* w = wearablesData.get();
+      if (!w) return false;
+      if (!w->Current(S::GloveRight)) slot = S::GloveRight;
+      else if (!w->Current(S::GloveLeft)) slot = S::GloveLeft;
+      else return false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool CharacterBehaviour::OnHandleInteractee(Core::IObject* interactee) {
+  if (!interactee || InPalette()) return false;
+  if (interactee->id == Core::ID::MACHINEHANDLE) return HandleMachineHandle(interactee);
+  if (interactee->id == Core::ID::WIG) return skinData && skinData->ApplyWig(interactee);
+  if (interactee->id == Core::ID::HEAD_WEAR && dynamic_cast<IEBed*>(Parent())) return false;
+  if (interactee->id == Core::ID::BODY_WEAR) {
+    auto* stack = dynamic_cast<IOStack*>(interactee);
+    if (stack && stack->IsChildStackPresent()) return false;
+  }
+  IWearRecord::Slot slot;
+  if (!WearSlotFor(interactee, slot)) return false;
+  // Without a wear record it wears nothing; the item is left to the room.
+  return wearablesData && wearablesData->Apply(slot, interactee);
+}
+
+bool CharacterBehaviour::HandleMachineHandle(Core::IObject* handle) {
+  engine::Transform* arm = Library::TransformExtension::FindChildIncludingInactive(transform(), "LowerArmR");
+  handle->SetParent(this, arm ? arm : transform());
+  return true;
+}
+
+bool CharacterBehaviour::OnObstructInteractee(Core::IObject* interactee) {
+  if (!interactee || InPalette()) return false;
+  if (interactee->GetComponent<IOWrapper>()) return false;
+  const float bottom = Bottom();
+  if (Parent()) {
+    if (!IsCaughtWearable(interactee->id)) return false;
+    PutDownAtFeet(interactee);
+    return true;
+  }
+  if (interactee->id == Core::ID::TOYCAR || interactee->id == Core::ID::CHARACTER) return false;
+  if (interactee->Bottom() < bottom) return false;
+  Core::InteractiveSystem* room = ISystem();
+  Core::IEMainGround* ground = room ? room->mainGround.get() : nullptr;
+  const float target = bottom - 0.1f;
+  interactee->DropTo(target, ground ? ground->GetZOrder(target) : interactee->Position().z);
+  return true;
+}
+
+void CharacterBehaviour::PutDownAtFeet(Core::IObject* item) {
+  const float feet = Bottom();
+  engine::Vector3 target = item->Position();
+  if (item->Bottom() >= feet) {
+    target = item->PositionAfterSettingBottom(feet - 0.1f);
+    target.x = item->Position().x;
+  }
+  target.z = -45;
+  Core::LerpFunction curve = Core::LerpFunction::GetGroundHitFunction();
+  engine::Ref<CharacterBehaviour> self(this);
+  curve.OnFinish = [self](Core::IObject* moved) {
+    bool taken = false;
+    moved->GetCastedInteractors([&](Core::IEntity* e) {
+      if (!moved->onReleaseFilter.IsMatch(e->id) || dynamic_cast<CharacterBehaviour*>(e)) return false;
+      taken = moved->OnHandleInteractor(e);
+      return taken;
+    });
+    if (taken) return;
+    Core::InteractiveSystem* room = moved->ISystem();
+    if (Core::IEMainGround* ground = room ? room->mainGround.get() : nullptr) ground->OnHandleInteractee(moved);
+  };
+  item->MoveTo(target, curve);
+}
+
+void CharacterBehaviour::OnChildRemoved(Core::IEntity* child) {
+  PaletteObject::OnChildRemoved(child);
+  auto* item = dynamic_cast<Core::IObject*>(child);
+  if (!item) return;
+  if (item->id == Core::ID::WIG) {
+    if (skinData) skinData->OnWigRemovedExternally(item);
+    return;
+  }
+  IWearRecord* w = wearablesData.get();
+  if (!w) return;
+  using S = IWearRecord::Slot;
+  switch (item->id) {
+    // Garments and shoes are hidden children of their handlers: not reported.
+    case Core::ID::BODY_WEAR:
+    case Core::ID::FOOT_WEAR: return;
+    case Core::ID::GLOVE:
+      w->OnRemoveExternally(w->Current(S::GloveRight) == item ? S::GloveRight : S::GloveLeft, item);
+      return;
+    default: {
+      IWearRecord::Slot slot;
+      if (WearSlotFor(item, slot)) w->OnRemoveExternally(slot, item);
+    }
+  }
+}
+
+// --- palette ---
+
+void CharacterBehaviour::ScaleInPalette() {
+  SetLocalScale({paletteScaleFactor, paletteScaleFactor, paletteScaleFactor});
+}
+
+void CharacterBehaviour::PlaceInsidePalette() {
+  for (ICharacterPart* part : parts) part->RemoveItemFromHand();
+}
+
+void CharacterBehaviour::SetSceneStateData(const nlohmann::json& sceneState) {
+  // Without a state to restore it settles where it was put.
+  if (!CurrentStateComponent() && sceneState.is_object()) {
+    if (std::optional<engine::Vector3> pos = PositionFromSceneState(sceneState)) SetPosition(*pos);
+    engine::Log::Warning(GetName() + " has no current state; it settles where it is");
+    RestorePlacementLater("");
+    return;
+  }
+  PaletteObject::SetSceneStateData(sceneState);
+}
+
+bool CharacterBehaviour::IsHandEmpty() const {
+  for (ICharacterPart* part : parts)
+    if (part->HeldObject()) return false;
+  return true;
+}
+
+// --- records ---
+
+nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["name"] = category + "/" + GetName();
+  node["path"] = path;
+  node["guid"] = prefabGuid;
+  node["pos"] = transform()->position();
+  node["rot"] = transform()->rotation();
+  nlohmann::json partRecords = nlohmann::json::object();
+  for (ICharacterPart* part : parts) {
+    const auto* c = dynamic_cast<engine::Component*>(part);
+    nlohmann::json r = part->PartToJSON();
+    if (c && !r.is_null()) partRecords[c->GetName()] = std::move(r);
+  }
+  node["parts"] = std::move(partRecords);
+  if (wearablesData) node["wearables"] = wearablesData->ToJSON();
+  if (skinData) node["skin"] = skinData->ToJSON();
+  return node;
+}
+
+void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
+  if (!node.is_object()) {
+    engine::Log::Warning(GetName() + ": its character record is not an object; it keeps its looks");
+    return;
+  }
+  auto get = [&node](const char* key) { return node.contains(key) ? node[key] : nlohmann::json(); };
+  partsData = get("parts");
+  if (wearablesData) wearablesData->FromJSON(get("wearables"), this);
+  if (skinData) skinData->FromJSON(get("skin"));
+}
+
+CustomizableData CharacterBehaviour::GetCustomizableData() {
+  if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + NewGuidText();
+  if (wearablesData)
+    if (auto* garment = dynamic_cast<ICustomizable*>(wearablesData->Current(IWearRecord::Slot::BodyWear)))
+      CustomAssetManager::SaveCustomizable(garment);
+  customizedData = nlohmann::json::object();
+  customizedData["wearables"] = wearablesData ? wearablesData->ToJSON() : nlohmann::json();
+  customizedData["skin"] = skinData ? skinData->ToJSON() : nlohmann::json();
+  customizedData["isLocked"] = false;
+  customizedData["MannequinGuid"] = _mannequinGuid;
+  CustomizableData data;
+  data.guid = prefabGuid;
+  data.path = customizedGuid;
+  data.node = customizedData;
+  return data;
+}
+
+void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
+  customizedGuid = guid;
+  if (!node.is_object()) {
+    engine::Log::Warning(GetName() + ": customised record of " + guid + " is not an object; it keeps its looks");
+    return;
+  }
+  if (auto it = node.find("CharacterHeight"); it != node.end()) {
+    std::optional<float> h = ParseLegacyFloat(*it);
+    if (h) {
+      characterHeight = *h;
+      if (engine::Animator* a = animator.get()) a->transform()->SetLocalScale({*h, *h, 1});
+    } else if (!(it->is_boolean() && !it->get<bool>()) && !(it->is_string() && it->get<std::string>().empty())) {
+      engine::Log::Warning(GetName() + ": unreadable \"CharacterHeight\" " + it->dump() + "; its height stays");
+    }
+  }
+  auto get = [&node](const char* key) { return node.contains(key) ? node[key] : nlohmann::json(); };
+  if (wearablesData) wearablesData->FromJSON(get("wearables"), this);
+  if (skinData) skinData->FromJSON(get("skin"));
+  if (auto it = node.find("MannequinGuid"); it != node.end() && it->is_string()) _mannequinGuid = *it;
+  if (engine::Collider2D* touch = TouchCollider()) touch->transform()->SetLocalScale({1, 1, 1});
+}
+
+std::vector<std::string> CharacterBehaviour::GetStates() {
+  return {CharacterState::STAND, CharacterState::SIT, CharacterState::BATHTUBSIT, CharacterState::SLEEP,
+          CharacterState::TRAMPOLINE};
+}
 
 Core::IState* CharacterBehaviour::AddStateComponent(engine::SceneObject* stateObject) {
-  return stateObject ? stateObject->AddComponent<CharacterState>() : nullptr;
+  if (!stateObject) return nullptr;
+  if (stateObject->GetName() == CharacterState::SLEEP) return stateObject->AddComponent<CharacterStateSleep>();
+  return stateObject->AddComponent<CharacterState>();
 }
 
 void CharacterBehaviour::SerializeFields(engine::Fields& f) {
   PaletteObject::SerializeFields(f);
+  f("paletteScaleFactor", paletteScaleFactor);
+  f("characterHeight", characterHeight);
+  f("isBoyCharacter", isBoyCharacter);
+  f("category", category);
   f.ref("thought", thought);
+  f.ref("headCollider", headCollider);
+  f.ref("eyeCollider", eyeCollider);
 }
 
 }  // namespace Game

@@ -2,33 +2,154 @@
 // An adult character (kind 500). Dropped on furniture it lets the furniture
 // place it first, then takes the pose that fits: asleep in a bed, seated on
 // a chair or slide, bouncing on a trampoline, or back into the palette.
+// Wearables dropped on it go to its wear and skin records by kind; things it
+// does not take may still be stopped by it and put down at its feet. While
+// dragged it leans with the drag and settles back when let go.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/assets/ICustomizable.h"
+#include "characters/IWearRecord.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
+#include "engine/ui/Signal.h"
+
+namespace engine {
+class BoxCollider2D;
+}
 
 namespace Game {
 
 class ThoughtBehaviour;
+class ICharacterPart;
+class ISkinRecord;
+class ISicknessBehaviour;
+class ISwayPart;
 
-class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDelegate {
+class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDelegate, public ICustomizable {
   ENGINE_COMPONENT(CharacterBehaviour)
  public:
+  static constexpr int DEFAULT_ANIM_LAYER = 0;
+  static constexpr int LEFT_HAND_ANIM_LAYER = 1;
+  static constexpr int RIGHT_HAND_ANIM_LAYER = 2;
+  static constexpr int FACE_EXPRESSIONS_LAYER = 3;
+  static constexpr int OpenMouthLayer = 4;
+  static constexpr int BabyInteractions = 5;
+  // Sway: decay per second, full lean in degrees, gain per unit of drag.
+  static constexpr float tiltSpeed = 5;
+  static constexpr float tiltAngle = 7;
+  static constexpr float tiltForce = 75;
+  // The head turns by this share of the body's lean.
+  static constexpr float kHeadTiltShare = 0.8f;
+  static constexpr const char* kCustomGuidPrefix = "CharacterBehaviour/";
+  // The kinds a dropped adult may land on.
+  static constexpr int kReleaseKinds[] = {
+      Core::ID::CHARACTER_PALETTE, Core::ID::WALL,         Core::ID::GROUND,        Core::ID::OBSTRUCTWALL,
+      Core::ID::CHAIR,             Core::ID::BED,          Core::ID::TRAMPOLINE,    Core::ID::SLIDE,
+      Core::ID::BOUNDARIES,        Core::ID::CHARACTER_SCAN_MACHINE, Core::ID::COUNTER_SURFACE, Core::ID::PORTAL,
+      Core::ID::TRASH,             Core::ID::GROUNDSURFACE, Core::ID::TOYCAR,       Core::ID::HOVER_ANIM,
+      Core::ID::OBSTRUCTAREA,      Core::ID::DANCEPLATFORM, Core::ID::DANCEAREA,    Core::ID::PIANO};
+
+  // --- authored ---
+  float paletteScaleFactor = 0.6f;
+  // Height of a customised character: the animator object's x and y scale.
+  float characterHeight = 1;
+  bool isBoyCharacter = false;
+  // The palette category its record is filed under.
+  std::string category;
   // May be null.
   engine::Ref<ThoughtBehaviour> thought;
+  engine::Ref<engine::BoxCollider2D> headCollider;
+  engine::Ref<engine::BoxCollider2D> eyeCollider;
+
+  // --- records attached by the wear and skin frameworks (may be null) ---
+  std::shared_ptr<IWearRecord> wearablesData;
+  std::shared_ptr<ISkinRecord> skinData;
+
+  // --- state ---
+  // Found at set-up among the character's components.
+  std::vector<ICharacterPart*> parts;
+  std::vector<ISwayPart*> bodyParts;
+  ISicknessBehaviour* weirdBehaviour = nullptr;
+  // Part records waiting for set-up.
+  nlohmann::json partsData;
+  nlohmann::json customizedData;
+  std::string _mannequinGuid;
+  float moveDirection = 0;
+  float lerpValue = 0;
+  bool isSpecialAnimation = false;
+  std::string specialAnimationName;
+
+  engine::Signal<> OnCharacterSelected;
+  engine::Signal<> OnCharacterReleased;
+
+  bool IsBoyCharacter() const { return isBoyCharacter; }
+  // A thought other than none is showing.
+  bool IsSick() const;
+  // The lean the sway parts got this frame, in degrees.
+  float BodyTiltDegrees() const { return lastBodyTilt_; }
 
   void OnThoughtEnable();
   void OnThoughtDisable();
 
+  // --- entity ---
   void Init() override;
+  void OnRegistered() override;
+  // Enters "Stand" afresh and draws a new animation offset.
+  void OnCharacterResume();
   Kind FurnitureKind() const override { return Kind::Adult; }
   // Awake again, it goes back to thinking.
   void OnLeftBed() override;
+  bool OnHandleInteractee(Core::IObject* interactee) override;
+  bool OnObstructInteractee(Core::IObject* interactee) override;
+  void OnChildRemoved(Core::IEntity* child) override;
+  void IUpdate() override;
+  void OnSelected() override;
+  void OnMoved(engine::Vector2 moveVector) override;
+  void OnReleased() override;
+  // Taps go on to whatever lies under it.
+  bool OnTap(engine::Vector2 worldPos, int pointerId) override;
   bool OnHandleInteractor(Core::IEntity* interactor) override;
+
+  // --- palette ---
+  void ScaleInPalette() override;
+  void PlaceInsidePalette() override;
+  void SetSceneStateData(const nlohmann::json& sceneState) override;
+  // Picked up and dropped onto `entity` without a finger.
+  void SimulateInteractionWith(Core::IEntity* entity);
+  bool IsHandEmpty() const;
+  // The virus machine's handle goes into its right hand.
+  bool HandleMachineHandle(Core::IObject* handle);
+
+  // --- records ---
+  // {"name", "path", "guid", "pos", "rot", "parts", "wearables", "skin"}.
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  // Keeps "parts" for set-up and hands the wear and skin records over.
+  void FromJSON(const nlohmann::json& node) override;
+  // Gives it a customised GUID when it has none; {"wearables", "skin",
+  // "isLocked", "MannequinGuid"}.
+  CustomizableData GetCustomizableData() override;
+  void SetCustomizableData(const std::string& guid, const nlohmann::json& node) override;
+
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;
   void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  // The handler slot a dropped item goes to; false for kinds it never wears.
+  bool WearSlotFor(Core::IObject* item, IWearRecord::Slot& slot) const;
+  // Whatever the hands hold drops into the room.
+  void LetHandsGo();
+
+ private:
+  // Puts a stopped item down at its feet and lets it settle there.
+  void PutDownAtFeet(Core::IObject* item);
+  void SetAnimationOffset();
+  void FindParts();
+  float lastBodyTilt_ = 0;
 };
 
 }  // namespace Game

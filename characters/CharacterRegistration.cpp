@@ -7,10 +7,12 @@
 #include "characters/CharacterHand.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
+#include "characters/CharacterStateSleep.h"
 #include "characters/NewBornCharacter.h"
 #include "characters/NewBornState.h"
 #include "characters/PetBehaviour.h"
 #include "characters/PetCharacterState.h"
+#include "characters/PregnantCharacter.h"
 #include "characters/ThoughtBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -30,6 +32,9 @@ void RegisterCharacterComponents() {
   Register<NewBornState>();
   Register<PetCharacterState>();
   Register<ThoughtBehaviour>();
+  // Adults.
+  Register<PregnantCharacter>();
+  Register<CharacterStateSleep>();
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();

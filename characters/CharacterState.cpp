@@ -1,22 +1,59 @@
 #include "characters/CharacterState.h"
 
+#include "characters/CharacterBehaviour.h"
 #include "characters/PaletteObject.h"
+#include "core/library/Collider2DExtension.h"
+#include "core/surfaces/IEGroundSurface.h"
+#include "core/surfaces/IETableTop.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "objects/IOWrapper.h"
 
 namespace Game {
+
+const char* CharacterState::Name(GirlIdleAnimation a) {
+  static const char* const n[] = {"Girl_Idle_1", "Girl_Idle_2", "Idle"};
+  return n[static_cast<int>(a)];
+}
+const char* CharacterState::Name(BoyIdleAnimation a) {
+  static const char* const n[] = {"Boy_Idle_1", "Boy_Idle_2", "Boy_Idle_3"};
+  return n[static_cast<int>(a)];
+}
+const char* CharacterState::Name(GirlSitAnimation a) {
+  static const char* const n[] = {"Girl_Sitting_1", "Girl_Sitting_2", "Girl_Sitting_3"};
+  return n[static_cast<int>(a)];
+}
+const char* CharacterState::Name(BoySitAnimation a) {
+  static const char* const n[] = {"Boy_Sitting_2", "Boy_Sitting_3"};
+  return n[static_cast<int>(a)];
+}
 
 void CharacterState::OnInit(Core::IObject* parent) {
   owner = dynamic_cast<PaletteObject*>(parent);
   if (currentState.empty()) currentState = GetName();
 }
 
-void CharacterState::OnEnter(Core::IState*) { ApplyPose(); }
+void CharacterState::OnEnter(Core::IState*) {
+  if (PaletteObject* o = owner.get(); o && touchCollider)
+    Library::Collider2DExtension::CopyFrom(o->MainCollider(), touchCollider.get());
+  ApplyPose();
+}
 
-void CharacterState::OnReset() { ApplyPose(); }
+void CharacterState::OnReset() {
+  pose = kIdleTrigger;
+  if (PaletteObject* o = owner.get())
+    if (engine::Animator* a = o->animator.get()) {
+      const int hash = engine::Animator::StringToHash(kIdleTrigger);
+      for (int layer = 0; layer < a->layerCount(); ++layer)
+        if (a->HasState(layer, hash)) return a->Play(hash, layer, 0);
+    }
+}
 
 IOChair* CharacterState::Chair() const {
   PaletteObject* o = owner.get();
@@ -31,44 +68,102 @@ IEBed* CharacterState::Bed() const {
 }
 
 void CharacterState::ApplyPose() {
-  PaletteObject* o = owner.get();
-  if (!o) return;
-  if (currentState == "Sleep") ApplySleepPose(Bed());
-  else if (currentState == "Sit" || currentState == "BathtubSit") ApplySitPose(Chair());
-  else if (currentState == "Stand") Show(kStandAnim);
+  if (!owner) return;
+  if (currentState == SLEEP) ApplySleepPose(Bed());
+  else if (currentState == SIT || currentState == BATHTUBSIT) ApplySitPose(Chair());
+  else if (currentState == STAND) ApplyStandPose();
   // "Trampoline": the trampoline plays the bounce itself.
   else pose.clear();
+}
+
+void CharacterState::ApplyStandPose() {
+  ShapeTouchCollider(touchCollider.get());
+  Trigger(kIdleTrigger);
 }
 
 void CharacterState::ApplySleepPose(IEBed* bed) {
   PaletteObject* o = owner.get();
   if (!o) return;
   if (!bed) {
-    Show(kSleepLeftAnim);
+    Trigger(kOrientationLeft);
     return;
   }
   const float s = bed->verticalScale;
   o->SetLocalScale({s, s, 1});
-  if (bed->isVertical) Show(kSleepUprightAnim);
-  else Show(bed->rightOriented ? kSleepRightAnim : kSleepLeftAnim);
+  if (bed->isVertical) Trigger(kVerticalSleepTrigger);
+  else Trigger(bed->rightOriented ? kOrientationRight : kOrientationLeft);
 }
 
-void CharacterState::ApplySitPose(IOChair* chair) { Show(chair && chair->isPool ? kPoolAnim : kSitAnim); }
+void CharacterState::ApplySitPose(IOChair* chair) {
+  if (currentState == BATHTUBSIT) {
+    ShapeTouchCollider(touchCollider.get());
+    Trigger(kBathtubSitTrigger);
+    return;
+  }
+  auto* c = dynamic_cast<CharacterBehaviour*>(owner.get());
+  CrossFade(chair && chair->isPool ? std::string(kPoolAnim) : GetRandomSitAnim(c && c->isBoyCharacter),
+            kSitCrossFade);
+}
+
+std::string CharacterState::GetRandomSitAnim(bool boy) {
+  engine::Log::Info("Sit Animation randomly generated");
+  if (boy) return Name(static_cast<BoySitAnimation>(engine::Random::Range(0, 2)));
+  return Name(static_cast<GirlSitAnimation>(engine::Random::Range(0, 3)));
+}
+
+void CharacterState::ShapeTouchCollider(const engine::Collider2D* shape) {
+  PaletteObject* o = owner.get();
+  if (!o || !shape) return;
+  if (engine::Collider2D* touch = o->TouchCollider()) Library::Collider2DExtension::CopyFrom(touch, shape);
+}
 
 void CharacterState::Show(const std::string& animation) {
   pose = animation;
   if (PaletteObject* o = owner.get()) o->PlayAnimation(animation);
 }
 
+void CharacterState::Trigger(const std::string& trigger) {
+  pose = trigger;
+  if (PaletteObject* o = owner.get())
+    if (engine::Animator* a = o->animator.get()) a->SetTrigger(trigger);
+}
+
+void CharacterState::CrossFade(const std::string& animation, float seconds) {
+  pose = animation;
+  PaletteObject* o = owner.get();
+  engine::Animator* a = o ? o->animator.get() : nullptr;
+  if (!a) return;
+  const int hash = engine::Animator::StringToHash(animation);
+  for (int layer = 0; layer < a->layerCount(); ++layer)
+    if (a->HasState(layer, hash)) return a->CrossFadeInFixedTime(hash, seconds, layer);
+}
+
+void CharacterState::SetAnimation(const std::string& name) {
+  if (name.empty()) return;
+  if (PaletteObject* o = owner.get()) o->PlayAnimation(name);
+}
+
+std::string CharacterState::CheckingWrapper(Core::IEntity* entity) {
+  if (!entity || entity->GetComponent<IOWrapper>()) return "";
+  const bool seatOrBed = dynamic_cast<IEBed*>(entity) || dynamic_cast<IOChair*>(entity);
+  if (!seatOrBed && (!dynamic_cast<Core::IEGroundSurface*>(entity) || dynamic_cast<Core::IETableTop*>(entity)))
+    return "";
+  return entity->GetPrefabGuidForStaticObject();
+}
+
 nlohmann::json CharacterState::ToJSON() {
   nlohmann::json node = IState::ToJSON();
-  node["currentState"] = currentState;
+  // Kinds that wear one state object under two labels keep the label.
+  if (currentState != GetName()) node["currentState"] = currentState;
   PaletteObject* o = owner.get();
   if (!o) return node;
-  if (currentState == "Sit" || currentState == "BathtubSit") {
-    Core::IEntity* seat = o->Parent();
-    node["chair"] = seat ? seat->GetPrefabGuidForStaticObject() : std::string();
-  } else if (currentState == "Sleep") {
+  Core::IEntity* holder = o->Parent();
+  if (currentState == STAND) {
+    if (holder) node["stand"] = holder->GetPrefabGuidForStaticObject();
+  } else if (currentState == SIT || currentState == BATHTUBSIT) {
+    // Bathtub seats are written too, so a bather finds the tub again.
+    if (holder) node["chair"] = holder->GetPrefabGuidForStaticObject();
+  } else if (currentState == SLEEP) {
     IEBed* bed = Bed();
     node["bed"] = bed ? bed->GetPrefabGuidForStaticObject() : std::string();
     node["orientation"] = bed && bed->rightOriented ? kOrientationRight : kOrientationLeft;
@@ -79,16 +174,24 @@ nlohmann::json CharacterState::ToJSON() {
 void CharacterState::FromJSON(const nlohmann::json& node) {
   PaletteObject* o = owner.get();
   if (!o) return;
+  if (engine::Animator* a = o->animator.get()) a->SetFloat("offset", engine::Random::Range(0.0f, 1.0f));
   std::string key;
   if (node.is_object()) {
-    for (const char* field : {"bed", "chair"}) {
-      auto it = node.find(field);
-      if (it == node.end()) continue;
+    const std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    const char* field = nullptr;
+    if (name == STAND) {
+      if (auto it = node.find("animation"); it != node.end() && it->is_string()) SetAnimation(*it);
+      field = "stand";
+    } else if (name == SIT || name == BATHTUBSIT) {
+      field = "chair";
+    } else if (name == SLEEP) {
+      field = "bed";
+    }
+    if (auto it = field ? node.find(field) : node.end(); it != node.end()) {
       if (it->is_string()) key = it->get<std::string>();
       else engine::Log::Warning(o->GetName() + ": \"" + field + "\" in its state record is not text");
-      break;
     }
-  } else {
+  } else if (!node.is_null()) {
     engine::Log::Warning(o->GetName() + ": its state record is not an object");
   }
   o->RestorePlacementLater(key);
@@ -97,6 +200,7 @@ void CharacterState::FromJSON(const nlohmann::json& node) {
 void CharacterState::SerializeFields(engine::Fields& f) {
   IState::SerializeFields(f);
   f("currentState", currentState);
+  f.ref("touchCollider", touchCollider);
 }
 
 }  // namespace Game

@@ -1,10 +1,10 @@
 #pragma once
 // A new-born's state: it only lies or is held, so it has no sitting pose.
-#include "characters/CharacterState.h"
+#include "characters/SimpleCharacterState.h"
 
 namespace Game {
 
-class NewBornState : public CharacterState {
+class NewBornState : public SimpleCharacterState {
   ENGINE_COMPONENT(NewBornState)
  protected:
   void ApplySitPose(IOChair* chair) override;

@@ -1,5 +1,7 @@
 #include "characters/PaletteObject.h"
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "characters/CharacterPalette.h"
@@ -134,7 +136,55 @@ nlohmann::json PaletteObject::GetSceneStateData() {
   nlohmann::json state = nlohmann::json::object();
   state["pos"] = transform()->position();
   if (Core::IState* s = CurrentStateComponent()) state["CharacterState"] = s->ToJSON();
+  else if (stateManager) state["CharacterState"] = {{"name", GetName()}};
   return state;
+}
+
+std::optional<float> PaletteObject::ParseLegacyFloat(const nlohmann::json& value) {
+  if (value.is_number()) {
+    const float f = value.get<float>();
+    if (std::isfinite(f)) return f;
+    return std::nullopt;
+  }
+  if (!value.is_string()) return std::nullopt;
+  std::string text;
+  for (char c : value.get_ref<const std::string&>())
+    if (c != '"') text += c;
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  size_t b = 0, e = text.size();
+  while (b < e && isSpace(text[b])) ++b;
+  while (e > b && isSpace(text[e - 1])) --e;
+  if (b < e && text[b] == '+') ++b;
+  if (b == e) return std::nullopt;
+  float f = 0;
+  // from_chars ignores the C locale, so "1.5" reads the same everywhere.
+  const auto [end, ec] = std::from_chars(text.data() + b, text.data() + e, f);
+  if (ec != std::errc() || end != text.data() + e || !std::isfinite(f)) return std::nullopt;
+  return f;
+}
+
+std::optional<engine::Vector3> PaletteObject::PositionFromSceneState(const nlohmann::json& sceneState) const {
+  if (auto it = sceneState.find("pos"); it != sceneState.end()) {
+    try {
+      return it->get<engine::Vector3>();
+    } catch (const std::exception& ex) {
+      engine::Log::Warning(GetName() + ": unreadable \"pos\" in its scene state (" + ex.what() + ")");
+      return std::nullopt;
+    }
+  }
+  float xyz[3] = {0, 0, 0};
+  const char* const keys[3] = {"pos_x", "pos_y", "pos_z"};
+  for (int i = 0; i < 3; ++i) {
+    auto it = sceneState.find(keys[i]);
+    std::optional<float> v = it == sceneState.end() ? std::nullopt : ParseLegacyFloat(*it);
+    if (!v) {
+      engine::Log::Warning(GetName() + ": no usable \"pos\" or \"" + keys[i] + "\" in its scene state " +
+                           sceneState.dump() + "; it stays where it is");
+      return std::nullopt;
+    }
+    xyz[i] = *v;
+  }
+  return engine::Vector3{xyz[0], xyz[1], xyz[2]};
 }
 
 void PaletteObject::SetSceneStateData(const nlohmann::json& sceneState) {
@@ -143,17 +193,22 @@ void PaletteObject::SetSceneStateData(const nlohmann::json& sceneState) {
     RestorePlacementLater("");
     return;
   }
-  if (auto it = sceneState.find("pos"); it != sceneState.end()) {
-    try {
-      transform()->SetPosition(it->get<engine::Vector3>());
-    } catch (const std::exception& ex) {
-      engine::Log::Warning(GetName() + ": unreadable \"pos\" in its scene state (" + ex.what() + ")");
-    }
-  }
+  if (std::optional<engine::Vector3> pos = PositionFromSceneState(sceneState)) SetPosition(*pos);
   auto it = sceneState.find("CharacterState");
   Core::IState* s = CurrentStateComponent();
   if (it != sceneState.end() && s) s->FromJSON(*it);
   else RestorePlacementLater("");
+}
+
+bool PaletteObject::InPalette() const {
+  return dynamic_cast<const CharacterPalette*>(Parent()) != nullptr;
+}
+
+void PaletteObject::ScaleInPalette() { SetLocalScale({1, 1, 1}); }
+
+bool PaletteObject::IsReadyToUnload() {
+  engine::Log::Info("Refused to unload " + GetName());
+  return false;
 }
 
 void PaletteObject::RestorePlacementLater(const std::string& key) {

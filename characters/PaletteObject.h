@@ -4,6 +4,7 @@
 // palette's tabs and database is PreferredGuid() (the customised GUID when
 // set, else the asset GUID). Characters keep their named states here too, so
 // chairs, beds and the room's play-mode handler see one shape for all kinds.
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -45,10 +46,30 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   engine::Ref<IEBed> CurrentBed;
 
   // What the room's tab stores of it: {"pos"} and, for characters and
-  // pets, "CharacterState" (the current state's record).
+  // pets, "CharacterState" (the current state's record; {"name": its object
+  // name} when it has no current state).
   virtual nlohmann::json GetSceneStateData();
-  // Places it from such a record; the state record restores the seat or bed.
+  // Places it from such a record ("pos", or the older "pos_x", "pos_y",
+  // "pos_z" as numbers or quoted numbers); the state record restores the
+  // seat or bed. Without a usable position it stays where it is.
   virtual void SetSceneStateData(const nlohmann::json& sceneState);
+  // The position a scene state record names, if any (logged when unusable).
+  std::optional<engine::Vector3> PositionFromSceneState(const nlohmann::json& sceneState) const;
+  // A legacy position component: a number, or a number in text (quotes
+  // allowed) read the same in every locale. None when it does not parse.
+  static std::optional<float> ParseLegacyFloat(const nlohmann::json& value);
+
+  // --- palette ---
+  // Its parent entity is the character palette.
+  bool InPalette() const;
+  // The scale it has while the palette shows it.
+  virtual void ScaleInPalette();
+  // Switches to a named state; an unknown name keeps the current one.
+  virtual void ChangeStateTo(const std::string& name) { EnterState(name); }
+  // Called when it is dropped onto the character palette.
+  virtual void PlaceInsidePalette() {}
+  // Palette objects leave only through the palette's unload.
+  bool IsReadyToUnload() override;
 
   // --- states ---
   // Enters a state by name. "BathtubSit" is the "Sit" state and
@@ -105,6 +126,8 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   void SerializeFields(engine::Fields& f) override;
 
  protected:
+  // Stops a pending seat or bed restore (the finger has it now).
+  void StopRestore() { restoreRoutine_.Stop(); }
   // Finds (or makes) the state objects named by the owner's state list
   // under the state manager, gives each its state component, and starts in
   // "Stand". Kinds without a state manager skip it.

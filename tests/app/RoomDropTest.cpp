@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr const char* kPatient = "b8fdacc566beb31c84a8106ffdc7f151";
+constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 
 nlohmann::json RoomConfig(const std::string& scene, bool buildMode) {
   nlohmann::json c = {{"sceneId", "premade_rooms/" + scene},
@@ -133,11 +133,11 @@ TEST_P(RoomDropBinKeepsTest, WhatTheBinMayNotDeleteStaysInTheRoom) {
   Core::IObject* kept = nullptr;
   switch (GetParam()) {
     case Protected::Character:
-      kept = dropped = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kPatient, {0, -8, 7});
+      kept = dropped = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kGirl, {0, -8, 7});
       break;
     case Protected::RiderOnADeletedObject:
       dropped = Named("Medicine");
-      kept = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kPatient, {0, -8, 7});
+      kept = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kGirl, {0, -8, 7});
       Seconds(0.5);
       ASSERT_NE(kept, nullptr);
       kept->SetParent(dropped, nullptr);

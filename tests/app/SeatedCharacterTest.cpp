@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kPatient = "b8fdacc566beb31c84a8106ffdc7f151";
+constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 
 class SeatedCharacterTest : public AppShellTest {
@@ -55,7 +55,7 @@ TEST_F(SeatedCharacterTest, ACharacterOnAChairAndAPetOnTheBedAreFoundThereAgainA
   ASSERT_NE(chair, nullptr);
   ASSERT_NE(bed, nullptr);
 
-  Game::PaletteObject* patient = Palette()->PlaceCharacter(kPatient, chair->Position() + engine::Vector3{0, 0.5f, 0});
+  Game::PaletteObject* patient = Palette()->PlaceCharacter(kGirl, chair->Position() + engine::Vector3{0, 0.5f, 0});
   Game::PaletteObject* puppy = Palette()->PlaceCharacter(kPuppy, bed->Position() + engine::Vector3{0, 0.5f, 0});
   ASSERT_NE(patient, nullptr);
   ASSERT_NE(puppy, nullptr);
@@ -77,7 +77,7 @@ TEST_F(SeatedCharacterTest, ACharacterOnAChairAndAPetOnTheBedAreFoundThereAgainA
   // The characters come back where they were saved and take their seats
   // 0.2 s after the load.
   Seconds(0.3);
-  patient = Placed(kPatient);
+  patient = Placed(kGirl);
   puppy = Placed(kPuppy);
   ASSERT_NE(patient, nullptr);
   ASSERT_NE(puppy, nullptr);
@@ -114,8 +114,8 @@ TEST_F(SeatedCharacterTest, LeavingARoomKeepsAtMostTenPlacedCharactersStandingAd
       return o;
     };
     for (int i = 0; i < c.pets; ++i) make(kPuppy, "Sit");
-    for (int i = 0; i < c.standing; ++i) standingKeys.push_back(make(kPatient, "Stand")->PreferredGuid());
-    for (int i = 0; i < c.seated; ++i) make(kPatient, "Sit");
+    for (int i = 0; i < c.standing; ++i) standingKeys.push_back(make(kGirl, "Stand")->PreferredGuid());
+    for (int i = 0; i < c.seated; ++i) make(kGirl, "Sit");
     play->RemoveExtraCharacters();
     int pets = 0, standing = 0, seated = 0;
     for (auto& ref : play->paletteObjects) {

@@ -35,12 +35,12 @@ nlohmann::json ReadStorage(const std::string& file) {
 class CharacterSeam : public CharacterRoomTest {};
 
 TEST_F(CharacterSeam, PlaceCharacterJoinsRoomTabAndHandler) {
-  PaletteObject* p = palette->PlaceCharacter(kPatient, {0, -8, 0});
+  PaletteObject* p = palette->PlaceCharacter(kGirl, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->HeldSystem(), room);
   EXPECT_EQ(room->GetIEntityByInstanceId(p->GetInstanceID()), p);
-  EXPECT_EQ(Placed(kPatient), p);
-  EXPECT_TRUE(palette->tab->Contains(kPatient));
+  EXPECT_EQ(Placed(kGirl), p);
+  EXPECT_TRUE(palette->tab->Contains(kGirl));
   EXPECT_EQ(p->id, Core::ID::CHARACTER);
   EXPECT_EQ(StateOf(p), "Stand");
   // The state objects are the children named after the states.
@@ -48,7 +48,7 @@ TEST_F(CharacterSeam, PlaceCharacterJoinsRoomTabAndHandler) {
   EXPECT_EQ(p->stateManager->CurrentState()->GetName(), "Stand");
 
   // One copy of a character per room.
-  EXPECT_EQ(palette->PlaceCharacter(kPatient, {2, -8, 0}), nullptr);
+  EXPECT_EQ(palette->PlaceCharacter(kGirl, {2, -8, 0}), nullptr);
   EXPECT_TRUE(log.Contains("already in this room"));
   EXPECT_EQ(palette->PlaceCharacter("no-such-character", {2, -8, 0}), nullptr);
   EXPECT_EQ(room->Handler<Game::GameSystemHandler>()->paletteObjects.size(), 1u);
@@ -59,8 +59,18 @@ struct PoseCase {
   const char* asset;
   const char* furniture;  // "chair", "bath", "bed" or "floor"
   const char* state;
-  const char* pose;
+  const char* pose;  // the poses it may take, separated by "|"
 };
+
+bool IsOneOf(const std::string& pose, const std::string& options) {
+  size_t start = 0;
+  while (true) {
+    const size_t bar = options.find('|', start);
+    if (options.substr(start, bar - start) == pose) return true;
+    if (bar == std::string::npos) return false;
+    start = bar + 1;
+  }
+}
 
 class PoseOnFurniture : public CharacterRoomTest, public ::testing::WithParamInterface<PoseCase> {};
 
@@ -80,7 +90,7 @@ TEST_P(PoseOnFurniture, KindSetsItsStateByWhatTookIt) {
   ASSERT_NE(o, nullptr);
   Seconds(0.5f);
   EXPECT_EQ(StateOf(o), c.state);
-  EXPECT_EQ(o->CurrentCharacterState()->pose, c.pose);
+  EXPECT_PRED2(IsOneOf, o->CurrentCharacterState()->pose, c.pose);
   if (expectedParent) {
     EXPECT_EQ(o->Parent(), expectedParent);
   }
@@ -89,10 +99,12 @@ TEST_P(PoseOnFurniture, KindSetsItsStateByWhatTookIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PoseOnFurniture,
-    ::testing::Values(PoseCase{"AdultOnFloor", kPatient, "floor", "Stand", "Idle"},
-                      PoseCase{"AdultOnChair", kPatient, "chair", "Sit", "Sit"},
-                      PoseCase{"AdultInBathtub", kPatient, "bath", "BathtubSit", "Sit"},
-                      PoseCase{"AdultInBed", kPatient, "bed", "Sleep", "SleepLeft"},
+    ::testing::Values(PoseCase{"AdultOnFloor", kGirl, "floor", "Stand", "idle"},
+                      PoseCase{"GirlOnChair", kGirl, "chair", "Sit", "Girl_Sitting_1|Girl_Sitting_2|Girl_Sitting_3"},
+                      PoseCase{"BoyOnChair", kBoy, "chair", "Sit", "Boy_Sitting_2|Boy_Sitting_3"},
+                      PoseCase{"PregnantOnChair", kPregnant, "chair", "Sit", "Girl_Sitting_1|Girl_Sitting_2|Girl_Sitting_3"},
+                      PoseCase{"AdultInBathtub", kGirl, "bath", "BathtubSit", "bathtub-sit"},
+                      PoseCase{"AdultInBed", kBoy, "bed", "Sleep", "sleep-left"},
                       PoseCase{"BabyInBathtub", kBaby, "bath", "Sit", "BathSit"},
                       PoseCase{"BabyInBed", kBaby, "bed", "Sleep", "SleepLeft"},
                       PoseCase{"PetOnChair", kPuppy, "chair", "Sit", "Sit"},
@@ -103,13 +115,13 @@ TEST_F(CharacterSeam, SleepTakesTheBedsScaleAndRecordsItsOrientation) {
   Game::IEBed* bed = MakeBed("Bed", kBedGuid, {5, -7, 2});
   bed->verticalScale = 0.8f;
   bed->rightOriented = true;
-  PaletteObject* p = palette->PlaceCharacter(kPatient, bed->transform()->position());
+  PaletteObject* p = palette->PlaceCharacter(kGirl, bed->transform()->position());
   Seconds(0.5f);
   ASSERT_EQ(StateOf(p), "Sleep");
   EXPECT_FLOAT_EQ(p->LocalScale().x, 0.8f);
   EXPECT_FLOAT_EQ(p->LocalScale().y, 0.8f);
   EXPECT_FLOAT_EQ(p->LocalScale().z, 1.0f);
-  EXPECT_EQ(p->CurrentCharacterState()->pose, "SleepRight");
+  EXPECT_EQ(p->CurrentCharacterState()->pose, "sleep-right");
   const nlohmann::json record = p->CurrentStateComponent()->ToJSON();
   EXPECT_EQ(record["name"], "Sleep");
   EXPECT_EQ(record["orientation"], "sleep-right");
@@ -134,7 +146,7 @@ TEST_F(CharacterSeam, PickedUpFromABedItStandsAtItsOwnSizeAgain) {
 }
 
 TEST_F(CharacterSeam, OpenPaletteRaisesTheCameraAndTakesCharactersBack) {
-  PaletteObject* p = palette->PlaceCharacter(kPatient, {0, -8, 0});
+  PaletteObject* p = palette->PlaceCharacter(kGirl, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   // Closed, it refuses characters.
   EXPECT_FALSE(p->OnHandleInteractor(palette));
@@ -150,19 +162,19 @@ TEST_F(CharacterSeam, OpenPaletteRaisesTheCameraAndTakesCharactersBack) {
   EXPECT_NEAR(palette->transform()->localPosition().y, palette->shownPositionY, 1e-3);
 
   EXPECT_TRUE(p->OnHandleInteractor(palette));
-  EXPECT_EQ(Placed(kPatient), nullptr);
-  EXPECT_FALSE(palette->tab->Contains(kPatient));
+  EXPECT_EQ(Placed(kGirl), nullptr);
+  EXPECT_FALSE(palette->tab->Contains(kGirl));
   EXPECT_FALSE(p->gameObject()->activeSelf());
-  EXPECT_NE(palette->database.GetRecord(kPatient), nullptr);
+  EXPECT_NE(palette->database.GetRecord(kGirl), nullptr);
 
   EXPECT_TRUE(palette->OnBack());
   EXPECT_EQ(palette->IsShowing, Core::Palette::State::Hidden);
   // Back in the palette, it can be placed again (from the buffer).
-  EXPECT_EQ(palette->PlaceCharacter(kPatient, {2, -8, 0}), p);
+  EXPECT_EQ(palette->PlaceCharacter(kGirl, {2, -8, 0}), p);
 }
 
 TEST_F(CharacterSeam, TabAndRecordsRoundTripThroughTheirFiles) {
-  PaletteObject* p = palette->PlaceCharacter(kPatient, {-6, -8, 0});
+  PaletteObject* p = palette->PlaceCharacter(kGirl, {-6, -8, 0});
   const int firstId = p ? p->GetInstanceID() : 0;
   PaletteObject* dog = palette->PlaceCharacter(kPuppy, {6, -8, 0});
   ASSERT_TRUE(p && dog);
@@ -174,13 +186,13 @@ TEST_F(CharacterSeam, TabAndRecordsRoundTripThroughTheirFiles) {
   const nlohmann::json& mine = tabs[kSceneId]["characters"];
   ASSERT_TRUE(mine.is_object());
   EXPECT_EQ(mine.size(), 2u);
-  EXPECT_EQ(mine[kPatient]["CharacterState"]["name"], "Stand");
+  EXPECT_EQ(mine[kGirl]["CharacterState"]["name"], "Stand");
   EXPECT_TRUE(mine[kPuppy].contains("pos"));
   const nlohmann::json records = ReadStorage(Game::CharacterDatabase::CHARACTER_FILE);
-  EXPECT_EQ(records["characters"][kPatient]["guid"], kPatient);
+  EXPECT_EQ(records["characters"][kGirl]["guid"], kGirl);
 
   OpenRoom();
-  PaletteObject* p2 = Placed(kPatient);
+  PaletteObject* p2 = Placed(kGirl);
   PaletteObject* dog2 = Placed(kPuppy);
   ASSERT_TRUE(p2 && dog2);
   // Made afresh from its asset: the old room went with its scene.
@@ -229,7 +241,7 @@ class RestoreAfterReopen : public CharacterRoomTest, public ::testing::WithParam
 TEST_P(RestoreAfterReopen, FindsItsSeatOrBedAgainAMomentLater) {
   const RestoreCase& c = GetParam();
   Core::IEntity* first = Furnish(c.furniture);
-  PaletteObject* p = palette->PlaceCharacter(kPatient, first->transform()->position());
+  PaletteObject* p = palette->PlaceCharacter(kGirl, first->transform()->position());
   Seconds(0.5f);
   ASSERT_EQ(p->Parent(), first);
   const std::string state = StateOf(p);
@@ -238,7 +250,7 @@ TEST_P(RestoreAfterReopen, FindsItsSeatOrBedAgainAMomentLater) {
 
   OpenRoom();
   Core::IEntity* again = c.furnitureInReopenedRoom ? Furnish(c.furniture) : nullptr;
-  PaletteObject* p2 = Placed(kPatient);
+  PaletteObject* p2 = Placed(kGirl);
   ASSERT_NE(p2, nullptr);
   Seconds(0.1f);
   // Not yet: the furniture's own restore comes first.
@@ -264,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Furniture, RestoreAfterReopen,
 TEST_F(CharacterSeam, TakenSeatIsPassedOverForTheNextWithTheSameKey) {
   Game::IOChair* a = MakeChair("ChairA", kChairGuid, {-4, -7, 2});
   Game::IOChair* b = MakeChair("ChairB", kChairGuid, {4, -7, 2});
-  PaletteObject* p = palette->PlaceCharacter(kPatient, a->transform()->position());
+  PaletteObject* p = palette->PlaceCharacter(kGirl, a->transform()->position());
   PaletteObject* baby = palette->PlaceCharacter(kBaby, b->transform()->position());
   Seconds(0.5f);
   ASSERT_EQ(p->Parent(), a);
@@ -275,7 +287,7 @@ TEST_F(CharacterSeam, TakenSeatIsPassedOverForTheNextWithTheSameKey) {
   a = MakeChair("ChairA", kChairGuid, {-4, -7, 2});
   b = MakeChair("ChairB", kChairGuid, {4, -7, 2});
   Seconds(0.6f);
-  PaletteObject* p2 = Placed(kPatient);
+  PaletteObject* p2 = Placed(kGirl);
   PaletteObject* baby2 = Placed(kBaby);
   ASSERT_TRUE(p2 && baby2);
   EXPECT_TRUE(p2->Parent() == a || p2->Parent() == b);

@@ -48,7 +48,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kPatient = "prefabs/characters/Patient.json";
+constexpr const char* kAdult = "prefabs/characters/adults/Girl.json";
 constexpr const char* kBaby = "prefabs/characters/Baby.json";
 constexpr const char* kPuppy = "prefabs/characters/Puppy.json";
 
@@ -103,9 +103,11 @@ class Seating : public RoomTest {
   }
   // An adult whose head is 1 above its pivot and whose animator sits 0.25 up.
   Game::CharacterBehaviour* Adult(Vector3 at) {
-    auto* a = Spawn<Game::CharacterBehaviour>(kPatient, at);
+    auto* a = Spawn<Game::CharacterBehaviour>(kAdult, at);
     if (!a) return nullptr;
-    a->headTransform->SetLocalPosition({0, 1, 0});
+    // Its own animator would move the head: held still here.
+    if (auto* own = a->GetComponent<engine::Animator>()) own->SetEnabled(false);
+    a->headTransform->SetPosition(a->transform()->position() + Vector3{0, 1, 0});
     engine::SceneObject* body = engine::SceneObject::Create("Body", room->gameObject()->scene());
     body->transform()->SetParent(a->transform(), false);
     body->transform()->SetLocalPosition({0, 0.25f, 0});
@@ -172,7 +174,7 @@ TEST_F(Seating, AChairTakesOnlyWhatItsRulesAllow) {
     IObject* o = nullptr;
     switch (c.sitter) {
       case Sitter::Prop: o = Prop(aside); break;
-      case Sitter::Adult: o = Spawn<Game::CharacterBehaviour>(kPatient, aside); break;
+      case Sitter::Adult: o = Spawn<Game::CharacterBehaviour>(kAdult, aside); break;
       case Sitter::Pet: o = Spawn<Game::PetBehaviour>(kPuppy, aside); break;
       case Sitter::Baby: o = Spawn<Game::BabyCharacter>(kBaby, aside); break;
       case Sitter::Carrier:
@@ -205,7 +207,7 @@ TEST_F(Seating, AnOccupantIsTakenAtOnceButAnnouncedOnArrivalAndGetsItsSizeBackWh
   chair->OnObjectRemoved.AddListener([&](IObject*) { ++removed; });
   chair->scaleFactor = 1.2f;
   chair->flipEntity = true;
-  auto* patient = Spawn<Game::CharacterBehaviour>(kPatient, {-3, -8, 0});
+  auto* patient = Spawn<Game::CharacterBehaviour>(kAdult, {-3, -8, 0});
   ASSERT_NE(patient, nullptr);
 
   DragObjectTo(patient, Center(chair));
@@ -291,8 +293,8 @@ TEST_F(Seating, TheSitterRestsOnTheRestPointShiftedByItsOwnRestPointAndBabiesSit
 }
 
 TEST_F(Seating, ASecondCharacterOnAnOccupiedChairIsStoppedOnTheSeatLineOnlyFromAbove) {
-  auto* first = Spawn<Game::CharacterBehaviour>(kPatient, {-3, -8, 0});
-  auto* second = Spawn<Game::CharacterBehaviour>(kPatient, {-1, -8, 0});
+  auto* first = Spawn<Game::CharacterBehaviour>(kAdult, {-3, -8, 0});
+  auto* second = Spawn<Game::CharacterBehaviour>(kAdult, {-1, -8, 0});
   ASSERT_TRUE(first && second);
   DragObjectTo(first, Center(chair));
   Settle();
@@ -480,7 +482,7 @@ TEST_F(Seating, ATeddySavedOnAChairComesBackOnTheSameSeatAndASeatedCharacterIsNo
   Settle();
   ASSERT_EQ(teddy->Parent(), chair);
   const Vector3 seat = teddy->LocalPosition();
-  auto* patient = Spawn<Game::CharacterBehaviour>(kPatient, {1, -8, 0});
+  auto* patient = Spawn<Game::CharacterBehaviour>(kAdult, {1, -8, 0});
   ASSERT_NE(patient, nullptr);
   DragObjectTo(patient, Center(bench));
   Settle();
@@ -581,7 +583,7 @@ TEST_F(Seating, ABedTakesOnlyTheSleepersItsRulesAllow) {
     IObject* o = nullptr;
     switch (c.sleeper) {
       case Sleeper::Prop: o = Prop(aside, ID::SIMPLE); break;
-      case Sleeper::Adult: o = Spawn<Game::CharacterBehaviour>(kPatient, aside); break;
+      case Sleeper::Adult: o = Spawn<Game::CharacterBehaviour>(kAdult, aside); break;
       case Sleeper::Pet: o = Spawn<Game::PetBehaviour>(kPuppy, aside); break;
       case Sleeper::Toddler: o = Spawn<Game::BabyCharacter>(kBaby, aside); break;
       case Sleeper::NewBorn: o = NewBorn(aside); break;
@@ -599,7 +601,7 @@ TEST_F(Seating, ABedTakesOnlyTheSleepersItsRulesAllow) {
 
 TEST_F(Seating, ASecondSleeperIsRefusedAndStoppedOnTheBaseLineFromAbove) {
   auto* pet = Spawn<Game::PetBehaviour>(kPuppy, {0, -8, 0});
-  auto* adult = Spawn<Game::CharacterBehaviour>(kPatient, {-1, -8, 0});
+  auto* adult = Spawn<Game::CharacterBehaviour>(kAdult, {-1, -8, 0});
   ASSERT_TRUE(pet && adult);
   int attached = 0;
   bed->OnCharacterAttached.AddListener([&](IObject*) { ++attached; });

@@ -18,8 +18,10 @@ class IEBed;
 class IOChair;
 }  // namespace Game
 
-// The stand-in characters of content/prefabs/characters.
-inline constexpr const char* kPatient = "b8fdacc566beb31c84a8106ffdc7f151";
+// The shipped adults, and the stand-in kinds of content/prefabs/characters.
+inline constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
+inline constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
+inline constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
 inline constexpr const char* kBaby = "9640a03ab95cef8e2838601287c37ba4";
 inline constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 

@@ -1,0 +1,12 @@
+#pragma once
+// What a character's drop rules ask of a garment dropped on it.
+namespace Game {
+
+class IGarment {
+ public:
+  virtual ~IGarment() = default;
+  // A garment made for a pregnant character.
+  virtual bool IsPregnancyCloth() const = 0;
+};
+
+}  // namespace Game

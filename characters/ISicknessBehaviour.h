@@ -1,0 +1,17 @@
+#pragma once
+// A character's sickness and medicine behaviour as the character sees it;
+// implemented by the hospital's sickness component on the same object.
+namespace Game {
+
+class CharacterBehaviour;
+
+class ISicknessBehaviour {
+ public:
+  virtual ~ISicknessBehaviour() = default;
+  // Binds the character (once, at its set-up).
+  virtual void Init(CharacterBehaviour* /*character*/) {}
+  // True while the character is held by a finger.
+  virtual void SetCharacterSelected(bool /*selected*/) {}
+};
+
+}  // namespace Game
