@@ -69,7 +69,12 @@ IEBed* CharacterState::Bed() const {
 
 void CharacterState::ApplyPose() {
   if (!owner) return;
-  if (currentState == SLEEP) ApplySleepPose(Bed());
+  if (currentState == SLEEP) {
+    // A lying character takes the bed's size.
+    IEBed* bed = Bed();
+    if (bed) owner->SetLocalScale({bed->verticalScale, bed->verticalScale, 1});
+    ApplySleepPose(bed);
+  }
   else if (currentState == SIT || currentState == BATHTUBSIT) ApplySitPose(Chair());
   else if (currentState == STAND) ApplyStandPose();
   // "Trampoline": the trampoline plays the bounce itself.
@@ -82,15 +87,8 @@ void CharacterState::ApplyStandPose() {
 }
 
 void CharacterState::ApplySleepPose(IEBed* bed) {
-  PaletteObject* o = owner.get();
-  if (!o) return;
-  if (!bed) {
-    Trigger(kOrientationLeft);
-    return;
-  }
-  const float s = bed->verticalScale;
-  o->SetLocalScale({s, s, 1});
-  if (bed->isVertical) Trigger(kVerticalSleepTrigger);
+  if (!bed) Trigger(kOrientationLeft);
+  else if (bed->isVertical) Trigger(kVerticalSleepTrigger);
   else Trigger(bed->rightOriented ? kOrientationRight : kOrientationLeft);
 }
 

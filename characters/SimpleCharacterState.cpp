@@ -1,6 +1,5 @@
 #include "characters/SimpleCharacterState.h"
 
-#include "characters/PaletteObject.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
 
@@ -9,15 +8,8 @@ namespace Game {
 void SimpleCharacterState::ApplyStandPose() { Show(kStandAnim); }
 
 void SimpleCharacterState::ApplySleepPose(IEBed* bed) {
-  PaletteObject* o = owner.get();
-  if (!o) return;
-  if (!bed) {
-    Show(kSleepLeftAnim);
-    return;
-  }
-  const float s = bed->verticalScale;
-  o->SetLocalScale({s, s, 1});
-  if (bed->isVertical) Show(kSleepUprightAnim);
+  if (!bed) Show(kSleepLeftAnim);
+  else if (bed->isVertical) Show(kSleepUprightAnim);
   else Show(bed->rightOriented ? kSleepRightAnim : kSleepLeftAnim);
 }
 

@@ -36,9 +36,6 @@ using Game::IWearRecord;
 
 namespace {
 
-constexpr const char* kChairGuid = "0c7a1d2e3f405162738495a6b7c8d9e0";
-constexpr const char* kBedGuid = "2e9c3f405162738495a6b7c8d9e0f1a2";
-
 // A wear record that puts on whatever it is given, one item per slot.
 class AcceptingWear : public IWearRecord {
  public:

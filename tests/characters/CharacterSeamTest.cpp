@@ -24,10 +24,6 @@ using Game::PaletteObject;
 
 namespace {
 
-constexpr const char* kChairGuid = "0c7a1d2e3f405162738495a6b7c8d9e0";
-constexpr const char* kBathGuid = "1d8b2e3f405162738495a6b7c8d9e0f1";
-constexpr const char* kBedGuid = "2e9c3f405162738495a6b7c8d9e0f1a2";
-
 nlohmann::json ReadStorage(const std::string& file) {
   return Game::StorageManager::ReadJsonNow(file, nlohmann::json());
 }
