@@ -7,6 +7,9 @@
 #include "characters/CharacterHand.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
+#include "characters/BodyPart.h"
+#include "characters/LimbBodyPart.h"
+#include "characters/PlayCharacterAnimation.h"
 #include "characters/NewBornCharacter.h"
 #include "characters/NewBornState.h"
 #include "characters/PetBehaviour.h"
@@ -33,6 +36,10 @@ void RegisterCharacterComponents() {
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();
+  // Animation: sway parts and animated surfaces.
+  Register<BodyPart>();
+  Register<LimbBodyPart>();
+  Register<PlayCharacterAnimation>();
 }
 
 }  // namespace Game

@@ -1,6 +1,10 @@
 #include "characters/CharacterState.h"
 
+#include "characters/CharacterBehaviour.h"
 #include "characters/PaletteObject.h"
+#include "characters/ThoughtBehaviour.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
@@ -92,6 +96,23 @@ void CharacterState::FromJSON(const nlohmann::json& node) {
     engine::Log::Warning(o->GetName() + ": its state record is not an object");
   }
   o->RestorePlacementLater(key);
+}
+
+void CharacterState::PlayRandomIdleAnimation() {
+  if (currentState != "Stand") return;
+  auto* character = dynamic_cast<CharacterBehaviour*>(owner.get());
+  if (!character) return;
+  const std::string idle = GetRandomIdleAnim();
+  engine::Animator* a = character->CharacterAnimator();
+  if (a && !idle.empty()) a->CrossFadeInFixedTime(idle, kIdleCrossFade);
+}
+
+std::string CharacterState::GetRandomIdleAnim() const {
+  auto* character = dynamic_cast<CharacterBehaviour*>(owner.get());
+  if (!character) return {};
+  if (ThoughtBehaviour* t = character->thought.get(); t && t->HasThought()) return {};
+  const auto& set = character->isBoyCharacter ? kBoyIdleAnimation : kGirlIdleAnimation;
+  return set[engine::Random::Range(0, 3)];
 }
 
 void CharacterState::SerializeFields(engine::Fields& f) {

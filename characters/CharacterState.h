@@ -29,11 +29,21 @@ class CharacterState : public Core::IState {
   static constexpr const char* kOrientationRight = "sleep-right";
   static constexpr const char* kOrientationLeft = "sleep-left";
 
+  // The random idles of each set, by animator state name.
+  static constexpr const char* kBoyIdleAnimation[] = {"Boy_Idle_1", "Boy_Idle_2", "Boy_Idle_3"};
+  static constexpr const char* kGirlIdleAnimation[] = {"Girl_Idle_1", "Girl_Idle_2", "Idle"};
+  static constexpr float kIdleCrossFade = 0.2f;
+
   std::string currentState;
   engine::Ref<PaletteObject> owner;
   // The pose animation chosen last ("" for none), whether or not the
   // animator has it.
   std::string pose;
+
+  // Only while standing: cross-fades to a random idle of the owner's set.
+  void PlayRandomIdleAnimation();
+  // "" while the owner has a thought (its face and pose belong to it).
+  std::string GetRandomIdleAnim() const;
 
   void OnInit(Core::IObject* parent) override;
   void OnEnter(Core::IState* prevState) override;
