@@ -17,6 +17,7 @@
 #include "characters/CharacterHand.h"
 #include "characters/LimbBodyPart.h"
 #include "characters/PlayCharacterAnimation.h"
+#include "characters/ThoughtBehaviour.h"
 #include "core/surfaces/IECounterStandingSurface.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "objects/IOChair.h"
 #include "objects/IOSimple.h"
 
@@ -110,38 +112,60 @@ TEST_F(CharacterAnimation, GirlsPickOnlyGirlIdles) {
   EXPECT_GE(IdleStarts(girl, 40, kGirlIdles).size(), 2u);
 }
 
-TEST_F(CharacterAnimation, HoldingSomethingOrSeatedMeansNoRandomIdle) {
-  CharacterBehaviour* boy = Place(kBoy, {-3, -8, 0});
-  CharacterBehaviour* girl = Place(kGirl, {3, -8, 0});
-  ASSERT_TRUE(boy && girl);
+// Cases where a boy standing in the room must keep his idle.
+enum class Hold { Cup, Chair, Thought, Jukebar };
 
-  // Something in the boy's left hand.
-  engine::SceneObject* hand = boy->gameObject()->transform()->Find("Body/UpperArmL/LowerArmL/HandL")->gameObject();
-  if (!hand->GetComponent<Game::CharacterHand>()) hand->AddComponent<Game::CharacterHand>();
-  EXPECT_TRUE(boy->IsHandEmpty());
-  engine::SceneObject* cup = engine::SceneObject::Create("Cup");
-  cup->AddComponent<engine::BoxCollider2D>();
-  cup->AddComponent<Game::IOSimple>();
-  cup->transform()->SetParent(hand->transform(), false);
-  EXPECT_FALSE(boy->IsHandEmpty());
-  boy->PlayRandomAnimation();
-  EXPECT_FALSE(boy->animationRoutine.IsRunning());
+class NoRandomIdle : public CharacterAnimation, public ::testing::WithParamInterface<Hold> {};
 
-  // The girl on a chair.
-  Game::IOChair* chair = MakeChair("Chair", "0c7a1d2e3f405162738495a6b7c8d9e0", {3, -6, 2});
-  ASSERT_TRUE(girl->OnHandleInteractor(chair));
-  Frames(30);
-  EXPECT_EQ(StateOf(girl), "Sit");
-  girl->PlayRandomAnimation();
-  EXPECT_FALSE(girl->animationRoutine.IsRunning());
-
-  const std::vector<std::string> any = {"Boy_Idle_1", "Boy_Idle_2", "Boy_Idle_3", "Girl_Idle_1", "Girl_Idle_2"};
+TEST_P(NoRandomIdle, IdleStaysWhileItHoldsSitsThinksOrSings) {
+  CharacterBehaviour* boy = Place(kBoy);
+  ASSERT_NE(boy, nullptr);
+  switch (GetParam()) {
+    case Hold::Cup: {
+      engine::SceneObject* hand = boy->transform()->Find("Body/UpperArmL/LowerArmL/HandL")->gameObject();
+      if (!hand->GetComponent<Game::CharacterHand>()) hand->AddComponent<Game::CharacterHand>();
+      ASSERT_TRUE(boy->IsHandEmpty());
+      engine::SceneObject* cup = engine::SceneObject::Create("Cup");
+      cup->AddComponent<engine::BoxCollider2D>();
+      cup->AddComponent<Game::IOSimple>();
+      cup->transform()->SetParent(hand->transform(), false);
+      EXPECT_FALSE(boy->IsHandEmpty());
+      boy->PlayRandomAnimation();
+      EXPECT_FALSE(boy->animationRoutine.IsRunning());
+      break;
+    }
+    case Hold::Chair: {
+      Game::IOChair* chair = MakeChair("Chair", "0c7a1d2e3f405162738495a6b7c8d9e0", {3, -6, 2});
+      ASSERT_TRUE(boy->OnHandleInteractor(chair));
+      Frames(30);
+      EXPECT_EQ(StateOf(boy), "Sit");
+      boy->PlayRandomAnimation();
+      EXPECT_FALSE(boy->animationRoutine.IsRunning());
+      break;
+    }
+    case Hold::Thought: {
+      auto* t = boy->gameObject()->AddComponent<Game::ThoughtBehaviour>();
+      t->currentThought = Game::ThoughtBehaviour::Thought::Thirsty;
+      boy->thought = t;
+      break;
+    }
+    case Hold::Jukebar:
+      engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Jukebar"));
+      break;
+  }
   for (int f = 0; f < 60 * 20; ++f) {
     Frames(1);
-    ASSERT_FALSE(IsOneOf(BaseStateHash(boy->CharacterAnimator()), any)) << "boy at frame " << f;
-    ASSERT_FALSE(IsOneOf(BaseStateHash(girl->CharacterAnimator()), any)) << "girl at frame " << f;
+    ASSERT_FALSE(IsOneOf(BaseStateHash(boy->CharacterAnimator()), kBoyIdles)) << "at frame " << f;
   }
 }
+
+std::string HoldName(const ::testing::TestParamInfo<Hold>& info) {
+  static const char* const kNames[] = {"HoldingACup", "Seated", "Thinking", "InTheJukebar"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoRandomIdle, ::testing::Values(Hold::Cup, Hold::Chair, Hold::Thought, Hold::Jukebar),
+                         HoldName);
 
 TEST_F(CharacterAnimation, PickedUpItStopsItsIdles) {
   CharacterBehaviour* boy = Place(kBoy);
