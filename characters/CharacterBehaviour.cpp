@@ -5,6 +5,9 @@
 #include <random>
 
 #include "app/assets/CustomAssetManager.h"
+#include "app/sound/SoundManager.h"
+#include "characters/PlayCharacterAnimation.h"
+#include "engine/scene/Scene.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
@@ -83,7 +86,7 @@ void CharacterBehaviour::Init() {
     auto it = c ? partsData.find(c->GetName()) : partsData.end();
     part->PartFromJSON(it == partsData.end() ? nlohmann::json() : *it);
   }
-  for (ISwayPart* sway : bodyParts) sway->Init(this);
+  for (ISwayPart* sway : bodyParts) sway->Init();
   partsData = nullptr;
   if (isBoyCharacter) PlayAnimation("Idle1");
 }
@@ -144,6 +147,7 @@ void CharacterBehaviour::OnSelected() {
   OnCharacterSelected.Invoke();
   isSpecialAnimation = false;
   if (stateManager && CurrentStateName() != "Stand") EnterState("Stand");
+  StopRandomAnimation();
 }
 
 void CharacterBehaviour::IUpdate() {
@@ -184,7 +188,7 @@ void CharacterBehaviour::SimulateInteractionWith(Core::IEntity* entity) {
 
 bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
   if (!IObject::OnHandleInteractor(interactor)) {
-    PlayRandomIdle();
+    PlayRandomAnimation();
     return false;
   }
   bool keepsHold = false;
@@ -208,9 +212,11 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
       keepsHold = true;
       break;
   }
-  if (dynamic_cast<Core::IEMainGround*>(interactor)) PlayRandomIdle();
-  const Core::IEntity* holder = Parent();
-  if (holder && holder->id == Core::ID::DANCEPLATFORM) LetHandsGo();
+  if (dynamic_cast<Core::IEMainGround*>(interactor)) PlayRandomAnimation();
+  Core::IEntity* holder = Parent();
+  auto* surfaceAnim = holder ? holder->GetComponent<PlayCharacterAnimation>() : nullptr;
+  if (surfaceAnim) CheckForAnimationToPlay(surfaceAnim);
+  if (surfaceAnim || (holder && holder->id == Core::ID::DANCEPLATFORM)) LetHandsGo();
   else if (keepsHold)
     for (ICharacterPart* part : parts)
       if (part->HeldObject()) part->ReplayHeldAnimation();
@@ -459,6 +465,64 @@ void CharacterBehaviour::SerializeFields(engine::Fields& f) {
   f.ref("thought", thought);
   f.ref("headCollider", headCollider);
   f.ref("eyeCollider", eyeCollider);
+}
+
+// --- animation ---
+
+namespace {
+// Seconds between two random idles.
+constexpr float kIdleWaitMin = 6;
+constexpr float kIdleWaitMax = 15;
+// The karaoke bar keeps its singers in their own animations.
+constexpr const char* kNoIdleScene = "Jukebar";
+}  // namespace
+
+engine::Animator* CharacterBehaviour::CharacterAnimator() const {
+  if (engine::Animator* a = animator.get()) return a;
+  return GetComponent<engine::Animator>();
+}
+
+void CharacterBehaviour::StopRandomAnimation() {
+  animationRoutine.Stop();
+  animationRoutine = {};
+}
+
+void CharacterBehaviour::PlayRandomAnimation() {
+  StopRandomAnimation();
+  if (!IsHandEmpty() || Parent()) return;
+  animationRoutine = StartCoroutine(RandomIdleRoutine());
+}
+
+engine::Routine CharacterBehaviour::RandomIdleRoutine() {
+  co_await engine::Wait::Seconds(engine::Random::Range(kIdleWaitMin, kIdleWaitMax));
+  while (true) {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (scene && scene->name() == kNoIdleScene) co_return;
+    Core::IEntity* parent = Parent();
+    const bool surfaceAnimates = parent && parent->GetComponent<PlayCharacterAnimation>();
+    if (!isSpecialAnimation && !surfaceAnimates)
+      if (CharacterState* state = CurrentCharacterState()) state->PlayRandomIdleAnimation();
+    co_await engine::Wait::Seconds(engine::Random::Range(kIdleWaitMin, kIdleWaitMax));
+  }
+}
+
+void CharacterBehaviour::CheckForAnimationToPlay(PlayCharacterAnimation* anim) {
+  playCharacterAnimationRoutine.Stop();
+  playCharacterAnimationRoutine = {};
+  if (!anim) return;
+  playCharacterAnimationRoutine = StartCoroutine(SurfaceAnimationRoutine(anim));
+}
+
+engine::Routine CharacterBehaviour::SurfaceAnimationRoutine(engine::Ref<PlayCharacterAnimation> anim) {
+  PlayCharacterAnimation* a = anim.get();
+  if (!a) co_return;
+  if (engine::Animator* animator = CharacterAnimator()) animator->Play(a->animationClipName);
+  if (!a->IsSingleTime()) co_return;
+  Core::InteractiveSystem* room = ISystem();
+  if (!a->animationSound.empty())
+    if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot(a->animationSound, 1.0f);
+  co_await engine::Wait::Seconds(a->animationDuration);
+  PlayRandomAnimation();
 }
 
 }  // namespace Game

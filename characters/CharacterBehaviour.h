@@ -23,6 +23,7 @@ class BoxCollider2D;
 
 namespace Game {
 
+class PlayCharacterAnimation;
 class ThoughtBehaviour;
 class ICharacterPart;
 class ISkinRecord;
@@ -92,6 +93,19 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   // The lean the sway parts got this frame, in degrees.
   float BodyTiltDegrees() const { return lastBodyTilt_; }
 
+  // --- animation ---
+  engine::RoutineHandle animationRoutine;
+  engine::RoutineHandle playCharacterAnimationRoutine;
+
+  // Restarts the random idles: only with empty hands and standing free.
+  void PlayRandomAnimation();
+  void StopRandomAnimation();
+  // Plays the surface's (or held object's) animation; a single-time one
+  // plays its sound once and gives way to the random idles afterwards.
+  void CheckForAnimationToPlay(PlayCharacterAnimation* anim);
+  // Its animator (the settings' one, else the one on its object).
+  engine::Animator* CharacterAnimator() const;
+
   void OnThoughtEnable();
   void OnThoughtDisable();
 
@@ -150,6 +164,8 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void SetAnimationOffset();
   void FindParts();
   float lastBodyTilt_ = 0;
+  engine::Routine RandomIdleRoutine();
+  engine::Routine SurfaceAnimationRoutine(engine::Ref<PlayCharacterAnimation> anim);
 };
 
 }  // namespace Game

@@ -8,6 +8,9 @@
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
+#include "characters/BodyPart.h"
+#include "characters/LimbBodyPart.h"
+#include "characters/PlayCharacterAnimation.h"
 #include "characters/NewBornCharacter.h"
 #include "characters/NewBornState.h"
 #include "characters/PetBehaviour.h"
@@ -38,6 +41,10 @@ void RegisterCharacterComponents() {
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();
+  // Animation: sway parts and animated surfaces.
+  Register<BodyPart>();
+  Register<LimbBodyPart>();
+  Register<PlayCharacterAnimation>();
 }
 
 }  // namespace Game

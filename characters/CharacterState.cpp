@@ -5,6 +5,7 @@
 #include "core/library/Collider2DExtension.h"
 #include "core/surfaces/IEGroundSurface.h"
 #include "core/surfaces/IETableTop.h"
+#include "characters/ThoughtBehaviour.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -193,6 +194,23 @@ void CharacterState::FromJSON(const nlohmann::json& node) {
     engine::Log::Warning(o->GetName() + ": its state record is not an object");
   }
   o->RestorePlacementLater(key);
+}
+
+void CharacterState::PlayRandomIdleAnimation() {
+  if (currentState != "Stand") return;
+  auto* character = dynamic_cast<CharacterBehaviour*>(owner.get());
+  if (!character) return;
+  const std::string idle = GetRandomIdleAnim();
+  engine::Animator* a = character->CharacterAnimator();
+  if (a && !idle.empty()) a->CrossFadeInFixedTime(idle, kIdleCrossFade);
+}
+
+std::string CharacterState::GetRandomIdleAnim() const {
+  auto* character = dynamic_cast<CharacterBehaviour*>(owner.get());
+  if (!character) return {};
+  if (ThoughtBehaviour* t = character->thought.get(); t && t->HasThought()) return {};
+  if (character->isBoyCharacter) return Name(static_cast<BoyIdleAnimation>(engine::Random::Range(0, 3)));
+  return Name(static_cast<GirlIdleAnimation>(engine::Random::Range(0, 3)));
 }
 
 void CharacterState::SerializeFields(engine::Fields& f) {

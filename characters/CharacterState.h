@@ -51,6 +51,7 @@ class CharacterState : public Core::IState {
   static const char* Name(BoyIdleAnimation a);
   static const char* Name(GirlSitAnimation a);
   static const char* Name(BoySitAnimation a);
+  static constexpr float kIdleCrossFade = 0.2f;
 
   // --- authored ---
   // The character's collider shape in this state (may be null: unchanged).
@@ -65,6 +66,10 @@ class CharacterState : public Core::IState {
   std::string pose;
 
   const std::string& CurrentState() const { return currentState; }
+  // Only while standing: cross-fades to a random idle of the owner's set.
+  void PlayRandomIdleAnimation();
+  // "" while the owner has a thought (its face and pose belong to it).
+  std::string GetRandomIdleAnim() const;
 
   void OnInit(Core::IObject* parent) override;
   void OnEnter(Core::IState* prevState) override;

@@ -10,7 +10,8 @@ class CharacterBehaviour;
 class ISwayPart {
  public:
   virtual ~ISwayPart() = default;
-  virtual void Init(CharacterBehaviour* /*character*/) {}
+  // Takes the resting pose (once, at the character's set-up).
+  virtual void Init() {}
   // Leans by `degrees` (positive: counter-clockwise) about the head position.
   virtual void TiltPart(float degrees, engine::Vector3 headWorldPosition) = 0;
 };
