@@ -15,6 +15,23 @@ void CharacterBehaviour::Init() {
   if (characterType == CharacterType::None) characterType = CharacterType::Adult;
   onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
                                   Core::ID::SLIDE, Core::ID::TRAMPOLINE, Core::ID::CHARACTER_PALETTE});
+  if (!thought) thought = GetComponent<ThoughtBehaviour>();
+  if (ThoughtBehaviour* t = thought.get()) t->Init(this);
+}
+
+nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
+  node = PaletteObject::ToJSON(std::move(node));
+  if (!thought) thought = GetComponent<ThoughtBehaviour>();
+  if (ThoughtBehaviour* t = thought.get()) node["thoughtBehaviour"] = t->ToJSON();
+  return node;
+}
+
+void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
+  PaletteObject::FromJSON(node);
+  if (!thought) thought = GetComponent<ThoughtBehaviour>();
+  ThoughtBehaviour* t = thought.get();
+  if (t && node.is_object())
+    if (auto it = node.find("thoughtBehaviour"); it != node.end()) t->FromJSON(*it);
 }
 
 void CharacterBehaviour::OnThoughtEnable() {

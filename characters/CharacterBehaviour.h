@@ -20,12 +20,17 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
 
   void OnThoughtEnable();
   void OnThoughtDisable();
+  // A doctor's garment keeps thoughts away; the wear record answers this.
+  virtual bool WearsDoctorCloth() const { return false; }
 
   void Init() override;
   Kind FurnitureKind() const override { return Kind::Adult; }
   // Awake again, it goes back to thinking.
   void OnLeftBed() override;
   bool OnHandleInteractor(Core::IEntity* interactor) override;
+  // The character record carries its thought under "thoughtBehaviour".
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  void FromJSON(const nlohmann::json& node) override;
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;
   void SerializeFields(engine::Fields& f) override;

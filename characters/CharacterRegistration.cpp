@@ -7,11 +7,13 @@
 #include "characters/CharacterHand.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
+#include "characters/CharacterThoughtBubble.h"
 #include "characters/NewBornCharacter.h"
 #include "characters/NewBornState.h"
 #include "characters/PetBehaviour.h"
 #include "characters/PetCharacterState.h"
 #include "characters/ThoughtBehaviour.h"
+#include "characters/ThoughtBubbleScriptable.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
@@ -29,10 +31,13 @@ void RegisterCharacterComponents() {
   Register<BabyCharacterState>();
   Register<NewBornState>();
   Register<PetCharacterState>();
-  Register<ThoughtBehaviour>();
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();
+  // Thoughts.
+  Register<ThoughtBehaviour>();
+  Register<CharacterThoughtBubble>();
+  TableAssetWithPreBuild::RegisterLoader<ThoughtBubbleScriptable>();
 }
 
 }  // namespace Game
