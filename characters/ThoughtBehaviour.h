@@ -73,7 +73,9 @@ class ThoughtBehaviour : public engine::Component {
   void OnThoughtComplete();
   void OnThoughtEnable();
   void OnThoughtDisable();
-  // Taken out of the palette: shows its thought, or waits for one.
+  // Taken out of the palette: shows its thought, or waits for one unless a
+  // wait is still running (one that ended or stopped with its object does
+  // not count).
   void CheckAndSpawnThought();
   // Dropped into the palette: stops a wait that runs on this component.
   void StopSpawning();
