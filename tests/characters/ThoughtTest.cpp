@@ -9,11 +9,15 @@
 #include "CharacterRoomFixture.h"
 #include "app/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/CharacterThoughtBubble.h"
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "objects/IEBed.h"
+#include "objects/IOSimple.h"
 
 using Game::Thought;
 using Game::ThoughtBehaviour;
@@ -25,7 +29,7 @@ constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 class Thoughts : public CharacterRoomTest {
  protected:
   // Places the boy with the random numbers seeded; returns its thoughts.
-  ThoughtBehaviour* PlaceBoy(uint32_t seed = 7) {
+  ThoughtBehaviour* PlaceBoy(uint32_t seed = 9) {
     engine::Random::InitState(seed);
     Game::PaletteObject* boy = palette->PlaceCharacter(kBoy, {0, -8, 0});
     if (!boy) return nullptr;
@@ -87,7 +91,7 @@ TEST_F(Thoughts, NoThoughtInThePetClinic) {
   Seconds(static_cast<float>(t->NextThoughtInterval()) + 1);
   EXPECT_FALSE(t->IsThoughtPresent());
   EXPECT_FALSE(t->IsBubbleShown());
-  EXPECT_TRUE(ThoughtBehaviour::CanShowThought() == false);
+  EXPECT_FALSE(ThoughtBehaviour::CanShowThought());
 }
 
 TEST_F(Thoughts, CurePlaysHappyAnimationAndTellsEachListenerOnce) {
@@ -173,6 +177,52 @@ TEST_F(Thoughts, ThoughtIsSavedWithTheCharacterAndShownOnReopening) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->CurrentThought(), Thought::Hungry);
   EXPECT_TRUE(back->IsBubbleShown());
+}
+
+TEST_F(Thoughts, BubbleIsHiddenInBedAndBackWhenTheCharacterGetsUp) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  Game::PaletteObject* boy = t->Owner();
+  Game::IEBed* bed = MakeBed("Bed", "2e9c3f405162738495a6b7c8d9e0f1a2", {5, -7, 2});
+  Give(t, Thought::Headache);
+  ASSERT_TRUE(t->IsBubbleShown());
+
+  const engine::Vector3 at = boy->MainCollider()->bounds().center;
+  Drag({at.x, at.y}, {bed->transform()->position().x, bed->transform()->position().y});
+  Seconds(0.5f);
+  ASSERT_EQ(StateOf(boy), "Sleep");
+  EXPECT_FALSE(t->IsBubbleShown());
+  t->OnThoughtEnable();
+  EXPECT_FALSE(t->IsBubbleShown());
+
+  const engine::Vector3 inBed = boy->MainCollider()->bounds().center;
+  Drag({inBed.x, inBed.y}, {-6, -8.5f});
+  Seconds(0.5f);
+  EXPECT_EQ(StateOf(boy), "Stand");
+  EXPECT_EQ(t->CurrentThought(), Thought::Headache);
+  EXPECT_TRUE(t->IsBubbleShown());
+}
+
+TEST_F(Thoughts, StandAloneBubbleTakesOnlyTheObjectItAsksFor) {
+  engine::SceneObject* o = engine::SceneObject::Create("Bubble");
+  o->transform()->SetParent(room->transform(), false);
+  auto* bubble = o->AddComponent<Game::CharacterThoughtBubble>();
+  int done = 0;
+  bubble->OnTaskComplete.push_back([&] { ++done; });
+  bubble->SetCharacterThought(Core::ID::MergeID::WHEEL, 3);
+
+  engine::SceneObject* w = engine::SceneObject::Create("Wheel");
+  w->transform()->SetParent(room->transform(), false);
+  w->AddComponent<engine::BoxCollider2D>();
+  auto* wheel = w->AddComponent<Game::IOSimple>();
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+
+  EXPECT_FALSE(bubble->CheckIsThoughtObject(wheel, t->Owner()));
+  EXPECT_EQ(done, 0);
+  wheel->MergeId = Core::ID::MergeID::WHEEL;
+  EXPECT_TRUE(bubble->CheckIsThoughtObject(wheel, t->Owner()));
+  EXPECT_EQ(done, 1);
 }
 
 struct RecordCase {
