@@ -70,6 +70,8 @@ void CharacterBehaviour::Init() {
   for (engine::Component* c : GetComponents<engine::Component>())
     if (auto* s = dynamic_cast<ISicknessBehaviour*>(c)) weirdBehaviour = s;
   if (weirdBehaviour) weirdBehaviour->Init(this);
+  if (!thought) thought = GetComponent<ThoughtBehaviour>();
+  if (ThoughtBehaviour* t = thought.get()) t->Init(this);
   id = Core::ID::CHARACTER;
   if (characterType == CharacterType::None) characterType = CharacterType::Adult;
   onReleaseFilter.Reset();
@@ -392,6 +394,8 @@ nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
   node["parts"] = std::move(partRecords);
   if (wearablesData) node["wearables"] = wearablesData->ToJSON();
   if (skinData) node["skin"] = skinData->ToJSON();
+  if (!thought) thought = GetComponent<ThoughtBehaviour>();
+  if (ThoughtBehaviour* t = thought.get()) node["thoughtBehaviour"] = t->ToJSON();
   return node;
 }
 
@@ -404,6 +408,8 @@ void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
   partsData = get("parts");
   if (wearablesData) wearablesData->FromJSON(get("wearables"), this);
   if (skinData) skinData->FromJSON(get("skin"));
+  if (!thought) thought = GetComponent<ThoughtBehaviour>();
+  if (ThoughtBehaviour* t = thought.get(); t && node.contains("thoughtBehaviour")) t->FromJSON(node["thoughtBehaviour"]);
 }
 
 CustomizableData CharacterBehaviour::GetCustomizableData() {

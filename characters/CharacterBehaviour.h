@@ -108,6 +108,8 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
 
   void OnThoughtEnable();
   void OnThoughtDisable();
+  // A doctor's garment keeps thoughts away; the wear record answers this.
+  virtual bool WearsDoctorCloth() const { return false; }
 
   // --- entity ---
   void Init() override;

@@ -9,6 +9,7 @@
 #include "app/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
 #include "characters/ICharacterPaletteHost.h"
+#include "characters/ThoughtBehaviour.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -153,6 +154,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
   database.SaveCharacterState(o);
   // Let go where it was put, as at the end of a drag out of the strip.
   o->OnReleased();
+  if (auto* thought = o->GetComponent<ThoughtBehaviour>(); thought && thought->Owner()) thought->CheckAndSpawnThought();
   if (tab) tab->SaveObjectData(o);
   return o;
 }
@@ -169,6 +171,10 @@ void CharacterPalette::TakeBack(PaletteObject* paletteObject) {
                list.end());
   }
   if (tab) tab->RemoveObjectFrom({key});
+  if (auto* thought = paletteObject->GetComponent<ThoughtBehaviour>()) {
+    thought->StopSpawning();
+    thought->OnThoughtDisable();
+  }
   database.SaveCharacterState(paletteObject);
   database.ReturnToBuffer(paletteObject);
 }

@@ -11,12 +11,14 @@
 #include "characters/BodyPart.h"
 #include "characters/LimbBodyPart.h"
 #include "characters/PlayCharacterAnimation.h"
+#include "characters/CharacterThoughtBubble.h"
 #include "characters/NewBornCharacter.h"
 #include "characters/NewBornState.h"
 #include "characters/PetBehaviour.h"
 #include "characters/PetCharacterState.h"
 #include "characters/PregnantCharacter.h"
 #include "characters/ThoughtBehaviour.h"
+#include "characters/ThoughtBubbleScriptable.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
@@ -45,6 +47,9 @@ void RegisterCharacterComponents() {
   Register<BodyPart>();
   Register<LimbBodyPart>();
   Register<PlayCharacterAnimation>();
+  // Thoughts.
+  Register<CharacterThoughtBubble>();
+  TableAssetWithPreBuild::RegisterLoader<ThoughtBubbleScriptable>();
 }
 
 }  // namespace Game

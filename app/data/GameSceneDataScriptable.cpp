@@ -23,6 +23,7 @@ void GameSceneDataScriptable::FromJSON(const nlohmann::json& node, const std::st
   sceneSelectionDataIOS = LoadKey<SceneSelectonScriptable>(node, "sceneSelectionDataIOS");
   hoverDataScriptable = LoadKey<HoverDataScriptable>(node, "hoverDataScriptable");
   vfx_germs = LoadKey<engine::Prefab>(node, "vfx_germs");
+  if (auto it = node.find("thoughtBubbleData"); it != node.end() && it->is_string()) thoughtBubbleData = it->get<std::string>();
   if (!sceneSelectionDataAndroid) engine::Log::Warning("Game data " + source + " has no scene selection table");
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The game data the game manager holds: the tables every scene needs.
 // Authored as {"sceneSelectionDataAndroid": "<table key>", "sceneSelectionDataIOS": ...,
-//              "hoverDataScriptable": "<table key>", "vfx_germs": "<prefab key>"}.
+//              "hoverDataScriptable": "<table key>", "vfx_germs": "<prefab key>",
+//              "thoughtBubbleData": "<table key>"}.
 #include <memory>
+#include <string>
 
 #include "app/assets/TableAssetWithPreBuild.h"
 #include "app/data/SceneSelectonScriptable.h"
@@ -24,6 +26,8 @@ class GameSceneDataScriptable : public TableAssetWithPreBuild {
   std::shared_ptr<HoverDataScriptable> hoverDataScriptable;
   // The germ effect the sickness model spawns at a character's mouth.
   std::shared_ptr<engine::Prefab> vfx_germs;
+  // The key of the thought catalogue; the characters load it by its type.
+  std::string thoughtBubbleData;
 
   SceneSelectonScriptable* CurrentSceneSelectionData() const { return sceneSelectionDataAndroid.get(); }
 

@@ -30,10 +30,10 @@ void CharacterRoomTest::TearDown() {
   EngineTest::TearDown();
 }
 
-void CharacterRoomTest::OpenRoom() {
-  ASSERT_NE(engine::SceneManager::LoadScene("TestRoom", engine::LoadSceneMode::Single), nullptr);
+void CharacterRoomTest::OpenRoom(const std::string& scene) {
+  ASSERT_NE(engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Single), nullptr);
   Frames(1);
-  engine::SceneObject* root = engine::ScriptRunner::FindActive("TestRoom");
+  engine::SceneObject* root = engine::ScriptRunner::FindActive(scene);
   room = root ? root->GetComponent<Core::InteractiveSystem>() : nullptr;
   ASSERT_NE(room, nullptr);
   ASSERT_TRUE(room->IsInitialized);

@@ -37,9 +37,9 @@ class CharacterRoomTest : public EngineTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Loads the room afresh and brings in its palette (which places the
-  // room's saved characters).
-  void OpenRoom();
+  // Loads the room (TestRoom unless another scene is named) afresh and
+  // brings in its palette (which places the room's saved characters).
+  void OpenRoom(const std::string& scene = "TestRoom");
   // What the room's unload does for characters: their records and scene
   // states are stored, then the palette writes the files and lets go.
   void LeaveRoom();

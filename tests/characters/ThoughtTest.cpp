@@ -1,0 +1,272 @@
+// Thoughts of an adult placed in a real room: the first thought after the
+// random wait (never in the pet rooms), the cure, the thought kept in the
+// character record across leaving and reopening the room, and the waits of a
+// character that goes back to the palette.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CharacterRoomFixture.h"
+#include "app/storage/StorageManager.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterThoughtBubble.h"
+#include "characters/ThoughtBehaviour.h"
+#include "characters/ThoughtBubbleScriptable.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/IEBed.h"
+#include "objects/IOSimple.h"
+
+using Game::Thought;
+using Game::ThoughtBehaviour;
+
+namespace {
+
+constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
+
+class Thoughts : public CharacterRoomTest {
+ protected:
+  // Places the boy with the random numbers seeded; returns its thoughts.
+  ThoughtBehaviour* PlaceBoy(uint32_t seed = 9) {
+    engine::Random::InitState(seed);
+    Game::PaletteObject* boy = palette->PlaceCharacter(kBoy, {0, -8, 0});
+    if (!boy) return nullptr;
+    auto* t = boy->GetComponent<ThoughtBehaviour>();
+    if (t) EXPECT_EQ(t->Owner(), boy);
+    return t;
+  }
+  // Gives it a thought from the shipped catalogue, as a spawn would.
+  static void Give(ThoughtBehaviour* t, Thought thought) {
+    auto catalogue = Game::ThoughtBubbleScriptable::InUse();
+    ASSERT_NE(catalogue, nullptr);
+    const Game::ThoughtBubble* entry = catalogue->GetThoughtBubble(thought);
+    ASSERT_NE(entry, nullptr);
+    t->ApplyThought(entry, true);
+  }
+};
+
+TEST_F(Thoughts, FirstThoughtComesAfterTheRandomWait) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  const int wait = t->NextThoughtInterval();
+  EXPECT_GE(wait, 60);
+  EXPECT_LT(wait, 300);
+  EXPECT_TRUE(t->IsSpawnPending());
+  EXPECT_FALSE(t->IsBubbleShown());
+
+  Seconds(static_cast<float>(wait) - 1);
+  EXPECT_FALSE(t->IsThoughtPresent());
+  Seconds(2);
+  ASSERT_TRUE(t->IsThoughtPresent());
+  EXPECT_FALSE(t->IsSpawnPending());
+  EXPECT_TRUE(t->IsBubbleShown());
+  ASSERT_NE(t->thoughtImage.get(), nullptr);
+  EXPECT_NE(t->thoughtImage->sprite(), nullptr);
+  // The picture has grown to full size.
+  EXPECT_FLOAT_EQ(t->thoughtImage->transform()->localScale().x, 1);
+}
+
+TEST_F(Thoughts, WaitIsDrawnFromSixtyToTwoHundredNinetyNineSeconds) {
+  int lowest = 1000, highest = -1;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    ThoughtBehaviour* t = PlaceBoy(seed);
+    ASSERT_NE(t, nullptr);
+    lowest = std::min(lowest, t->NextThoughtInterval());
+    highest = std::max(highest, t->NextThoughtInterval());
+    palette->TakeBack(t->Owner());
+    // Next time a new copy is made, so its set-up draws again.
+    palette->database.buffer.clear();
+  }
+  EXPECT_GE(lowest, 60);
+  EXPECT_LT(highest, 300);
+  EXPECT_LT(lowest, highest);
+}
+
+TEST_F(Thoughts, NoThoughtInThePetClinic) {
+  OpenRoom("PetClinic");
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  Seconds(static_cast<float>(t->NextThoughtInterval()) + 1);
+  EXPECT_FALSE(t->IsThoughtPresent());
+  EXPECT_FALSE(t->IsBubbleShown());
+  EXPECT_FALSE(ThoughtBehaviour::CanShowThought());
+}
+
+TEST_F(Thoughts, CurePlaysHappyAnimationAndTellsEachListenerOnce) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  Give(t, Thought::Hungry);
+  ASSERT_TRUE(t->IsBubbleShown());
+  int first = 0, second = 0;
+  t->AddThoughtCompleteCallback([&] { ++first; });
+  t->AddThoughtCompleteCallback([&] {
+    ++second;
+    // Told after the thought is gone.
+    EXPECT_FALSE(t->IsThoughtPresent());
+  });
+
+  t->CheckThought(Thought::Thirsty);
+  EXPECT_EQ(t->CurrentThought(), Thought::Hungry);
+  EXPECT_EQ(first, 0);
+
+  t->CheckThought(Thought::Hungry);
+  EXPECT_EQ(t->CurrentThought(), Thought::AllNormal);
+  EXPECT_FALSE(t->IsBubbleShown());
+  auto* body = t->Owner()->GetComponent<engine::Animator>();
+  ASSERT_NE(body, nullptr);
+  Frames(1);
+  EXPECT_TRUE(body->GetCurrentAnimatorStateInfo(0).IsName(ThoughtBehaviour::ThoughtCompleteAnim));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+
+  // A second cure finds nobody listening; the next thought comes after a new wait.
+  t->CheckThought(Thought::AllNormal);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(t->IsSpawnPending());
+  Seconds(static_cast<float>(t->NextThoughtInterval()) + 1);
+  EXPECT_TRUE(t->IsThoughtPresent());
+}
+
+TEST_F(Thoughts, CureReplacesThePendingWaitInsteadOfAddingOne) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  const float wait = static_cast<float>(t->NextThoughtInterval());
+  Seconds(20);
+  // Reported to a character without a thought, this counts as a cure.
+  t->CheckThought(Thought::AllNormal);
+  // The room's first wait would have ended here.
+  Seconds(wait - 20 + 2);
+  EXPECT_FALSE(t->IsThoughtPresent());
+  Seconds(20);
+  EXPECT_TRUE(t->IsThoughtPresent());
+}
+
+TEST_F(Thoughts, SpawnTimeInThePaletteWaitsAgainWhenTakenOut) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  Game::PaletteObject* boy = t->Owner();
+  const float wait = static_cast<float>(t->NextThoughtInterval());
+  Seconds(10);
+  palette->TakeBack(boy);
+  Seconds(wait);
+  EXPECT_FALSE(t->IsThoughtPresent());
+  EXPECT_FALSE(t->IsSpawnPending());
+
+  ASSERT_EQ(palette->PlaceCharacter(kBoy, {0, -8, 0}), boy);
+  EXPECT_TRUE(t->IsSpawnPending());
+  Seconds(wait + 1);
+  EXPECT_TRUE(t->IsThoughtPresent());
+  EXPECT_TRUE(t->IsBubbleShown());
+}
+
+TEST_F(Thoughts, ThoughtIsSavedWithTheCharacterAndShownOnReopening) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  Give(t, Thought::Hungry);
+  LeaveRoom();
+  const nlohmann::json saved = Game::StorageManager::ReadJsonNow("CharacterPalette.json", nlohmann::json());
+  EXPECT_EQ(saved["characters"][kBoy]["thoughtBehaviour"], (nlohmann::json{{"thought", "Hungry"}}));
+
+  OpenRoom();
+  Game::PaletteObject* boy = Placed(kBoy);
+  ASSERT_NE(boy, nullptr);
+  auto* back = boy->GetComponent<ThoughtBehaviour>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->CurrentThought(), Thought::Hungry);
+  EXPECT_TRUE(back->IsBubbleShown());
+}
+
+TEST_F(Thoughts, BubbleIsHiddenInBedAndBackWhenTheCharacterGetsUp) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  Game::PaletteObject* boy = t->Owner();
+  Game::IEBed* bed = MakeBed("Bed", "2e9c3f405162738495a6b7c8d9e0f1a2", {5, -7, 2});
+  Give(t, Thought::Headache);
+  ASSERT_TRUE(t->IsBubbleShown());
+
+  const engine::Vector3 at = boy->MainCollider()->bounds().center;
+  Drag({at.x, at.y}, {bed->transform()->position().x, bed->transform()->position().y});
+  Seconds(0.5f);
+  ASSERT_EQ(StateOf(boy), "Sleep");
+  EXPECT_FALSE(t->IsBubbleShown());
+  t->OnThoughtEnable();
+  EXPECT_FALSE(t->IsBubbleShown());
+
+  const engine::Vector3 inBed = boy->MainCollider()->bounds().center;
+  Drag({inBed.x, inBed.y}, {-6, -8.5f});
+  Seconds(0.5f);
+  EXPECT_EQ(StateOf(boy), "Stand");
+  EXPECT_EQ(t->CurrentThought(), Thought::Headache);
+  EXPECT_TRUE(t->IsBubbleShown());
+}
+
+TEST_F(Thoughts, StandAloneBubbleTakesOnlyTheObjectItAsksFor) {
+  engine::SceneObject* o = engine::SceneObject::Create("Bubble");
+  o->transform()->SetParent(room->transform(), false);
+  auto* bubble = o->AddComponent<Game::CharacterThoughtBubble>();
+  int done = 0;
+  bubble->OnTaskComplete.push_back([&] { ++done; });
+  bubble->SetCharacterThought(Core::ID::MergeID::WHEEL, 3);
+
+  engine::SceneObject* w = engine::SceneObject::Create("Wheel");
+  w->transform()->SetParent(room->transform(), false);
+  w->AddComponent<engine::BoxCollider2D>();
+  auto* wheel = w->AddComponent<Game::IOSimple>();
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+
+  EXPECT_FALSE(bubble->CheckIsThoughtObject(wheel, t->Owner()));
+  EXPECT_EQ(done, 0);
+  wheel->MergeId = Core::ID::MergeID::WHEEL;
+  EXPECT_TRUE(bubble->CheckIsThoughtObject(wheel, t->Owner()));
+  EXPECT_EQ(done, 1);
+}
+
+struct RecordCase {
+  const char* text;
+  Thought expected;
+  bool refused;
+};
+
+class ThoughtRecord : public Thoughts, public testing::WithParamInterface<RecordCase> {};
+
+// The saved record is edited between leaving and reopening the room.
+TEST_P(ThoughtRecord, NameIsReadCaseSensitively) {
+  ThoughtBehaviour* t = PlaceBoy();
+  ASSERT_NE(t, nullptr);
+  LeaveRoom();
+  nlohmann::json saved = Game::StorageManager::ReadJsonNow("CharacterPalette.json", nlohmann::json());
+  ASSERT_TRUE(saved["characters"].contains(kBoy));
+  saved["characters"][kBoy]["thoughtBehaviour"] = {{"thought", GetParam().text}};
+  ASSERT_TRUE(Game::StorageManager::Write("CharacterPalette.json", saved.dump()));
+  log.Clear();
+
+  OpenRoom();
+  Game::PaletteObject* boy = Placed(kBoy);
+  ASSERT_NE(boy, nullptr);
+  EXPECT_EQ(boy->GetComponent<ThoughtBehaviour>()->CurrentThought(), GetParam().expected);
+  EXPECT_EQ(log.Contains(std::string("Invalid enum value :") + GetParam().text), GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ThoughtRecord,
+                         testing::Values(RecordCase{"Hungry", Thought::Hungry, false},
+                                         RecordCase{"hungry", Thought::AllNormal, true},
+                                         RecordCase{"AllNormal", Thought::AllNormal, false}));
+
+TEST(ThoughtRecordJson, NonTextIsRefusedAndMissingNodeChangesNothing) {
+  engine::LogCapture log;
+  ThoughtBehaviour t;
+  t.FromJSON(nlohmann::json{{"thought", 9}});
+  EXPECT_EQ(t.CurrentThought(), Thought::AllNormal);
+  EXPECT_TRUE(log.Contains("Invalid enum value :9"));
+  t.FromJSON(nlohmann::json{{"thought", "\"Thirsty\""}});
+  EXPECT_EQ(t.CurrentThought(), Thought::Thirsty);
+  t.FromJSON(nlohmann::json());
+  EXPECT_EQ(t.CurrentThought(), Thought::Thirsty);
+  EXPECT_EQ(t.ToJSON(), (nlohmann::json{{"thought", "Thirsty"}}));
+}
+
+}  // namespace
