@@ -1,5 +1,6 @@
 #include "characters/CharacterBehaviour.h"
 
+#include "characters/CharacterHand.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/ThoughtBehaviour.h"
@@ -15,6 +16,38 @@ void CharacterBehaviour::Init() {
   if (characterType == CharacterType::None) characterType = CharacterType::Adult;
   onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
                                   Core::ID::SLIDE, Core::ID::TRAMPOLINE, Core::ID::CHARACTER_PALETTE});
+  CharacterPart::ApplyPartRecords(parts, partsData, this);
+  partsData = nullptr;
+}
+
+void CharacterBehaviour::OnRegistered() {
+  PaletteObject::OnRegistered();
+  for (auto& part : parts)
+    if (CharacterPart* p = part.get()) p->ReInitialize(this);
+}
+
+void CharacterBehaviour::IUpdate() {
+  PaletteObject::IUpdate();
+  for (auto& part : parts)
+    if (CharacterPart* p = part.get()) p->IEUpdate();
+}
+
+void CharacterBehaviour::EmptyHandsIntoRoom() {
+  for (auto& part : parts)
+    if (auto* hand = dynamic_cast<CharacterHand*>(part.get())) hand->RemoveItemFromHand();
+}
+
+nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
+  node = PaletteObject::ToJSON(std::move(node));
+  node["parts"] = CharacterPart::PartsToJSON(parts);
+  return node;
+}
+
+void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
+  PaletteObject::FromJSON(node);
+  partsData = nullptr;
+  if (node.is_object())
+    if (auto it = node.find("parts"); it != node.end() && it->is_object()) partsData = *it;
 }
 
 void CharacterBehaviour::OnThoughtEnable() {
@@ -35,6 +68,8 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
     PlayRandomIdle();
     return false;
   }
+  // Going back to the palette: what it held stays in the room.
+  if (interactor->id == Core::ID::CHARACTER_PALETTE) EmptyHandsIntoRoom();
   if (OnTakenByBedOrPalette(interactor)) {
     if (interactor->id == Core::ID::BED) OnThoughtDisable();
     return true;
@@ -66,6 +101,7 @@ Core::IState* CharacterBehaviour::AddStateComponent(engine::SceneObject* stateOb
 void CharacterBehaviour::SerializeFields(engine::Fields& f) {
   PaletteObject::SerializeFields(f);
   f.ref("thought", thought);
+  f.refs("parts", parts);
 }
 
 }  // namespace Game

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "characters/CharacterPart.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
 
 namespace Game {
 
+class CharacterHand;
 class ThoughtBehaviour;
 
 class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDelegate {
@@ -17,6 +21,10 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
  public:
   // May be null.
   engine::Ref<ThoughtBehaviour> thought;
+  // Hands, head, hair, mouth: entities of their own that live with it.
+  std::vector<engine::Ref<CharacterPart>> parts;
+  // Part records read from its saved record, applied once its parts are bound.
+  nlohmann::json partsData;
 
   void OnThoughtEnable();
   void OnThoughtDisable();
@@ -26,6 +34,16 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   // Awake again, it goes back to thinking.
   void OnLeftBed() override;
   bool OnHandleInteractor(Core::IEntity* interactor) override;
+  // Its parts join every room it joins.
+  void OnRegistered() override;
+  // The parts run their per-frame work after the drag follow.
+  void IUpdate() override;
+  // Both hands let go, dropping what they held into the room.
+  void EmptyHandsIntoRoom();
+  // Adds "parts" (each part's record by name) to the palette record.
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  // Keeps the record's "parts" for Init.
+  void FromJSON(const nlohmann::json& node) override;
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;
   void SerializeFields(engine::Fields& f) override;

@@ -84,7 +84,10 @@ PaletteObject* CharacterDatabase::TakeFromBuffer(const std::string& preferredGui
 
 PaletteObject* CharacterDatabase::MakeCharacter(const std::string& preferredGuid) {
   if (PaletteObject* o = TakeFromBuffer(preferredGuid)) return o;
-  return InstantiateAsset(AssetGuidOf(preferredGuid));
+  PaletteObject* o = InstantiateAsset(AssetGuidOf(preferredGuid));
+  // Read before it joins a room: its set-up applies what the record holds.
+  if (const nlohmann::json* record = GetRecord(preferredGuid); o && record) o->FromJSON(*record);
+  return o;
 }
 
 PaletteObject* CharacterDatabase::InstantiateAsset(const std::string& assetGuid) {
