@@ -108,7 +108,8 @@ const char* CharacterHand::RefusalFor(Core::IObject* interactee) const {
 bool CharacterHand::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || interactee == Character()) return false;
   if (interactee->id == Core::ID::GLOVE) {
-    auto* wearer = dynamic_cast<IGloveWearer*>(Character());
+    // The character itself or a component of it that keeps its glove slots.
+    auto* wearer = Character() ? Character()->GetComponent<IGloveWearer>() : nullptr;
     return wearer && wearer->WearGloveFromHand(interactee, isLeftHand);
   }
   if (const char* why = RefusalFor(interactee)) {
