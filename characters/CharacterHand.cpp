@@ -9,6 +9,7 @@
 #include "characters/NewBornCharacter.h"
 #include "characters/ThoughtBehaviour.h"
 #include "core/IOScrollingObject.h"
+#include "core/surfaces/IEMainGround.h"
 #include "core/InteractiveSystem.h"
 #include "core/LerpFunction.h"
 #include "engine/anim/Animator.h"
@@ -209,7 +210,18 @@ Core::IObject* CharacterHand::ReleaseChild() {
 
 void CharacterHand::MakeHandEmpty() {
   Core::IObject* held = ReleaseChild();
-  if (PaletteObject* owner = Character(); held && owner) owner->OnObstructInteractee(held);
+  if (!held) return;
+  // Unless the character puts it down itself, the floor takes it (a plain
+  // release would only offer it back to this hand).
+  PaletteObject* owner = Character();
+  if (owner && owner->OnObstructInteractee(held)) return;
+  PutOnFloor(held);
+}
+
+void CharacterHand::PutOnFloor(Core::IObject* o) {
+  Core::InteractiveSystem* room = ISystem();
+  if (Core::IEMainGround* floor = room ? room->mainGround.get() : nullptr) floor->OnHandleInteractee(o);
+  else o->OnReleased();
 }
 
 void CharacterHand::RemoveItemFromHand() {
@@ -275,7 +287,7 @@ void CharacterHand::FromJSON(const nlohmann::json& node) {
   // The hand will not take it now (a thought, say): it is put down instead
   // of hanging off the arm unheld.
   o->SetParent(nullptr, nullptr);
-  o->OnReleased();
+  PutOnFloor(o);
 }
 
 void CharacterHand::SerializeFields(engine::Fields& f) {

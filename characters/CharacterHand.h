@@ -69,7 +69,8 @@ class CharacterHand : public CharacterPart {
   // Re-creates the saved object in the hand.
   void FromJSON(const nlohmann::json& node) override;
 
-  // Lets go of the held object; the character decides where it falls.
+  // Lets go of the held object; the character decides where it goes, else
+  // the floor takes it.
   void MakeHandEmpty();
   // Lets go of the held object and drops it into the room from just above
   // the bottom of the view (the character is going back to the palette).
@@ -85,6 +86,8 @@ class CharacterHand : public CharacterPart {
   void TakeObject(Core::IObject* interactee);
   engine::Routine CarryRoutine(engine::Ref<Core::IObject> baby, bool newBorn);
   void SetAnimatorLayer(int layer, float weight) const;
+  // The room's floor takes `o` (a plain release would offer it back here).
+  void PutOnFloor(Core::IObject* o);
   // Detaches the held object with identity rotation and unit scale; null when empty.
   Core::IObject* ReleaseChild();
 };

@@ -14,6 +14,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
 #include "characters/IGloveWearer.h"
+#include "characters/NewBornCharacter.h"
 #include "characters/ThoughtBehaviour.h"
 #include "creators/play/GameSystemHandler.h"
 #include "engine/core/SceneObject.h"
@@ -282,6 +283,35 @@ TEST_F(Hands, ToddlerDroppedOnTheLeftHandIsCarriedInTheRight) {
   EXPECT_FALSE(right->isPlayingHandAnimation);
 }
 
+TEST_F(Hands, NewBornOfferedToTheLeftHandIsCarriedSmallerInTheRight) {
+  engine::SceneObject* o = engine::SceneObject::Create("NewBorn");
+  o->transform()->SetParent(room->transform(), false);
+  o->transform()->SetPosition({6, -8, 0});
+  o->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.6f});
+  auto* newBorn = o->AddComponent<Game::NewBornCharacter>();
+  newBorn->SetISystem(room);
+  ASSERT_TRUE(left->OnHandleInteractee(newBorn));
+  // A second baby while the arms get ready is refused, not lost.
+  Game::PaletteObject* baby = palette->PlaceCharacter(kBaby, {-6, -8, 0});
+  EXPECT_FALSE(left->OnHandleInteractee(baby));
+  Frames(40);
+  EXPECT_EQ(right->Child(), newBorn);
+  EXPECT_EQ(left->Child(), nullptr);
+  EXPECT_TRUE(Near(newBorn->LocalScale(), {0.8f, 0.8f, 1}));
+  EXPECT_NE(baby->Parent(), right);
+}
+
+TEST_F(Hands, EmptiedHandPutsTheObjectOnTheFloor) {
+  Core::IObject* duck = Spawn(kDuck, {-6, -8, 0});
+  ASSERT_TRUE(left->OnHandleInteractee(duck));
+  Frames(20);
+  left->MakeHandEmpty();
+  Frames(90);
+  EXPECT_EQ(left->Child(), nullptr);
+  EXPECT_EQ(duck->transform()->parent(), room->transform());
+  EXPECT_TRUE(Near(duck->LocalScale(), Vector3::one()));
+}
+
 TEST_F(Hands, HeldObjectIsSavedWithTheCharacterAndBackInTheHandOnReopening) {
   Core::IObject* duck = Spawn(kDuck, {-6, -8, 0});
   ASSERT_TRUE(left->OnHandleInteractee(duck));
@@ -322,6 +352,23 @@ TEST_F(Hands, UnknownHeldObjectIsLoggedAndNothingRestored) {
   left->FromJSON({{"child", {{"guid", "no-such-object"}, {"pos", Vector3{0, 0, 0}}}}});
   EXPECT_EQ(left->Child(), nullptr);
   EXPECT_TRUE(log.Contains("no-such-object Not found \n JSON : "));
+}
+
+TEST_F(Hands, SavedObjectTheHandNoLongerTakesIsPutOnTheFloor) {
+  auto* t = boy->gameObject()->AddComponent<Game::ThoughtBehaviour>();
+  t->currentThought = Game::ThoughtBehaviour::Thought::Thirsty;
+  boy->thought = t;
+  const Vector3 at = left->transform()->position();
+  left->FromJSON({{"child", {{"guid", kDuck}, {"pos", at}, {"localPos", Vector3{0, 0, -1}}}}});
+  Frames(60);
+  EXPECT_EQ(left->Child(), nullptr);
+  int ducks = 0;
+  for (const auto& [key, e] : room->iEntities)
+    if (e && e->PrefabGuid() == kDuck) {
+      ++ducks;
+      EXPECT_EQ(e->transform()->parent(), room->transform());
+    }
+  EXPECT_EQ(ducks, 1);
 }
 
 TEST_F(Hands, BackIntoThePaletteTheHandsDropWhatTheyHeldIntoTheRoom) {
