@@ -58,6 +58,12 @@ void CharacterHand::Init() {
   characterBehaviour = dynamic_cast<CharacterBehaviour*>(Character());
 }
 
+void CharacterHand::ReInitialize(PaletteObject* owner) {
+  CharacterPart::ReInitialize(owner);
+  for (Core::IObject* held : {child.get(), hiddenChild.get()})
+    if (held) held->SetISystem(HeldSystem());
+}
+
 CharacterHand* CharacterHand::OtherHand() const {
   PaletteObject* owner = Character();
   if (!owner) return nullptr;

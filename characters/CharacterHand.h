@@ -58,6 +58,8 @@ class CharacterHand : public CharacterPart {
   // The hand on the character's other side, or null.
   CharacterHand* OtherHand() const;
 
+  // What it holds joins the character's room with it.
+  void ReInitialize(PaletteObject* owner) override;
   void Init() override;
   // The holding layer fade; the character calls it every frame.
   void IEUpdate() override;
