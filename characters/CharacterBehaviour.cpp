@@ -197,6 +197,8 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
   switch (interactor->id) {
     case Core::ID::BED:
     case Core::ID::CHARACTER_PALETTE:
+      // Going back to the palette, what it held stays in the room.
+      if (interactor->id == Core::ID::CHARACTER_PALETTE) PlaceInsidePalette();
       OnTakenByBedOrPalette(interactor);
       if (interactor->id == Core::ID::BED) OnThoughtDisable();
       break;

@@ -10,13 +10,13 @@ class IObject;
 
 namespace Game {
 
-class CharacterBehaviour;
+class PaletteObject;
 
 class ICharacterPart {
  public:
   virtual ~ICharacterPart() = default;
   // Binds the part to its character (after set-up and every registration).
-  virtual void ReInitialize(CharacterBehaviour* /*character*/) {}
+  virtual void ReInitialize(PaletteObject* /*character*/) {}
   // Each frame, from the character's update.
   virtual void PartUpdate() {}
   // Null: nothing to save.

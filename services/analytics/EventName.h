@@ -22,6 +22,7 @@ struct EventName {
   static constexpr const char* UpdateNow = "UpdateNow";
   static constexpr const char* PizzaFeature = "PizzaFeature";
   static constexpr const char* ObjectDeleted = "ObjectDeleted";
+  static constexpr const char* PlacedInCharacterHand = "Placed_On_Character";
 };
 
 }  // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+// A piece of a character that is an entity of its own (hands, head, hair,
+// mouth): objects dropped on it are offered to it directly. It knows its
+// character and lives in the character's room.
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "characters/ICharacterPart.h"
+#include "core/IEntity.h"
+
+namespace Game {
+
+class PaletteObject;
+
+class CharacterPart : public Core::IEntity, public ICharacterPart {
+ public:
+  engine::Ref<PaletteObject> character;
+
+  PaletteObject* Character() const { return character.get(); }
+  // Binds the part to `owner` and lets it join the owner's room.
+  void ReInitialize(PaletteObject* owner) override;
+  // The character's frame step, its saving and its restoring reach the
+  // entity's own calls.
+  void PartUpdate() override { IEUpdate(); }
+  nlohmann::json PartToJSON() override { return ToJSON(nullptr); }
+  void PartFromJSON(const nlohmann::json& node) override { FromJSON(node); }
+
+  // The "parts" object of a character record: each part's record by the
+  // part's object name; parts that write nothing are left out.
+  static nlohmann::json PartsToJSON(const std::vector<engine::Ref<CharacterPart>>& parts);
+  // Binds every part to `owner`, then hands each its entry of `partsData`
+  // (a missing entry as null) unless `partsData` holds nothing.
+  static void ApplyPartRecords(const std::vector<engine::Ref<CharacterPart>>& parts,
+                               const nlohmann::json& partsData, PaletteObject* owner);
+
+  void SerializeFields(engine::Fields& f) override;
+};
+
+}  // namespace Game
