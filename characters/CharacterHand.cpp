@@ -97,7 +97,7 @@ const char* CharacterHand::RefusalFor(Core::IObject* interactee) const {
   PaletteObject* owner = Character();
   if (!owner) return "the hand belongs to no character";
   if (CharacterBehaviour* adult = characterBehaviour.get())
-    if (ThoughtBehaviour* t = adult->thought.get(); t && t->HasThought()) return "the character is thinking";
+    if (ThoughtBehaviour* t = adult->thought.get(); t && t->IsThoughtPresent()) return "the character is thinking";
   if (const Core::IEntity* p = owner->Parent()) {
     if (p->id == Core::ID::DANCEPLATFORM) return "the character is dancing";
     if (p->id == Core::ID::CHARACTER_PALETTE) return "the character is in the palette";

@@ -182,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"WhileThinking",
                     [](CharacterBehaviour* b, Core::IObject* duck, CharacterHand*, Core::InteractiveSystem*) {
-                      auto* t = b->gameObject()->AddComponent<Game::ThoughtBehaviour>();
-                      t->currentThought = Game::ThoughtBehaviour::Thought::Thirsty;
-                      b->thought = t;
+                      b->thought->FromJSON({{"thought", "Thirsty"}});
                       return duck;
                     }},
         RefusalCase{"APlaster",
@@ -217,9 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Hands, ThinkingCharacterLetsADroppedObjectFall) {
-  auto* t = boy->gameObject()->AddComponent<Game::ThoughtBehaviour>();
-  t->currentThought = Game::ThoughtBehaviour::Thought::Thirsty;
-  boy->thought = t;
+  boy->thought->FromJSON({{"thought", "Thirsty"}});
   Core::IObject* duck = Spawn(kDuck, {-6, -8, 0});
   DropOn(duck, left);
   EXPECT_EQ(left->Child(), nullptr);
@@ -229,9 +225,7 @@ TEST_F(Hands, ThinkingCharacterLetsADroppedObjectFall) {
 
 TEST_F(Hands, GlovesGoToTheSlotOfTheHandsSideEvenWhileThinking) {
   auto* slots = boy->gameObject()->AddComponent<TestGloveSlots>();
-  auto* t = boy->gameObject()->AddComponent<Game::ThoughtBehaviour>();
-  t->currentThought = Game::ThoughtBehaviour::Thought::Thirsty;
-  boy->thought = t;
+  boy->thought->FromJSON({{"thought", "Thirsty"}});
   std::vector<Core::IObject*> gloves;
   for (float x : {-7.0f, -5.0f, 5.0f}) {
     gloves.push_back(Spawn(kDuck, {x, -8, 0}));
@@ -355,9 +349,7 @@ TEST_F(Hands, UnknownHeldObjectIsLoggedAndNothingRestored) {
 }
 
 TEST_F(Hands, SavedObjectTheHandNoLongerTakesIsPutOnTheFloor) {
-  auto* t = boy->gameObject()->AddComponent<Game::ThoughtBehaviour>();
-  t->currentThought = Game::ThoughtBehaviour::Thought::Thirsty;
-  boy->thought = t;
+  boy->thought->FromJSON({{"thought", "Thirsty"}});
   const Vector3 at = left->transform()->position();
   left->FromJSON({{"child", {{"guid", kDuck}, {"pos", at}, {"localPos", Vector3{0, 0, -1}}}}});
   Frames(60);
