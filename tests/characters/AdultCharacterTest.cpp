@@ -302,7 +302,7 @@ TEST_F(AdultRoom, ASeatedAdultIsSavedOnLeavingAndSeatedAgainOnReopening) {
   std::set<std::string> keys;
   for (auto it = record.begin(); it != record.end(); ++it) keys.insert(it.key());
   // No wear or skin record is attached to the shipped adults yet.
-  EXPECT_EQ(keys, (std::set<std::string>{"name", "path", "guid", "pos", "rot", "parts"}));
+  EXPECT_EQ(keys, (std::set<std::string>{"name", "path", "guid", "pos", "rot", "parts", "thoughtBehaviour"}));
   EXPECT_EQ(record["guid"], kBoy);
   EXPECT_EQ(record["path"], "prefabs/characters/adults/Boy.json");
   EXPECT_EQ(record["name"], "Adults/Boy");

@@ -127,8 +127,9 @@ TEST_P(NoRandomIdle, IdleStaysWhileItHoldsSitsThinksOrSings) {
       ASSERT_TRUE(boy->IsHandEmpty());
       engine::SceneObject* cup = engine::SceneObject::Create("Cup");
       cup->AddComponent<engine::BoxCollider2D>();
-      cup->AddComponent<Game::IOSimple>();
+      auto* held = cup->AddComponent<Game::IOSimple>();
       cup->transform()->SetParent(hand->transform(), false);
+      hand->GetComponent<Game::CharacterHand>()->child = held;
       EXPECT_FALSE(boy->IsHandEmpty());
       boy->PlayRandomAnimation();
       EXPECT_FALSE(boy->animationRoutine.IsRunning());
