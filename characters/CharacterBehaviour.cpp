@@ -15,6 +15,9 @@ void CharacterBehaviour::Init() {
   if (characterType == CharacterType::None) characterType = CharacterType::Adult;
   onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
                                   Core::ID::SLIDE, Core::ID::TRAMPOLINE, Core::ID::CHARACTER_PALETTE});
+  // After the states, so worn items and looks come on a prepared character.
+  wearablesData.UpdateHandlers(this);
+  skinData.Init(this);
 }
 
 void CharacterBehaviour::OnThoughtEnable() {
@@ -63,9 +66,27 @@ Core::IState* CharacterBehaviour::AddStateComponent(engine::SceneObject* stateOb
   return stateObject ? stateObject->AddComponent<CharacterState>() : nullptr;
 }
 
+nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
+  node = PaletteObject::ToJSON(std::move(node));
+  node["wearables"] = wearablesData.ToJSON(this);
+  node["skin"] = skinData.ToJSON();
+  return node;
+}
+
+void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
+  PaletteObject::FromJSON(node);
+  if (!node.is_object()) return;
+  static const nlohmann::json kMissing;
+  auto it = node.find("wearables");
+  wearablesData.FromJSON(it == node.end() ? kMissing : *it, this);
+  if (auto s = node.find("skin"); s != node.end()) skinData.FromJSON(*s);
+}
+
 void CharacterBehaviour::SerializeFields(engine::Fields& f) {
   PaletteObject::SerializeFields(f);
   f.ref("thought", thought);
+  f.object("wearablesData", [this](engine::Fields& g) { wearablesData.SerializeFields(g); });
+  f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
 }  // namespace Game

@@ -7,6 +7,8 @@
 
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
+#include "wearables/skin/SkinData.h"
+#include "wearables/wear/WearablesData.h"
 
 namespace Game {
 
@@ -18,6 +20,13 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   // May be null.
   engine::Ref<ThoughtBehaviour> thought;
 
+  // What it wears and how it looks: authored with the character, restored
+  // from its record, set up once in Init.
+  WearablesData wearablesData;
+  SkinData skinData;
+  // The mouth hands a mask on here.
+  bool ApplyMaskWear(Core::IObject* mask) { return wearablesData.maskWearHandler.Apply(dynamic_cast<IOSimple*>(mask)); }
+
   void OnThoughtEnable();
   void OnThoughtDisable();
 
@@ -28,6 +37,11 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   bool OnHandleInteractor(Core::IEntity* interactor) override;
   std::vector<std::string> GetStates() override;
   Core::IState* AddStateComponent(engine::SceneObject* stateObject) override;
+  // The palette record plus "wearables" and "skin".
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  // Before Init: the worn items and the looks come back from "wearables" and
+  // "skin" (a missing key keeps the authored ones).
+  void FromJSON(const nlohmann::json& node) override;
   void SerializeFields(engine::Fields& f) override;
 };
 

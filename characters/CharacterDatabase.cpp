@@ -84,7 +84,10 @@ PaletteObject* CharacterDatabase::TakeFromBuffer(const std::string& preferredGui
 
 PaletteObject* CharacterDatabase::MakeCharacter(const std::string& preferredGuid) {
   if (PaletteObject* o = TakeFromBuffer(preferredGuid)) return o;
-  return InstantiateAsset(AssetGuidOf(preferredGuid));
+  PaletteObject* o = InstantiateAsset(AssetGuidOf(preferredGuid));
+  // A fresh copy comes back as it was saved (worn items, looks) before it is set up.
+  if (const nlohmann::json* record = GetRecord(preferredGuid); o && record) o->FromJSON(*record);
+  return o;
 }
 
 PaletteObject* CharacterDatabase::InstantiateAsset(const std::string& assetGuid) {

@@ -13,6 +13,13 @@
 #include "characters/PetCharacterState.h"
 #include "characters/ThoughtBehaviour.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "wearables/wear/EyeLensWear.h"
+#include "wearables/wear/GloveWear.h"
+#include "wearables/wear/HeadWear.h"
+#include "wearables/wear/IOPacifier.h"
+#include "wearables/wear/IOSalineBand.h"
+#include "wearables/wear/IOStethoscope.h"
+#include "wearables/wear/OxygenMask.h"
 
 namespace Game {
 
@@ -33,6 +40,16 @@ void RegisterCharacterComponents() {
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();
+  // Worn items.
+  Register<HeadWear>();
+  Register<EyeWear>();
+  Register<EyeLensWear>();
+  Register<MaskWear>();
+  Register<OxygenMask>();
+  Register<IOPacifier>();
+  Register<IOSalineBand>();
+  Register<IOStethoscope>();
+  Register<GloveWear>();
 }
 
 }  // namespace Game
