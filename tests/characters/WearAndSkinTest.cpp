@@ -14,8 +14,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "characters/ThoughtBehaviour.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "objects/IEBed.h"
 #include "wearables/wear/EyeLensWear.h"
+#include "wearables/wear/GloveWear.h"
 #include "wearables/wear/HeadWear.h"
+#include "wearables/wear/MaskWear.h"
 
 using Game::CharacterBehaviour;
 using Game::IOSimple;
@@ -29,6 +34,8 @@ constexpr const char* kGlasses = "6ca44f051fe49bf79a2b2a06a0800421";
 constexpr const char* kLensGlasses = "0de92bd62244aec9dd5f1f3ba970bb02";
 constexpr const char* kBlueLens = "c67d1ccbb395d67b1a916f9c9d614fde";
 constexpr const char* kBoyMouthSprite = "7addb58dadcf14d7d1d8067ff8e05955";
+constexpr const char* kOxygenMask = "bdfb5df55665fb5b0d1b12687ed15f46";
+constexpr const char* kPinkLens = "e7136b60bc513b1dc4c5e831beca683f";
 
 class WearAndSkin : public CharacterRoomTest {
  protected:
@@ -100,6 +107,11 @@ TEST_F(WearAndSkin, ARecordNamingTheWornItemKeepsThatInstanceAndNoneEmptiesTheSl
   boy->wearablesData.FromJSON(json{{"eyeWear", {{"guid", kGlasses}}}});
   EXPECT_EQ(boy->wearablesData.eyeWearHandler.current.get(), glasses);
   EXPECT_FALSE(boy->wearablesData.eyeWearHandler.IsPending());
+  // A user-made item is written under its customised GUID and kept by it too.
+  glasses->SetCustomizedGuid("CustomObjects/made-by-me");
+  EXPECT_EQ(boy->ToJSON(json::object())["wearables"]["eyeWear"]["guid"], "CustomObjects/made-by-me");
+  boy->wearablesData.FromJSON(json{{"eyeWear", {{"guid", "CustomObjects/made-by-me"}}}});
+  EXPECT_EQ(boy->wearablesData.eyeWearHandler.current.get(), glasses);
 
   // Before set-up: the loaded template is written back unchanged.
   Game::WearablesData fresh;
@@ -140,6 +152,85 @@ TEST_F(WearAndSkin, ASecondHatPushesTheFirstOffAndTheHairFollowsTheHatThatIsWorn
   EXPECT_EQ(boy->ToJSON(json::object())["wearables"]["headWear"]["guid"], kHat);
 }
 
+TEST_F(WearAndSkin, GlovesGoRightThenLeftAndAThirdIsRefused) {
+  CharacterBehaviour* boy = PlaceBoy();
+  ASSERT_NE(boy, nullptr);
+  auto glove = [this](const char* name) {
+    engine::SceneObject* o = engine::SceneObject::Create(name);
+    o->transform()->SetParent(room->transform(), false);
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({0.3f, 0.3f});
+    auto* g = o->AddComponent<Game::GloveWear>();
+    g->SetISystem(room);
+    return g;
+  };
+  Game::GloveWear* a = glove("GloveA");
+  Game::GloveWear* b = glove("GloveB");
+  Game::GloveWear* c = glove("GloveC");
+  ASSERT_EQ(a->id, Core::ID::GLOVE);
+  Game::WearablesData& wear = boy->wearablesData;
+  EXPECT_TRUE(wear.Apply(a));
+  EXPECT_TRUE(wear.Apply(b));
+  EXPECT_FALSE(wear.Apply(c));
+  EXPECT_EQ(wear.rightGloveHandler.current.get(), a);
+  EXPECT_EQ(wear.leftGloveHandler.current.get(), b);
+  EXPECT_TRUE(a->transform()->IsChildOf(wear.rightGloveHandler.anchor->transform()));
+  // Pulled off the right hand, the next glove takes its place.
+  a->SetParent(nullptr, nullptr);
+  EXPECT_TRUE(wear.OnRemoveExternally(a));
+  EXPECT_FALSE(wear.OnRemoveExternally(a));
+  EXPECT_TRUE(wear.Apply(c));
+  EXPECT_EQ(wear.rightGloveHandler.current.get(), c);
+}
+
+TEST_F(WearAndSkin, AnOxygenMaskEndsTheOxygenThoughtAndShowsItsWornLookUntilItComesOff) {
+  CharacterBehaviour* boy = PlaceBoy();
+  ASSERT_NE(boy, nullptr);
+  auto* thought = boy->gameObject()->AddComponent<Game::ThoughtBehaviour>();
+  boy->thought = thought;
+  thought->currentThought = static_cast<Game::ThoughtBehaviour::Thought>(29);
+  auto* mask = MakeItem<Game::MaskWear>(kOxygenMask);
+  ASSERT_NE(mask, nullptr);
+  ASSERT_EQ(mask->id, Core::ID::MASKWEAR);
+  ASSERT_TRUE(boy->ApplyMaskWear(mask));
+  EXPECT_EQ(thought->completedThoughts, 1);
+  EXPECT_EQ(mask->Renderer()->sprite(), mask->appliedSprite);
+  mask->SetParent(nullptr, nullptr);
+  EXPECT_TRUE(boy->wearablesData.OnRemoveExternally(mask));
+  EXPECT_EQ(mask->Renderer()->sprite(), mask->unappliedSprite);
+  EXPECT_EQ(boy->wearablesData.maskWearHandler.current.get(), nullptr);
+}
+
+TEST_F(WearAndSkin, NoHatGoesOnSomeoneLyingInBed) {
+  CharacterBehaviour* boy = PlaceBoy();
+  ASSERT_NE(boy, nullptr);
+  Game::IEBed* bed = MakeBed("Bed", "2e9c3f405162738495a6b7c8d9e0f1a2", {5, -7, 2});
+  ASSERT_TRUE(bed->OnHandleInteractee(boy));
+  Frames(10);
+  ASSERT_EQ(boy->Parent(), bed);
+  IOSimple* hat = MakeItem(kHat);
+  EXPECT_FALSE(boy->wearablesData.Apply(hat));
+  EXPECT_EQ(boy->wearablesData.headWearHandler.current.get(), nullptr);
+}
+
+TEST_F(WearAndSkin, AnExpressionChangesEyesBrowsAndMouthAndTheResetBringsBackOnlyTheEyes) {
+  CharacterBehaviour* boy = PlaceBoy();
+  ASSERT_NE(boy, nullptr);
+  Game::SkinData& skin = boy->skinData;
+  const auto eyes = skin.eyeHandler.renderers.front()->sprite();
+  const auto mouth = skin.mouthHandler.renderers.front()->sprite();
+  ASSERT_TRUE(eyes && mouth);
+  skin.ChangeExpressionSprites(kBlueLens, kPinkLens, kBlueLens);
+  const auto expression = skin.mouthHandler.renderers.front()->sprite();
+  EXPECT_NE(expression, mouth);
+  EXPECT_NE(skin.eyeHandler.renderers.front()->sprite(), eyes);
+  skin.ResetExpressionSprites("");
+  EXPECT_EQ(skin.eyeHandler.renderers.front()->sprite(), eyes);
+  EXPECT_EQ(skin.mouthHandler.renderers.front()->sprite(), expression);
+  // A GUID no catalogue holds shows the feature's own sprite.
+  skin.ChangeExpressionSprites("", "", "ffffffffffffffffffffffffffffffff");
+  EXPECT_EQ(skin.mouthHandler.renderers.front()->sprite(), mouth);
+}
+
 struct ColorCase {
   const char* label;
   const char* text;
@@ -147,6 +238,8 @@ struct ColorCase {
   engine::Color shown;  // when applied
   bool logged;
 };
+
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.label; }
 
 class SkinColorText : public WearAndSkin, public ::testing::WithParamInterface<ColorCase> {};
 

@@ -9,15 +9,10 @@ namespace Game {
 
 class HeadWearHandler : public SlotWearHandler {
  public:
-  // Own load: a record naming the worn hat by its asset or its customised
-  // GUID keeps it; the record itself is not kept.
+  // Own load: the generic one, without keeping the record.
   template <class T = HeadWear>
   void FromJSON(const nlohmann::json& record) {
-    std::string guid;
-    if (!ReadGuid(record, guid)) return;
-    EnsureDefault();
-    if (IOSimple* c = current.get(); c && (c->PrefabGuid() == guid || c->CustomizedGuid() == guid)) return;
-    SetPending(LoadItem<T>(guid));
+    WearableHandler::FromJSON<T>(record, false);
   }
 
  protected:

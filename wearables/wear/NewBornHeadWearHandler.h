@@ -4,13 +4,6 @@
 
 namespace Game {
 
-class NewBornHeadWearHandler : public SlotWearHandler {
- protected:
-  SlotStyle Style() const override {
-    SlotStyle s;
-
-    return s;
-  }
-};
+class NewBornHeadWearHandler : public SlotWearHandler {};
 
 }  // namespace Game

@@ -7,21 +7,8 @@ namespace Game {
 
 class StethoscopeHandler : public SlotWearHandler {
  public:
-  // Own load: as the generic one, but the record itself is not kept.
-  void FromJSON(const nlohmann::json& record) {
-    std::string guid;
-    if (!ReadGuid(record, guid)) return;
-    EnsureDefault();
-    if (current && current->PrefabGuid() == guid) return;
-    SetPending(LoadItem<IOStethoscope>(guid));
-  }
-
- protected:
-  SlotStyle Style() const override {
-    SlotStyle s;
-
-    return s;
-  }
+  // Own load: the generic one, without keeping the record.
+  void FromJSON(const nlohmann::json& record) { WearableHandler::FromJSON<IOStethoscope>(record, false); }
 };
 
 }  // namespace Game

@@ -20,6 +20,11 @@ bool WearableHandler::ReadGuid(const nlohmann::json& record, std::string& guid) 
   return true;
 }
 
+bool WearableHandler::Holds(const std::string& guid) const {
+  const IOSimple* item = current.get();
+  return item && (item->PrefabGuid() == guid || (!item->CustomizedGuid().empty() && item->CustomizedGuid() == guid));
+}
+
 void WearableHandler::EnsureDefault() {
   if (defaultLoaded_) return;
   defaultLoaded_ = true;

@@ -32,16 +32,17 @@ class WearableHandler {
   // {"guid": the worn item's preferred GUID} or {"guid": "none"}.
   virtual nlohmann::json ToJSON();
   // Generic load: a missing "guid" keeps the slot; the GUID of what is already
-  // there keeps it untouched; "none" empties it; anything else becomes the
+  // there (asset or customised) keeps it untouched; "none" empties it; anything else becomes the
   // template to wear at set-up (empty when nothing resolves).
+  // Slots with their own load use it without keeping the record.
   template <class T>
-  void FromJSON(const nlohmann::json& record) {
+  void FromJSON(const nlohmann::json& record, bool keepRecord = true) {
     std::string guid;
     if (!ReadGuid(record, guid)) return;
     EnsureDefault();
-    if (current && current->PrefabGuid() == guid) return;
+    if (Holds(guid)) return;
     SetPending(LoadItem<T>(guid));
-    node = record;
+    if (keepRecord) node = record;
   }
 
   // The authored settings of the slot.
@@ -59,6 +60,9 @@ class WearableHandler {
     if (guid.empty() || guid == "none") return nullptr;
     return AssetLoader::LoadAssetByGUID<T>(guid);
   }
+  // Whether `current` is the item a GUID names: its asset GUID, or its
+  // customised GUID (what ToJSON writes for a user-made item).
+  bool Holds(const std::string& guid) const;
   // Loads the authored default item once, unless something replaced it.
   void EnsureDefault();
   void SetPending(IOSimple* item);
