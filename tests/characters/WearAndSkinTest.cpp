@@ -17,7 +17,10 @@
 #include "characters/ThoughtBehaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "objects/IEBed.h"
+#include "wearables/skin/NewBornSkinData.h"
+#include "wearables/wear/BabyWearablesData.h"
 #include "wearables/wear/EyeLensWear.h"
+#include "wearables/wear/NewBornBabyWearablesData.h"
 #include "wearables/wear/GloveWear.h"
 #include "wearables/wear/HeadWear.h"
 #include "wearables/wear/MaskWear.h"
@@ -35,6 +38,7 @@ constexpr const char* kLensGlasses = "0de92bd62244aec9dd5f1f3ba970bb02";
 constexpr const char* kBlueLens = "c67d1ccbb395d67b1a916f9c9d614fde";
 constexpr const char* kBoyMouthSprite = "7addb58dadcf14d7d1d8067ff8e05955";
 constexpr const char* kOxygenMask = "bdfb5df55665fb5b0d1b12687ed15f46";
+constexpr const char* kPacifier = "8934b93315f3305e9f0d58d8e922162f";
 constexpr const char* kPinkLens = "e7136b60bc513b1dc4c5e831beca683f";
 
 class WearAndSkin : public CharacterRoomTest {
@@ -229,6 +233,37 @@ TEST_F(WearAndSkin, AnExpressionChangesEyesBrowsAndMouthAndTheResetBringsBackOnl
   // A GUID no catalogue holds shows the feature's own sprite.
   skin.ChangeExpressionSprites("", "", "ffffffffffffffffffffffffffffffff");
   EXPECT_EQ(skin.mouthHandler.renderers.front()->sprite(), mouth);
+}
+
+TEST_F(WearAndSkin, TheSmallerKindsReadTheirWearInAnyKeyOrderAndOnlyAsTheSlotsItemType) {
+  Game::NewBornBabyWearablesData newBorn;
+  newBorn.FromJSON(json::parse(R"({"bodyWear": {"guid": "none"}, "headWear": {"guid": "none"},
+                                    "pacifier": {"guid": "8934b93315f3305e9f0d58d8e922162f"}})"));
+  ASSERT_NE(newBorn.pacifierHandler.current.get(), nullptr);
+  EXPECT_TRUE(newBorn.pacifierHandler.IsPending());
+  const json written = newBorn.ToJSON(nullptr);
+  EXPECT_EQ(written["pacifier"]["guid"], kPacifier);
+  EXPECT_EQ(written["bodyWear"]["guid"], "none");
+  EXPECT_EQ(written.size(), 3u);
+
+  // A hat named where a pacifier belongs is not a pacifier.
+  Game::BabyWearablesData toddler;
+  toddler.FromJSON(json{{"pacifier", {{"guid", kHat}}}, {"eyeWear", {{"guid", kGlasses}}}});
+  EXPECT_EQ(toddler.pacifierHandler.current.get(), nullptr);
+  EXPECT_TRUE(toddler.eyeWearHandler.IsPending());
+  const json toddlerWear = toddler.ToJSON(nullptr);
+  for (const char* key : {"headWear", "pacifier", "eyeWear", "footWear", "bodyWear"})
+    EXPECT_TRUE(toddlerWear.contains(key)) << key;
+
+  // The small skin records keep what they are given and write null for the rest.
+  Game::NewBornSkinData skin;
+  EXPECT_FALSE(skin.hairHandler.hasBack);
+  skin.FromJSON(json{{"hairHandler", {{"foreHair", ""}, {"foreHairData", {{"Offset", 1}}}}}});
+  const json back = skin.ToJSON();
+  EXPECT_EQ(back["hairHandler"]["foreHairData"]["Offset"], 1);
+  EXPECT_FALSE(back["hairHandler"].contains("wig"));
+  EXPECT_TRUE(back["noseHandler"].is_null());
+  EXPECT_EQ(back.size(), 6u);
 }
 
 struct ColorCase {

@@ -6,10 +6,7 @@ namespace Game {
 
 void BabySkinData::Init(PaletteObject* owner) {
   character = owner;
-  bodyColorHandler.Init(owner);
-  eyeHandler.Init(owner);
-  mouthHandler.Init(owner);
-  eyebrowHandler.Init(owner);
+  SkinRecord::InitFeatures(owner, bodyColorHandler, eyeHandler, mouthHandler, eyebrowHandler);
 }
 
 nlohmann::json BabySkinData::ToJSON() {

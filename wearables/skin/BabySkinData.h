@@ -1,5 +1,6 @@
 #pragma once
-// A toddler's looks, saved as the "skin" value of its record.
+// A toddler's looks, saved as the "skin" value of its record. The new-born's
+// record is the same with front hair only.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"

@@ -1,31 +1,15 @@
 #pragma once
-// A new-born's looks (front hair only), saved as the "skin" value of its
-// customizable record.
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Math.h"
-#include "wearables/skin/BodyColorHandler.h"
-#include "wearables/skin/HairHandler.h"
-#include "wearables/skin/SpriteFeatureHandler.h"
+// A new-born's looks: the toddler's record with front hair only, saved as the
+// "skin" value of its customizable record.
+#include "wearables/skin/BabySkinData.h"
 
 namespace Game {
 
-class NewBornSkinData {
+class NewBornSkinData : public BabySkinData {
  public:
-  engine::Color hairColor = engine::Color::white();
-  engine::Color skinColor = engine::Color::white();
-  HairHandler hairHandler{false, false};
-  BodyColorHandler bodyColorHandler;
-  SpriteFeatureHandler mouthHandler{"mouth", false};
-  SpriteFeatureHandler eyeHandler{"eyeBall", false};
-  SpriteFeatureHandler noseHandler{"nose", true, engine::Color{0.5f, 0.5f, 0.5f, 1}};
-  SpriteFeatureHandler eyebrowHandler{"eyebrow", true};
-  engine::Ref<PaletteObject> character;
+  NewBornSkinData() { hairHandler.hasBack = false; }
 
-  void Init(PaletteObject* owner);
-  nlohmann::json ToJSON();
-  void FromJSON(const nlohmann::json& record);
-  void SerializeFields(engine::Fields& f);
+  engine::Color hairColor = engine::Color::white();
 };
 
 }  // namespace Game

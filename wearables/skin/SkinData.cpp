@@ -8,10 +8,7 @@ namespace Game {
 
 void SkinData::Init(CharacterBehaviour* owner) {
   character = owner;
-  bodyColorHandler.Init(owner);
-  eyeHandler.Init(owner);
-  mouthHandler.Init(owner);
-  eyebrowHandler.Init(owner);
+  SkinRecord::InitFeatures(owner, bodyColorHandler, eyeHandler, mouthHandler, eyebrowHandler);
   hairHandler.Init(owner);
 }
 

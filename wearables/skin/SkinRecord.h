@@ -29,6 +29,16 @@ void Optional(engine::Fields& f, const char* key, std::optional<H>& handler, H b
   Handler(f, key, *handler);
 }
 
+// Set-up of the features every kind initialises: body colour, eyes, mouth,
+// eyebrows, in that order.
+template <class Owner, class Body, class Feature>
+void InitFeatures(Owner* owner, Body& body, Feature& eye, Feature& mouth, Feature& brow) {
+  body.Init(owner);
+  eye.Init(owner);
+  mouth.Init(owner);
+  brow.Init(owner);
+}
+
 template <class Hair, class Body, class Feature>
 void Write(nlohmann::json& r, Hair& hair, Body& body, Feature& mouth, Feature& eye, Feature& nose, Feature& brow) {
   r["hairHandler"] = hair.ToJSON();

@@ -1,6 +1,7 @@
 #include "wearables/wear/BandAidWearHandler.h"
 
 #include "engine/scene/Fields.h"
+#include "wearables/wear/WearRecord.h"
 
 namespace Game {
 
@@ -19,11 +20,8 @@ bool BandAidWearHandler::Apply(IOSimple* item) {
 }
 
 bool BandAidWearHandler::OnRemoveExternally(IOSimple* item) {
-  for (auto& s : slots) {
-    if (s.current.get() != item) continue;
-    s.OnRemoveExternally(item);
-    return true;
-  }
+  for (auto& s : slots)
+    if (WearRecord::TakeOff(s, item)) return true;
   return false;
 }
 

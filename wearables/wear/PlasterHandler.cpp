@@ -1,6 +1,7 @@
 #include "wearables/wear/PlasterHandler.h"
 
 #include "engine/scene/Fields.h"
+#include "wearables/wear/WearRecord.h"
 
 namespace Game {
 
@@ -9,11 +10,8 @@ void PlasterHandler::Init(PaletteObject* owner) {
 }
 
 bool PlasterHandler::OnRemoveExternally(IOSimple* item) {
-  for (auto& p : places) {
-    if (p.current.get() != item) continue;
-    p.OnRemoveExternally(item);
-    return true;
-  }
+  for (auto& p : places)
+    if (WearRecord::TakeOff(p, item)) return true;
   return false;
 }
 
