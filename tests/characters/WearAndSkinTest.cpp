@@ -363,6 +363,10 @@ TEST_F(WearAndSkin, WhatIsWornAndTheLooksComeBackAfterTheRoomIsReopenedWithUnrea
   EXPECT_EQ(glasses->lensGuids[1], kBlueLens);
   EXPECT_NE(glasses->lensHolders[1]->sprite(), nullptr);
   EXPECT_EQ(glasses->lensHolders[0]->sprite(), nullptr);
+  // Drawn where the glasses anchor says, lenses over the frame.
+  const int anchorOrder = again->wearablesData.eyeWearHandler.anchor->sortingOrder();
+  EXPECT_EQ(glasses->Renderer()->sortingOrder(), anchorOrder);
+  EXPECT_GT(glasses->lensHolders[1]->sortingOrder(), anchorOrder);
   const engine::Color c = HeadColor(again);
   EXPECT_NEAR(c.b, 0.8f, 0.01f);
   EXPECT_NEAR(again->skinData.bodyColorHandler.trueSkinColor.g, 0.4f, 0.01f);

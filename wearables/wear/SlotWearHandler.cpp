@@ -51,7 +51,7 @@ bool SlotWearHandler::Apply(IOSimple* item) {
   if (a && !style.clearAnchorOnInit) a->SetSprite(nullptr);
   if (owner) {
     item->SetParent(owner, a ? a->transform() : nullptr);
-    if (engine::SpriteRenderer* r = item->Renderer()) r->SetSortingOrder(a ? a->sortingOrder() : r->sortingOrder());
+    if (a) TakeSortingOrder(item, a->sortingOrder());
     item->MoveTo(WornLocalPosition(item), WearCurve(item), true);
   }
   if (style.easeScale) item->SetLocalScaleLerped({1, 1, 1});
@@ -61,6 +61,16 @@ bool SlotWearHandler::Apply(IOSimple* item) {
   OnWorn(item);
   if (style.thought) CheckThought(style.thought);
   return true;
+}
+
+void SlotWearHandler::TakeSortingOrder(IOSimple* item, int order) {
+  engine::SpriteRenderer* main = item->Renderer();
+  if (!main) main = item->GetComponent<engine::SpriteRenderer>();
+  if (!main) return;
+  // Parts drawn over the item (lenses, straps) stay over it.
+  const int shift = order - main->sortingOrder();
+  for (engine::SpriteRenderer* r : item->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    r->SetSortingOrder(r->sortingOrder() + shift);
 }
 
 void SlotWearHandler::OnRemoveExternally(IOSimple* item) {

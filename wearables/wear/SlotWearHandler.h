@@ -68,6 +68,9 @@ class SlotWearHandler : public WearableHandler {
   // A template made live at set-up; a user-made item is delivered live and
   // used itself.
   virtual IOSimple* MakeLive(IOSimple* pending);
+  // The item's renderer takes the anchor's order; its other renderers keep
+  // their places relative to it.
+  static void TakeSortingOrder(IOSimple* item, int order);
   // Tests `thought` against the owner's current thought.
   void CheckThought(int thought) const;
 };
