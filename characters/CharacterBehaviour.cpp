@@ -14,7 +14,6 @@
 #include "characters/ICharacterPart.h"
 #include "characters/IGarment.h"
 #include "characters/ISicknessBehaviour.h"
-#include "characters/ISkinRecord.h"
 #include "characters/ISwayPart.h"
 #include "characters/ThoughtBehaviour.h"
 #include "core/InteractiveSystem.h"
@@ -77,8 +76,9 @@ void CharacterBehaviour::Init() {
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors(kReleaseKinds);
   SetAnimationOffset();
-  if (wearablesData) wearablesData->UpdateHandlers(this);
-  if (skinData) skinData->Init(this);
+  // After the states, so worn items and looks come on a prepared character.
+  wearablesData.UpdateHandlers(this);
+  skinData.Init(this);
   FindParts();
   const bool hasRecords = partsData.is_object() && !partsData.empty();
   for (ICharacterPart* part : parts) {
@@ -238,44 +238,16 @@ void CharacterBehaviour::LetHandsGo() {
 
 // --- things dropped on it ---
 
-bool CharacterBehaviour::WearSlotFor(Core::IObject* item, IWearRecord::Slot& slot) const {
-  using S = IWearRecord::Slot;
-  switch (item->id) {
-    case Core::ID::BANDAID: slot = S::BandAid; return true;
-    case Core::ID::EYE_WEAR: slot = S::EyeWear; return true;
-    case Core::ID::HEAD_WEAR: slot = S::HeadWear; return true;
-    case Core::ID::MASKWEAR: slot = S::MaskWear; return true;
-    case Core::ID::BODY_WEAR: slot = S::BodyWear; return true;
-    case Core::ID::FOOT_WEAR: slot = S::FootWear; return true;
-    case Core::ID::SALINEBAND: slot = S::SalineBand; return true;
-    case Core::ID::STETHOSCOPE: slot = S::Stethoscope; return true;
-    case Core::ID::PLASTER: slot = S::Plaster; return true;
-    case Core::ID::GLOVE: {
-      // The right hand first; the left when the right is gloved.
-      const IWearRecord* w = wearablesData.get();
-      if (!w) return false;
-      if (!w->Current(S::GloveRight)) slot = S::GloveRight;
-      else if (!w->Current(S::GloveLeft)) slot = S::GloveLeft;
-      else return false;
-      return true;
-    }
-    default: return false;
-  }
-}
-
 bool CharacterBehaviour::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || InPalette()) return false;
   if (interactee->id == Core::ID::MACHINEHANDLE) return HandleMachineHandle(interactee);
-  if (interactee->id == Core::ID::WIG) return skinData && skinData->ApplyWig(interactee);
-  if (interactee->id == Core::ID::HEAD_WEAR && dynamic_cast<IEBed*>(Parent())) return false;
   if (interactee->id == Core::ID::BODY_WEAR) {
     auto* stack = dynamic_cast<IOStack*>(interactee);
     if (stack && stack->IsChildStackPresent()) return false;
   }
-  IWearRecord::Slot slot;
-  if (!WearSlotFor(interactee, slot)) return false;
-  // Without a wear record it wears nothing; the item is left to the room.
-  return wearablesData && wearablesData->Apply(slot, interactee);
+  // The wear record routes by kind (a hat is refused in bed, gloves go
+  // right then left); anything it does not wear is refused.
+  return wearablesData.Apply(interactee);
 }
 
 bool CharacterBehaviour::HandleMachineHandle(Core::IObject* handle) {
@@ -328,27 +300,9 @@ void CharacterBehaviour::PutDownAtFeet(Core::IObject* item) {
 
 void CharacterBehaviour::OnChildRemoved(Core::IEntity* child) {
   PaletteObject::OnChildRemoved(child);
-  auto* item = dynamic_cast<Core::IObject*>(child);
-  if (!item) return;
-  if (item->id == Core::ID::WIG) {
-    if (skinData) skinData->OnWigRemovedExternally(item);
-    return;
-  }
-  IWearRecord* w = wearablesData.get();
-  if (!w) return;
-  using S = IWearRecord::Slot;
-  switch (item->id) {
-    // Garments and shoes are hidden children of their handlers: not reported.
-    case Core::ID::BODY_WEAR:
-    case Core::ID::FOOT_WEAR: return;
-    case Core::ID::GLOVE:
-      w->OnRemoveExternally(w->Current(S::GloveRight) == item ? S::GloveRight : S::GloveLeft, item);
-      return;
-    default: {
-      IWearRecord::Slot slot;
-      if (WearSlotFor(item, slot)) w->OnRemoveExternally(slot, item);
-    }
-  }
+  // Garments and shoes are hidden children of their handlers and never
+  // leave this way; everything else worn tells its handler.
+  wearablesData.OnRemoveExternally(child);
 }
 
 // --- palette ---
@@ -394,8 +348,8 @@ nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
     if (c && !r.is_null()) partRecords[c->GetName()] = std::move(r);
   }
   node["parts"] = std::move(partRecords);
-  if (wearablesData) node["wearables"] = wearablesData->ToJSON();
-  if (skinData) node["skin"] = skinData->ToJSON();
+  node["wearables"] = wearablesData.ToJSON(this);
+  node["skin"] = skinData.ToJSON();
   if (!thought) thought = GetComponent<ThoughtBehaviour>();
   if (ThoughtBehaviour* t = thought.get()) node["thoughtBehaviour"] = t->ToJSON();
   return node;
@@ -408,20 +362,19 @@ void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
   }
   auto get = [&node](const char* key) { return node.contains(key) ? node[key] : nlohmann::json(); };
   partsData = get("parts");
-  if (wearablesData) wearablesData->FromJSON(get("wearables"), this);
-  if (skinData) skinData->FromJSON(get("skin"));
+  wearablesData.FromJSON(get("wearables"), this);
+  if (node.contains("skin")) skinData.FromJSON(node["skin"]);
   if (!thought) thought = GetComponent<ThoughtBehaviour>();
   if (ThoughtBehaviour* t = thought.get(); t && node.contains("thoughtBehaviour")) t->FromJSON(node["thoughtBehaviour"]);
 }
 
 CustomizableData CharacterBehaviour::GetCustomizableData() {
   if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + NewGuidText();
-  if (wearablesData)
-    if (auto* garment = dynamic_cast<ICustomizable*>(wearablesData->Current(IWearRecord::Slot::BodyWear)))
-      CustomAssetManager::SaveCustomizable(garment);
+  if (auto* garment = dynamic_cast<ICustomizable*>(wearablesData.bodyWearHandler.current.get()))
+    CustomAssetManager::SaveCustomizable(garment);
   customizedData = nlohmann::json::object();
-  customizedData["wearables"] = wearablesData ? wearablesData->ToJSON() : nlohmann::json();
-  customizedData["skin"] = skinData ? skinData->ToJSON() : nlohmann::json();
+  customizedData["wearables"] = wearablesData.ToJSON(this);
+  customizedData["skin"] = skinData.ToJSON();
   customizedData["isLocked"] = false;
   customizedData["MannequinGuid"] = _mannequinGuid;
   CustomizableData data;
@@ -447,8 +400,8 @@ void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nloh
     }
   }
   auto get = [&node](const char* key) { return node.contains(key) ? node[key] : nlohmann::json(); };
-  if (wearablesData) wearablesData->FromJSON(get("wearables"), this);
-  if (skinData) skinData->FromJSON(get("skin"));
+  wearablesData.FromJSON(get("wearables"), this);
+  if (node.contains("skin")) skinData.FromJSON(node["skin"]);
   if (auto it = node.find("MannequinGuid"); it != node.end() && it->is_string()) _mannequinGuid = *it;
   if (engine::Collider2D* touch = TouchCollider()) touch->transform()->SetLocalScale({1, 1, 1});
 }
@@ -473,6 +426,8 @@ void CharacterBehaviour::SerializeFields(engine::Fields& f) {
   f.ref("thought", thought);
   f.ref("headCollider", headCollider);
   f.ref("eyeCollider", eyeCollider);
+  f.object("wearablesData", [this](engine::Fields& g) { wearablesData.SerializeFields(g); });
+  f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
 // --- animation ---

@@ -12,10 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/assets/ICustomizable.h"
-#include "characters/IWearRecord.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
 #include "engine/ui/Signal.h"
+#include "wearables/skin/SkinData.h"
+#include "wearables/wear/WearablesData.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -26,7 +27,6 @@ namespace Game {
 class PlayCharacterAnimation;
 class ThoughtBehaviour;
 class ICharacterPart;
-class ISkinRecord;
 class ISicknessBehaviour;
 class ISwayPart;
 
@@ -66,9 +66,6 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   engine::Ref<engine::BoxCollider2D> headCollider;
   engine::Ref<engine::BoxCollider2D> eyeCollider;
 
-  // --- records attached by the wear and skin frameworks (may be null) ---
-  std::shared_ptr<IWearRecord> wearablesData;
-  std::shared_ptr<ISkinRecord> skinData;
 
   // --- state ---
   // Found at set-up among the character's components.
@@ -105,6 +102,13 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void CheckForAnimationToPlay(PlayCharacterAnimation* anim);
   // Its animator (the settings' one, else the one on its object).
   engine::Animator* CharacterAnimator() const;
+
+  // What it wears and how it looks: authored with the character, restored
+  // from its record, set up once in Init.
+  WearablesData wearablesData;
+  SkinData skinData;
+  // The mouth hands a mask on here.
+  bool ApplyMaskWear(Core::IObject* mask) { return wearablesData.maskWearHandler.Apply(dynamic_cast<IOSimple*>(mask)); }
 
   void OnThoughtEnable();
   void OnThoughtDisable();
@@ -155,8 +159,6 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void SerializeFields(engine::Fields& f) override;
 
  protected:
-  // The handler slot a dropped item goes to; false for kinds it never wears.
-  bool WearSlotFor(Core::IObject* item, IWearRecord::Slot& slot) const;
   // Whatever the hands hold drops into the room.
   void LetHandsGo();
 

@@ -20,6 +20,13 @@
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "wearables/wear/EyeLensWear.h"
+#include "wearables/wear/GloveWear.h"
+#include "wearables/wear/HeadWear.h"
+#include "wearables/wear/IOPacifier.h"
+#include "wearables/wear/IOSalineBand.h"
+#include "wearables/wear/IOStethoscope.h"
+#include "wearables/wear/OxygenMask.h"
 
 namespace Game {
 
@@ -50,6 +57,16 @@ void RegisterCharacterComponents() {
   // Thoughts.
   Register<CharacterThoughtBubble>();
   TableAssetWithPreBuild::RegisterLoader<ThoughtBubbleScriptable>();
+  // Worn items.
+  Register<HeadWear>();
+  Register<EyeWear>();
+  Register<EyeLensWear>();
+  Register<MaskWear>();
+  Register<OxygenMask>();
+  Register<IOPacifier>();
+  Register<IOSalineBand>();
+  Register<IOStethoscope>();
+  Register<GloveWear>();
 }
 
 }  // namespace Game

@@ -72,6 +72,45 @@ class Fields {
     }
   }
 
+  // Visits the fields of a plain record embedded under `name` (an object in the file).
+  template <class Visit>
+  void object(const char* name, Visit&& visit) {
+    if (reading()) {
+      if (!has(name) || !node_[name].is_object()) return;
+      Fields inner(mode_, node_[name], refs_);
+      visit(inner);
+    } else {
+      nlohmann::json& n = node_[name];
+      n = nlohmann::json::object();
+      Fields inner(mode_, n, refs_);
+      visit(inner);
+    }
+  }
+
+  // Visits an array of plain records under `name`, each element's SerializeFields in turn.
+  template <class T>
+  void objects(const char* name, std::vector<T>& v) {
+    if (reading()) {
+      if (!has(name) || !node_[name].is_array()) return;
+      v.clear();
+      v.resize(node_[name].size());
+      for (size_t i = 0; i < v.size(); ++i) {
+        if (!node_[name][i].is_object()) continue;
+        Fields inner(mode_, node_[name][i], refs_);
+        v[i].SerializeFields(inner);
+      }
+    } else {
+      auto arr = nlohmann::json::array();
+      for (auto& e : v) {
+        nlohmann::json n = nlohmann::json::object();
+        Fields inner(mode_, n, refs_);
+        e.SerializeFields(inner);
+        arr.push_back(std::move(n));
+      }
+      node_[name] = std::move(arr);
+    }
+  }
+
   template <class T>
   void ref(const char* name, T*& ptr) {
     if (reading()) {

@@ -1,0 +1,14 @@
+#pragma once
+// A stethoscope (kind 520) hung round an adult's neck.
+#include "wearables/wear/WearableItem.h"
+
+namespace Game {
+
+class IOStethoscope : public WearableItem {
+  ENGINE_COMPONENT(IOStethoscope)
+
+ protected:
+  int Kind() const override { return Core::ID::STETHOSCOPE; }
+};
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+// The adult's saline band slot; wearing one treats the saline thought.
+#include "wearables/wear/SlotWearHandler.h"
+
+namespace Game {
+
+class SalineBandHandler : public SlotWearHandler {
+ protected:
+  SlotStyle Style() const override {
+    SlotStyle s;
+    s.clearAnchorOnInit = true;
+    s.dropOldOnlyWithOwner = true;
+    s.resetRotation = true;
+    s.thought = 28;  // Saline
+    return s;
+  }
+};
+
+}  // namespace Game
