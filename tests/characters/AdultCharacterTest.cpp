@@ -20,6 +20,7 @@
 #include "characters/IWearRecord.h"
 #include "characters/PregnantCharacter.h"
 #include "core/StateManager.h"
+#include "core/surfaces/IEGroundSurface.h"
 #include "core/samples/SampleObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/anim/Animator.h"
@@ -319,6 +320,38 @@ TEST_F(AdultRoom, ASeatedAdultIsSavedOnLeavingAndSeatedAgainOnReopening) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Parent(), chair);
   EXPECT_EQ(StateOf(again), "Sit");
+}
+
+TEST_F(AdultRoom, AnAdultStandingOnASurfaceIsPutBackOnItAfterReopening) {
+  constexpr const char* kStageGuid = "3fa04b5c6d7e8f90a1b2c3d4e5f60718";
+  auto makeStage = [this] {
+    engine::SceneObject* o = engine::SceneObject::Create("Stage");
+    o->transform()->SetParent(room->transform(), false);
+    o->transform()->SetPosition({3, -6.5f, 3});
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({3, 0.6f});
+    auto* stage = o->AddComponent<Core::IEGroundSurface>();
+    stage->prefabGuid = kStageGuid;
+    stage->handleCharacter = true;
+    stage->SetISystem(room);
+    return stage;
+  };
+  Core::IEGroundSurface* stage = makeStage();
+  // Feet just above the stage top.
+  CharacterBehaviour* girl = Adult(kGirl, stage->transform()->position() + Vector3{0, 1.3f, 0});
+  ASSERT_NE(girl, nullptr);
+  Seconds(0.5f);
+  ASSERT_EQ(girl->Parent(), stage);
+  const nlohmann::json record = girl->CurrentStateComponent()->ToJSON();
+  EXPECT_EQ(record, (nlohmann::json{{"name", "Stand"}, {"stand", kStageGuid}}));
+  LeaveRoom();
+
+  OpenRoom();
+  stage = makeStage();
+  Seconds(0.7f);
+  Game::PaletteObject* again = Placed(kGirl);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Parent(), stage);
+  EXPECT_EQ(StateOf(again), "Stand");
 }
 
 TEST_F(AdultRoom, CustomisedRecordKeepsOneGuidAndReadsTheCreatorsHeight) {
