@@ -29,6 +29,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "objects/IOStack.h"
 #include "creators/play/GameSystemHandler.h"
 
 using engine::Vector3;
@@ -60,6 +61,17 @@ class Garment : public engine::Component, public Game::IGarment {
  public:
   bool pregnancy = false;
   bool IsPregnancyCloth() const override { return pregnancy; }
+};
+
+// A garment that stacks (kind body wear).
+class StackingGarment : public Game::IOStack {
+  ENGINE_COMPONENT(StackingGarment)
+ public:
+  void Init() override {
+    IOStack::Init();
+    id = Core::ID::BODY_WEAR;
+    onReleaseFilter.AddInteractors({Core::ID::CHARACTER});
+  }
 };
 
 class AdultRoom : public CharacterRoomTest {
@@ -208,6 +220,30 @@ TEST_F(AdultRoom, InBedAHatIsRefusedAndFallsToItsFeet) {
   EXPECT_TRUE(boy->OnHandleInteractee(hat));
   ASSERT_EQ(wear->applied.size(), 1u);
   EXPECT_EQ(wear->applied[0].first, IWearRecord::Slot::HeadWear);
+}
+
+TEST_F(AdultRoom, AGarmentLetGoOverAStandingAdultStacksOnTheGarmentLyingBelow) {
+  CharacterBehaviour* girl = Adult(kGirl, {-2, -8.5f, 0});
+  ASSERT_NE(girl, nullptr);
+  Seconds(0.5f);
+  auto garment = [this](const char* name, Vector3 at) {
+    engine::SceneObject* o = engine::SceneObject::Create(name);
+    o->transform()->SetParent(room->transform(), false);
+    o->transform()->SetPosition(at);
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.3f});
+    auto* g = o->AddComponent<StackingGarment>();
+    g->SetISystem(room);
+    return g;
+  };
+  StackingGarment* lying = garment("Lying", {girl->Position().x, girl->Bottom() - 0.2f, 1});
+  StackingGarment* shirt = garment("Shirt", {6, -8.5f, 0});
+  Seconds(0.5f);
+  ASSERT_EQ(lying->Parent(), nullptr);
+  Drag(Centre(shirt), Centre(girl) + engine::Vector2{0, 0.5f - shirt->elevationOffset});
+  Seconds(0.5f);
+  EXPECT_EQ(shirt->Parent(), lying);
+  EXPECT_EQ(lying->GetStackedChild(), shirt);
+  EXPECT_TRUE(shirt->IsStacked());
 }
 
 TEST_F(AdultRoom, WearablesGoToTheirSlotsAndThePregnantOneWearsOnlyPregnancyCloths) {
