@@ -246,6 +246,38 @@ TEST_F(AdultRoom, AGarmentLetGoOverAStandingAdultStacksOnTheGarmentLyingBelow) {
   EXPECT_TRUE(shirt->IsStacked());
 }
 
+struct StopCase {
+  const char* label;
+  int kind;
+  float aboveFeet;  // where the item's bottom is let go, relative to the feet
+  bool stopped;
+};
+
+class StandingAdultStops : public AdultRoom, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StandingAdultStops, WhatItStopsFallsToJustBelowItsFeet) {
+  const StopCase& c = GetParam();
+  CharacterBehaviour* girl = Adult(kGirl, {-2, -8.5f, 0});
+  ASSERT_NE(girl, nullptr);
+  Seconds(0.5f);
+  const float feet = girl->Bottom();
+  Core::SampleObject* item = Item(c.kind, {-2, 0, 0});
+  item->SetPosition(item->PositionAfterSettingBottom(feet + c.aboveFeet));
+  const float before = item->Bottom();
+  EXPECT_EQ(girl->OnObstructInteractee(item), c.stopped);
+  Seconds(1.5f);
+  EXPECT_NEAR(item->Bottom(), c.stopped ? feet - 0.1f : before, 1e-3f);
+  // Taps go on to what lies behind.
+  EXPECT_FALSE(girl->OnTap({-2, -7}, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, StandingAdultStops,
+                         ::testing::Values(StopCase{"ToyAtChest", Core::ID::SIMPLE, 1.5f, true},
+                                           StopCase{"ToyBelowFeet", Core::ID::SIMPLE, -0.3f, false},
+                                           StopCase{"ToyCar", Core::ID::TOYCAR, 1.5f, false},
+                                           StopCase{"AnotherAdult", Core::ID::CHARACTER, 1.5f, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(AdultRoom, WearablesGoToTheirSlotsAndThePregnantOneWearsOnlyPregnancyCloths) {
   CharacterBehaviour* girl = Adult(kGirl, {-5, -8, 0});
   auto* mum = dynamic_cast<Game::PregnantCharacter*>(Adult(kPregnant, {5, -8, 0}));
