@@ -192,9 +192,13 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
   bool keepsHold = false;
   switch (interactor->id) {
     case Core::ID::BED:
-    case Core::ID::CHARACTER_PALETTE:
       OnTakenByBedOrPalette(interactor);
-      if (interactor->id == Core::ID::BED) OnThoughtDisable();
+      OnThoughtDisable();
+      break;
+    case Core::ID::CHARACTER_PALETTE:
+      // What it holds drops into the room before the palette takes it in.
+      PlaceInsidePalette();
+      OnTakenByBedOrPalette(interactor);
       break;
     case Core::ID::CHAIR:
     case Core::ID::SLIDE: {
