@@ -192,13 +192,9 @@ bool CharacterBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
   bool keepsHold = false;
   switch (interactor->id) {
     case Core::ID::BED:
-      OnTakenByBedOrPalette(interactor);
-      OnThoughtDisable();
-      break;
     case Core::ID::CHARACTER_PALETTE:
-      // What it holds drops into the room before the palette takes it in.
-      PlaceInsidePalette();
       OnTakenByBedOrPalette(interactor);
+      if (interactor->id == Core::ID::BED) OnThoughtDisable();
       break;
     case Core::ID::CHAIR:
     case Core::ID::SLIDE: {
