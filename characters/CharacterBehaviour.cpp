@@ -1,6 +1,7 @@
 #include "characters/CharacterBehaviour.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <random>
 
@@ -26,6 +27,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
@@ -265,13 +267,33 @@ bool CharacterBehaviour::OnObstructInteractee(Core::IObject* interactee) {
     PutDownAtFeet(interactee);
     return true;
   }
-  if (interactee->id == Core::ID::TOYCAR || interactee->id == Core::ID::CHARACTER) return false;
+  if (interactee->id == Core::ID::TOYCAR) return false;
+  if (interactee->id == Core::ID::BODY_WEAR && StackOnGarmentBelow(interactee)) return true;
+  if (interactee->id == Core::ID::CHARACTER) return false;
   if (interactee->Bottom() < bottom) return false;
   Core::InteractiveSystem* room = ISystem();
   Core::IEMainGround* ground = room ? room->mainGround.get() : nullptr;
   const float target = bottom - 0.1f;
   interactee->DropTo(target, ground ? ground->GetZOrder(target) : interactee->Position().z);
   return true;
+}
+
+bool CharacterBehaviour::StackOnGarmentBelow(Core::IObject* garment) {
+  Core::InteractiveSystem* room = ISystem();
+  if (!room) return false;
+  const engine::Vector3 from = garment->Position();
+  std::array<engine::RaycastHit2D, kGarmentRayHits> hits;
+  const int n = engine::Physics2D::RaycastNonAlloc({from.x, from.y}, {0, -1}, hits, kGarmentRayLength,
+                                                   engine::Layers::Mask("Layer_Interactable"));
+  const Core::IObject* toBeApplied =
+      wearablesData ? wearablesData->Current(IWearRecord::Slot::BodyWear) : nullptr;
+  for (int i = 0; i < n; ++i) {
+    auto* below = dynamic_cast<IOStack*>(room->GetIEntityByInstanceId(hits[static_cast<size_t>(i)].collider->GetInstanceID()));
+    if (!below || below == garment || below == toBeApplied || below->id != Core::ID::BODY_WEAR || below->IsStacked())
+      continue;
+    return below->OnHandleInteractee(garment);
+  }
+  return false;
 }
 
 void CharacterBehaviour::PutDownAtFeet(Core::IObject* item) {

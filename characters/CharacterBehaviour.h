@@ -45,6 +45,8 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   static constexpr float tiltForce = 75;
   // The head turns by this share of the body's lean.
   static constexpr float kHeadTiltShare = 0.8f;
+  static constexpr float kGarmentRayLength = 5;
+  static constexpr int kGarmentRayHits = 25;
   static constexpr const char* kCustomGuidPrefix = "CharacterBehaviour/";
   // The kinds a dropped adult may land on.
   static constexpr int kReleaseKinds[] = {
@@ -163,6 +165,9 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void LetHandsGo();
 
  private:
+  // A garment let go over a standing character goes onto the first loose
+  // garment lying below it (within kGarmentRayLength); true when it did.
+  bool StackOnGarmentBelow(Core::IObject* garment);
   // Puts a stopped item down at its feet and lets it settle there.
   void PutDownAtFeet(Core::IObject* item);
   void SetAnimationOffset();

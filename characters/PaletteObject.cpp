@@ -232,7 +232,7 @@ engine::Routine PaletteObject::RestorePlacement(std::string key) {
     for (int k : keys) {
       Core::IEntity* e = room->GetIEntityByInstanceId(k);
       if (!e || e == this || e->transform()->IsChildOf(transform())) continue;
-      if (e->GetPrefabGuidForStaticObject() != key) continue;
+      if (CharacterState::CheckingWrapper(e) != key) continue;
       // A match that is taken by someone else is passed over for the next.
       if (OnHandleInteractor(e)) co_return;
     }

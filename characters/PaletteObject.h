@@ -91,9 +91,10 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
 
   // True while a chair or bed holds it.
   bool IsSeatedOrInBed() const;
-  // After kRestoreDelay: unless already seated or in bed, the first entity of
-  // the room whose static-object key is `key` (and that takes it) gets it as
-  // if dropped there; otherwise it settles by an ordinary release.
+  // After kRestoreDelay: unless already seated or in bed, the first bed,
+  // chair or standing surface of the room matched by `key`
+  // (CharacterState::CheckingWrapper) that takes it gets it as if dropped
+  // there; otherwise it settles by an ordinary release.
   void RestorePlacementLater(const std::string& key);
   engine::Routine RestorePlacement(std::string key);
 

@@ -3,11 +3,12 @@
 // gives the characters still waiting in the palette a random one of three.
 #include <string>
 
+#include "characters/ISicknessBehaviour.h"
 #include "engine/core/Component.h"
 
 namespace Game {
 
-class CharacterWeirdBehaviour : public engine::Component {
+class CharacterWeirdBehaviour : public engine::Component, public ISicknessBehaviour {
   ENGINE_COMPONENT(CharacterWeirdBehaviour)
  public:
   static constexpr const char* kSicknesses[3] = {"Fever", "Cough", "TummyAche"};
@@ -23,6 +24,10 @@ class CharacterWeirdBehaviour : public engine::Component {
   // Every character of the loaded scenes still in the character palette
   // catches a random sickness (the clinic does this as it opens).
   static void SickenWaitingCharacters();
+
+  // True while its character is held by a finger.
+  bool isCharacterSelected = false;
+  void SetCharacterSelected(bool selected) override { isCharacterSelected = selected; }
 
   void SerializeFields(engine::Fields& f) override;
 };

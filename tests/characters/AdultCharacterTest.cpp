@@ -22,6 +22,7 @@
 #include "wearables/wear/HeadWear.h"
 #include "characters/PregnantCharacter.h"
 #include "core/StateManager.h"
+#include "core/surfaces/IEGroundSurface.h"
 #include "core/samples/SampleObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/anim/Animator.h"
@@ -30,6 +31,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "objects/IOStack.h"
 #include "creators/play/GameSystemHandler.h"
 
 using engine::Vector3;
@@ -42,6 +44,17 @@ class Garment : public engine::Component, public Game::IGarment {
  public:
   bool pregnancy = false;
   bool IsPregnancyCloth() const override { return pregnancy; }
+};
+
+// A garment that stacks (kind body wear).
+class StackingGarment : public Game::IOStack {
+  ENGINE_COMPONENT(StackingGarment)
+ public:
+  void Init() override {
+    IOStack::Init();
+    id = Core::ID::BODY_WEAR;
+    onReleaseFilter.AddInteractors({Core::ID::CHARACTER});
+  }
 };
 
 class AdultRoom : public CharacterRoomTest {
@@ -202,6 +215,62 @@ TEST_F(AdultRoom, InBedAHatIsRefusedAndFallsToItsFeet) {
   EXPECT_EQ(boy->wearablesData.headWearHandler.current.get(), hat);
 }
 
+TEST_F(AdultRoom, AGarmentLetGoOverAStandingAdultStacksOnTheGarmentLyingBelow) {
+  CharacterBehaviour* girl = Adult(kGirl, {-2, -8.5f, 0});
+  ASSERT_NE(girl, nullptr);
+  Seconds(0.5f);
+  auto garment = [this](const char* name, Vector3 at) {
+    engine::SceneObject* o = engine::SceneObject::Create(name);
+    o->transform()->SetParent(room->transform(), false);
+    o->transform()->SetPosition(at);
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.3f});
+    auto* g = o->AddComponent<StackingGarment>();
+    g->SetISystem(room);
+    return g;
+  };
+  StackingGarment* lying = garment("Lying", {girl->Position().x, girl->Bottom() - 0.2f, 1});
+  StackingGarment* shirt = garment("Shirt", {6, -8.5f, 0});
+  Seconds(0.5f);
+  ASSERT_EQ(lying->Parent(), nullptr);
+  Drag(Centre(shirt), Centre(girl) + engine::Vector2{0, 0.5f - shirt->elevationOffset});
+  Seconds(0.5f);
+  EXPECT_EQ(shirt->Parent(), lying);
+  EXPECT_EQ(lying->GetStackedChild(), shirt);
+  EXPECT_TRUE(shirt->IsStacked());
+}
+
+struct StopCase {
+  const char* label;
+  int kind;
+  float aboveFeet;  // where the item's bottom is let go, relative to the feet
+  bool stopped;
+};
+
+class StandingAdultStops : public AdultRoom, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StandingAdultStops, WhatItStopsFallsToJustBelowItsFeet) {
+  const StopCase& c = GetParam();
+  CharacterBehaviour* girl = Adult(kGirl, {-2, -8.5f, 0});
+  ASSERT_NE(girl, nullptr);
+  Seconds(0.5f);
+  const float feet = girl->Bottom();
+  Core::SampleObject* item = Item(c.kind, {-2, 0, 0});
+  item->SetPosition(item->PositionAfterSettingBottom(feet + c.aboveFeet));
+  const float before = item->Bottom();
+  EXPECT_EQ(girl->OnObstructInteractee(item), c.stopped);
+  Seconds(1.5f);
+  EXPECT_NEAR(item->Bottom(), c.stopped ? feet - 0.1f : before, 1e-3f);
+  // Taps go on to what lies behind.
+  EXPECT_FALSE(girl->OnTap({-2, -7}, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, StandingAdultStops,
+                         ::testing::Values(StopCase{"ToyAtChest", Core::ID::SIMPLE, 1.5f, true},
+                                           StopCase{"ToyBelowFeet", Core::ID::SIMPLE, -0.3f, false},
+                                           StopCase{"ToyCar", Core::ID::TOYCAR, 1.5f, false},
+                                           StopCase{"AnotherAdult", Core::ID::CHARACTER, 1.5f, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(AdultRoom, ThePregnantOneWearsOnlyPregnancyClothsAndUnknownKindsAreLeftToTheRoom) {
   CharacterBehaviour* girl = Adult(kGirl, {-5, -8, 0});
   auto* mum = dynamic_cast<Game::PregnantCharacter*>(Adult(kPregnant, {5, -8, 0}));
@@ -289,6 +358,38 @@ TEST_F(AdultRoom, ASeatedAdultIsSavedOnLeavingAndSeatedAgainOnReopening) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Parent(), chair);
   EXPECT_EQ(StateOf(again), "Sit");
+}
+
+TEST_F(AdultRoom, AnAdultStandingOnASurfaceIsPutBackOnItAfterReopening) {
+  constexpr const char* kStageGuid = "3fa04b5c6d7e8f90a1b2c3d4e5f60718";
+  auto makeStage = [this] {
+    engine::SceneObject* o = engine::SceneObject::Create("Stage");
+    o->transform()->SetParent(room->transform(), false);
+    o->transform()->SetPosition({3, -6.5f, 3});
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({3, 0.6f});
+    auto* stage = o->AddComponent<Core::IEGroundSurface>();
+    stage->prefabGuid = kStageGuid;
+    stage->handleCharacter = true;
+    stage->SetISystem(room);
+    return stage;
+  };
+  Core::IEGroundSurface* stage = makeStage();
+  // Feet just above the stage top.
+  CharacterBehaviour* girl = Adult(kGirl, stage->transform()->position() + Vector3{0, 1.3f, 0});
+  ASSERT_NE(girl, nullptr);
+  Seconds(0.5f);
+  ASSERT_EQ(girl->Parent(), stage);
+  const nlohmann::json record = girl->CurrentStateComponent()->ToJSON();
+  EXPECT_EQ(record, (nlohmann::json{{"name", "Stand"}, {"stand", kStageGuid}}));
+  LeaveRoom();
+
+  OpenRoom();
+  stage = makeStage();
+  Seconds(0.7f);
+  Game::PaletteObject* again = Placed(kGirl);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Parent(), stage);
+  EXPECT_EQ(StateOf(again), "Stand");
 }
 
 TEST_F(AdultRoom, CustomisedRecordKeepsOneGuidAndReadsTheCreatorsHeight) {
