@@ -285,8 +285,7 @@ bool CharacterBehaviour::StackOnGarmentBelow(Core::IObject* garment) {
   std::array<engine::RaycastHit2D, kGarmentRayHits> hits;
   const int n = engine::Physics2D::RaycastNonAlloc({from.x, from.y}, {0, -1}, hits, kGarmentRayLength,
                                                    engine::Layers::Mask("Layer_Interactable"));
-  const Core::IObject* toBeApplied =
-      wearablesData ? wearablesData->Current(IWearRecord::Slot::BodyWear) : nullptr;
+  const Core::IObject* toBeApplied = wearablesData.bodyWearHandler.current.get();
   for (int i = 0; i < n; ++i) {
     auto* below = dynamic_cast<IOStack*>(room->GetIEntityByInstanceId(hits[static_cast<size_t>(i)].collider->GetInstanceID()));
     if (!below || below == garment || below == toBeApplied || below->id != Core::ID::BODY_WEAR || below->IsStacked())
