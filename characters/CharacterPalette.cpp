@@ -45,9 +45,8 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
   }
   isLoading = true;
   SetISystem(iSystem);
-  database.Load(configData);
-  auto loaded = engine::Wait::Until([this] { return database.isLoaded; });
-  co_await loaded;
+  database = CharacterDatabase(this, configData);
+  co_await database.Load();
 
   if (engine::Camera* cam = iSystem->Camera()) transform()->SetParent(cam->transform(), false);
   transform()->SetLocalPosition({0, 0, 10});
@@ -55,7 +54,7 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
   tab = ISystemTab::GetSystemTab(iSystem);
   if (tab) tab->database = &database;
   if (handler) handler->SetCharacterPalette(tab.get(), this);
-  database.SetWorld(PP_JSONHelper::GetWorldName(configData), PP_JSONHelper::GetTownName(configData));
+  database.SetWorld(PP_JSONHelper::GetTownName(configData), PP_JSONHelper::GetWorldName(configData));
   selectedCategory = database.town == TownNames::PetShop ? "pets" : "characters";
   visibility = 0;
   camOffsetY = hiddenCamOffsetY;
@@ -69,11 +68,10 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
 void CharacterPalette::OnSceneUnload() {
   try {
     if (IsShowing == State::Visible) TogglePalette(State::Hidden);
-    database.Save();
-    if (tab) tab->Save();
+    database.SaveAll();
     if (handler)
       for (auto& ref : handler->PaletteObjects())
-        if (PaletteObject* o = ref.get()) database.ReturnToBuffer(o);
+        if (PaletteObject* o = ref.get()) database.PutInBuffer(o, false);
     handler = nullptr;
     if (SceneBuilder* sb = SceneBuilder::Instance(); sb && sb->characterPalette.get() == this)
       sb->characterPalette = nullptr;
@@ -143,7 +141,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
       return nullptr;
     }
   }
-  PaletteObject* o = database.MakeCharacter(assetGuid);
+  PaletteObject* o = database.GetCharacterByGuid<PaletteObject>(assetGuid);
   if (!o) return nullptr;
   o->transform()->SetParent(room->transform(), true);
   o->transform()->SetPosition(worldPos);
@@ -153,6 +151,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
   database.SaveCharacterState(o);
   // Let go where it was put, as at the end of a drag out of the strip.
   o->OnReleased();
+  ISystemTab::AddObjectTo(o, tab.get());
   if (tab) tab->SaveObjectData(o);
   return o;
 }
@@ -170,7 +169,7 @@ void CharacterPalette::TakeBack(PaletteObject* paletteObject) {
   }
   if (tab) tab->RemoveObjectFrom({key});
   database.SaveCharacterState(paletteObject);
-  database.ReturnToBuffer(paletteObject);
+  database.PutInBuffer(paletteObject, false);
 }
 
 bool CharacterPalette::OnHandleInteractee(Core::IObject* interactee) {
@@ -196,6 +195,7 @@ void CharacterPalette::SerializeFields(engine::Fields& f) {
   f.asset("closeSprite", closeSprite);
   f("showSound", showSound);
   f("hideSound", hideSound);
+  f.assets("data", data);
 }
 
 }  // namespace Game

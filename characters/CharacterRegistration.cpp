@@ -12,6 +12,7 @@
 #include "characters/PetBehaviour.h"
 #include "characters/PetCharacterState.h"
 #include "characters/ThoughtBehaviour.h"
+#include "characters/palette/CharacterPaletteData.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
@@ -33,6 +34,9 @@ void RegisterCharacterComponents() {
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();
+
+  // The palette's character database.
+  TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();
 }
 
 }  // namespace Game
