@@ -108,6 +108,11 @@ TEST_F(CharacterTabsTest, AFreshInstallOpensTheClinicWithItsAdultsAndTheHomeWith
   BootToTownMap();
   OpenClinic();
   ExpectStanding({kBoy, kGirl, kPregnant});
+  // The hospital's palette entries offer the same adults.
+  Game::CharacterDatabase& db = Palette()->database;
+  EXPECT_GE(db.data.size(), 4u);  // staff, patients, families and the creator's
+  EXPECT_EQ(db.GetTab(Game::CharacterDatabase::Male).characters, std::vector<std::string>{kBoy});
+  EXPECT_EQ(db.GetTab(Game::CharacterDatabase::Female).characters, (std::vector<std::string>{kGirl, kPregnant}));
   LeaveToTown();
   OpenHome();
   ExpectStanding({kGirl, kBoy});
