@@ -217,12 +217,8 @@ void CharacterDatabase::PutInBuffer(PaletteObject* character, bool destroy) {
 }
 
 void CharacterDatabase::SaveCharacterState(PaletteObject* paletteObject) {
-  if (!paletteObject) return;
-  const std::string key = paletteObject->PreferredGuid();
-  if (!StorageManager::IsSafeName(key)) {
-    engine::Log::Warning(paletteObject->GetName() + " has no usable GUID; its record is not kept");
-    return;
-  }
+  const std::string key = CharacterFile::KeyOf(paletteObject, "its record");
+  if (key.empty()) return;
   characterStatesData[key] = paletteObject->ToJSON(nlohmann::json::object());
 }
 

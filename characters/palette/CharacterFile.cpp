@@ -4,6 +4,7 @@
 
 #include "app/storage/ReadOperation.h"
 #include "app/storage/StorageManager.h"
+#include "characters/PaletteObject.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"
 
@@ -65,6 +66,14 @@ nlohmann::json CharacterFile::ReadNow(const std::string& file, Shape shape) {
     if (Accept(file, text.value_or(""), writable, shape, &out, &retry) || !retry) break;
   }
   return out;
+}
+
+std::string CharacterFile::KeyOf(const PaletteObject* character, const char* notKept) {
+  if (!character) return {};
+  std::string key = character->PreferredGuid();
+  if (StorageManager::IsSafeName(key)) return key;
+  engine::Log::Warning(character->GetName() + " has no usable GUID; " + notKept + " is not kept");
+  return {};
 }
 
 }  // namespace Game

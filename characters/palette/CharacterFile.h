@@ -12,6 +12,8 @@
 
 namespace Game {
 
+class PaletteObject;
+
 class CharacterFile {
  public:
   using Shape = nlohmann::json::value_t;
@@ -20,6 +22,9 @@ class CharacterFile {
   static engine::Routine Read(std::string file, Shape shape, nlohmann::json* out);
   // The same at once.
   static nlohmann::json ReadNow(const std::string& file, Shape shape);
+  // The character's key in the files (its preferred GUID), or "" (logged
+  // with what is not kept) when it is no usable storage name.
+  static std::string KeyOf(const PaletteObject* character, const char* notKept);
 
  private:
   // Judges one read: true with *out set when it is usable. `retry` tells

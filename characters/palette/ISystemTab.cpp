@@ -141,12 +141,8 @@ void ISystemTab::RemoveObjectFrom(const std::vector<std::string>& preferredGuids
 }
 
 void ISystemTab::SaveObjectData(PaletteObject* paletteObject) {
-  if (!paletteObject) return;
-  const std::string guid = paletteObject->PreferredGuid();
-  if (!StorageManager::IsSafeName(guid)) {
-    engine::Log::Warning(paletteObject->GetName() + " has no usable GUID; it is not kept in the tab");
-    return;
-  }
+  const std::string guid = CharacterFile::KeyOf(paletteObject, "its place in the tab");
+  if (guid.empty()) return;
   characters[guid] = paletteObject->GetSceneStateData();
 }
 
