@@ -46,9 +46,8 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
   }
   isLoading = true;
   SetISystem(iSystem);
-  database.Load(configData);
-  auto loaded = engine::Wait::Until([this] { return database.isLoaded; });
-  co_await loaded;
+  database = CharacterDatabase(this, configData);
+  co_await database.Load();
 
   if (engine::Camera* cam = iSystem->Camera()) transform()->SetParent(cam->transform(), false);
   transform()->SetLocalPosition({0, 0, 10});
@@ -56,7 +55,7 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
   tab = ISystemTab::GetSystemTab(iSystem);
   if (tab) tab->database = &database;
   if (handler) handler->SetCharacterPalette(tab.get(), this);
-  database.SetWorld(PP_JSONHelper::GetWorldName(configData), PP_JSONHelper::GetTownName(configData));
+  database.SetWorld(PP_JSONHelper::GetTownName(configData), PP_JSONHelper::GetWorldName(configData));
   selectedCategory = database.town == TownNames::PetShop ? "pets" : "characters";
   visibility = 0;
   camOffsetY = hiddenCamOffsetY;
@@ -70,11 +69,10 @@ engine::Routine CharacterPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
 void CharacterPalette::OnSceneUnload() {
   try {
     if (IsShowing == State::Visible) TogglePalette(State::Hidden);
-    database.Save();
-    if (tab) tab->Save();
+    database.SaveAll();
     if (handler)
       for (auto& ref : handler->PaletteObjects())
-        if (PaletteObject* o = ref.get()) database.ReturnToBuffer(o);
+        if (PaletteObject* o = ref.get()) database.PutInBuffer(o, false);
     handler = nullptr;
     if (SceneBuilder* sb = SceneBuilder::Instance(); sb && sb->characterPalette.get() == this)
       sb->characterPalette = nullptr;
@@ -144,7 +142,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
       return nullptr;
     }
   }
-  PaletteObject* o = database.MakeCharacter(assetGuid);
+  PaletteObject* o = database.GetCharacterByGuid<PaletteObject>(assetGuid);
   if (!o) return nullptr;
   o->transform()->SetParent(room->transform(), true);
   o->transform()->SetPosition(worldPos);
@@ -155,6 +153,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
   // Let go where it was put, as at the end of a drag out of the strip.
   o->OnReleased();
   if (auto* thought = o->GetComponent<ThoughtBehaviour>(); thought && thought->Owner()) thought->CheckAndSpawnThought();
+  ISystemTab::AddObjectTo(o, tab.get());
   if (tab) tab->SaveObjectData(o);
   return o;
 }
@@ -176,7 +175,7 @@ void CharacterPalette::TakeBack(PaletteObject* paletteObject) {
     thought->OnThoughtDisable();
   }
   database.SaveCharacterState(paletteObject);
-  database.ReturnToBuffer(paletteObject);
+  database.PutInBuffer(paletteObject, false);
 }
 
 bool CharacterPalette::OnHandleInteractee(Core::IObject* interactee) {
@@ -202,6 +201,7 @@ void CharacterPalette::SerializeFields(engine::Fields& f) {
   f.asset("closeSprite", closeSprite);
   f("showSound", showSound);
   f("hideSound", hideSound);
+  f.assets("data", data);
 }
 
 }  // namespace Game

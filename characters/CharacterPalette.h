@@ -8,8 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/CharacterDatabase.h"
-#include "characters/ISystemTab.h"
+#include "characters/palette/CharacterDatabase.h"
+#include "characters/palette/CharacterPaletteData.h"
+#include "characters/palette/ISystemTab.h"
 #include "app/PaletteState.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
@@ -46,6 +47,8 @@ class CharacterPalette : public Core::IObject {
   std::shared_ptr<engine::Sprite> closeSprite;
   std::string showSound = "Palette Open";
   std::string hideSound = "Palette Close";
+  // The palette entries of the towns and worlds (the database's categories).
+  std::vector<std::shared_ptr<CharacterPaletteData>> data;
 
   // --- state ---
   Core::Palette::State IsShowing = Core::Palette::State::NA;
@@ -54,7 +57,7 @@ class CharacterPalette : public Core::IObject {
   float camOffsetY = 0;
   bool isLoading = false;
   CharacterDatabase database;
-  std::unique_ptr<ISystemTab> tab;
+  std::shared_ptr<ISystemTab> tab;
   // The room's play mode, while the palette is in a room that has one.
   ICharacterPaletteHost* handler = nullptr;
   // The category opened last ("pets" in the pet-shop town).

@@ -19,6 +19,7 @@
 #include "characters/PregnantCharacter.h"
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
+#include "characters/palette/CharacterPaletteData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "wearables/wear/EyeLensWear.h"
 #include "wearables/wear/GloveWear.h"
@@ -67,6 +68,9 @@ void RegisterCharacterComponents() {
   Register<IOSalineBand>();
   Register<IOStethoscope>();
   Register<GloveWear>();
+
+  // The palette's character database.
+  TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();
 }
 
 }  // namespace Game

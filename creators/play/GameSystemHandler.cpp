@@ -10,7 +10,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
-#include "characters/ISystemTab.h"
+#include "characters/palette/ISystemTab.h"
 #include "characters/PaletteObject.h"
 #include "core/IEntity.h"
 #include "core/IOScrollingObject.h"

@@ -46,6 +46,8 @@ class ExtremeRoomTest : public AppShellTest {
   // What the room looks like is not under test here: its camera is turned
   // off, or drawing thousands of objects each frame would make it slow.
   void StartOpeningHome() {
+    // Without the home's characters: only the room file's objects are counted.
+    ASSERT_TRUE(Game::StorageManager::Write("SystemTabs.json", "{}"));
     Game::GameManager::LoadScene("ModernHome01", HomeConfig());
     ASSERT_TRUE(RunUntil([&] { return Room() && Room()->IsRoomLoading() && Room()->sceneId == kHome; }));
     if (engine::Camera* cam = Room()->Camera()) cam->SetEnabled(false);

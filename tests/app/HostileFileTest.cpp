@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoomFileCase{"OverSixteenMegabytes", kRoomFile.c_str(),
                      [] { return R"({"items": [], "pad": ")" + std::string(17u << 20, 'a') + "\"}"; }, false},
         RoomFileCase{"PaletteRecordNested60000Deep", "CharacterPalette.json",
-                     [] { return R"({"characters": {"abc": {"deep": )" + Nested(60000) + "}}}"; }, true},
+                     [] { return R"({"abc": {"deep": )" + Nested(60000) + "}}"; }, true},
         RoomFileCase{"TabsUnknownKeyNested100000Deep", kTabs,
                      [] { return R"({"premade_rooms/ModernHome01": {}, "later": )" + Nested(100000) + "}"; }, true},
         RoomFileCase{"TabsNotAnObject", kTabs, [] { return std::string("[1, 2]"); }, true},
-        RoomFileCase{"PaletteWithoutRecords", "CharacterPalette.json", [] { return std::string(R"({"x": 1})"); },
+        RoomFileCase{"PaletteNotAnObject", "CharacterPalette.json", [] { return std::string(R"([{"x": 1}])"); },
                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 

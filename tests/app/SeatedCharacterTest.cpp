@@ -9,7 +9,7 @@
 #include "app/assets/AssetLoader.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterPalette.h"
-#include "characters/ISystemTab.h"
+#include "characters/palette/ISystemTab.h"
 #include "characters/PaletteObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"

@@ -2,6 +2,8 @@
 // makes the buildings tappable, back zooms out and then asks about exiting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 
 #include "AppShellFixture.h"
@@ -98,9 +100,13 @@ TEST_F(TownMapTest, TheVersionResetDeletesItsThreeFilesOnce) {
     for (const auto& f : reset) ASSERT_TRUE(Game::StorageManager::Write(f, "{}"));
     ASSERT_TRUE(Game::StorageManager::Write("premade_rooms/Clinic.json", R"({"items":[]})"));
   };
+  // The writable files: a packaged default of the same name may stand behind one.
+  auto written = [](const std::string& f) {
+    return std::filesystem::is_regular_file(Game::StorageManager::ExternalLocation() + f);
+  };
   writeAll();
   BootToTownMap();
-  for (const auto& f : reset) EXPECT_FALSE(Game::StorageManager::IsFileExist(f)) << f;
+  for (const auto& f : reset) EXPECT_FALSE(written(f)) << f;
   EXPECT_TRUE(Game::StorageManager::IsFileExist("premade_rooms/Clinic.json"));
   EXPECT_EQ(engine::PlayerPrefs::GetInt("ForceReset" + engine::Application::version(), -1), 1);
 
@@ -111,12 +117,12 @@ TEST_F(TownMapTest, TheVersionResetDeletesItsThreeFilesOnce) {
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   EXPECT_FALSE(Game::SelectionScenePlayBtn::ForceResetOnce());
-  for (const auto& f : reset) EXPECT_TRUE(Game::StorageManager::IsFileExist(f)) << f;
+  for (const auto& f : reset) EXPECT_TRUE(written(f)) << f;
 
   // Another version (another key) resets again.
   engine::PlayerPrefs::DeleteKey("ForceReset" + engine::Application::version());
   EXPECT_TRUE(Game::SelectionScenePlayBtn::ForceResetOnce());
-  for (const auto& f : reset) EXPECT_FALSE(Game::StorageManager::IsFileExist(f)) << f;
+  for (const auto& f : reset) EXPECT_FALSE(written(f)) << f;
 }
 
 TEST_F(TownMapTest, OnlyWebLinksAreOpened) {

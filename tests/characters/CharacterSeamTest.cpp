@@ -12,7 +12,7 @@
 #include "CharacterRoomFixture.h"
 #include "app/storage/StorageManager.h"
 #include "characters/CharacterState.h"
-#include "characters/ISystemTab.h"
+#include "characters/palette/ISystemTab.h"
 #include "core/StateManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "objects/IEBed.h"
@@ -184,8 +184,8 @@ TEST_F(CharacterSeam, TabAndRecordsRoundTripThroughTheirFiles) {
   EXPECT_EQ(mine.size(), 2u);
   EXPECT_EQ(mine[kGirl]["CharacterState"]["name"], "Stand");
   EXPECT_TRUE(mine[kPuppy].contains("pos"));
-  const nlohmann::json records = ReadStorage(Game::CharacterDatabase::CHARACTER_FILE);
-  EXPECT_EQ(records["characters"][kGirl]["guid"], kGirl);
+  const nlohmann::json records = ReadStorage(Game::CharacterDatabase::CHARACTER_DATA_FILE);
+  EXPECT_EQ(records[kGirl]["guid"], kGirl);
 
   OpenRoom();
   PaletteObject* p2 = Placed(kGirl);

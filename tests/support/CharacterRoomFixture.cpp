@@ -46,7 +46,8 @@ void CharacterRoomTest::OpenRoom(const std::string& scene) {
   nlohmann::json config = room->_configData;
   config["townName"] = "Hospital";
   palette->StartCoroutine(palette->OnSceneLoaded(room, config));
-  Frames(2);
+  // Its files are read over a few frames.
+  for (int i = 0; i < 30 && palette->isLoading; ++i) Frames(1);
   ASSERT_FALSE(palette->isLoading);
   ASSERT_NE(palette->tab, nullptr);
   // The handler asks the tab for its characters; asking again finds them

@@ -1,0 +1,204 @@
+#include "characters/palette/ISystemTab.h"
+
+#include <algorithm>
+
+#include "app/config/TownNames.h"
+#include "app/storage/StorageManager.h"
+#include "characters/PaletteObject.h"
+#include "characters/palette/CharacterDatabase.h"
+#include "characters/palette/CharacterFile.h"
+#include "core/InteractiveSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+namespace Game {
+
+namespace {
+const char* const kCharacters = "characters";
+const char* const kObjects = "Objects";
+
+using TabList = std::vector<std::pair<std::string, std::shared_ptr<ISystemTab>>>;
+
+TabList& Tabs() {
+  static TabList tabs;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    // A fresh world (an app restart in tests) starts without tabs.
+    engine::World::Get().AddResetHook([] { Tabs().clear(); });
+  }
+  return tabs;
+}
+
+bool IsPortalKey(const std::string& key) { return key == ISystemTab::PORTAL_KEY || key == ISystemTab::PetShopPortalKey(); }
+
+// An already-present palette object with this key (a chair restores a
+// new-born with the room), so the tab does not make a second one.
+PaletteObject* FindInRoom(Core::InteractiveSystem* room, const std::string& key) {
+  if (!room) return nullptr;
+  for (const auto& [k, e] : room->iEntities) {
+    auto* o = dynamic_cast<PaletteObject*>(e);
+    if (o && o->isActiveAndEnabled() && o->PreferredGuid() == key) return o;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::string ISystemTab::PetShopPortalKey() { return ToString(TownNames::PetShop) + PORTAL_KEY; }
+
+ISystemTab::ISystemTab(const nlohmann::json& data, const std::string& key) {
+  const std::string where = key.empty() ? std::string(SYSTEM_TABS_FILE) : std::string(SYSTEM_TABS_FILE) + " (" + key + ")";
+  if (!data.is_object()) {
+    engine::Log::Warning(where + ": the tab is not an object; it starts empty");
+    return;
+  }
+  if (auto it = data.find(kCharacters); it != data.end()) {
+    if (!it->is_object()) {
+      engine::Log::Warning(where + ": \"characters\" is not an object; the tab starts empty");
+    } else {
+      for (const auto& [guid, state] : it->items()) {
+        if (!StorageManager::IsSafeName(guid)) {
+          engine::Log::Warning(where + ": skipped the character \"" + guid + "\"");
+          continue;
+        }
+        characters[guid] = state;
+      }
+    }
+  }
+  if (auto it = data.find(kObjects); it != data.end() && it->is_object()) portalObj = *it;
+}
+
+const std::vector<std::pair<std::string, std::shared_ptr<ISystemTab>>>& ISystemTab::Registry() { return Tabs(); }
+
+void ISystemTab::Replace(const nlohmann::json& root) {
+  TabList fresh;
+  for (const auto& [key, member] : root.items()) {
+    // Tab keys are scene ids, which name the room files too.
+    if (!StorageManager::IsSafeName(key)) {
+      engine::Log::Warning(std::string(SYSTEM_TABS_FILE) + ": skipped the tab \"" + key + "\"");
+      continue;
+    }
+    fresh.emplace_back(key, std::make_shared<ISystemTab>(member, key));
+  }
+  Tabs() = std::move(fresh);
+}
+
+engine::Routine ISystemTab::Init() {
+  auto root = std::make_shared<nlohmann::json>();
+  co_await CharacterFile::Read(SYSTEM_TABS_FILE, CharacterFile::Shape::object, root.get());
+  Replace(*root);
+}
+
+void ISystemTab::Reset() {
+  Tabs().clear();
+  Replace(CharacterFile::ReadNow(SYSTEM_TABS_FILE, CharacterFile::Shape::object));
+}
+
+std::shared_ptr<ISystemTab> ISystemTab::Find(const std::string& key) {
+  for (auto& [k, tab] : Tabs())
+    if (k == key) return tab;
+  return nullptr;
+}
+
+std::shared_ptr<ISystemTab> ISystemTab::GetSystemTab(const std::string& sceneId) {
+  if (sceneId.empty()) return std::make_shared<ISystemTab>();
+  if (auto tab = Find(sceneId)) return tab;
+  if (!StorageManager::IsSafeName(sceneId)) {
+    engine::Log::Warning("Room \"" + sceneId + "\" has no usable scene id; its tab is not kept");
+    return std::make_shared<ISystemTab>();
+  }
+  auto tab = std::make_shared<ISystemTab>();
+  Tabs().emplace_back(sceneId, tab);
+  return tab;
+}
+
+std::shared_ptr<ISystemTab> ISystemTab::GetSystemTab(Core::InteractiveSystem* iSystem) {
+  auto tab = GetSystemTab(iSystem ? iSystem->sceneId : std::string());
+  tab->ISystem = iSystem;
+  return tab;
+}
+
+void ISystemTab::AddObjectTo(PaletteObject* paletteObject, ISystemTab* newTab) {
+  if (!newTab || !paletteObject) return;
+  const std::string guid = paletteObject->PreferredGuid();
+  if (!StorageManager::IsSafeName(guid)) return;
+  newTab->characters[guid] = nlohmann::json::object();
+  for (auto& [key, tab] : Tabs()) {
+    if (tab.get() == newTab || !tab->characters.contains(guid)) continue;
+    tab->characters.erase(guid);
+    engine::Log::Info("Removed character " + paletteObject->GetName() + " from " + key);
+    break;
+  }
+}
+
+void ISystemTab::RemoveObjectFrom(PaletteObject* paletteObject, ISystemTab* newTab) {
+  if (newTab && paletteObject) newTab->characters.erase(paletteObject->PreferredGuid());
+}
+
+void ISystemTab::RemoveObjectFrom(const std::vector<std::string>& preferredGuids) {
+  for (const std::string& g : preferredGuids) characters.erase(g);
+}
+
+void ISystemTab::SaveObjectData(PaletteObject* paletteObject) {
+  const std::string guid = CharacterFile::KeyOf(paletteObject, "its place in the tab");
+  if (guid.empty()) return;
+  characters[guid] = paletteObject->GetSceneStateData();
+}
+
+void ISystemTab::AddPortalObj(const nlohmann::json& node) {
+  portalObj = node.is_object() ? node : nlohmann::json::object();
+}
+
+std::vector<PaletteObject*> ISystemTab::ApplyPlacement() {
+  std::vector<PaletteObject*> placed;
+  if (!ISystem) return placed;
+  if (!database) {
+    engine::Log::Warning("The tab of " + ISystem->sceneId + " has no character database; nothing is placed");
+    return placed;
+  }
+  for (const auto& [guid, state] : characters.items()) {
+    if (PaletteObject* present = FindInRoom(ISystem, guid)) {
+      placed.push_back(present);
+      continue;
+    }
+    PaletteObject* o = database->GetCharacterByGuid<PaletteObject>(guid);
+    // Logged by the database; the entry stays for a later version that has it.
+    if (!o) continue;
+    o->transform()->SetParent(ISystem->transform(), true);
+    o->gameObject()->SetActive(true);
+    o->SetISystem(ISystem);
+    o->SetSceneStateData(state);
+    placed.push_back(o);
+  }
+  // Portal arrivals come out of the room's portal; a room without one
+  // leaves them waiting in the portal tab.
+  return placed;
+}
+
+bool ISystemTab::SaveAll() {
+  // A character that came out of a portal and stands in a room too is kept
+  // in the portal tab only, so it is never made twice.
+  for (auto& [key, tab] : Tabs()) {
+    if (IsPortalKey(key)) continue;
+    std::vector<std::string> shared;
+    for (const std::string& portalKey : {std::string(PORTAL_KEY), PetShopPortalKey()}) {
+      auto portal = Find(portalKey);
+      if (!portal) continue;
+      for (const auto& [guid, state] : tab->characters.items())
+        if (portal->characters.contains(guid)) shared.push_back(guid);
+    }
+    for (const std::string& guid : shared) {
+      if (tab->characters.erase(guid)) engine::Log::Info("Removed character " + guid + " from " + key);
+    }
+  }
+  nlohmann::json root = nlohmann::json::object();
+  for (auto& [key, tab] : Tabs()) {
+    nlohmann::json member = {{kCharacters, tab->characters}};
+    if (IsPortalKey(key)) member[kObjects] = tab->portalObj;
+    root[key] = std::move(member);
+  }
+  return StorageManager::Write(SYSTEM_TABS_FILE, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace Game
