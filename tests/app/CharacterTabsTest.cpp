@@ -34,7 +34,6 @@ constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
 // Test stand-ins.
-constexpr const char* kPatient = "b8fdacc566beb31c84a8106ffdc7f151";
 constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 
 constexpr const char* kClinic = "premade_rooms/Clinic";
@@ -129,9 +128,12 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
     for (auto* c : Room()->GetComponentsInChildren<Game::IOChair>(true))
       if (c->GetName() == "WaitingChair") chair = c;
   ASSERT_NE(chair, nullptr);
-  ASSERT_NE(Palette()->PlaceCharacter(kPatient, chair->Position() + engine::Vector3{0, 0.5f, 0}), nullptr);
+  // The pregnant adult stands in the clinic already: back to the palette, then onto the chair.
+  ASSERT_NE(Placed(kPregnant), nullptr);
+  Palette()->TakeBack(Placed(kPregnant));
+  ASSERT_NE(Palette()->PlaceCharacter(kPregnant, chair->Position() + engine::Vector3{0, 0.5f, 0}), nullptr);
   Seconds(1.0);
-  ASSERT_EQ(Placed(kPatient)->CurrentStateName(), "Sit");
+  ASSERT_EQ(Placed(kPregnant)->CurrentStateName(), "Sit");
   const std::string chairKey = chair->GetPrefabGuidForStaticObject();
   LeaveToTown();
 
@@ -146,19 +148,19 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
   json tabs = Tabs();
   json& clinic = tabs[kClinic]["characters"];
   json& home = tabs[kHome]["characters"];
-  EXPECT_EQ(clinic[kPatient]["CharacterState"]["currentState"], "Sit");
-  EXPECT_EQ(clinic[kPatient]["CharacterState"]["chair"], chairKey);
+  EXPECT_EQ(clinic[kPregnant]["CharacterState"]["currentState"], "Sit");
+  EXPECT_EQ(clinic[kPregnant]["CharacterState"]["chair"], chairKey);
   EXPECT_TRUE(home[kPuppy].contains("pos"));
   EXPECT_FALSE(clinic.contains(kPuppy));
-  EXPECT_FALSE(home.contains(kPatient));
+  EXPECT_FALSE(home.contains(kPregnant));
   const json records = Game::StorageManager::ReadJsonNow(Game::CharacterDatabase::CHARACTER_DATA_FILE, nullptr);
-  EXPECT_EQ(records[kPatient]["guid"], kPatient);
+  EXPECT_EQ(records[kPregnant]["guid"], kPregnant);
   EXPECT_EQ(records[kPuppy]["guid"], kPuppy);
 
   Restart();
   OpenClinic();
   Seconds(1.0);
-  Game::PaletteObject* patient = Placed(kPatient);
+  Game::PaletteObject* patient = Placed(kPregnant);
   ASSERT_NE(patient, nullptr);
   EXPECT_EQ(patient->CurrentStateName(), "Sit");
   ASSERT_NE(patient->Parent(), nullptr);
@@ -174,7 +176,7 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
   EXPECT_EQ(puppy->CurrentStateName(), puppyState);
   EXPECT_NEAR(puppy->Position().x, puppyAt.x, 1e-3);
   EXPECT_NEAR(puppy->Position().y, puppyAt.y, 1e-3);
-  EXPECT_EQ(Placed(kPatient), nullptr);
+  EXPECT_EQ(Placed(kPregnant), nullptr);
 }
 
 class PortalTabTest : public CharacterTabsTest, public ::testing::WithParamInterface<const char*> {};
@@ -184,23 +186,23 @@ TEST_P(PortalTabTest, ARoomsTabNeverSharesACharacterWithAPortalTabAfterSaving) {
   const json hold = {{"pos", {3.0, -8.0, 8.5}}, {"CharacterState", {{"name", "Stand"}, {"currentState", "Stand"}}}};
   const json portalObjects = {{"liftLoad", {{"stretcher", true}}}};
   json tabs = json::object();
-  tabs[kClinic]["characters"] = {{kPatient, hold}, {kBoy, hold}};
-  tabs[portalKey] = {{"characters", {{kPatient, json::object()}}}, {"Objects", portalObjects}};
+  tabs[kClinic]["characters"] = {{kPregnant, hold}, {kBoy, hold}};
+  tabs[portalKey] = {{"characters", {{kPregnant, json::object()}}}, {"Objects", portalObjects}};
   VersionResetDone();
   ASSERT_TRUE(Game::StorageManager::Write(kTabs, tabs.dump()));
   BootToTownMap();
   OpenClinic();
-  ASSERT_NE(Placed(kPatient), nullptr);
+  ASSERT_NE(Placed(kPregnant), nullptr);
   LeaveToTown();
 
   json saved = Tabs();
   ASSERT_TRUE(saved.is_object());
-  EXPECT_FALSE(saved[kClinic]["characters"].contains(kPatient));
+  EXPECT_FALSE(saved[kClinic]["characters"].contains(kPregnant));
   EXPECT_TRUE(saved[kClinic]["characters"].contains(kBoy));
-  EXPECT_TRUE(saved[portalKey]["characters"].contains(kPatient));
+  EXPECT_TRUE(saved[portalKey]["characters"].contains(kPregnant));
   EXPECT_EQ(saved[portalKey]["Objects"], portalObjects);
   EXPECT_FALSE(saved[kClinic].contains("Objects"));
-  EXPECT_TRUE(log.Contains(std::string("Removed character ") + kPatient + " from " + kClinic));
+  EXPECT_TRUE(log.Contains(std::string("Removed character ") + kPregnant + " from " + kClinic));
   for (const auto& [key, tab] : saved.items()) {
     if (key == "Portal" || key == "PetShopPortal") continue;
     for (const auto& [guid, state] : tab["characters"].items())

@@ -16,7 +16,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterState.h"
 #include "characters/IGarment.h"
-#include "characters/ISystemTab.h"
+#include "characters/palette/ISystemTab.h"
 #include "app/assets/AssetLoader.h"
 #include "objects/IOSimple.h"
 #include "wearables/wear/HeadWear.h"
@@ -336,11 +336,10 @@ TEST_F(AdultRoom, ASeatedAdultIsSavedOnLeavingAndSeatedAgainOnReopening) {
   LeaveRoom();
 
   const nlohmann::json records =
-      Game::StorageManager::ReadJsonNow(Game::CharacterDatabase::CHARACTER_FILE, nlohmann::json());
-  const nlohmann::json& record = records["characters"][kBoy];
+      Game::StorageManager::ReadJsonNow(Game::CharacterDatabase::CHARACTER_DATA_FILE, nlohmann::json());
+  const nlohmann::json& record = records[kBoy];
   std::set<std::string> keys;
   for (auto it = record.begin(); it != record.end(); ++it) keys.insert(it.key());
-  // No wear or skin record is attached to the shipped adults yet.
   EXPECT_EQ(keys, (std::set<std::string>{"name", "path", "guid", "pos", "rot", "parts", "wearables", "skin", "thoughtBehaviour"}));
   EXPECT_EQ(record["guid"], kBoy);
   EXPECT_EQ(record["path"], "prefabs/characters/adults/Boy.json");

@@ -75,9 +75,11 @@ TEST_F(Thoughts, WaitIsDrawnFromSixtyToTwoHundredNinetyNineSeconds) {
     ASSERT_NE(t, nullptr);
     lowest = std::min(lowest, t->NextThoughtInterval());
     highest = std::max(highest, t->NextThoughtInterval());
-    palette->TakeBack(t->Owner());
+    Game::PaletteObject* boyObject = t->Owner();
+    palette->TakeBack(boyObject);
     // Next time a new copy is made, so its set-up draws again.
-    palette->database.buffer.clear();
+    palette->database.PutInBuffer(boyObject, true);
+    palette->database.allCharacters.erase(kBoy);
   }
   EXPECT_GE(lowest, 60);
   EXPECT_LT(highest, 300);
@@ -168,7 +170,7 @@ TEST_F(Thoughts, ThoughtIsSavedWithTheCharacterAndShownOnReopening) {
   Give(t, Thought::Hungry);
   LeaveRoom();
   const nlohmann::json saved = Game::StorageManager::ReadJsonNow("CharacterPalette.json", nlohmann::json());
-  EXPECT_EQ(saved["characters"][kBoy]["thoughtBehaviour"], (nlohmann::json{{"thought", "Hungry"}}));
+  EXPECT_EQ(saved[kBoy]["thoughtBehaviour"], (nlohmann::json{{"thought", "Hungry"}}));
 
   OpenRoom();
   Game::PaletteObject* boy = Placed(kBoy);
@@ -239,8 +241,8 @@ TEST_P(ThoughtRecord, NameIsReadCaseSensitively) {
   ASSERT_NE(t, nullptr);
   LeaveRoom();
   nlohmann::json saved = Game::StorageManager::ReadJsonNow("CharacterPalette.json", nlohmann::json());
-  ASSERT_TRUE(saved["characters"].contains(kBoy));
-  saved["characters"][kBoy]["thoughtBehaviour"] = {{"thought", GetParam().text}};
+  ASSERT_TRUE(saved.contains(kBoy));
+  saved[kBoy]["thoughtBehaviour"] = {{"thought", GetParam().text}};
   ASSERT_TRUE(Game::StorageManager::Write("CharacterPalette.json", saved.dump()));
   log.Clear();
 

@@ -45,7 +45,7 @@ class WearAndSkin : public CharacterRoomTest {
  protected:
   // Places the boy with `record` as his stored character record.
   CharacterBehaviour* PlaceBoy(const json& record = json{{"guid", kBoy}}) {
-    palette->database.characters[kBoy] = record;
+    palette->database.characterStatesData[kBoy] = record;
     auto* boy = dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(kBoy, {0, -8, 0}));
     Frames(30);
     return boy;
@@ -346,7 +346,7 @@ TEST_F(WearAndSkin, WhatIsWornAndTheLooksComeBackAfterTheRoomIsReopenedWithUnrea
   Frames(30);
 
   LeaveRoom();
-  const json stored = Game::StorageManager::ReadJsonNow("CharacterPalette.json", json())["characters"][kBoy];
+  const json stored = Game::StorageManager::ReadJsonNow("CharacterPalette.json", json())[kBoy];
   EXPECT_EQ(stored["skin"]["hairHandler"]["extensionHair"], extension);
   EXPECT_TRUE(stored["skin"]["noseHandler"].is_null());
   EXPECT_TRUE(stored["skin"]["wingHandler"].is_null());
