@@ -1,6 +1,6 @@
 #include "characters/CharacterBehaviour.h"
 
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/ThoughtBehaviour.h"
 #include "engine/core/SceneObject.h"

@@ -5,7 +5,10 @@
 #include "characters/BabyCharacterState.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/Batch.h"
+#include "characters/palette/BatchPaletteContent.h"
+#include "characters/palette/CharacterPalette.h"
+#include "characters/palette/PalettePlaceHolder.h"
 #include "characters/CharacterState.h"
 #include "characters/NewBornCharacter.h"
 #include "characters/NewBornState.h"
@@ -33,6 +36,10 @@ void RegisterCharacterComponents() {
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();
+  // The palette strip.
+  Register<BatchPaletteContent>();
+  Register<Batch>();
+  Register<PalettePlaceHolder>();
 }
 
 }  // namespace Game

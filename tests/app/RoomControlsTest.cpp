@@ -11,7 +11,7 @@
 #include "app/GameManager.h"
 #include "app/SceneBuilder.h"
 #include "app/screenshot/ScreenShotCamera.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/app/ScriptRunner.h"
