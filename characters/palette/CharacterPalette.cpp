@@ -36,6 +36,10 @@ constexpr float kFoldSeconds = 0.5f;
 constexpr float kToggleInset = 0.9f;
 // Distance of the arrows from the edges of the view.
 constexpr float kArrowInset = 1.0f;
+// The category row starts this far from the left edge of the view, its
+// buttons this far apart.
+constexpr float kCategoryInset = 0.9f;
+constexpr float kCategoryStep = 1.2f;
 
 void SetSortingLayer(PaletteObject* o, const char* layer) {
   if (!o) return;
@@ -115,7 +119,7 @@ void CharacterPalette::OnSceneUnload() {
   Step("closing", [this] {
     if (IsShowing == State::Visible) TogglePalette();
   });
-  Step("saving", [this] { SaveState(); });
+  SaveState();
   Step("emptying the strip", [this] {
     if (BatchPaletteContent* c = content.get()) c->SetObjects({}, true);
   });
@@ -123,8 +127,10 @@ void CharacterPalette::OnSceneUnload() {
     if (!handler) return;
     for (auto& ref : handler->PaletteObjects())
       if (PaletteObject* o = ref.get()) {
-        database.SaveCharacterState(o);
-        database.ReturnToBuffer(o);
+        Step("parking a character", [&] {
+          database.SaveCharacterState(o);
+          database.ReturnToBuffer(o);
+        });
       }
     handler = nullptr;
   });
@@ -138,9 +144,15 @@ void CharacterPalette::OnSceneUnload() {
 }
 
 void CharacterPalette::SaveState() {
-  if (BatchPaletteContent* c = content.get()) c->UnloadCurrentBatch();
-  if (!database.Save()) engine::Log::Error("CharacterPalette: the character file was not written");
-  if (tab && !tab->Save()) engine::Log::Error("CharacterPalette: the room's tab was not written");
+  Step("unloading the shown batch", [this] {
+    if (BatchPaletteContent* c = content.get()) c->UnloadCurrentBatch();
+  });
+  Step("writing the character file", [this] {
+    if (!database.Save()) engine::Log::Error("CharacterPalette: the character file was not written");
+  });
+  Step("writing the room's tab", [this] {
+    if (tab && !tab->Save()) engine::Log::Error("CharacterPalette: the room's tab was not written");
+  });
 }
 
 bool CharacterPalette::OnBack() {
@@ -252,9 +264,11 @@ void CharacterPalette::SetButtonPositions() {
   Core::InteractiveSystem* room = HeldSystem();
   if (!room) return;
   const float w = room->cameraSize.x;
-  if (w <= 0) return;
+  if (w <= 0 || w == laidOutWidth_) return;
+  laidOutWidth_ = w;
   // The strip's own picture and touch area span the view.
-  if (auto* area = dynamic_cast<engine::BoxCollider2D*>(TouchCollider())) area->SetSize({w, area->size().y});
+  for (engine::Collider2D* c : {static_cast<engine::Collider2D*>(MainCollider()), TouchCollider(), InteracteeCollider()})
+    if (auto* area = dynamic_cast<engine::BoxCollider2D*>(c)) area->SetSize({w, area->size().y});
   if (auto* strip = GetComponent<engine::SpriteRenderer>()) strip->SetSize({w, strip->size().y});
   if (BatchPaletteContent* c = content.get()) {
     auto place = [](engine::SceneObject* o, float x) {
@@ -269,6 +283,13 @@ void CharacterPalette::SetButtonPositions() {
     engine::Vector3 lp = button->transform()->localPosition();
     button->transform()->SetLocalPosition({w / 2 - kToggleInset, lp.y, lp.z});
   }
+  for (size_t i = 0; i < toggleCategoryRect.size(); ++i)
+    if (engine::SpriteRenderer* b = toggleCategoryRect[i].get()) {
+      engine::Transform* t = b->transform();
+      engine::Vector3 p = transform()->InverseTransformPoint(t->position());
+      p.x = kCategoryInset - w / 2 + kCategoryStep * static_cast<float>(i);
+      t->SetPosition(transform()->TransformPoint(p));
+    }
 }
 
 void CharacterPalette::UpdatePositions() {

@@ -128,6 +128,8 @@ class CharacterPalette : public Core::IObject {
   void ShowCategory(int index, bool animate);
   void RegisterButtons(bool on);
   bool pressOnButton_ = false;
+  // The view width the strip was last fitted to.
+  float laidOutWidth_ = -1;
 };
 
 }  // namespace Game
