@@ -58,6 +58,7 @@ PalettePlaceHolder* Batch::GetPlaceHolder(const std::string& guid) {
   p->Init();
   if (guid.find(kSilhouette) != std::string::npos) {
     p->guid = PalettePlaceHolder::kEmpty;
+    p->gameObject()->SetName(PalettePlaceHolder::kSilhouetteName);
     p->transform()->SetLocalScale({1, 1, 1});
     // The creator's slot answers taps.
     if (palette) p->SetISystem(palette->HeldSystem());

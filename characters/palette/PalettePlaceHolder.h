@@ -25,6 +25,8 @@ class PalettePlaceHolder : public PaletteObject {
  public:
   static constexpr const char* kEmpty = "EMPTY";
   static constexpr const char* kCreatorScene = "CharacterCreator";
+  // The scene node name of the creator's slot.
+  static constexpr const char* kSilhouetteName = "CreatorSilhouette";
   // Seconds the puff plays before the placeholder is gone.
   static constexpr float kPuffSeconds = 3.0f;
 

@@ -327,10 +327,11 @@ TEST_P(PaletteBatchSize, BatchesAreAsWideAsTheView) {
   ASSERT_EQ(static_cast<int>(Content()->batches.size()), (30 + n - 1) / n);
   EXPECT_EQ(static_cast<int>(Content()->batches.front()->paletteObjects.size()), n);
   // Batch i sits one view width right of batch i - 1.
-  if (Content()->batches.size() > 1)
+  if (Content()->batches.size() > 1) {
     EXPECT_NEAR(Content()->batches[1]->transform()->localPosition().x -
                     Content()->batches[0]->transform()->localPosition().x,
                 GetParam().cameraWidth, 1e-4);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PaletteBatchSize,
