@@ -180,7 +180,8 @@ void CharacterPalette::TogglePalette(State newState) {
     engine::SpriteRenderer* b = ref.get();
     if (!b) continue;
     engine::Tweens::Kill(b->transform());
-    // Closed, the row folds away.
+    // Closed, the row folds away; open, every button but the chosen one
+    // rests at its plain size.
     const engine::Vector3 size = visible ? Size3(categoryUnSelectSize) : engine::Vector3{1, 0, 1};
     engine::DOScale(b->transform(), size, kFoldSeconds);
   }
@@ -206,6 +207,32 @@ void CharacterPalette::ToggleCharacters(int types) {
   SetCurrentTab(GetTab(types));
 }
 
+void CharacterPalette::Bounce(engine::SpriteRenderer* button, bool selected) {
+  engine::Transform* t = button->transform();
+  engine::Tweens::Kill(t);
+  // Squashed, a pause, then the resting size; the picture on it grows while
+  // it is the chosen one.
+  const float squash = selected ? 0.125f : 0.25f;
+  const float pause = selected ? 0.125f : 0.25f;
+  const float settle = selected ? 0.25f : 0.125f;
+  const engine::Ease in = selected ? engine::Ease::OutQuad : engine::Ease::InQuad;
+  auto seq = engine::Tweens::Sequence();
+  seq->SetTarget(t);
+  seq->SetLink(t);
+  seq->Append(engine::DOScale(t, engine::Vector3{1.075f, 0.925f, 1}, squash)->SetEase(in));
+  if (t->childCount() > 0) {
+    engine::Transform* icon = t->GetChild(0);
+    auto it = iconScales_.find(icon);
+    if (it == iconScales_.end()) it = iconScales_.emplace(icon, icon->localScale()).first;
+    const engine::Vector3 base = it->second;
+    const engine::Vector3 grown{base.x + 0.2f, base.y + 0.2f, base.z};
+    seq->Join(engine::DOScale(icon, selected ? grown : base, 0.25f)->SetEase(in));
+  }
+  seq->AppendInterval(pause);
+  seq->Append(engine::DOScale(t, Size3(selected ? categorySelectSize : categoryUnSelectSize), settle)
+                  ->SetEase(engine::Ease::OutQuad));
+}
+
 void CharacterPalette::ShowCategory(int index, bool animate) {
   if (index < 0 || index >= static_cast<int>(categoryTypes.size())) return;
   const int types = categoryTypes[static_cast<size_t>(index)];
@@ -216,23 +243,11 @@ void CharacterPalette::ShowCategory(int index, bool animate) {
   if (animate) {
     if (engine::SpriteRenderer* last = lastSelectedSceneNode.get(); last && last != pressed) {
       if (unselectedSprite) last->SetSprite(unselectedSprite);
-      engine::Tweens::Kill(last->transform());
-      auto seq = engine::Sequence::Create();
-      seq->Append(engine::DOScale(last->transform(), engine::Vector3{1.075f, 0.925f, 1}, 0.25f)
-                      ->SetEase(engine::Ease::InQuad));
-      seq->AppendInterval(0.25f);
-      seq->Append(engine::DOScale(last->transform(), Size3(categoryUnSelectSize), 0.125f)
-                      ->SetEase(engine::Ease::OutQuad));
+      Bounce(last, false);
     }
     if (pressed) {
       if (selectedSprite) pressed->SetSprite(selectedSprite);
-      engine::Tweens::Kill(pressed->transform());
-      auto seq = engine::Sequence::Create();
-      seq->Append(engine::DOScale(pressed->transform(), engine::Vector3{1.075f, 0.925f, 1}, 0.125f)
-                      ->SetEase(engine::Ease::OutQuad));
-      seq->AppendInterval(0.125f);
-      seq->Append(engine::DOScale(pressed->transform(), Size3(categorySelectSize), 0.25f)
-                      ->SetEase(engine::Ease::OutQuad));
+      Bounce(pressed, true);
       lastSelectedSceneNode = pressed;
     }
   }

@@ -5,6 +5,7 @@
 // room and takes back those dropped on it. It keeps the character database
 // and the room's tab, puts the room's characters back when the room opens and
 // writes the character files when it closes.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ class CharacterPalette : public Core::IObject {
   float paletteHidePosition = -6.0f;
   float paletteShowPosition = -3.6f;
   float cameraHidePosition = 0.0f;
-  float cameraShowPosition = 2.4f;
+  float cameraShowPosition = -2.8f;
   engine::Ref<BatchPaletteContent> content;
   // Category number (as text) -> the GUIDs it shows, in order.
   nlohmann::json categories = nlohmann::json::object();
@@ -127,6 +128,10 @@ class CharacterPalette : public Core::IObject {
   int ButtonAt(engine::Vector2 worldPoint) const;
   void ShowCategory(int index, bool animate);
   void RegisterButtons(bool on);
+  // The press animation of a category button.
+  void Bounce(engine::SpriteRenderer* button, bool selected);
+  // Each category icon's authored scale.
+  std::map<engine::Transform*, engine::Vector3> iconScales_;
   bool pressOnButton_ = false;
   // The view width the strip was last fitted to.
   float laidOutWidth_ = -1;
