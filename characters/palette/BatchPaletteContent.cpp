@@ -152,6 +152,9 @@ engine::Routine BatchPaletteContent::SetBatch(int index) {
     UnloadCurrentBatch();
     currentCount = 0;
     batchIndex = index;
+    // The old batch's teardown and the first new character share no frame.
+    co_await engine::Wait::NextFrame();
+    if (!self) co_return;
     if (Batch* b = batches[static_cast<size_t>(index)].get())
       co_await b->Load(palette ? &palette->database : nullptr);
     if (!self) co_return;
