@@ -7,24 +7,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "BenchGame.h"
 #include "app/GameManager.h"
-#include "app/GameRegistration.h"
 #include "app/SceneBuilder.h"
 #include "characters/palette/Batch.h"
 #include "characters/palette/BatchPaletteContent.h"
 #include "characters/palette/CharacterPalette.h"
 #include "core/InteractiveSystem.h"
 #include "creators/play/GameSystemHandler.h"
-#include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -33,43 +30,15 @@ namespace {
 const char* const kAssets[] = {"5bb4e2d577f627cb006d7a9721b79e10", "700da09c159579ad065487d646df2ba5",
                                "b8fdacc566beb31c84a8106ffdc7f151"};
 
-void Step() { engine::World::Get().Step(1.0f / 60.0f); }
-
-template <class F>
-bool RunUntil(F cond, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (cond()) return true;
-    Step();
-  }
-  return cond();
-}
-
-Core::InteractiveSystem* Room() {
-  Game::SceneBuilder* b = Game::SceneBuilder::Instance();
-  return b ? b->sceneDelegate.InteractiveSystem() : nullptr;
-}
+using bench::Room;
+using bench::RunUntil;
+using bench::Step;
 
 Game::CharacterPalette* OpenClinic() {
-  static const bool ready = [] {
-    engine::EngineOptions opt;
-    opt.headless = true;
-    opt.width = 1280;
-    opt.height = 720;
-    opt.dataDir = (std::filesystem::temp_directory_path() / "pelk-palette-bench").string();
-    engine::Engine::Init(opt);
-    engine::Log::SetConsole(false);
-    game::RegisterGameComponents();
-    return true;
-  }();
-  (void)ready;
+  bench::EnsureGame(1280, 720, "pelk-palette-bench");
   engine::World::Get().Reset();
   engine::SceneManager::LoadScene("SplashScene", engine::LoadSceneMode::Single);
-  RunUntil(
-      [] {
-        engine::Scene* s = engine::SceneManager::GetActiveScene();
-        return s && s->name() == "LevelSelectionScene" && !Game::SceneBuilder::IsSceneLoading();
-      },
-      60 * 60);
+  RunUntil([] { return bench::SceneReady("LevelSelectionScene"); }, 60 * 60);
   const nlohmann::json config = {{"sceneId", "premade_rooms/Clinic"},
                                  {"slotID", "premade_rooms/"},
                                  {"playMode", true},

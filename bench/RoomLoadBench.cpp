@@ -4,18 +4,14 @@
 // full the room already is.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
+#include "BenchGame.h"
 #include "app/GameManager.h"
-#include "app/GameRegistration.h"
 #include "app/SceneBuilder.h"
 #include "app/storage/StorageManager.h"
 #include "core/InteractiveSystem.h"
-#include "engine/app/Engine.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -24,41 +20,12 @@ namespace {
 
 constexpr const char* kHome = "premade_rooms/ModernHome01";
 
-void EnsureGame() {
-  static const bool ready = [] {
-    engine::EngineOptions opt;
-    opt.headless = true;
-    opt.width = 640;
-    opt.height = 360;
-    opt.dataDir = (std::filesystem::temp_directory_path() / "pelk-room-load-bench").string();
-    engine::Engine::Init(opt);
-    engine::Log::SetConsole(false);
-    game::RegisterGameComponents();
-    return true;
-  }();
-  (void)ready;
-}
+using bench::Room;
+using bench::RunUntil;
+using bench::SceneReady;
+using bench::Step;
 
-void Step() { engine::World::Get().Step(1.0f / 60.0f); }
-
-template <class F>
-bool RunUntil(F cond, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (cond()) return true;
-    Step();
-  }
-  return cond();
-}
-
-bool SceneReady(const char* name) {
-  engine::Scene* s = engine::SceneManager::GetActiveScene();
-  return s && s->name() == name && !Game::SceneBuilder::IsSceneLoading();
-}
-
-Core::InteractiveSystem* Room() {
-  Game::SceneBuilder* b = Game::SceneBuilder::Instance();
-  return b ? b->sceneDelegate.InteractiveSystem() : nullptr;
-}
+void EnsureGame() { bench::EnsureGame(640, 360, "pelk-room-load-bench"); }
 
 // range(1) = 0 turns the room's camera off: the game logic and engine core
 // alone, without drawing.

@@ -339,19 +339,23 @@ void CharacterPalette::TransferObjectToCurrentScene(PaletteObject* paletteObject
   if (tab) tab->SaveObjectData(paletteObject);
 }
 
+void CharacterPalette::LeaveRoomRecords(PaletteObject* paletteObject) {
+  if (handler) {
+    auto& list = handler->PaletteObjects();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& r) { return !r || r.get() == paletteObject; }),
+               list.end());
+  }
+  if (tab) tab->RemoveObjectFrom({paletteObject->PreferredGuid()});
+  database.SaveCharacterState(paletteObject);
+}
+
 void CharacterPalette::TransferObjectFromCurrentScene(PaletteObject* paletteObject) {
   if (!paletteObject) return;
   SetSortingLayer(paletteObject, Core::SortingLayer::NoLighting);
   const std::string key = paletteObject->PreferredGuid();
   if (std::find(currentTab.begin(), currentTab.end(), key) == currentTab.end()) currentTab.push_back(key);
   if (BatchPaletteContent* c = content.get()) c->currentTab = currentTab;
-  if (handler) {
-    auto& list = handler->PaletteObjects();
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& r) { return !r || r.get() == paletteObject; }),
-               list.end());
-  }
-  if (tab) tab->RemoveObjectFrom({key});
-  database.SaveCharacterState(paletteObject);
+  LeaveRoomRecords(paletteObject);
 }
 
 bool CharacterPalette::IsObjectInCurrentScene(PaletteObject* paletteObject) const {
@@ -377,14 +381,7 @@ void CharacterPalette::TakeBack(PaletteObject* paletteObject) {
   if (!paletteObject) return;
   for (PaletteObject* o : GetCharacterLoadedInPalette())
     if (o == paletteObject) return;
-  const std::string key = paletteObject->PreferredGuid();
-  if (handler) {
-    auto& list = handler->PaletteObjects();
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& r) { return !r || r.get() == paletteObject; }),
-               list.end());
-  }
-  if (tab) tab->RemoveObjectFrom({key});
-  database.SaveCharacterState(paletteObject);
+  LeaveRoomRecords(paletteObject);
   database.ReturnToBuffer(paletteObject);
 }
 

@@ -128,6 +128,8 @@ class CharacterPalette : public Core::IObject {
   int ButtonAt(engine::Vector2 worldPoint) const;
   void ShowCategory(int index, bool animate);
   void RegisterButtons(bool on);
+  // Out of the room's list and tab, its record stored.
+  void LeaveRoomRecords(PaletteObject* paletteObject);
   // The press animation of a category button.
   void Bounce(engine::SpriteRenderer* button, bool selected);
   // Each category icon's authored scale.
