@@ -255,11 +255,16 @@ PaletteObject* BatchPaletteContent::OnTap(engine::Vector2 worldPos, int pointerI
 
 bool BatchPaletteContent::OnCharacterDropped(PaletteObject* paletteObject) {
   if (!paletteObject) return false;
-  if (palette) palette->TransferObjectFromCurrentScene(paletteObject);
-  if (Batch* b = CurrentBatch()) {
-    b->OnCharacterDropped(paletteObject);
-    ++currentCount;
+  Batch* b = CurrentBatch();
+  // While a category is still coming up there is no batch to put it in: it
+  // stays in the room rather than leave it for nowhere.
+  if (!b) {
+    engine::Log::Info("Character palette: no batch shown yet; " + paletteObject->GetName() + " stays in the room");
+    return false;
   }
+  if (palette) palette->TransferObjectFromCurrentScene(paletteObject);
+  b->OnCharacterDropped(paletteObject);
+  ++currentCount;
   // Put away, it shows no thought.
   if (ThoughtBehaviour* t = ThoughtOf(paletteObject)) t->OnThoughtDisable();
   return true;

@@ -248,6 +248,8 @@ TEST_P(PaletteRise, ARiseOfHalfAUnitTakesTheCharacterIntoTheRoom) {
   EXPECT_TRUE(palette->tab->Contains(kPatient));
   EXPECT_EQ(Slot(kPatient), nullptr);
   EXPECT_EQ(p->transform()->parent(), room->transform());
+  // Full size again in the room.
+  EXPECT_NEAR(p->LocalScale().x, 1.0f, 0.02);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaletteRise,
@@ -300,6 +302,49 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"LeftOfAll", -3.5f, {kGirl, kBoy, kPatient}},
                       DropCase{"RightOfAll", 3.5f, {kBoy, kPatient, kGirl}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PaletteStrip, WhileACategoryComesUpADroppedCharacterStaysInTheRoom) {
+  PaletteObject* p = PlaceCharacter(kPatient, {0, -8, 0});
+  ASSERT_NE(p, nullptr);
+  Open();
+  palette->SetCurrentTab({kBoy, kGirl});
+  ASSERT_EQ(Content()->CurrentBatch(), nullptr);
+  EXPECT_FALSE(palette->OnHandleInteractee(p));
+  EXPECT_EQ(Placed(kPatient), p);
+  EXPECT_TRUE(palette->tab->Contains(kPatient));
+}
+
+TEST_F(PaletteStrip, ACategoryStandingWhollyInTheRoomShowsOneEmptyBatchWithoutArrows) {
+  ASSERT_NE(PlaceCharacter(kPatient, {0, -8, 0}), nullptr);
+  Open();
+  Show({kPatient});
+  ASSERT_EQ(Content()->batches.size(), 1u);
+  EXPECT_TRUE(Content()->CurrentBatch()->paletteObjects.empty());
+  EXPECT_FALSE(Content()->leftScroll->activeSelf());
+  EXPECT_FALSE(Content()->rightScroll->activeSelf());
+}
+
+TEST_F(PaletteStrip, TheShownCategoryReloadsOnceWhenPressedThenNoMore) {
+  Open();
+  engine::Collider2D* male = palette->toggleCategoryRect.front()->GetComponent<engine::Collider2D>();
+  ASSERT_NE(male, nullptr);
+  const int built = log.Count("batches");
+  ASSERT_EQ(palette->currentCharacterCategoryIndex, -100);
+  // Shown at load, but never chosen: the first press reloads it.
+  Tap(Centre(male));
+  EXPECT_EQ(palette->currentCharacterCategoryIndex, 0);
+  EXPECT_EQ(log.Count("batches"), built + 1);
+  Frames(60);
+  Tap(Centre(male));
+  EXPECT_EQ(log.Count("batches"), built + 1);
+  // Another category shows its own characters.
+  engine::Collider2D* female = palette->toggleCategoryRect[1]->GetComponent<engine::Collider2D>();
+  Frames(60);
+  Tap(Centre(female));
+  EXPECT_EQ(palette->currentCharacterCategoryIndex, 1);
+  EXPECT_EQ(palette->currentTab, palette->GetTab(1));
+  EXPECT_EQ(palette->lastSelectedSceneNode.get(), palette->toggleCategoryRect[1].get());
+}
 
 TEST_F(PaletteStrip, TheClosedStripRefusesACharacter) {
   PaletteObject* p = PlaceCharacter(kPatient, {0, -8, 0});
