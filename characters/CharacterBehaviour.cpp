@@ -9,7 +9,7 @@
 #include "app/sound/SoundManager.h"
 #include "characters/PlayCharacterAnimation.h"
 #include "engine/scene/Scene.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
 #include "characters/ICharacterPart.h"

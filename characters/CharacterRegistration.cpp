@@ -5,7 +5,10 @@
 #include "characters/BabyCharacterState.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/Batch.h"
+#include "characters/palette/BatchPaletteContent.h"
+#include "characters/palette/CharacterPalette.h"
+#include "characters/palette/PalettePlaceHolder.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
 #include "characters/BodyPart.h"
@@ -71,6 +74,10 @@ void RegisterCharacterComponents() {
 
   // The palette's character database.
   TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();
+  // The palette strip.
+  Register<BatchPaletteContent>();
+  Register<Batch>();
+  Register<PalettePlaceHolder>();
 }
 
 }  // namespace Game

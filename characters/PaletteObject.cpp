@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "core/IStateManagerDelegate.h"
 #include "core/InteractiveSystem.h"

@@ -8,7 +8,7 @@
 #include "app/screenshot/ScreenShotCamera.h"
 #include "characters/AnimationPalette.h"
 #include "characters/CharacterBehaviour.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/palette/ISystemTab.h"
 #include "characters/PaletteObject.h"

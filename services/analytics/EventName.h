@@ -6,6 +6,7 @@ namespace Game {
 struct EventName {
   static constexpr const char* Interaction = "Interaction";
   static constexpr const char* SceneOpened = "Scene_Opened";
+  static constexpr const char* CharacterSelected = "Character_Selected";
   static constexpr const char* RateUs = "RateUs";
   static constexpr const char* ScreenShot = "Screenshot";
   static constexpr const char* PR_Interaction = "PR_Interaction";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PaletteDrag.h"
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetLoader.h"
@@ -131,14 +132,14 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
   // The pregnant adult stands in the clinic already: back to the palette, then onto the chair.
   ASSERT_NE(Placed(kPregnant), nullptr);
   Palette()->TakeBack(Placed(kPregnant));
-  ASSERT_NE(Palette()->PlaceCharacter(kPregnant, chair->Position() + engine::Vector3{0, 0.5f, 0}), nullptr);
+  ASSERT_NE(testing_support::DragOutOfPalette(Room(), Palette(), kPregnant, chair->Position() + engine::Vector3{0, 0.5f, 0}), nullptr);
   Seconds(1.0);
   ASSERT_EQ(Placed(kPregnant)->CurrentStateName(), "Sit");
   const std::string chairKey = chair->GetPrefabGuidForStaticObject();
   LeaveToTown();
 
   OpenHome();
-  Game::PaletteObject* puppy = Palette()->PlaceCharacter(kPuppy, {-1.5f, -8.2f, 7.0f});
+  Game::PaletteObject* puppy = testing_support::DragOutOfPalette(Room(), Palette(), kPuppy, {-1.5f, -8.2f, 7.0f});
   ASSERT_NE(puppy, nullptr);
   Seconds(1.0);
   const engine::Vector3 puppyAt = puppy->Position();

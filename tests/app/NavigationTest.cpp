@@ -163,9 +163,9 @@ TEST_F(NavigationTest, ASceneThatIsNotInTheBuildIsRefusedAndTheHistoryKept) {
   BootToTownMap();
   PressPlay();
   Seconds(1);
-  Game::GameManager::LoadScene("CharacterCreator", {{"nextSceneType", "CHARACTER_CREATOR"}});
+  Game::GameManager::LoadScene("ObjectCreator", {{"nextSceneType", "OBJECT_CREATOR"}});
   EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
-  EXPECT_TRUE(log.Contains("Scene CharacterCreator is not in the build"));
+  EXPECT_TRUE(log.Contains("Scene ObjectCreator is not in the build"));
   EXPECT_EQ(gm()->HistoryCount(), 1);
   EXPECT_EQ(Game::GameManager::CurrentSceneType, Game::SceneType::NONE);
 }

@@ -11,7 +11,7 @@
 #include "app/GameManager.h"
 #include "app/SceneBuilder.h"
 #include "app/screenshot/ScreenShotCamera.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/app/ScriptRunner.h"
@@ -120,6 +120,10 @@ class RoomLayoutTest : public RoomControlsTest, public testing::WithParamInterfa
     out.push_back({"back button", UiRect(gm()->backButton->gameObject())});
     out.push_back({"camera button", UiRect(gm()->GetScreenShotCamera()->cameraButton.get())});
     out.push_back({"palette button", WorldRect(Palette()->toggleButton->bounds())});
+    // The category row, once it has unfolded.
+    for (auto& ref : Palette()->toggleCategoryRect)
+      if (engine::SpriteRenderer* b = ref.get(); b && b->bounds().size().y > 0.05f)
+        out.push_back({"category button " + b->gameObject()->GetName(), WorldRect(b->bounds())});
     auto* build = dynamic_cast<Game::SceneCreatorPalette*>(Room()->Handler<Game::CreatorSystemHandler>()->palette.get());
     if (build) {
       engine::SceneObject* toggle = engine::ScriptRunner::FindActive(Game::SceneCreatorPalette::kToggleButtonName);

@@ -12,11 +12,13 @@
 #include "app/GameManager.h"
 #include "app/SceneBuilder.h"
 #include "app/storage/StorageManager.h"
-#include "characters/CharacterPalette.h"
+#include "PaletteDrag.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/PaletteObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/IETrash.h"
+#include "creators/scene/SceneCreatorPalette.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -127,17 +129,18 @@ class RoomDropBinKeepsTest : public RoomDropTest, public ::testing::WithParamInt
 
 TEST_P(RoomDropBinKeepsTest, WhatTheBinMayNotDeleteStaysInTheRoom) {
   BootToTownMap();
-  Open("Clinic", true);
-  ASSERT_NE(Bin(), nullptr);
+  // Characters come out of the palette in play mode; the bin is build mode's.
+  const bool character = GetParam() != Protected::SceneFixture;
+  Open("Clinic", !character);
   Core::IObject* dropped = nullptr;
   Core::IObject* kept = nullptr;
   switch (GetParam()) {
     case Protected::Character:
-      kept = dropped = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kGirl, {0, -8, 7});
+      kept = dropped = testing_support::DragOutOfPalette(Room(), Room()->Handler<Game::GameSystemHandler>()->palette.get(), kGirl, {0, -8, 7});
       break;
     case Protected::RiderOnADeletedObject:
       dropped = Named("Medicine");
-      kept = Room()->Handler<Game::GameSystemHandler>()->palette->PlaceCharacter(kGirl, {0, -8, 7});
+      kept = testing_support::DragOutOfPalette(Room(), Room()->Handler<Game::GameSystemHandler>()->palette.get(), kGirl, {0, -8, 7});
       Seconds(0.5);
       ASSERT_NE(kept, nullptr);
       kept->SetParent(dropped, nullptr);
@@ -157,6 +160,12 @@ TEST_P(RoomDropBinKeepsTest, WhatTheBinMayNotDeleteStaysInTheRoom) {
   ASSERT_NE(dropped, nullptr);
   ASSERT_NE(kept, nullptr);
   Seconds(0.5);
+  if (character) {
+    TapObject(Game::SceneCreatorPalette::kToggleButtonName);
+    Seconds(1);
+    ASSERT_TRUE(Room()->IsCreateMode());
+  }
+  ASSERT_NE(Bin(), nullptr);
   const engine::Ref<Core::IObject> keptRef(kept);
 
   DragTo(dropped, Bin()->Position());

@@ -8,7 +8,8 @@
 #include "app/SceneBuilder.h"
 #include "app/assets/AssetLoader.h"
 #include "characters/CharacterBehaviour.h"
-#include "characters/CharacterPalette.h"
+#include "PaletteDrag.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/palette/ISystemTab.h"
 #include "characters/PaletteObject.h"
 #include "core/InteractiveSystem.h"
@@ -55,8 +56,8 @@ TEST_F(SeatedCharacterTest, ACharacterOnAChairAndAPetOnTheBedAreFoundThereAgainA
   ASSERT_NE(chair, nullptr);
   ASSERT_NE(bed, nullptr);
 
-  Game::PaletteObject* patient = Palette()->PlaceCharacter(kGirl, chair->Position() + engine::Vector3{0, 0.5f, 0});
-  Game::PaletteObject* puppy = Palette()->PlaceCharacter(kPuppy, bed->Position() + engine::Vector3{0, 0.5f, 0});
+  Game::PaletteObject* patient = testing_support::DragOutOfPalette(Room(), Palette(), kGirl, chair->Position() + engine::Vector3{0, 0.5f, 0});
+  Game::PaletteObject* puppy = testing_support::DragOutOfPalette(Room(), Palette(), kPuppy, bed->Position() + engine::Vector3{0, 0.5f, 0});
   ASSERT_NE(patient, nullptr);
   ASSERT_NE(puppy, nullptr);
   Seconds(1.5);

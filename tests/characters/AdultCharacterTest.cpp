@@ -60,7 +60,7 @@ class StackingGarment : public Game::IOStack {
 class AdultRoom : public CharacterRoomTest {
  protected:
   CharacterBehaviour* Adult(const char* guid, Vector3 at) {
-    return dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(guid, at));
+    return dynamic_cast<CharacterBehaviour*>(PlaceCharacter(guid, at));
   }
   // A loose item of `kind` lying in the room.
   Core::SampleObject* Item(int kind, Vector3 at) {

@@ -59,7 +59,7 @@ bool IsOneOf(int hash, const std::vector<std::string>& names) {
 class CharacterAnimation : public CharacterRoomTest {
  protected:
   CharacterBehaviour* Place(const char* guid, Vector3 at = {0, -8, 0}) {
-    auto* c = dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(guid, at));
+    auto* c = dynamic_cast<CharacterBehaviour*>(PlaceCharacter(guid, at));
     EXPECT_NE(c, nullptr) << guid;
     if (c) {
       EXPECT_NE(c->CharacterAnimator(), nullptr);

@@ -60,7 +60,7 @@ class Hands : public CharacterRoomTest {
  protected:
   void SetUp() override {
     CharacterRoomTest::SetUp();
-    boy = dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(kBoy, {0, -8, 0}));
+    boy = dynamic_cast<CharacterBehaviour*>(PlaceCharacter(kBoy, {0, -8, 0}));
     ASSERT_NE(boy, nullptr);
     Frames(60);
     for (CharacterHand* h : boy->GetComponentsInChildren<CharacterHand>(true)) (h->IsLeftHand() ? left : right) = h;
@@ -252,7 +252,7 @@ TEST_F(Hands, GloveOnACharacterWithoutGloveSlotsIsRefused) {
 }
 
 TEST_F(Hands, ToddlerDroppedOnTheLeftHandIsCarriedInTheRight) {
-  Game::PaletteObject* baby = palette->PlaceCharacter(kBaby, {-6, -8, 0});
+  Game::PaletteObject* baby = PlaceCharacter(kBaby, {-6, -8, 0});
   ASSERT_NE(baby, nullptr);
   Frames(60);
   DropOn(baby, left);
@@ -286,7 +286,7 @@ TEST_F(Hands, NewBornOfferedToTheLeftHandIsCarriedSmallerInTheRight) {
   newBorn->SetISystem(room);
   ASSERT_TRUE(left->OnHandleInteractee(newBorn));
   // A second baby while the arms get ready is refused, not lost.
-  Game::PaletteObject* baby = palette->PlaceCharacter(kBaby, {-6, -8, 0});
+  Game::PaletteObject* baby = PlaceCharacter(kBaby, {-6, -8, 0});
   EXPECT_FALSE(left->OnHandleInteractee(baby));
   Frames(40);
   EXPECT_EQ(right->Child(), newBorn);
@@ -309,7 +309,7 @@ TEST_F(Hands, EmptiedHandPutsTheObjectOnTheFloor) {
 TEST_F(Hands, HeldObjectIsSavedWithTheCharacterAndBackInTheHandOnReopening) {
   Core::IObject* duck = Spawn(kDuck, {-6, -8, 0});
   ASSERT_TRUE(left->OnHandleInteractee(duck));
-  Game::PaletteObject* baby = palette->PlaceCharacter(kBaby, {6, -8, 0});
+  Game::PaletteObject* baby = PlaceCharacter(kBaby, {6, -8, 0});
   ASSERT_TRUE(right->OnHandleInteractee(baby));
   Frames(40);
   ASSERT_EQ(right->Child(), baby);

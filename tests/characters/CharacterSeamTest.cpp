@@ -4,12 +4,14 @@
 // and reopened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "CharacterRoomFixture.h"
+#include "characters/palette/BatchPaletteContent.h"
 #include "app/storage/StorageManager.h"
 #include "characters/CharacterState.h"
 #include "characters/palette/ISystemTab.h"
@@ -31,7 +33,7 @@ nlohmann::json ReadStorage(const std::string& file) {
 class CharacterSeam : public CharacterRoomTest {};
 
 TEST_F(CharacterSeam, PlaceCharacterJoinsRoomTabAndHandler) {
-  PaletteObject* p = palette->PlaceCharacter(kGirl, {0, -8, 0});
+  PaletteObject* p = PlaceCharacter(kGirl, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->HeldSystem(), room);
   EXPECT_EQ(room->GetIEntityByInstanceId(p->GetInstanceID()), p);
@@ -44,9 +46,10 @@ TEST_F(CharacterSeam, PlaceCharacterJoinsRoomTabAndHandler) {
   EXPECT_EQ(p->stateManager->CurrentState()->GetName(), "Stand");
 
   // One copy of a character per room.
-  EXPECT_EQ(palette->PlaceCharacter(kGirl, {2, -8, 0}), nullptr);
-  EXPECT_TRUE(log.Contains("already in this room"));
-  EXPECT_EQ(palette->PlaceCharacter("no-such-character", {2, -8, 0}), nullptr);
+  EXPECT_EQ(PlaceCharacter(kGirl, {2, -8, 0}), nullptr);
+  // The palette does not offer one that stands in the room.
+  EXPECT_EQ(palette->content->GetCharacterFromCurrentBatch(kGirl), nullptr);
+  EXPECT_EQ(PlaceCharacter("no-such-character", {2, -8, 0}), nullptr);
   EXPECT_EQ(room->Handler<Game::GameSystemHandler>()->paletteObjects.size(), 1u);
 }
 
@@ -82,7 +85,7 @@ TEST_P(PoseOnFurniture, KindSetsItsStateByWhatTookIt) {
   if (where == "bath") at = bath->transform()->position(), expectedParent = bath;
   if (where == "bed") at = bed->transform()->position(), expectedParent = bed;
 
-  PaletteObject* o = palette->PlaceCharacter(c.asset, at);
+  PaletteObject* o = PlaceCharacter(c.asset, at);
   ASSERT_NE(o, nullptr);
   Seconds(0.5f);
   EXPECT_EQ(StateOf(o), c.state);
@@ -111,7 +114,7 @@ TEST_F(CharacterSeam, SleepTakesTheBedsScaleAndRecordsItsOrientation) {
   Game::IEBed* bed = MakeBed("Bed", kBedGuid, {5, -7, 2});
   bed->verticalScale = 0.8f;
   bed->rightOriented = true;
-  PaletteObject* p = palette->PlaceCharacter(kGirl, bed->transform()->position());
+  PaletteObject* p = PlaceCharacter(kGirl, bed->transform()->position());
   Seconds(0.5f);
   ASSERT_EQ(StateOf(p), "Sleep");
   EXPECT_FLOAT_EQ(p->LocalScale().x, 0.8f);
@@ -127,7 +130,7 @@ TEST_F(CharacterSeam, SleepTakesTheBedsScaleAndRecordsItsOrientation) {
 TEST_F(CharacterSeam, PickedUpFromABedItStandsAtItsOwnSizeAgain) {
   Game::IEBed* bed = MakeBed("Bed", kBedGuid, {4, -7, 2});
   bed->verticalScale = 0.8f;
-  PaletteObject* dog = palette->PlaceCharacter(kPuppy, bed->transform()->position());
+  PaletteObject* dog = PlaceCharacter(kPuppy, bed->transform()->position());
   Seconds(0.5f);
   ASSERT_EQ(StateOf(dog), "Sleep");
   ASSERT_FLOAT_EQ(dog->LocalScale().x, 0.8f);
@@ -142,7 +145,7 @@ TEST_F(CharacterSeam, PickedUpFromABedItStandsAtItsOwnSizeAgain) {
 }
 
 TEST_F(CharacterSeam, OpenPaletteRaisesTheCameraAndTakesCharactersBack) {
-  PaletteObject* p = palette->PlaceCharacter(kGirl, {0, -8, 0});
+  PaletteObject* p = PlaceCharacter(kGirl, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   // Closed, it refuses characters.
   EXPECT_FALSE(p->OnHandleInteractor(palette));
@@ -154,25 +157,29 @@ TEST_F(CharacterSeam, OpenPaletteRaisesTheCameraAndTakesCharactersBack) {
     palette->UpdatePositions();
     Frames(1);
   }
-  EXPECT_NEAR(palette->camOffsetY, palette->shownCamOffsetY, 1e-3);
-  EXPECT_NEAR(palette->transform()->localPosition().y, palette->shownPositionY, 1e-3);
+  EXPECT_NEAR(palette->camOffsetY, palette->cameraShowPosition, 1e-3);
+  EXPECT_NEAR(palette->transform()->localPosition().y, palette->paletteShowPosition, 1e-3);
 
   EXPECT_TRUE(p->OnHandleInteractor(palette));
   EXPECT_EQ(Placed(kGirl), nullptr);
   EXPECT_FALSE(palette->tab->Contains(kGirl));
-  EXPECT_FALSE(p->gameObject()->activeSelf());
+  // It waits in the shown batch.
+  const auto shown = palette->GetCharacterLoadedInPalette();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), p), shown.end());
   EXPECT_NE(palette->database.GetRecord(kGirl), nullptr);
 
   EXPECT_TRUE(palette->OnBack());
   EXPECT_EQ(palette->IsShowing, Core::Palette::State::Hidden);
-  // Back in the palette, it can be placed again (from the buffer).
-  EXPECT_EQ(palette->PlaceCharacter(kGirl, {2, -8, 0}), p);
+  // Back in the palette, it can be placed again.
+  PaletteObject* again = PlaceCharacter(kGirl, {2, -8, 0});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->PreferredGuid(), kGirl);
 }
 
 TEST_F(CharacterSeam, TabAndRecordsRoundTripThroughTheirFiles) {
-  PaletteObject* p = palette->PlaceCharacter(kGirl, {-6, -8, 0});
+  PaletteObject* p = PlaceCharacter(kGirl, {-6, -8, 0});
   const int firstId = p ? p->GetInstanceID() : 0;
-  PaletteObject* dog = palette->PlaceCharacter(kPuppy, {6, -8, 0});
+  PaletteObject* dog = PlaceCharacter(kPuppy, {6, -8, 0});
   ASSERT_TRUE(p && dog);
   Seconds(1.0f);
   const Vector3 patientAt = p->Position(), dogAt = dog->Position();
@@ -237,7 +244,7 @@ class RestoreAfterReopen : public CharacterRoomTest, public ::testing::WithParam
 TEST_P(RestoreAfterReopen, FindsItsSeatOrBedAgainAMomentLater) {
   const RestoreCase& c = GetParam();
   Core::IEntity* first = Furnish(c.furniture);
-  PaletteObject* p = palette->PlaceCharacter(kGirl, first->transform()->position());
+  PaletteObject* p = PlaceCharacter(kGirl, first->transform()->position());
   Seconds(0.5f);
   ASSERT_EQ(p->Parent(), first);
   const std::string state = StateOf(p);
@@ -272,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Furniture, RestoreAfterReopen,
 TEST_F(CharacterSeam, TakenSeatIsPassedOverForTheNextWithTheSameKey) {
   Game::IOChair* a = MakeChair("ChairA", kChairGuid, {-4, -7, 2});
   Game::IOChair* b = MakeChair("ChairB", kChairGuid, {4, -7, 2});
-  PaletteObject* p = palette->PlaceCharacter(kGirl, a->transform()->position());
-  PaletteObject* baby = palette->PlaceCharacter(kBaby, b->transform()->position());
+  PaletteObject* p = PlaceCharacter(kGirl, a->transform()->position());
+  PaletteObject* baby = PlaceCharacter(kBaby, b->transform()->position());
   Seconds(0.5f);
   ASSERT_EQ(p->Parent(), a);
   ASSERT_EQ(baby->Parent(), b);

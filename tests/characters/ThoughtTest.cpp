@@ -31,7 +31,7 @@ class Thoughts : public CharacterRoomTest {
   // Places the boy with the random numbers seeded; returns its thoughts.
   ThoughtBehaviour* PlaceBoy(uint32_t seed = 9) {
     engine::Random::InitState(seed);
-    Game::PaletteObject* boy = palette->PlaceCharacter(kBoy, {0, -8, 0});
+    Game::PaletteObject* boy = PlaceCharacter(kBoy, {0, -8, 0});
     if (!boy) return nullptr;
     auto* t = boy->GetComponent<ThoughtBehaviour>();
     if (t) EXPECT_EQ(t->Owner(), boy);
@@ -157,7 +157,7 @@ TEST_F(Thoughts, SpawnTimeInThePaletteWaitsAgainWhenTakenOut) {
   EXPECT_FALSE(t->IsThoughtPresent());
   EXPECT_FALSE(t->IsSpawnPending());
 
-  ASSERT_EQ(palette->PlaceCharacter(kBoy, {0, -8, 0}), boy);
+  ASSERT_EQ(PlaceCharacter(kBoy, {0, -8, 0}), boy);
   EXPECT_TRUE(t->IsSpawnPending());
   Seconds(wait + 1);
   EXPECT_TRUE(t->IsThoughtPresent());

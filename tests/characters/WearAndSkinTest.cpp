@@ -46,7 +46,7 @@ class WearAndSkin : public CharacterRoomTest {
   // Places the boy with `record` as his stored character record.
   CharacterBehaviour* PlaceBoy(const json& record = json{{"guid", kBoy}}) {
     palette->database.characterStatesData[kBoy] = record;
-    auto* boy = dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(kBoy, {0, -8, 0}));
+    auto* boy = dynamic_cast<CharacterBehaviour*>(PlaceCharacter(kBoy, {0, -8, 0}));
     Frames(30);
     return boy;
   }

@@ -11,6 +11,7 @@
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
 #include "creators/play/GameSystemHandler.h"
+#include "PaletteDrag.h"
 
 void CharacterRoomTest::SetUp() {
   EngineTest::SetUp();
@@ -116,4 +117,8 @@ Game::PaletteObject* CharacterRoomTest::Placed(const std::string& guid) const {
   for (auto& ref : room->Handler<Game::GameSystemHandler>()->paletteObjects)
     if (Game::PaletteObject* o = ref.get(); o && o->PreferredGuid() == guid) return o;
   return nullptr;
+}
+
+Game::PaletteObject* CharacterRoomTest::PlaceCharacter(const std::string& guid, engine::Vector3 worldPos) {
+  return testing_support::DragOutOfPalette(room, palette, guid, worldPos);
 }

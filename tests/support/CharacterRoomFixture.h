@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTestFixture.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/PaletteObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Math.h"
@@ -48,6 +48,10 @@ class CharacterRoomTest : public EngineTest {
   Game::IOChair* MakeChair(const std::string& name, const std::string& guid, engine::Vector3 pos,
                            bool bathtub = false);
   Game::IEBed* MakeBed(const std::string& name, const std::string& guid, engine::Vector3 pos);
+
+  // A character taken out of the palette and let go at `worldPos` (null
+  // when the palette offers none with that GUID).
+  Game::PaletteObject* PlaceCharacter(const std::string& guid, engine::Vector3 worldPos);
 
   // Presses at `from` (world), glides to `to`, waits for the object to
   // catch up, lets go.
