@@ -74,7 +74,7 @@ void BM_PaletteOpenAndSwitchBatch(benchmark::State& state) {
   std::vector<std::string> tab;
   for (int i = 0; i < 30; ++i) {
     const std::string key = "CharacterBehaviour/bench" + std::to_string(i);
-    palette->database.characters[key] = {{"guid", kAssets[i % 3]}};
+    palette->database.characterStatesData[key] = {{"guid", kAssets[i % 3]}};
     tab.push_back(key);
   }
   FrameClock clock;

@@ -9,7 +9,7 @@
 #include "app/assets/ICustomizable.h"
 #include "app/config/PP_JSONHelper.h"
 #include "app/storage/StorageManager.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/palette/CharacterFile.h"
 #include "characters/palette/ISystemTab.h"
 #include "engine/core/SceneObject.h"

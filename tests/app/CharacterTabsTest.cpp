@@ -14,7 +14,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetLoader.h"
 #include "app/storage/StorageManager.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/ISystemTab.h"

@@ -9,7 +9,7 @@
 
 #include "EngineTestFixture.h"
 #include "app/config/PP_JSONHelper.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/ISystemTab.h"
 #include "engine/core/SceneObject.h"

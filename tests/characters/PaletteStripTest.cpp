@@ -3,6 +3,8 @@
 // between batches, a rise takes a character out into the room, a character
 // dropped back lands where it was let go, batches are sized to the view, and
 // the unload keeps going past a failing step.
+#include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,7 +159,7 @@ class PaletteSwipe : public PaletteStrip, public ::testing::WithParamInterface<S
 
 TEST_P(PaletteSwipe, OnlyASwipeOfMoreThanFiveChangesBatch) {
   Open();
-  std::vector<std::string> tab{kBoy, kGirl, kPatient};
+  std::vector<std::string> tab{kBoy, kGirl, kGirl};
   for (const auto& g : Missing(3 * Content()->BatchSize)) tab.push_back(g);
   Show(tab);
   ASSERT_GE(Content()->batches.size(), 3u);
@@ -192,7 +194,7 @@ TEST_F(PaletteStrip, AFlingCarriesOnUntilABatchIsTargeted) {
   Show({kBoy});
   // A fresh category: no batch is targeted until its first batch has
   // loaded, one character a frame.
-  std::vector<std::string> tab{kBoy, kGirl, kPatient, kPuppy, kBaby, kPregnant};
+  std::vector<std::string> tab{kBoy, kGirl, kGirl, kPuppy, kBaby, kPregnant};
   for (const auto& g : Missing(3 * Content()->BatchSize)) tab.push_back(g);
   palette->SetCurrentTab(tab);
   ASSERT_EQ(Content()->nextBatchIndex, -1);
@@ -222,8 +224,8 @@ class PaletteRise : public PaletteStrip, public ::testing::WithParamInterface<Ri
 
 TEST_P(PaletteRise, ARiseOfHalfAUnitTakesTheCharacterIntoTheRoom) {
   Open();
-  Show({kPatient});
-  PaletteObject* p = Slot(kPatient);
+  Show({kGirl});
+  PaletteObject* p = Slot(kGirl);
   ASSERT_NE(p, nullptr);
   const Vector2 from = Centre(p->TouchCollider());
   const Vector2 up{from.x, from.y + GetParam().rise};
@@ -233,8 +235,8 @@ TEST_P(PaletteRise, ARiseOfHalfAUnitTakesTheCharacterIntoTheRoom) {
   EXPECT_EQ(log.Contains("Character_Selected"), GetParam().out);
   if (!GetParam().out) {
     Release(up);
-    EXPECT_EQ(Slot(kPatient), p);
-    EXPECT_FALSE(palette->tab->Contains(kPatient));
+    EXPECT_EQ(Slot(kGirl), p);
+    EXPECT_FALSE(palette->tab->Contains(kGirl));
     return;
   }
   // It now follows the finger, up out of the strip and into the room.
@@ -244,9 +246,9 @@ TEST_P(PaletteRise, ARiseOfHalfAUnitTakesTheCharacterIntoTheRoom) {
   EXPECT_NEAR(p->Position().y, above.y, 1.5);
   Release(above);
   Frames(60);
-  EXPECT_EQ(Placed(kPatient), p);
-  EXPECT_TRUE(palette->tab->Contains(kPatient));
-  EXPECT_EQ(Slot(kPatient), nullptr);
+  EXPECT_EQ(Placed(kGirl), p);
+  EXPECT_TRUE(palette->tab->Contains(kGirl));
+  EXPECT_EQ(Slot(kGirl), nullptr);
   EXPECT_EQ(p->transform()->parent(), room->transform());
   // Full size again in the room.
   EXPECT_NEAR(p->LocalScale().x, 1.0f, 0.02);
@@ -266,8 +268,8 @@ class PaletteDropBack : public PaletteStrip, public ::testing::WithParamInterfac
 
 TEST_P(PaletteDropBack, ACharacterDroppedOnTheStripLandsWhereItWasLetGo) {
   Open();
-  Show({kBoy, kGirl, kPatient});
-  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kGirl, kPatient}));
+  Show({kBoy, kGirl, kGirl});
+  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kGirl, kGirl}));
   PaletteObject* girl = Slot(kGirl);
   ASSERT_NE(girl, nullptr);
   // Out into the room, above the strip.
@@ -278,7 +280,7 @@ TEST_P(PaletteDropBack, ACharacterDroppedOnTheStripLandsWhereItWasLetGo) {
   Release({from.x, from.y + 4});
   Frames(60);
   ASSERT_EQ(Placed(kGirl), girl);
-  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kPatient}));
+  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kGirl}));
 
   // And back onto the open strip.
   const Vector2 at = Centre(girl->TouchCollider());
@@ -298,26 +300,26 @@ TEST_P(PaletteDropBack, ACharacterDroppedOnTheStripLandsWhereItWasLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaletteDropBack,
-    ::testing::Values(DropCase{"BetweenTheTwo", 0.0f, {kBoy, kGirl, kPatient}},
-                      DropCase{"LeftOfAll", -3.5f, {kGirl, kBoy, kPatient}},
-                      DropCase{"RightOfAll", 3.5f, {kBoy, kPatient, kGirl}}),
+    ::testing::Values(DropCase{"BetweenTheTwo", 0.0f, {kBoy, kGirl, kGirl}},
+                      DropCase{"LeftOfAll", -3.5f, {kGirl, kBoy, kGirl}},
+                      DropCase{"RightOfAll", 3.5f, {kBoy, kGirl, kGirl}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PaletteStrip, WhileACategoryComesUpADroppedCharacterStaysInTheRoom) {
-  PaletteObject* p = PlaceCharacter(kPatient, {0, -8, 0});
+  PaletteObject* p = PlaceCharacter(kGirl, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   Open();
   palette->SetCurrentTab({kBoy, kGirl});
   ASSERT_EQ(Content()->CurrentBatch(), nullptr);
   EXPECT_FALSE(palette->OnHandleInteractee(p));
-  EXPECT_EQ(Placed(kPatient), p);
-  EXPECT_TRUE(palette->tab->Contains(kPatient));
+  EXPECT_EQ(Placed(kGirl), p);
+  EXPECT_TRUE(palette->tab->Contains(kGirl));
 }
 
 TEST_F(PaletteStrip, ACategoryStandingWhollyInTheRoomShowsOneEmptyBatchWithoutArrows) {
-  ASSERT_NE(PlaceCharacter(kPatient, {0, -8, 0}), nullptr);
+  ASSERT_NE(PlaceCharacter(kGirl, {0, -8, 0}), nullptr);
   Open();
-  Show({kPatient});
+  Show({kGirl});
   ASSERT_EQ(Content()->batches.size(), 1u);
   EXPECT_TRUE(Content()->CurrentBatch()->paletteObjects.empty());
   EXPECT_FALSE(Content()->leftScroll->activeSelf());
@@ -347,11 +349,11 @@ TEST_F(PaletteStrip, TheShownCategoryReloadsOnceWhenPressedThenNoMore) {
 }
 
 TEST_F(PaletteStrip, TheClosedStripRefusesACharacter) {
-  PaletteObject* p = PlaceCharacter(kPatient, {0, -8, 0});
+  PaletteObject* p = PlaceCharacter(kGirl, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   ASSERT_EQ(palette->IsShowing, State::Hidden);
   EXPECT_FALSE(palette->OnHandleInteractee(p));
-  EXPECT_EQ(Placed(kPatient), p);
+  EXPECT_EQ(Placed(kGirl), p);
 }
 
 // --- batch sizes ------------------------------------------------------------------------------
@@ -410,18 +412,20 @@ TEST_F(PaletteStrip, TheCreatorCategoryShowsTheSilhouetteAtFullSize) {
 // --- unload -----------------------------------------------------------------------------------
 
 TEST_F(PaletteStrip, AFailingUnloadStepIsLoggedAndTheOthersStillRun) {
-  PaletteObject* p = PlaceCharacter(kPatient, {0, -8, 0});
+  PaletteObject* p = PlaceCharacter(kGirl, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   Open();
-  // A record that cannot be written (text that is not UTF-8) makes writing
-  // the character file fail.
-  palette->database.characters["broken"] = nlohmann::json{{"name", std::string("\xff\xfe")}};
+  // A folder where the character file should go makes writing it fail.
+  const std::optional<std::string> file = Game::StorageManager::GetFullPath(Game::CharacterDatabase::CHARACTER_DATA_FILE);
+  ASSERT_TRUE(file.has_value());
+  std::filesystem::remove_all(*file);
+  std::filesystem::create_directories(*file + "/blocked");
   LeaveRoom();
-  EXPECT_TRUE(log.Contains("CharacterPalette unload, writing the character file"));
+  EXPECT_TRUE(log.Contains("the character files were not all written"));
   // The room's tab was still written, the characters still parked.
   const nlohmann::json tabs = Game::StorageManager::ReadJsonNow(Game::ISystemTab::SYSTEM_TABS_FILE, nlohmann::json());
   ASSERT_TRUE(tabs.is_object());
-  EXPECT_TRUE(tabs[kSceneId]["characters"].contains(kPatient));
+  EXPECT_TRUE(tabs[kSceneId]["characters"].contains(kGirl));
   EXPECT_FALSE(p->gameObject()->activeSelf());
   EXPECT_EQ(palette->handler, nullptr);
   EXPECT_FALSE(palette->gameObject()->activeSelf());
