@@ -159,7 +159,7 @@ class PaletteSwipe : public PaletteStrip, public ::testing::WithParamInterface<S
 
 TEST_P(PaletteSwipe, OnlyASwipeOfMoreThanFiveChangesBatch) {
   Open();
-  std::vector<std::string> tab{kBoy, kGirl, kGirl};
+  std::vector<std::string> tab{kBoy, kGirl, kPregnant};
   for (const auto& g : Missing(3 * Content()->BatchSize)) tab.push_back(g);
   Show(tab);
   ASSERT_GE(Content()->batches.size(), 3u);
@@ -194,7 +194,7 @@ TEST_F(PaletteStrip, AFlingCarriesOnUntilABatchIsTargeted) {
   Show({kBoy});
   // A fresh category: no batch is targeted until its first batch has
   // loaded, one character a frame.
-  std::vector<std::string> tab{kBoy, kGirl, kGirl, kPuppy, kBaby, kPregnant};
+  std::vector<std::string> tab{kBoy, kGirl, kPuppy, kBaby, kPregnant};
   for (const auto& g : Missing(3 * Content()->BatchSize)) tab.push_back(g);
   palette->SetCurrentTab(tab);
   ASSERT_EQ(Content()->nextBatchIndex, -1);
@@ -224,8 +224,8 @@ class PaletteRise : public PaletteStrip, public ::testing::WithParamInterface<Ri
 
 TEST_P(PaletteRise, ARiseOfHalfAUnitTakesTheCharacterIntoTheRoom) {
   Open();
-  Show({kGirl});
-  PaletteObject* p = Slot(kGirl);
+  Show({kPregnant});
+  PaletteObject* p = Slot(kPregnant);
   ASSERT_NE(p, nullptr);
   const Vector2 from = Centre(p->TouchCollider());
   const Vector2 up{from.x, from.y + GetParam().rise};
@@ -235,8 +235,8 @@ TEST_P(PaletteRise, ARiseOfHalfAUnitTakesTheCharacterIntoTheRoom) {
   EXPECT_EQ(log.Contains("Character_Selected"), GetParam().out);
   if (!GetParam().out) {
     Release(up);
-    EXPECT_EQ(Slot(kGirl), p);
-    EXPECT_FALSE(palette->tab->Contains(kGirl));
+    EXPECT_EQ(Slot(kPregnant), p);
+    EXPECT_FALSE(palette->tab->Contains(kPregnant));
     return;
   }
   // It now follows the finger, up out of the strip and into the room.
@@ -246,9 +246,9 @@ TEST_P(PaletteRise, ARiseOfHalfAUnitTakesTheCharacterIntoTheRoom) {
   EXPECT_NEAR(p->Position().y, above.y, 1.5);
   Release(above);
   Frames(60);
-  EXPECT_EQ(Placed(kGirl), p);
-  EXPECT_TRUE(palette->tab->Contains(kGirl));
-  EXPECT_EQ(Slot(kGirl), nullptr);
+  EXPECT_EQ(Placed(kPregnant), p);
+  EXPECT_TRUE(palette->tab->Contains(kPregnant));
+  EXPECT_EQ(Slot(kPregnant), nullptr);
   EXPECT_EQ(p->transform()->parent(), room->transform());
   // Full size again in the room.
   EXPECT_NEAR(p->LocalScale().x, 1.0f, 0.02);
@@ -268,8 +268,8 @@ class PaletteDropBack : public PaletteStrip, public ::testing::WithParamInterfac
 
 TEST_P(PaletteDropBack, ACharacterDroppedOnTheStripLandsWhereItWasLetGo) {
   Open();
-  Show({kBoy, kGirl, kGirl});
-  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kGirl, kGirl}));
+  Show({kBoy, kGirl, kPregnant});
+  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kGirl, kPregnant}));
   PaletteObject* girl = Slot(kGirl);
   ASSERT_NE(girl, nullptr);
   // Out into the room, above the strip.
@@ -280,7 +280,7 @@ TEST_P(PaletteDropBack, ACharacterDroppedOnTheStripLandsWhereItWasLetGo) {
   Release({from.x, from.y + 4});
   Frames(60);
   ASSERT_EQ(Placed(kGirl), girl);
-  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kGirl}));
+  ASSERT_EQ(SlotOrder(), (std::vector<std::string>{kBoy, kPregnant}));
 
   // And back onto the open strip.
   const Vector2 at = Centre(girl->TouchCollider());
@@ -300,26 +300,26 @@ TEST_P(PaletteDropBack, ACharacterDroppedOnTheStripLandsWhereItWasLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaletteDropBack,
-    ::testing::Values(DropCase{"BetweenTheTwo", 0.0f, {kBoy, kGirl, kGirl}},
-                      DropCase{"LeftOfAll", -3.5f, {kGirl, kBoy, kGirl}},
-                      DropCase{"RightOfAll", 3.5f, {kBoy, kGirl, kGirl}}),
+    ::testing::Values(DropCase{"BetweenTheTwo", 0.0f, {kBoy, kGirl, kPregnant}},
+                      DropCase{"LeftOfAll", -3.5f, {kGirl, kBoy, kPregnant}},
+                      DropCase{"RightOfAll", 3.5f, {kBoy, kPregnant, kGirl}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PaletteStrip, WhileACategoryComesUpADroppedCharacterStaysInTheRoom) {
-  PaletteObject* p = PlaceCharacter(kGirl, {0, -8, 0});
+  PaletteObject* p = PlaceCharacter(kPregnant, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   Open();
   palette->SetCurrentTab({kBoy, kGirl});
   ASSERT_EQ(Content()->CurrentBatch(), nullptr);
   EXPECT_FALSE(palette->OnHandleInteractee(p));
-  EXPECT_EQ(Placed(kGirl), p);
-  EXPECT_TRUE(palette->tab->Contains(kGirl));
+  EXPECT_EQ(Placed(kPregnant), p);
+  EXPECT_TRUE(palette->tab->Contains(kPregnant));
 }
 
 TEST_F(PaletteStrip, ACategoryStandingWhollyInTheRoomShowsOneEmptyBatchWithoutArrows) {
-  ASSERT_NE(PlaceCharacter(kGirl, {0, -8, 0}), nullptr);
+  ASSERT_NE(PlaceCharacter(kPregnant, {0, -8, 0}), nullptr);
   Open();
-  Show({kGirl});
+  Show({kPregnant});
   ASSERT_EQ(Content()->batches.size(), 1u);
   EXPECT_TRUE(Content()->CurrentBatch()->paletteObjects.empty());
   EXPECT_FALSE(Content()->leftScroll->activeSelf());
@@ -349,11 +349,11 @@ TEST_F(PaletteStrip, TheShownCategoryReloadsOnceWhenPressedThenNoMore) {
 }
 
 TEST_F(PaletteStrip, TheClosedStripRefusesACharacter) {
-  PaletteObject* p = PlaceCharacter(kGirl, {0, -8, 0});
+  PaletteObject* p = PlaceCharacter(kPregnant, {0, -8, 0});
   ASSERT_NE(p, nullptr);
   ASSERT_EQ(palette->IsShowing, State::Hidden);
   EXPECT_FALSE(palette->OnHandleInteractee(p));
-  EXPECT_EQ(Placed(kGirl), p);
+  EXPECT_EQ(Placed(kPregnant), p);
 }
 
 // --- batch sizes ------------------------------------------------------------------------------
