@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "PaletteDrag.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetLoader.h"
@@ -129,10 +131,21 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
     for (auto* c : Room()->GetComponentsInChildren<Game::IOChair>(true))
       if (c->GetName() == "WaitingChair") chair = c;
   ASSERT_NE(chair, nullptr);
-  // The pregnant adult stands in the clinic already: back to the palette, then onto the chair.
-  ASSERT_NE(Placed(kPregnant), nullptr);
-  Palette()->TakeBack(Placed(kPregnant));
-  ASSERT_NE(testing_support::DragOutOfPalette(Room(), Palette(), kPregnant, chair->Position() + engine::Vector3{0, 0.5f, 0}), nullptr);
+  // The pregnant adult stands in the clinic already: a finger takes her to the chair.
+  Game::PaletteObject* mum = Placed(kPregnant);
+  ASSERT_NE(mum, nullptr);
+  const engine::Vector3 at = mum->MainCollider()->bounds().center;
+  const engine::Vector3 seat = chair->Position() + engine::Vector3{0, 0.5f, 0};
+  engine::Input::PointerDown(0, testing_support::ScreenOf(Room(), {at.x, at.y}));
+  Frames(1);
+  for (int i = 1; i <= 20; ++i) {
+    const engine::Vector3 p = at + (seat - at) * (i / 20.0f);
+    engine::Input::PointerMove(0, testing_support::ScreenOf(Room(), {p.x, p.y}));
+    Frames(1);
+  }
+  Frames(60);
+  engine::Input::PointerUp(0, testing_support::ScreenOf(Room(), {seat.x, seat.y}));
+  Frames(1);
   Seconds(1.0);
   ASSERT_EQ(Placed(kPregnant)->CurrentStateName(), "Sit");
   const std::string chairKey = chair->GetPrefabGuidForStaticObject();
@@ -149,7 +162,7 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
   json tabs = Tabs();
   json& clinic = tabs[kClinic]["characters"];
   json& home = tabs[kHome]["characters"];
-  EXPECT_EQ(clinic[kPregnant]["CharacterState"]["currentState"], "Sit");
+  EXPECT_EQ(clinic[kPregnant]["CharacterState"]["name"], "Sit");
   EXPECT_EQ(clinic[kPregnant]["CharacterState"]["chair"], chairKey);
   EXPECT_TRUE(home[kPuppy].contains("pos"));
   EXPECT_FALSE(clinic.contains(kPuppy));
@@ -167,7 +180,7 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
   ASSERT_NE(patient->Parent(), nullptr);
   EXPECT_EQ(patient->Parent()->GetName(), "WaitingChair");
   EXPECT_EQ(Placed(kPuppy), nullptr);
-  ExpectStanding({kBoy, kGirl, kPregnant});
+  ExpectStanding({kBoy, kGirl});
   LeaveToTown();
 
   OpenHome();

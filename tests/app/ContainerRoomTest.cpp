@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShippedRoomTest, AnObjectTakenOutOfABoxIsFullSizeAgainAndCarryingTheBoxCarriesWhatIsIn) {
   BootToTownMap();
+  NoCharactersStanding();
   Open("Clinic");
   DragOnto("Medicine", "SupplyBox");
   Core::IObject* medicine = Named("Medicine");

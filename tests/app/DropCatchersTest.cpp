@@ -26,6 +26,7 @@ class DropCatchersTest : public AppShellTest {
  protected:
   void OpenHome() {
     BootToTownMap();
+    NoCharactersStanding();
     Game::GameManager::LoadScene("ModernHome01", {{"sceneId", "premade_rooms/ModernHome01"},
                                                   {"slotID", "premade_rooms/"},
                                                   {"playMode", true},

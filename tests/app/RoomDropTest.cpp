@@ -129,6 +129,8 @@ class RoomDropBinKeepsTest : public RoomDropTest, public ::testing::WithParamInt
 
 TEST_P(RoomDropBinKeepsTest, WhatTheBinMayNotDeleteStaysInTheRoom) {
   BootToTownMap();
+  // The girl waits in the palette rather than standing in the clinic.
+  NoCharactersStanding();
   // Characters come out of the palette in play mode; the bin is build mode's.
   const bool character = GetParam() != Protected::SceneFixture;
   Open("Clinic", !character);

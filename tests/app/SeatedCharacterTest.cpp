@@ -49,6 +49,8 @@ class SeatedCharacterTest : public AppShellTest {
 
 TEST_F(SeatedCharacterTest, ACharacterOnAChairAndAPetOnTheBedAreFoundThereAgainAfterTheRoomIsReopened) {
   BootToTownMap();
+  // The girl waits in the palette rather than standing in the clinic.
+  NoCharactersStanding();
   OpenClinic();
   ASSERT_NE(Palette(), nullptr);
   auto* chair = Find<Game::IOChair>("WaitingChair");

@@ -77,6 +77,7 @@ TEST_F(ShippedRoomTest, TheClinicShelfStartsWithItsPlasterBoxOnIt) {
 
 TEST_F(ShippedRoomTest, ARestoredPropThrownAwayComesBackWhereItWasAndIsSavedThere) {
   BootToTownMap();
+  NoCharactersStanding();
   Open("Clinic");
   Core::IObject* medicine = Named("Medicine");
   ASSERT_NE(medicine, nullptr);

@@ -1,5 +1,7 @@
 #include "AppShellFixture.h"
 
+#include "app/storage/StorageManager.h"
+
 #include "engine/core/SceneObject.h"
 
 #include "core/InteractiveSystem.h"
@@ -43,6 +45,10 @@ void AppShellTest::TearDown() {
   EngineTest::TearDown();
   engine::Assets::ClearCache();
   engine::Screen::SetSize(1280, 720);
+}
+
+void AppShellTest::NoCharactersStanding() {
+  ASSERT_TRUE(Game::StorageManager::Write("SystemTabs.json", "{}"));
 }
 
 void AppShellTest::LoadFirstScene() {

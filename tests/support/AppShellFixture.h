@@ -51,6 +51,11 @@ class AppShellTest : public EngineTest {
   // From the town map into the room of a building; true once it is on screen.
   bool OpenBuilding(const std::string& building, const std::string& scene);
 
+  // The rooms open with nobody standing in them (tests of objects that
+  // adults would otherwise stop on their way down). After the boot, whose
+  // first-run reset would put the packaged characters back.
+  void NoCharactersStanding();
+
   std::string ActiveScene() const;
   // The room on screen, or null.
   Core::InteractiveSystem* Room() const;
