@@ -1,5 +1,7 @@
 #include "PaletteDrag.h"
 
+#include <cmath>
+
 #include "EngineTestFixture.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/Batch.h"
@@ -47,7 +49,9 @@ Game::PaletteObject* DragOutOfPalette(Core::InteractiveSystem* room, Game::Chara
     engine::Input::PointerMove(0, ScreenOf(room, engine::Vector2::Lerp(up, to, i / 20.0f)));
     StepFrames(1);
   }
-  StepFrames(60);
+  // Let go once it has caught up with the finger: held still near the edge
+  // of the view, the room would scroll on and carry it further.
+  for (int i = 0; i < 60 && std::fabs(o->Position().x - to.x) > 0.2f; ++i) StepFrames(1);
   engine::Input::PointerMove(0, ScreenOf(room, to));
   StepFrames(1);
   engine::Input::PointerUp(0, ScreenOf(room, to));
