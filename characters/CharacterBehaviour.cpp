@@ -333,7 +333,10 @@ void CharacterBehaviour::ScaleInPalette() {
 }
 
 void CharacterBehaviour::PlaceInsidePalette() {
+  // What one hand drops is never caught by the other on its way down.
+  lettingGo_ = true;
   for (ICharacterPart* part : parts) part->RemoveItemFromHand();
+  lettingGo_ = false;
 }
 
 void CharacterBehaviour::SetSceneStateData(const nlohmann::json& sceneState) {

@@ -143,6 +143,8 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   // Picked up and dropped onto `entity` without a finger.
   void SimulateInteractionWith(Core::IEntity* entity);
   bool IsHandEmpty() const;
+  // True while its hands let go on the way back to the palette.
+  bool IsLettingGo() const { return lettingGo_; }
   // The virus machine's handle goes into its right hand.
   bool HandleMachineHandle(Core::IObject* handle);
 
@@ -173,6 +175,7 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void SetAnimationOffset();
   void FindParts();
   float lastBodyTilt_ = 0;
+  bool lettingGo_ = false;
   engine::Routine RandomIdleRoutine();
   engine::Routine SurfaceAnimationRoutine(engine::Ref<PlayCharacterAnimation> anim);
 };

@@ -98,10 +98,13 @@ const char* CharacterHand::RefusalFor(Core::IObject* interactee) const {
   if (!owner) return "the hand belongs to no character";
   if (CharacterBehaviour* adult = characterBehaviour.get())
     if (ThoughtBehaviour* t = adult->thought.get(); t && t->IsThoughtPresent()) return "the character is thinking";
+  if (CharacterBehaviour* adult = characterBehaviour.get(); adult && adult->IsLettingGo())
+    return "the character is letting go";
   if (const Core::IEntity* p = owner->Parent()) {
     if (p->id == Core::ID::DANCEPLATFORM) return "the character is dancing";
     if (p->id == Core::ID::CHARACTER_PALETTE) return "the character is in the palette";
   }
+  if (owner->InPalette()) return "the character is in the palette";
   if (auto* carrier = dynamic_cast<IOSimpleAdvanced*>(interactee);
       carrier && carrier->isHandleByTable && !carrier->isHandleCharacter)
     return "it belongs on tables";

@@ -201,7 +201,10 @@ void PaletteObject::SetSceneStateData(const nlohmann::json& sceneState) {
 }
 
 bool PaletteObject::InPalette() const {
-  return dynamic_cast<const CharacterPalette*>(Parent()) != nullptr;
+  if (dynamic_cast<const CharacterPalette*>(Parent()) != nullptr) return true;
+  // In a batch of the strip the palette is further up than the entity parent.
+  const engine::Transform* up = transform()->parent();
+  return up && up->gameObject()->GetComponentInParent<CharacterPalette>(true) != nullptr;
 }
 
 void PaletteObject::ScaleInPalette() { SetLocalScale({1, 1, 1}); }

@@ -271,7 +271,9 @@ TEST_F(Hands, ToddlerDroppedOnTheLeftHandIsCarriedInTheRight) {
   // leaves the arm.
   const Vector3 at = baby->MainCollider()->bounds().center;
   ASSERT_GT(baby->Right() - 0.1f, boy->Right());
-  Drag({baby->Right() - 0.1f, at.y}, {-6, -7});
+  // (Its upper part: the test room's plate lies in front of its middle.)
+  const float y = at.y + 0.3f * (baby->Top() - at.y);
+  Drag({baby->Right() - 0.1f, y}, {-6, -7});
   Frames(30);
   EXPECT_EQ(right->Child(), nullptr);
   EXPECT_FALSE(right->isPlayingHandAnimation);
@@ -317,7 +319,7 @@ TEST_F(Hands, HeldObjectIsSavedWithTheCharacterAndBackInTheHandOnReopening) {
 
   LeaveRoom();
   const nlohmann::json file = Game::StorageManager::ReadJsonNow("CharacterPalette.json", nlohmann::json());
-  const nlohmann::json& parts = file["characters"][kBoy]["parts"];
+  const nlohmann::json& parts = file[kBoy]["parts"];
   ASSERT_TRUE(parts.contains("HandL")) << parts.dump();
   EXPECT_EQ(parts["HandL"]["child"]["guid"], kDuck);
   // A carried toddler is a character of its own, not part of the record.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Paths.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -416,10 +418,10 @@ TEST_F(PaletteStrip, AFailingUnloadStepIsLoggedAndTheOthersStillRun) {
   ASSERT_NE(p, nullptr);
   Open();
   // A folder where the character file should go makes writing it fail.
-  const std::optional<std::string> file = Game::StorageManager::GetFullPath(Game::CharacterDatabase::CHARACTER_DATA_FILE);
-  ASSERT_TRUE(file.has_value());
-  std::filesystem::remove_all(*file);
-  std::filesystem::create_directories(*file + "/blocked");
+  const std::filesystem::path file = std::filesystem::path(engine::Paths::persistentDataPath()) / "Storage" /
+                                     Game::CharacterDatabase::CHARACTER_DATA_FILE;
+  std::filesystem::remove_all(file);
+  std::filesystem::create_directories(file / "blocked");
   LeaveRoom();
   EXPECT_TRUE(log.Contains("the character files were not all written"));
   // The room's tab was still written, the characters still parked.

@@ -56,9 +56,10 @@ TEST_F(Thoughts, FirstThoughtComesAfterTheRandomWait) {
   EXPECT_TRUE(t->IsSpawnPending());
   EXPECT_FALSE(t->IsBubbleShown());
 
-  Seconds(static_cast<float>(wait) - 1);
+  // The wait began as the palette made the boy, a moment before the drag out ended.
+  Seconds(static_cast<float>(wait) - 3);
   EXPECT_FALSE(t->IsThoughtPresent());
-  Seconds(2);
+  Seconds(4);
   ASSERT_TRUE(t->IsThoughtPresent());
   EXPECT_FALSE(t->IsSpawnPending());
   EXPECT_TRUE(t->IsBubbleShown());
