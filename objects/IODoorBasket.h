@@ -4,6 +4,7 @@
 // behind a shut door cannot be grabbed through it.
 #include <vector>
 
+#include "objects/DoorsInFront.h"
 #include "objects/IOBasket.h"
 
 namespace Game {
@@ -32,12 +33,7 @@ class IODoorBasket : public IOBasket {
   void SerializeFields(engine::Fields& f) override;
 
  private:
-  struct Listening {
-    engine::Ref<Core::IEntity> door;
-    int listener = 0;
-  };
-  std::vector<Listening> listening_;
-  void StopListening();
+  DoorsInFront doorsInFront_;
 };
 
 }  // namespace Game

@@ -20,6 +20,12 @@
 #include "objects/IOInstantiate.h"
 #include "objects/IOMixerColored.h"
 #include "objects/IOSimpleTap.h"
+#include "objects/IOBall.h"
+#include "objects/IOCupboardFront.h"
+#include "objects/IODoor.h"
+#include "objects/IODoorShelf.h"
+#include "objects/IODrawer.h"
+#include "objects/IOObstructTouchWall.h"
 
 namespace Game {
 
@@ -50,6 +56,14 @@ void RegisterObjectsComponents() {
   Register<IOAnimatedDoor>();
   Register<IOBag>();
   Register<IOInstantiate>();
+  // Cupboard doors, drawers and what sits behind them; the touch-passing
+  // wall piece; balls.
+  Register<IOCupboardFront>();
+  Register<IODoor>();
+  Register<IODrawer>();
+  Register<IODoorShelf>();
+  Register<IOObstructTouchWall>();
+  Register<IOBall>();
 }
 
 }  // namespace Game

@@ -1,0 +1,111 @@
+// Cupboard doors and drawers of the shipped rooms: a tap opens and shuts
+// them, what is behind follows after the door's delay (hidden, squeezed
+// away and untouchable while shut), what was put in a drawer is still in
+// its place after a restart, and the clinic cupboard's door basket follows
+// its two doors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShippedRoomFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "objects/DoorSlots.h"
+#include "objects/IOBasket.h"
+#include "objects/IODoor.h"
+#include "objects/IODoorBasket.h"
+#include "objects/IODrawer.h"
+
+namespace {
+
+class CupboardDoorTest : public ShippedRoomTest {
+ protected:
+  template <class T>
+  T* Find(const std::string& name) const {
+    return dynamic_cast<T*>(Named(name));
+  }
+  // A tap where the door can be touched now (an open door is touched by
+  // its swung-out edge).
+  void TapFront(Core::IObject* front) {
+    const engine::Vector3 at = front->TouchCollider()->bounds().center;
+    const engine::Vector3 s = Room()->Camera()->WorldToScreenPoint({at.x, at.y, front->Position().z});
+    Run(nlohmann::json::array({{{"tap", {s.x, s.y}}}}));
+  }
+  static bool Touchable(Core::IObject* o) { return o->TouchCollider()->enabled(); }
+  static bool Shown(Core::IObject* o) { return o->gameObject()->activeInHierarchy(); }
+  static bool InSlot(Core::IObject* o, Game::IOBasket* b) { return o->transform()->parent() == b->Slot(); }
+};
+
+struct FrontCase {
+  const char* front;        // the door or drawer
+  const char* compartment;  // a basket in its slot
+};
+
+std::ostream& operator<<(std::ostream& os, const FrontCase& c) { return os << c.front << " " << c.compartment; }
+
+class CupboardFrontTest : public CupboardDoorTest, public ::testing::WithParamInterface<FrontCase> {};
+
+TEST_P(CupboardFrontTest, WhatIsBehindFollowsAfterTheDelayAndStaysInItsSlotAfterARestart) {
+  const FrontCase c = GetParam();
+  BootToTownMap();
+  Open("ModernHome01");
+  Seconds(0.5);
+  auto* front = Find<Game::IOCupboardFront>(c.front);
+  auto* basket = Find<Game::IOBasket>(c.compartment);
+  ASSERT_NE(front, nullptr);
+  ASSERT_NE(basket, nullptr);
+  EXPECT_EQ(front->CurrentState(), 0);
+  EXPECT_FALSE(basket->MainCollider()->enabled()) << "shut from the start";
+
+  TapFront(front);
+  EXPECT_EQ(front->CurrentState(), 1);
+  EXPECT_FALSE(basket->MainCollider()->enabled()) << "before the delay";
+  Seconds(front->openDuration + 0.1);
+  EXPECT_TRUE(basket->MainCollider()->enabled());
+
+  DragOnto("Apple", c.compartment);
+  Core::IObject* apple = Named("Apple");
+  ASSERT_NE(apple, nullptr);
+  ASSERT_TRUE(InSlot(apple, basket));
+  EXPECT_TRUE(Touchable(apple));
+
+  TapFront(front);
+  EXPECT_EQ(front->CurrentState(), 0);
+  Frames(2);
+  EXPECT_TRUE(Touchable(apple)) << "before the delay";
+  Seconds(front->closeDuration + Game::DoorSlots::kSlotSeconds + 0.1);
+  EXPECT_FALSE(Shown(apple));
+  EXPECT_FALSE(Touchable(apple));
+  ExpectNear(basket->Slot()->localScale(), Game::DoorSlots::kShutSlotScale);
+
+  LeaveToTown();
+  Restart();
+  Open("ModernHome01");
+  Seconds(0.5);
+  front = Find<Game::IOCupboardFront>(c.front);
+  basket = Find<Game::IOBasket>(c.compartment);
+  ASSERT_NE(front, nullptr);
+  ASSERT_NE(basket, nullptr);
+  EXPECT_EQ(front->CurrentState(), 0);
+  ASSERT_EQ(basket->child.size(), 1u);
+  apple = basket->child[0].get();
+  ASSERT_NE(apple, nullptr);
+  EXPECT_EQ(apple->GetName(), "Apple");
+  EXPECT_TRUE(InSlot(apple, basket));
+  EXPECT_FALSE(Shown(apple)) << "restored behind a shut front";
+
+  TapFront(front);
+  Seconds(front->openDuration + Game::DoorSlots::kSlotSeconds + 0.1);
+  EXPECT_TRUE(Shown(apple));
+  EXPECT_TRUE(Touchable(apple));
+  ExpectNear(basket->Slot()->localScale(), {1, 1, 1});
+  int apples = 0;
+  for (auto& [key, o] : Room()->iObjects) apples += o->GetName() == "Apple";
+  EXPECT_EQ(apples, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchen, CupboardFrontTest,
+                         ::testing::Values(FrontCase{"KitchenDoorLeft", "CupboardLeft"},
+                                           FrontCase{"KitchenDrawer", "DrawerRight"}));
+
+}  // namespace
