@@ -30,6 +30,12 @@ Core::IObject* IODoorBasket::OnPointerDown(engine::Vector2 worldPoint, int point
   return DoorsInFront::PointerDown(this, doors, inBetweenIObjects, worldPoint, pointerId);
 }
 
+void IODoorBasket::OnObjectPlaced(Core::IObject* placed) {
+  IOBasket::OnObjectPlaced(placed);
+  for (auto& r : doors)
+    if (auto* door = dynamic_cast<IBasketDoor*>(r.get())) UpdateChildState(door);
+}
+
 void IODoorBasket::OnChildRemoved(Core::IEntity* removed) {
   IOBasket::OnChildRemoved(removed);
   std::erase_if(inBetweenIObjects, [removed](const auto& r) { return !r || r.get() == removed; });

@@ -24,6 +24,8 @@ class IODoorBasket : public IOBasket {
 
   void Init() override;
   void OnDestroy() override;
+  // Put in while a door is shut: it follows the doors once in place.
+  void OnObjectPlaced(Core::IObject* placed) override;
   void OnChildRemoved(Core::IEntity* removed) override;
   Core::IObject* OnPointerDown(engine::Vector2 worldPoint, int pointerId) override;
   // After a tap on `door`: colliders of what is behind it follow it.

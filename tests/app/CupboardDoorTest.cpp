@@ -109,3 +109,87 @@ INSTANTIATE_TEST_SUITE_P(Kitchen, CupboardFrontTest,
                                            FrontCase{"KitchenDrawer", "DrawerRight"}));
 
 }  // namespace
+
+namespace {
+
+// The clinic cupboard is a door basket behind two doors; the thermometer
+// put in its middle lies behind both.
+TEST_F(CupboardDoorTest, TheClinicCupboardsContentsCanBeTouchedWhileADoorIsOpenAndAfterAVisit) {
+  BootToTownMap();
+  Open("Clinic");
+  Seconds(0.5);
+  auto* cupboard = Find<Game::IODoorBasket>("Cupboard");
+  auto* left = Find<Game::IODoor>("CupboardDoorLeft");
+  auto* right = Find<Game::IODoor>("CupboardDoorRight");
+  ASSERT_NE(cupboard, nullptr);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  ASSERT_EQ(cupboard->doors.size(), 2u);
+  EXPECT_TRUE(cupboard->CheckBothDoorsClosed());
+
+  DragOnto("Thermometer", "Cupboard");
+  Core::IObject* thermometer = Named("Thermometer");
+  ASSERT_TRUE(InSlot(thermometer, cupboard));
+  EXPECT_FALSE(Touchable(thermometer)) << "put in behind shut doors";
+  EXPECT_FALSE(left->IsOverlappingEntity(thermometer));
+
+  TapFront(left);
+  EXPECT_EQ(left->CurrentState(), 1);
+  EXPECT_FALSE(cupboard->CheckBothDoorsClosed());
+  EXPECT_TRUE(Touchable(thermometer)) << "one door open";
+  TapFront(right);
+  TapFront(left);
+  EXPECT_EQ(left->CurrentState(), 0);
+  EXPECT_TRUE(Touchable(thermometer)) << "the right door is still open";
+  TapFront(right);
+  EXPECT_TRUE(cupboard->CheckBothDoorsClosed());
+  EXPECT_FALSE(Touchable(thermometer));
+
+  // A door left open is open again on the next visit, and shut ones hide.
+  TapFront(right);
+  LeaveToTown();
+  const nlohmann::json saved = SavedRoom("Clinic");
+  EXPECT_EQ(saved["SceneItems"]["CupboardDoorLeft"]["state"], "0");
+  EXPECT_EQ(saved["SceneItems"]["CupboardDoorRight"]["state"], "1");
+  Open("Clinic");
+  Seconds(0.5);
+  cupboard = Find<Game::IODoorBasket>("Cupboard");
+  right = Find<Game::IODoor>("CupboardDoorRight");
+  ASSERT_EQ(cupboard->child.size(), 1u);
+  thermometer = cupboard->child[0].get();
+  EXPECT_EQ(right->CurrentState(), 1);
+  EXPECT_TRUE(Touchable(thermometer));
+  TapFront(right);
+  EXPECT_FALSE(Touchable(thermometer));
+}
+
+// Opening lifts the drawer over what it holds, one step of 2 per slot; a
+// drawer restored open is not lifted twice.
+TEST_F(CupboardDoorTest, AnOpenDrawerIsDrawnOverItsSlotsAndShutItGoesBack) {
+  BootToTownMap();
+  Open("ModernHome01");
+  Seconds(0.5);
+  auto* drawer = Find<Game::IODrawer>("KitchenDrawer");
+  ASSERT_NE(drawer, nullptr);
+  ASSERT_NE(drawer->sortingGroup.get(), nullptr);
+  const int original = drawer->originalSortingOrder;
+  ASSERT_EQ(drawer->slot.size(), 2u);
+  int taps = 0;
+  drawer->OnTapped.AddListener([&taps] { ++taps; });
+  TapFront(drawer);
+  Seconds(drawer->openDuration + 0.1);
+  EXPECT_EQ(drawer->sortingGroup->sortingOrder(), original + 4);
+  EXPECT_EQ(taps, 1);
+
+  LeaveToTown();
+  Open("ModernHome01");
+  Seconds(0.5);
+  drawer = Find<Game::IODrawer>("KitchenDrawer");
+  EXPECT_EQ(drawer->CurrentState(), 1);
+  EXPECT_EQ(drawer->sortingGroup->sortingOrder(), original + 4);
+  TapFront(drawer);
+  Seconds(drawer->closeDuration + 0.1);
+  EXPECT_EQ(drawer->sortingGroup->sortingOrder(), original);
+}
+
+}  // namespace
