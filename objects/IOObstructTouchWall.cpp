@@ -2,7 +2,6 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
-#include "objects/IOBall.h"
 #include "objects/ScrollLayer.h"
 
 namespace Game {
@@ -17,7 +16,7 @@ void IOObstructTouchWall::Init() {
 }
 
 bool IOObstructTouchWall::OnHandleInteractee(Core::IObject* interactee) {
-  if (!interactee || interactee->Bottom() < Bottom() || dynamic_cast<IOBall*>(interactee)) return false;
+  if (!interactee || interactee->Bottom() < Bottom() || interactee->IsBall()) return false;
   interactee->DropTo(Bottom(), transform()->position().z - depth);
   return true;
 }

@@ -20,7 +20,6 @@
 #include "objects/IOInstantiate.h"
 #include "objects/IOMixerColored.h"
 #include "objects/IOSimpleTap.h"
-#include "objects/IOBall.h"
 #include "objects/IOCupboardFront.h"
 #include "objects/IODoor.h"
 #include "objects/IODoorShelf.h"
@@ -57,13 +56,12 @@ void RegisterObjectsComponents() {
   Register<IOBag>();
   Register<IOInstantiate>();
   // Cupboard doors, drawers and what sits behind them; the touch-passing
-  // wall piece; balls.
+  // wall piece.
   Register<IOCupboardFront>();
   Register<IODoor>();
   Register<IODrawer>();
   Register<IODoorShelf>();
   Register<IOObstructTouchWall>();
-  Register<IOBall>();
 }
 
 }  // namespace Game
