@@ -86,12 +86,7 @@ Core::IObject* IOCupboardFront::OnPointerDrag(engine::Vector2, int) { return nul
 Core::IObject* IOCupboardFront::OnPointerUp(engine::Vector2, int) { return nullptr; }
 
 nlohmann::json IOCupboardFront::ToJSON(nlohmann::json node) {
-  node = IOSimple::ToJSON(std::move(node));
-  // A fixed part of the scene with no entry of its own writes nothing.
-  if (!node.is_object()) return node;
-  node["name"] = GetName();
-  node["state"] = std::to_string(currentState);
-  return node;
+  return IOSimpleTap::WriteState(IOSimple::ToJSON(std::move(node)), GetName(), currentState);
 }
 
 void IOCupboardFront::FromJSON(const nlohmann::json& node) {

@@ -5,6 +5,7 @@
 // its two doors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ShippedRoomFixture.h"
@@ -190,6 +191,38 @@ TEST_F(CupboardDoorTest, AnOpenDrawerIsDrawnOverItsSlotsAndShutItGoesBack) {
   TapFront(drawer);
   Seconds(drawer->closeDuration + 0.1);
   EXPECT_EQ(drawer->sortingGroup->sortingOrder(), original);
+}
+
+// A ledge along a shut door's foot catches what is let go above it; an
+// open door lets it by.
+TEST_F(CupboardDoorTest, AShutDoorsLedgeCatchesWhatFallsAndAnOpenOneDoesNot) {
+  BootToTownMap();
+  Open("ModernHome01");
+  Seconds(0.5);
+  auto* door = Find<Game::IODoor>("KitchenDoorLeft");
+  ASSERT_NE(door, nullptr);
+  engine::SceneObject* ledge = engine::SceneObject::Create("Ledge", door->gameObject()->scene());
+  ledge->transform()->SetParent(door->transform(), false);
+  ledge->transform()->SetLocalPosition({0, -0.75f, 0});
+  ledge->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 0.1f});
+  door->obstructCollider = ledge->GetComponent<engine::BoxCollider2D>();
+  const float ledgeY = door->obstructCollider->bounds().min().y;
+  Core::IObject* bun = Named("Bun");
+  ASSERT_NE(bun, nullptr);
+  auto releaseOverDoor = [&] {
+    bun->SetPosition({door->Position().x, ledgeY + 0.8f, bun->Position().z});
+    Frames(1);
+    bun->OnReleased();
+    Seconds(1.5);
+  };
+  releaseOverDoor();
+  EXPECT_NEAR(bun->Bottom(), ledgeY, 1e-3);
+  EXPECT_NEAR(bun->Position().z, ledge->transform()->position().z - 0.1f, 1e-3);
+
+  TapFront(door);
+  Seconds(door->openDuration + 0.1);
+  releaseOverDoor();
+  EXPECT_GT(std::fabs(bun->Bottom() - ledgeY), 0.05f) << "an open door stops nothing";
 }
 
 }  // namespace
