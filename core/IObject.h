@@ -131,6 +131,8 @@ class IObject : public IEntity {
   // Chairs leave its rotation as it is when it sits down or gets up (a book
   // keeps lying as it was put).
   virtual bool KeepsRotationOnSeat() const { return false; }
+  // True for a ball (the touch-passing wall piece lets balls by).
+  virtual bool IsBall() const { return false; }
 
   // The entities under the object, nearest first. The overlap runs when the
   // walk starts; each candidate is looked up (and tested against the object

@@ -4,6 +4,7 @@
 // behind a shut door cannot be grabbed through it.
 #include <vector>
 
+#include "objects/DoorsInFront.h"
 #include "objects/IOBasket.h"
 
 namespace Game {
@@ -23,6 +24,8 @@ class IODoorBasket : public IOBasket {
 
   void Init() override;
   void OnDestroy() override;
+  // Put in while a door is shut: it follows the doors once in place.
+  void OnObjectPlaced(Core::IObject* placed) override;
   void OnChildRemoved(Core::IEntity* removed) override;
   Core::IObject* OnPointerDown(engine::Vector2 worldPoint, int pointerId) override;
   // After a tap on `door`: colliders of what is behind it follow it.
@@ -32,12 +35,7 @@ class IODoorBasket : public IOBasket {
   void SerializeFields(engine::Fields& f) override;
 
  private:
-  struct Listening {
-    engine::Ref<Core::IEntity> door;
-    int listener = 0;
-  };
-  std::vector<Listening> listening_;
-  void StopListening();
+  DoorsInFront doorsInFront_;
 };
 
 }  // namespace Game

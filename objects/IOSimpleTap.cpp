@@ -171,13 +171,15 @@ bool IOSimpleTap::ReadState(const nlohmann::json& node, int& state) {
   return false;
 }
 
-nlohmann::json IOSimpleTap::ToJSON(nlohmann::json node) {
-  node = IOSimple::ToJSON(std::move(node));
-  // A fixed part of the scene with no entry of its own writes nothing.
+nlohmann::json IOSimpleTap::WriteState(nlohmann::json node, const std::string& name, int state) {
   if (!node.is_object()) return node;
-  node["name"] = GetName();
-  node[kStateKey] = std::to_string(currentState);
+  node["name"] = name;
+  node[kStateKey] = std::to_string(state);
   return node;
+}
+
+nlohmann::json IOSimpleTap::ToJSON(nlohmann::json node) {
+  return WriteState(IOSimple::ToJSON(std::move(node)), GetName(), currentState);
 }
 
 void IOSimpleTap::FromJSON(const nlohmann::json& node) {

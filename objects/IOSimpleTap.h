@@ -78,12 +78,16 @@ class IOSimpleTap : public IOSimple {
 
   void SerializeFields(engine::Fields& f) override;
 
+  // Reads "state" as decimal text (a number is taken too); false when absent
+  // or unreadable. Doors and drawers save their state the same way.
+  static bool ReadState(const nlohmann::json& node, int& state);
+  // Adds "name" and "state" (decimal text) to an entity record; a fixed
+  // part of the scene with no record of its own (not an object) stays so.
+  static nlohmann::json WriteState(nlohmann::json node, const std::string& name, int state);
+
  protected:
   // The state written and read under "state".
   static constexpr const char* kStateKey = "state";
-  // Reads "state" as decimal text (a number is taken too); false when absent
-  // or unreadable.
-  static bool ReadState(const nlohmann::json& node, int& state);
   void RaiseOnTapped();
   // `s` wrapped into 0..n-1 (no wrap when there are no states).
   static int WrapState(int s, int n);

@@ -20,6 +20,11 @@
 #include "objects/IOInstantiate.h"
 #include "objects/IOMixerColored.h"
 #include "objects/IOSimpleTap.h"
+#include "objects/IOCupboardFront.h"
+#include "objects/IODoor.h"
+#include "objects/IODoorShelf.h"
+#include "objects/IODrawer.h"
+#include "objects/IOObstructTouchWall.h"
 
 namespace Game {
 
@@ -50,6 +55,13 @@ void RegisterObjectsComponents() {
   Register<IOAnimatedDoor>();
   Register<IOBag>();
   Register<IOInstantiate>();
+  // Cupboard doors, drawers and what sits behind them; the touch-passing
+  // wall piece.
+  Register<IOCupboardFront>();
+  Register<IODoor>();
+  Register<IODrawer>();
+  Register<IODoorShelf>();
+  Register<IOObstructTouchWall>();
 }
 
 }  // namespace Game

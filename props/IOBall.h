@@ -26,6 +26,7 @@ class IOBall : public IOSimple {
   // Half the main collider's size.
   engine::Vector2 colliderSize;
 
+  bool IsBall() const override { return true; }
   void Init() override;
   IObject* OnPointerDown(engine::Vector2 worldPoint, int pointerId) override;
   void OnMoved(engine::Vector2 moveVector) override;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
@@ -184,15 +185,34 @@ TEST_P(FarPointerTest, ADragThereLeavesTheBallSomewhereAndTheFileHoldsNumbers) {
   const engine::Vector3 p = ball->Position();
   EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
 
+  // The ball may have come to rest on a holder (the table top, say), whose
+  // record then carries it: every record in the file holds numbers, and the
+  // ball is in it once.
   const nlohmann::json saved = nlohmann::json::parse(Game::StorageManager::ReadNow(RoomFile(), "{}"));
   ASSERT_TRUE(saved["items"].is_array());
-  ASSERT_FALSE(saved["items"].empty());
   for (const auto& item : saved["items"])
     for (const char* key : {"pos", "localPos", "rot"}) {
       SCOPED_TRACE(item.dump());
       ASSERT_TRUE(item[key].is_array()) << key;
-      for (const auto& v : item[key]) EXPECT_TRUE(v.is_number()) << key;
     }
+  int balls = 0;
+  std::vector<const nlohmann::json*> open{&saved};
+  while (!open.empty()) {
+    const nlohmann::json* j = open.back();
+    open.pop_back();
+    if (j->is_object()) {
+      balls += j->value("guid", "") == kBall;
+      for (const char* key : {"pos", "localPos", "rot"})
+        if (j->contains(key)) {
+          SCOPED_TRACE(j->dump());
+          ASSERT_TRUE((*j)[key].is_array()) << key;
+          for (const auto& v : (*j)[key]) EXPECT_TRUE(v.is_number()) << key;
+        }
+    }
+    if (j->is_structured())
+      for (const auto& v : *j) open.push_back(&v);
+  }
+  EXPECT_EQ(balls, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(OffScreen, FarPointerTest,

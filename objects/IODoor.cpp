@@ -1,0 +1,23 @@
+#include "objects/IODoor.h"
+
+#include "core/surfaces/IEWall.h"
+#include "objects/DoorsInFront.h"
+
+namespace Game {
+
+bool IODoor::IsOverlappingEntity(Core::IEntity* e) { return DoorsInFront::LiesBehind(this, e); }
+
+bool IODoor::HandOnBelow(Core::IObject* interactee, float ledgeY) {
+  if (!isWallMount) return false;
+  Core::IEWall* below = nullptr;
+  interactee->GetCastedInteractors([&](Core::IEntity* e) {
+    auto* wall = dynamic_cast<Core::IEWall*>(e);
+    if (wall && wall->Bottom() < ledgeY) below = wall;
+    return below != nullptr;
+  });
+  if (!below) return false;
+  below->OnHandleInteractee(interactee);
+  return true;
+}
+
+}  // namespace Game

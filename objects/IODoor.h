@@ -1,0 +1,24 @@
+#pragma once
+// A cupboard door. A touch on it goes to what lies behind it; only taps
+// reach it. Hung on a wall, it hands a falling object to a wall below its
+// ledge. Door baskets and door shelves behind it follow its taps.
+#include "objects/IBasketDoor.h"
+#include "objects/IOCupboardFront.h"
+
+namespace Game {
+
+class IODoor : public IOCupboardFront, public IBasketDoor {
+  ENGINE_COMPONENT(IODoor)
+ public:
+  // True when `e` lies strictly inside the door's bounds.
+  bool IsOverlappingEntity(Core::IEntity* e);
+
+  bool IsDoorOpen() const override { return currentState == 1; }
+  Core::IEntity* DoorEntity() override { return this; }
+
+ protected:
+  bool HandOnBelow(Core::IObject* interactee, float ledgeY) override;
+  void RaiseTapped() override { DoorTapped.Invoke(this); }
+};
+
+}  // namespace Game
