@@ -20,6 +20,16 @@
 #include "objects/IOInstantiate.h"
 #include "objects/IOMixerColored.h"
 #include "objects/IOSimpleTap.h"
+#include "objects/IEStove.h"
+#include "objects/IELiquidDispenser.h"
+#include "objects/IOBabyMilkBottle.h"
+#include "objects/IOBottle.h"
+#include "objects/IOGlass.h"
+#include "objects/IOLiquidCarrier.h"
+#include "objects/IOLiquidFiller.h"
+#include "objects/IOOven.h"
+#include "objects/IOPacket.h"
+#include "objects/IOUtensils.h"
 
 namespace Game {
 
@@ -50,6 +60,17 @@ void RegisterObjectsComponents() {
   Register<IOAnimatedDoor>();
   Register<IOBag>();
   Register<IOInstantiate>();
+  // Liquids and cooking.
+  Register<IOLiquidFiller>();
+  Register<IOGlass>();
+  Register<IOBottle>();
+  Register<IOBabyMilkBottle>();
+  Register<IELiquidDispenser>();
+  Register<IOLiquidCarrier>();
+  Register<IOUtensils>();
+  Register<IEStove>();
+  Register<IOOven>();
+  Register<IOPacket>();
 }
 
 }  // namespace Game
