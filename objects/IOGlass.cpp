@@ -12,7 +12,8 @@ namespace Game {
 void IOGlass::Init() {
   IOLiquidFiller::Init();
   id = Core::ID::GLASS;
-  onReleaseFilter.AddInteractors({Core::ID::CHARACTER_MOUTH, Core::ID::LIQUIDFILLER});
+  // Another glass too: a glass can be poured from into another.
+  onReleaseFilter.AddInteractors({Core::ID::CHARACTER_MOUTH, Core::ID::LIQUIDFILLER, Core::ID::GLASS});
   SetFillerPropertyBlock(fillAtStart ? 1.0f : 0.0f, liquidColor);
   if (engine::BoxCollider2D* main = MainCollider()) {
     defaultColliderSize = main->size();
@@ -97,6 +98,8 @@ bool IOGlass::OnHoverEnter(Core::IEntity* interactor) {
     dispenser->TogglePourAnimation(true);
     return true;
   }
+  // Over another glass: pour into it while there is something to pour.
+  if (interactor->id == Core::ID::GLASS && !IsCarrierEmpty()) return true;
   return IOLiquidFiller::OnHoverEnter(interactor);
 }
 

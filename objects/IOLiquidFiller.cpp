@@ -52,6 +52,8 @@ float IOLiquidFiller::GetFilledValue() const { return fillerPropertyBlock_.GetFl
 
 engine::Color IOLiquidFiller::GetLiquidColor() const { return fillerPropertyBlock_.GetColor(Tint); }
 
+engine::Color IOLiquidFiller::PouredColor() const { return rotateInfinitely ? liquidColor : GetLiquidColor(); }
+
 void IOLiquidFiller::SetFillerPropertyBlock(float value, engine::Color color) {
   hasBlock_ = true;
   if (rotateInfinitely) return;
@@ -115,8 +117,9 @@ bool IOLiquidFiller::OnHover(Core::IEntity* interactor) {
       return true;
     }
     if (RotateFiller()) {
-      // What this filler pours is its own liquid, not whatever tint it shows.
-      target->FillCarrier(liquidColor);
+      // What comes out is what is in it: a glass filled at the dispenser
+      // pours that drink, not the colour it was made with.
+      target->FillCarrier(PouredColor());
       EmptyTheCarrier();
       return true;
     }

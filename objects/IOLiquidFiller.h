@@ -52,6 +52,8 @@ class IOLiquidFiller : public IOSimple {
 
   float GetFilledValue() const;
   engine::Color GetLiquidColor() const;
+  // The colour it pours: what it holds (an endless pourer, its own colour).
+  engine::Color PouredColor() const;
   bool IsCarrierFull() const { return !rotateInfinitely && GetFilledValue() >= 1.0f; }
   bool IsCarrierEmpty() const { return !rotateInfinitely && GetFilledValue() <= 0.0f; }
   bool HasPropertyBlock() const { return hasBlock_; }

@@ -87,12 +87,12 @@ void IOOven::OvenStateChanged(int) {
   isOn = door->CurrentState() == 1;
   if (isOn) {
     StopCooking();
-    // Open: what is inside, a finished dish too, can be taken out.
-    ToggleCollider(true);
   } else {
     StartCooking();
-    ToggleCollider(true);
   }
+  // Open: what is inside, a finished dish too, can be taken out; shut, it
+  // cannot be grabbed through the door.
+  ToggleCollider(isOn);
 }
 
 void IOOven::ToggleCollider(bool state) {
