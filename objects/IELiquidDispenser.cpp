@@ -64,8 +64,7 @@ engine::Routine IELiquidDispenser::FillGlass(engine::Ref<IOLiquidFiller> glass) 
   const engine::Color fill = GetLiquidColor();
   for (;;) {
     IOLiquidFiller* g = glass.get();
-    if (!g || g->IsCarrierFull() || g->GetFilledValue() >= 1.0f - IOLiquidFiller::kFullTolerance) break;
-    g->FillCarrier(fill);
+    if (!g || g->IsCarrierFull() || g->FillCarrier(fill)) break;
     co_await engine::Wait::NextFrame();
   }
   TogglePourAnimation(false);

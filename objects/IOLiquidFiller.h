@@ -54,7 +54,8 @@ class IOLiquidFiller : public IOSimple {
   engine::Color GetLiquidColor() const;
   // The colour it pours: what it holds (an endless pourer, its own colour).
   engine::Color PouredColor() const;
-  bool IsCarrierFull() const { return !rotateInfinitely && GetFilledValue() >= 1.0f; }
+  // Full from within 0.01 of the top, as a fill stops there.
+  bool IsCarrierFull() const { return !rotateInfinitely && GetFilledValue() >= 1.0f - kFullTolerance; }
   bool IsCarrierEmpty() const { return !rotateInfinitely && GetFilledValue() <= 0.0f; }
   bool HasPropertyBlock() const { return hasBlock_; }
 
