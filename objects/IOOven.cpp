@@ -56,6 +56,8 @@ bool IOOven::OnHandleInteractee(Core::IObject* interactee) {
 void IOOven::OnObjectPlaced(Core::IObject* placed) {
   auto* food = dynamic_cast<IOEatable*>(placed);
   if (!food || std::none_of(eatables.begin(), eatables.end(), [food](auto& e) { return e.get() == food; })) return;
+  // Food goes into a door oven while it is open, and an open oven does not cook.
+  if (ovenDoor) return;
   if (engine::ParticleSystem* p = cookingParticle.get()) p->Play();
   food->StartPreparing();
 }
