@@ -7,6 +7,7 @@
 #include "core/InteractiveSystem.h"
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
+#include "core/RecipeScriptableData.h"
 #include "core/StateManager.h"
 #include "core/TrashSystem.h"
 #include "core/samples/SampleObject.h"
@@ -52,6 +53,7 @@ void RegisterCoreComponents() {
   Register<SampleReceiver>();
   // Seams the room runtime calls into; their owners fill them in.
   MergerScriptable::RegisterLoader();
+  Game::TableAssetWithPreBuild::RegisterLoader<Game::RecipeScriptableData>();
   engine::World::Get().AddResetHook([] { InteractiveSystem::SetSceneLoadingProbe(nullptr); });
   // The camera cache lives as long as the app; a fresh world is a fresh app.
   engine::World::Get().AddResetHook([] { IOScrollingObject::_camPositions.clear(); });

@@ -25,6 +25,16 @@
 #include "objects/IODoorShelf.h"
 #include "objects/IODrawer.h"
 #include "objects/IOObstructTouchWall.h"
+#include "objects/IEStove.h"
+#include "objects/IELiquidDispenser.h"
+#include "objects/IOBabyMilkBottle.h"
+#include "objects/IOBottle.h"
+#include "objects/IOGlass.h"
+#include "objects/IOLiquidCarrier.h"
+#include "objects/IOLiquidFiller.h"
+#include "objects/IOOven.h"
+#include "objects/IOPacket.h"
+#include "objects/IOUtensils.h"
 
 namespace Game {
 
@@ -62,6 +72,17 @@ void RegisterObjectsComponents() {
   Register<IODrawer>();
   Register<IODoorShelf>();
   Register<IOObstructTouchWall>();
+  // Liquids and cooking.
+  Register<IOLiquidFiller>();
+  Register<IOGlass>();
+  Register<IOBottle>();
+  Register<IOBabyMilkBottle>();
+  Register<IELiquidDispenser>();
+  Register<IOLiquidCarrier>();
+  Register<IOUtensils>();
+  Register<IEStove>();
+  Register<IOOven>();
+  Register<IOPacket>();
 }
 
 }  // namespace Game

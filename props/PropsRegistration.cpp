@@ -7,7 +7,6 @@
 #include "props/IOHoverDrag.h"
 #include "props/IOToyCar.h"
 #include "props/IOWaterTap.h"
-#include "props/RecipeScriptableData.h"
 
 namespace Game {
 
@@ -22,7 +21,6 @@ void RegisterPropsComponents() {
   Register<IOWaterTap>();
   Register<IOGraffitiSticker>();
   Register<IOHoverDrag>();
-  TableAssetWithPreBuild::RegisterLoader<RecipeScriptableData>();
 }
 
 }  // namespace Game

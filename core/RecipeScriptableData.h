@@ -4,9 +4,8 @@
 //
 //   {"Recipe": [{"food": "<template guid>", "ingredients": ["Bun", "Patty"]}, ...]}
 //
-// A recipe matches when it lists as many ingredients as were given and each
-// of its entries occurs among them (order and repeats beyond the count do not
-// matter); the first match in stored order wins.
+// A recipe matches when the ingredients are the ones it lists, each as many
+// times as it lists it, in any order; the first match in stored order wins.
 #include <string>
 #include <vector>
 
@@ -29,6 +28,8 @@ class RecipeScriptableData : public TableAssetWithPreBuild {
 
   void FromJSON(const nlohmann::json& node, const std::string& source) override;
 
+  // True when `ingredients` hold each kind of `recipe` as often as it does, and nothing else.
+  static bool Matches(const std::vector<Core::ID::MergeID>& recipe, const std::vector<Core::ID::MergeID>& ingredients);
   // The first matching recipe, or null.
   const Recipe* FindRecipe(const std::vector<Core::ID::MergeID>& ingredients) const;
   // The prepared food's template, or null when no recipe matches (or its

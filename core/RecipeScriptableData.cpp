@@ -1,4 +1,4 @@
-#include "props/RecipeScriptableData.h"
+#include "core/RecipeScriptableData.h"
 
 #include <algorithm>
 
@@ -29,15 +29,19 @@ void RecipeScriptableData::FromJSON(const nlohmann::json& node, const std::strin
   }
 }
 
+bool RecipeScriptableData::Matches(const std::vector<Core::ID::MergeID>& recipe,
+                                   const std::vector<Core::ID::MergeID>& ingredients) {
+  if (recipe.size() != ingredients.size()) return false;
+  // Each kind must come as many times as the recipe lists it.
+  return std::all_of(recipe.begin(), recipe.end(), [&](Core::ID::MergeID id) {
+    return std::count(recipe.begin(), recipe.end(), id) == std::count(ingredients.begin(), ingredients.end(), id);
+  });
+}
+
 const RecipeScriptableData::Recipe* RecipeScriptableData::FindRecipe(
     const std::vector<Core::ID::MergeID>& ingredients) const {
-  for (const Recipe& r : recipes) {
-    if (r.ingredients.size() != ingredients.size()) continue;
-    const bool all = std::all_of(r.ingredients.begin(), r.ingredients.end(), [&](Core::ID::MergeID id) {
-      return std::find(ingredients.begin(), ingredients.end(), id) != ingredients.end();
-    });
-    if (all) return &r;
-  }
+  for (const Recipe& r : recipes)
+    if (Matches(r.ingredients, ingredients)) return &r;
   return nullptr;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// A baby's milk bottle: a plain prop of its own kind, which babies drink from.
+#include "objects/IOSimple.h"
+
+namespace Game {
+
+class IOBabyMilkBottle : public IOSimple {
+  ENGINE_COMPONENT(IOBabyMilkBottle)
+ public:
+  void Init() override;
+};
+
+}  // namespace Game
