@@ -80,10 +80,7 @@ engine::Routine IOCamera::Capture() {
   co_await engine::Wait::EndOfFrame();
   co_await engine::Wait::Seconds(kDevelopTime);
 
-  auto picture = std::make_shared<engine::Texture2D>(renderTexture_->width(), renderTexture_->height());
-  engine::RenderTexture::SetActive(renderTexture_.get());
-  picture->ReadPixels({0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())}, 0, 0);
-  engine::RenderTexture::SetActive(nullptr);
+  std::shared_ptr<engine::Texture2D> picture = renderTexture_->ReadBack();
   picture->Apply();
 
   // A fresh name each time: a photo never takes over an older photo's file.

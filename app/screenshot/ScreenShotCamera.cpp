@@ -177,10 +177,7 @@ engine::Routine ScreenShotCamera::Capture() {
   }
 
   // The camera may have gone with its room meanwhile; the texture is ours.
-  auto picture = std::make_shared<engine::Texture2D>(kPictureWidth, height);
-  engine::RenderTexture::SetActive(rt_.get());
-  picture->ReadPixels({0, 0, static_cast<float>(kPictureWidth), static_cast<float>(height)}, 0, 0);
-  engine::RenderTexture::SetActive(nullptr);
+  std::shared_ptr<engine::Texture2D> picture = rt_->ReadBack();
   // An RGB picture: whatever the background's alpha, the photo is opaque.
   std::vector<engine::Color32> px = picture->GetPixels32();
   for (engine::Color32& c : px) c.a = 255;
