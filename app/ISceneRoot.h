@@ -3,6 +3,7 @@
 // room component implements it; the builder finds it on each new scene.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 
 namespace Game {
@@ -25,6 +26,11 @@ class ISceneRoot {
   virtual void SetLoadOnStart(bool on) = 0;
   // True once the back key stopped the room's load.
   virtual bool LoadAbandoned() const = 0;
+  // The box the room's scrolling layer spans (world units: centre offset
+  // and size); a picture of the whole room covers it. Zero size without one.
+  virtual engine::Rect ScrollingArea() const = 0;
+  // Where the room's camera is now (world units).
+  virtual engine::Vector3 ViewPosition() const = 0;
 };
 
 }  // namespace Game

@@ -263,6 +263,13 @@ IEntity* InteractiveSystem::GetIEntityByInstanceId(int instanceId) const {
 // --- modes ------------------------------------------------------------------------------------
 
 bool InteractiveSystem::IsPlayMode() const { return systemHandler == gameplay_.get(); }
+
+engine::Rect InteractiveSystem::ScrollingArea() const {
+  IOScrollingObject* layer = scrollingListner.get();
+  engine::BoxCollider2D* box = layer ? layer->MainCollider() : nullptr;
+  if (!box) return {};
+  return {box->offset().x, box->offset().y, box->size().x, box->size().y};
+}
 bool InteractiveSystem::IsCreateMode() const { return systemHandler == creator_.get() && !_onlyPlayMode; }
 
 namespace {

@@ -171,6 +171,9 @@ class InteractiveSystem : public engine::Component,
   // is and the room is left unsaved. True once that has happened.
   void AbandonLoad();
   bool LoadAbandoned() const override { return loadAbandoned_; }
+  // x, y: the main box's offset; width, height: its size.
+  engine::Rect ScrollingArea() const override;
+  engine::Vector3 ViewPosition() const override { return cameraPosition; }
   // The camera's local position with y on the nearest floor track.
   engine::Vector3 SnappedCameraPosition() const;
   // The camera's local position (the kept one without a camera).

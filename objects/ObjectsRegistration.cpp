@@ -6,11 +6,13 @@
 #include "objects/IETable.h"
 #include "objects/IEWallOnly.h"
 #include "objects/IOBasket.h"
+#include "objects/IOCamera.h"
 #include "objects/IOContainer.h"
 #include "objects/IODoorBasket.h"
 #include "objects/IODustbin.h"
 #include "objects/IODustbinTop.h"
 #include "objects/IOEatable.h"
+#include "objects/IOPhoto.h"
 #include "objects/IOSimple.h"
 #include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
@@ -44,6 +46,8 @@ void RegisterObjectsComponents() {
   done = true;
   using engine::ComponentRegistry::Register;
   Register<IOSimple>();
+  Register<IOCamera>();
+  Register<IOPhoto>();
   Register<IODustbin>();
   Register<IODustbinTop>();
   Register<IOWrapper>();

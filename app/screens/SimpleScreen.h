@@ -26,16 +26,6 @@ class SimpleScreen : public UIScreen {
   void Close();
 };
 
-// The settings menu (opened by the home screen and the town map).
-class SettingMenu : public SimpleScreen {
-  ENGINE_COMPONENT(SettingMenu)
-};
-
-// The game-update notice.
-class GameUpdateScreen : public SimpleScreen {
-  ENGINE_COMPONENT(GameUpdateScreen)
-};
-
 // The gallery permission explanation.
 class PermissionScreen : public SimpleScreen {
   ENGINE_COMPONENT(PermissionScreen)

@@ -21,6 +21,18 @@ bool IsPlainName(const std::string& name) {
   });
 }
 
+// `fileName` itself when it is free in `dir`, else "<stem>_2<ext>", "_3", ...:
+// a gallery keeps every picture, even two saved under one name.
+std::string FreeName(const std::string& dir, const std::string& fileName) {
+  if (!FileUtil::Exists((std::filesystem::path(dir) / fileName).string())) return fileName;
+  const std::filesystem::path name(fileName);
+  const std::string stem = name.stem().string(), ext = name.extension().string();
+  for (int n = 2;; ++n) {
+    std::string candidate = stem + "_" + std::to_string(n) + ext;
+    if (!FileUtil::Exists((std::filesystem::path(dir) / candidate).string())) return candidate;
+  }
+}
+
 }  // namespace
 
 std::string Gallery::RootPath() { return (std::filesystem::path(Paths::persistentDataPath()) / "Gallery").string(); }
@@ -41,7 +53,8 @@ void Gallery::SaveImageToGallery(const std::vector<uint8_t>& png, const std::str
     return;
   }
   const std::string root = RootPath();
-  const std::string path = (std::filesystem::path(root) / album / fileName).string();
+  const std::string dir = (std::filesystem::path(root) / album).string();
+  const std::string path = (std::filesystem::path(dir) / FreeName(dir, fileName)).string();
   if (!FileUtil::IsInside(root, path)) {  // belt and braces after the name checks
     Log::Error("Gallery: refusing to save outside the gallery: '" + path + "'");
     finish(false, {});

@@ -13,6 +13,7 @@ struct ParameterName {
   static constexpr const char* TotalSessionTime = "Total Session Time";
   static constexpr const char* Category_01 = "Category_01";
   static constexpr const char* Category_02 = "Category_02";
+  static constexpr const char* Feedback = "Feedback";
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
 #include "app/screens/ScreenManager.h"
+#include "app/screens/SettingMenu.h"
 #include "app/screens/SimpleScreen.h"
 #include "app/screens/UIScreen.h"
 #include "app/screenshot/ScreenShotCamera.h"

@@ -456,6 +456,19 @@ TEST_F(PlatformTest, GallerySavesIntoAnAlbumFolder) {
   EXPECT_TRUE(granted);
 }
 
+TEST_F(PlatformTest, GalleryKeepsBothPicturesSavedUnderOneName) {
+  std::vector<std::string> paths;
+  for (uint8_t i = 1; i <= 3; ++i)
+    Gallery::SaveImageToGallery({i}, "Album", "ss_1.png", [&](bool ok, const std::string& p) {
+      EXPECT_TRUE(ok);
+      paths.push_back(p);
+    });
+  const std::string dir = dataDir + "/Gallery/Album/";
+  EXPECT_EQ(paths, (std::vector<std::string>{dir + "ss_1.png", dir + "ss_1_2.png", dir + "ss_1_3.png"}));
+  EXPECT_EQ(Slurp(dir + "ss_1.png"), std::string(1, '\x01'));
+  EXPECT_EQ(Slurp(dir + "ss_1_3.png"), std::string(1, '\x03'));
+}
+
 TEST_F(PlatformTest, GalleryRefusesNamesThatAreNotPlain) {
   const std::vector<uint8_t> png = {1, 2, 3};
   struct Case {
