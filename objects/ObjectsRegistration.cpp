@@ -20,6 +20,15 @@
 #include "objects/IOInstantiate.h"
 #include "objects/IOMixerColored.h"
 #include "objects/IOSimpleTap.h"
+// Day and night, lamps, clocks; animals and notifiers.
+#include "objects/AnimalObject.h"
+#include "objects/BgBuildingLights.h"
+#include "objects/IEClock.h"
+#include "objects/IODayNight.h"
+#include "objects/IOLightTap.h"
+#include "objects/NotifyOnTap.h"
+#include "objects/SimpleLight.h"
+#include "objects/TimeClock.h"
 
 namespace Game {
 
@@ -50,6 +59,15 @@ void RegisterObjectsComponents() {
   Register<IOAnimatedDoor>();
   Register<IOBag>();
   Register<IOInstantiate>();
+  // Day and night, lamps, clocks; animals and notifiers.
+  Register<IODayNight>();
+  Register<IOLightTap>();
+  Register<SimpleLight>();
+  Register<BgBuildingLights>();
+  Register<TimeClock>();
+  Register<IEClock>();
+  Register<AnimalObject>();
+  Register<NotifyOnTap>();
 }
 
 }  // namespace Game
