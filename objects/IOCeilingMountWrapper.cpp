@@ -15,10 +15,12 @@ void IOCeilingMountWrapper::Init() {
   onReleaseFilter.RemoveInteractors({Core::ID::WALL});
   yMin = -15;
   Core::InteractiveSystem* room = ISystem();
-  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr; layer && layer->MainCollider()) {
-    leftLimit = PositionAfterSettingLeft(layer->Left()).x;
-    rightLimit = PositionAfterSettingRight(layer->Right()).x;
-    if (leftLimit > rightLimit) std::swap(leftLimit, rightLimit);
+  // The scrolling area reaches half a view beyond the camera's limits.
+  Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr;
+  if (layer && MainCollider() && layer->RightLimit() >= layer->LeftLimit()) {
+    const float halfView = room->cameraSize.x / 2;
+    leftLimit = PositionAfterSettingLeft(layer->LeftLimit() - halfView).x;
+    rightLimit = std::max(leftLimit, PositionAfterSettingRight(layer->RightLimit() + halfView).x);
   }
   _VerticalRange = MainCollider() ? Height() / 2 : 1;
 }

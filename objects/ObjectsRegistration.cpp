@@ -23,6 +23,7 @@
 // Day and night, lamps, clocks; animals and notifiers.
 #include "objects/AnimalObject.h"
 #include "objects/BgBuildingLights.h"
+#include "objects/ClockHands.h"
 #include "objects/IEClock.h"
 #include "objects/IODayNight.h"
 #include "objects/IOLightTap.h"
@@ -66,6 +67,7 @@ void RegisterObjectsComponents() {
   Register<BgBuildingLights>();
   Register<TimeClock>();
   Register<IEClock>();
+  Register<ClockHands>();
   Register<AnimalObject>();
   Register<NotifyOnTap>();
 }
