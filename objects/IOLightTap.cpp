@@ -1,14 +1,12 @@
 #include "objects/IOLightTap.h"
 
-#include <exception>
-
 #include "app/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
-#include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "objects/IODayNight.h"
+#include "objects/IOSimpleTap.h"
 #include "objects/SimpleLight.h"
 
 namespace Game {
@@ -84,21 +82,17 @@ nlohmann::json IOLightTap::ToJSON(nlohmann::json node) {
   // A fixed part of the scene with no entry of its own writes nothing.
   if (!node.is_object()) return node;
   node["name"] = GetName();
-  node["state"] = std::to_string(currentState);
+  node[IOSimpleTap::kStateKey] = std::to_string(currentState);
   node["lit"] = illuminationAdded;
   return node;
 }
 
 void IOLightTap::FromJSON(const nlohmann::json& node) {
+  if (int state = 0; IOSimpleTap::ReadState(node, state)) {
+    currentState = state;
+    UpdateState(false);
+  }
   if (node.is_object()) {
-    if (auto it = node.find("state"); it != node.end()) {
-      try {
-        currentState = it->is_string() ? std::stoi(it->get<std::string>()) : it->get<int>();
-      } catch (const std::exception&) {
-        engine::Log::Warning("unreadable lamp state " + it->dump() + "; the lamp stays as it is");
-      }
-      UpdateState(false);
-    }
     // Whether the saved room light already holds this lamp's share.
     if (auto it = node.find("lit"); it != node.end() && it->is_boolean()) illuminationAdded = it->get<bool>();
   }

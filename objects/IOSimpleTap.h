@@ -78,12 +78,13 @@ class IOSimpleTap : public IOSimple {
 
   void SerializeFields(engine::Fields& f) override;
 
- protected:
-  // The state written and read under "state".
+  // The state written and read under "state" (lamps share it).
   static constexpr const char* kStateKey = "state";
   // Reads "state" as decimal text (a number is taken too); false when absent
   // or unreadable.
   static bool ReadState(const nlohmann::json& node, int& state);
+
+ protected:
   void RaiseOnTapped();
   // `s` wrapped into 0..n-1 (no wrap when there are no states).
   static int WrapState(int s, int n);

@@ -12,6 +12,7 @@
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light2D.h"
+#include "objects/AnimalObject.h"
 #include "objects/ClockHands.h"
 #include "objects/DeviceTime.h"
 #include "objects/IOChair.h"
@@ -296,6 +297,38 @@ TEST_F(GroupRoomTest, AGroupDragsAsOneInBuildModeAndActsPieceByPieceInPlay) {
   ASSERT_NE(Bed(), nullptr);
   EXPECT_NEAR(Bed()->Position().x, movedX, 1e-3);
   EXPECT_EQ(BedLamp()->currentState, IOLightTap::kOn);
+}
+
+}  // namespace
+
+// --- the fish bowl ----------------------------------------------------------------
+
+namespace {
+
+class FishBowlTest : public DayNightRoomTest {};
+
+TEST_F(FishBowlTest, TapsStepTheFishAndFoodDroppedInIsEatenAtTheMouth) {
+  OpenHome();
+  auto* fish = dynamic_cast<Game::AnimalObject*>(Named("FishBowl"));
+  ASSERT_NE(fish, nullptr);
+  EXPECT_EQ(fish->id, Core::ID::ANIMALOBJECT);
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    TapObject("FishBowl");
+    Frames(2);
+    seen.push_back(fish->currentState);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
+
+  Core::IObject* apple = Named("Apple");
+  ASSERT_NE(apple, nullptr);
+  DragOnto("Apple", "FishBowl");
+  // Eaten: it shrinks away at the mouth, in front of the bowl.
+  const engine::Vector3 mouth = fish->mouthCollider->transform()->position();
+  EXPECT_NEAR(apple->Position().x, mouth.x, 1e-3);
+  EXPECT_NEAR(apple->Position().y, mouth.y, 1e-3);
+  EXPECT_NEAR(apple->Position().z, mouth.z - 0.5f, 1e-3);
+  EXPECT_LT(apple->LocalScale().x, 0.05f);
 }
 
 }  // namespace
