@@ -14,6 +14,7 @@
 #include "engine/render/Light2D.h"
 #include "objects/AnimalObject.h"
 #include "objects/ClockHands.h"
+#include "objects/IOCeilingMountWrapper.h"
 #include "objects/DeviceTime.h"
 #include "objects/IOChair.h"
 #include "objects/IODayNight.h"
@@ -329,6 +330,38 @@ TEST_F(FishBowlTest, TapsStepTheFishAndFoodDroppedInIsEatenAtTheMouth) {
   EXPECT_NEAR(apple->Position().y, mouth.y, 1e-3);
   EXPECT_NEAR(apple->Position().z, mouth.z - 0.5f, 1e-3);
   EXPECT_LT(apple->LocalScale().x, 0.05f);
+}
+
+}  // namespace
+
+// --- the ceiling lamp -------------------------------------------------------------
+
+namespace {
+
+TEST_F(GroupRoomTest, ACeilingLampStaysInViewWhileDraggedAndSpringsBackUpWhenDropped) {
+  OpenClinic();
+  auto* lamp = dynamic_cast<Game::IOCeilingMountWrapper*>(Named("CeilingLamp"));
+  ASSERT_NE(lamp, nullptr);
+  ToggleMode();
+  ASSERT_TRUE(Room()->IsCreateMode());
+  engine::Camera* cam = Room()->Camera();
+  const float viewBottom = cam->transform()->position().y - cam->orthographicSize();
+  const float viewTop = cam->transform()->position().y + cam->orthographicSize();
+  const float ppu = engine::Screen::height() / (2 * cam->orthographicSize());
+  float x = 0, y = 0;
+  ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf("CeilingLamp", x, y));
+  // Far below the view's lower edge, and a little aside.
+  const float toX = x + 1.0f * ppu, toY = y - 12.0f * ppu;
+  nlohmann::json steps = nlohmann::json::array({{{"down", {x, y}}, {"id", 0}}});
+  for (int i = 1; i <= 10; ++i) steps.push_back({{"move", {x + (toX - x) * i / 10, y + (toY - y) * i / 10}}, {"id", 0}});
+  steps.push_back({{"frames", 60}});
+  Run(steps);
+  EXPECT_NEAR(lamp->Bottom(), viewBottom, 0.05);
+  EXPECT_NEAR(lamp->Position().z, Game::IOCeilingMountWrapper::kHangZ, 1e-3);
+  Run(nlohmann::json::array({{{"up", {toX, toY}}, {"id", 0}}, {{"frames", 90}}}));
+  // Let go below the top: it goes back up to hang from the top edge.
+  EXPECT_NEAR(lamp->Top(), viewTop, 0.05);
+  EXPECT_NEAR(lamp->Position().y, lamp->yMax, 1e-3);
 }
 
 }  // namespace
