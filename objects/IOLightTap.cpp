@@ -65,6 +65,17 @@ void IOLightTap::ToggleOnHandleByTrash() {
   AddIllumination(false);
 }
 
+bool IOLightTap::OnDump(engine::Vector3 dumpPosition) {
+  if (!IOSimple::OnDump(dumpPosition)) return false;
+  ToggleOnHandleByTrash();
+  return true;
+}
+
+bool IOLightTap::OnDump() {
+  ToggleOnHandleByTrash();
+  return IOSimple::OnDump();
+}
+
 Core::IObject* IOLightTap::OnPointerDown(engine::Vector2 worldPoint, int pointerId) {
   return isStatic ? nullptr : IOSimple::OnPointerDown(worldPoint, pointerId);
 }

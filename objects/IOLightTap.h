@@ -47,6 +47,9 @@ class IOLightTap : public IOSimple {
   Core::IObject* OnPointerDrag(engine::Vector2 worldPoint, int pointerId) override;
   Core::IObject* OnPointerUp(engine::Vector2 worldPoint, int pointerId) override;
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
+  // Thrown away (trash or dustbin): its light leaves the room with it.
+  bool OnDump(engine::Vector3 dumpPosition) override;
+  bool OnDump() override;
 
   // Shows the current state; a user's change also moves the room's light.
   void UpdateState(bool userTapped);

@@ -10,6 +10,7 @@
 
 #include "ShippedRoomFixture.h"
 #include "creators/scene/SceneCreatorPalette.h"
+#include "core/TrashSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light2D.h"
 #include "objects/AnimalObject.h"
@@ -135,6 +136,13 @@ TEST_F(DayNightRoomTest, ALampOnOffOnLeavesTheLightWhereOneSwitchOnPutsIt) {
   ExpectColor(Light(), NightWith(1));
   TapObject("FloorLamp");
   Frames(2);
+  EXPECT_NEAR(dn->illuminateValue, 0, 1e-5);
+  ExpectColor(Light(), dn->NightTimeLightColor);
+  // Thrown away while on: its light goes with it, once.
+  TapObject("FloorLamp");
+  Frames(2);
+  Room()->Trash->Dump(lamp);
+  lamp->ToggleOnHandleByTrash();
   EXPECT_NEAR(dn->illuminateValue, 0, 1e-5);
   ExpectColor(Light(), dn->NightTimeLightColor);
 }
