@@ -1,7 +1,7 @@
 #pragma once
-// A group that hangs from the top of the view (a ceiling lamp). Beds let it
-// pass instead of stopping it; keeping it in view and its drop rule come
-// with the grouped-furniture work.
+// A group that hangs from the top of the view (a ceiling lamp). While moved
+// it stays inside the view and the scrolling area; dropped anywhere below
+// the top it springs back up. Beds let it pass instead of stopping it.
 #include "objects/IOWrapper.h"
 
 namespace Game {
@@ -9,11 +9,23 @@ namespace Game {
 class IOCeilingMountWrapper : public IOWrapper {
   ENGINE_COMPONENT(IOCeilingMountWrapper)
  public:
-  void Init() override {
-    IOWrapper::Init();
-    // Never dropped on a wall.
-    onReleaseFilter.RemoveInteractors({Core::ID::WALL});
-  }
+  // Depth it hangs at.
+  static constexpr float kHangZ = -22.0f;
+
+  // Lowest and highest centre heights that stay in view.
+  float yMin = -15;
+  float yMax = 0;
+  // Half the height of the main collider: how far above yMax it may go.
+  float _VerticalRange = 1;
+  // Centre x range inside the scrolling area.
+  float leftLimit = -1e9f;
+  float rightLimit = 1e9f;
+
+  void Init() override;
+  // Replaces the base filter: clamped into the view, at the hanging depth.
+  engine::Vector3 OnPositionUpdate(engine::Vector3 newPosition) override;
+  void OnReleased() override;
+  bool OnHandleInteractor(Core::IEntity* interactor) override;
 };
 
 }  // namespace Game

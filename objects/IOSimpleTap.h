@@ -84,10 +84,10 @@ class IOSimpleTap : public IOSimple {
   // Adds "name" and "state" (decimal text) to an entity record; a fixed
   // part of the scene with no record of its own (not an object) stays so.
   static nlohmann::json WriteState(nlohmann::json node, const std::string& name, int state);
+  // The state written and read under "state" (lamps share it).
+  static constexpr const char* kStateKey = "state";
 
  protected:
-  // The state written and read under "state".
-  static constexpr const char* kStateKey = "state";
   void RaiseOnTapped();
   // `s` wrapped into 0..n-1 (no wrap when there are no states).
   static int WrapState(int s, int n);

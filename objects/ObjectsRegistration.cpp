@@ -37,6 +37,16 @@
 #include "objects/IOOven.h"
 #include "objects/IOPacket.h"
 #include "objects/IOUtensils.h"
+// Day and night, lamps, clocks; animals and notifiers.
+#include "objects/AnimalObject.h"
+#include "objects/BgBuildingLights.h"
+#include "objects/ClockHands.h"
+#include "objects/IEClock.h"
+#include "objects/IODayNight.h"
+#include "objects/IOLightTap.h"
+#include "objects/NotifyOnTap.h"
+#include "objects/SimpleLight.h"
+#include "objects/TimeClock.h"
 
 namespace Game {
 
@@ -87,6 +97,16 @@ void RegisterObjectsComponents() {
   Register<IEStove>();
   Register<IOOven>();
   Register<IOPacket>();
+  // Day and night, lamps, clocks; animals and notifiers.
+  Register<IODayNight>();
+  Register<IOLightTap>();
+  Register<SimpleLight>();
+  Register<BgBuildingLights>();
+  Register<TimeClock>();
+  Register<IEClock>();
+  Register<ClockHands>();
+  Register<AnimalObject>();
+  Register<NotifyOnTap>();
 }
 
 }  // namespace Game
