@@ -261,6 +261,10 @@ std::vector<std::string> CharacterPalette::GetTab(int types) const {
     if (!guid.empty() && std::find(out.begin(), out.end(), guid) == out.end()) out.push_back(guid);
   };
   if (types == 50) add(Batch::kSilhouette);
+  // The town's palette entries first; the authored lists stand in for
+  // categories the entries leave empty.
+  for (const std::string& g : const_cast<CharacterDatabase&>(database).GetTab(types).characters) add(g);
+  if (out.size() > (types == 50 ? 1u : 0u)) return out;
   const std::string key = std::to_string(types);
   if (categories.is_object() && categories.contains(key) && categories[key].is_array())
     for (const auto& g : categories[key])
