@@ -123,7 +123,7 @@ void CharacterBehaviour::OnCharacterResume() {
 
 bool CharacterBehaviour::IsSick() const {
   const ThoughtBehaviour* t = thought.get();
-  return t && t->HasThought();
+  return t && t->IsThoughtPresent();
 }
 
 void CharacterBehaviour::OnThoughtEnable() {

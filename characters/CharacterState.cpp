@@ -208,7 +208,7 @@ void CharacterState::PlayRandomIdleAnimation() {
 std::string CharacterState::GetRandomIdleAnim() const {
   auto* character = dynamic_cast<CharacterBehaviour*>(owner.get());
   if (!character) return {};
-  if (ThoughtBehaviour* t = character->thought.get(); t && t->HasThought()) return {};
+  if (ThoughtBehaviour* t = character->thought.get(); t && t->IsThoughtPresent()) return {};
   if (character->isBoyCharacter) return Name(static_cast<BoyIdleAnimation>(engine::Random::Range(0, 3)));
   return Name(static_cast<GirlIdleAnimation>(engine::Random::Range(0, 3)));
 }

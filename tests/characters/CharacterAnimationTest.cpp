@@ -145,8 +145,8 @@ TEST_P(NoRandomIdle, IdleStaysWhileItHoldsSitsThinksOrSings) {
     }
     case Hold::Thought: {
       auto* t = boy->gameObject()->AddComponent<Game::ThoughtBehaviour>();
-      t->currentThought = Game::ThoughtBehaviour::Thought::Thirsty;
       boy->thought = t;
+      t->FromJSON({{"thought", "Thirsty"}});
       break;
     }
     case Hold::Jukebar:
