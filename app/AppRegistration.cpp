@@ -16,6 +16,14 @@
 #include "app/navigation/SkipVideo.h"
 #include "app/navigation/TutorialSceneSelectionItem.h"
 #include "app/navigation/UpcomingScene.h"
+#include "app/navigation/CustomSelectionScreen.h"
+#include "app/navigation/TownBuildingPopup.h"
+#include "app/navigation/TownBuildingSelector.h"
+#include "app/navigation/TownHandler.h"
+#include "app/navigation/TownHubButton.h"
+#include "app/navigation/TownSelectionScreen.h"
+#include "app/ui/CustomGridLayoutGroup.h"
+#include "app/data/TownSelectorScriptable.h"
 #include "app/screens/ScreenManager.h"
 #include "app/screens/SimpleScreen.h"
 #include "app/screenshot/PhotoWindowScreen.h"
@@ -73,6 +81,13 @@ void RegisterAppComponents() {
   Register<PelkGlobeUrl>();
   Register<UpcomingScene>();
   Register<NewContentHandler>();
+  Register<TownHandler>();
+  Register<TownHubButton>();
+  Register<TownBuildingSelector>();
+  Register<TownSelectionScreen>();
+  Register<TownBuildingPopup>();
+  Register<CustomSelectionScreen>();
+  Register<CustomGridLayoutGroup>();
   Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
   Register<IOWheelChair>();
@@ -86,6 +101,7 @@ void RegisterAppComponents() {
   TableAssetWithPreBuild::RegisterLoader<SceneSelectonScriptable>();
   TableAssetWithPreBuild::RegisterLoader<GameSceneDataScriptable>();
   TableAssetWithPreBuild::RegisterLoader<HoverDataScriptable>();
+  TableAssetWithPreBuild::RegisterLoader<TownSelectorScriptable>();
 
   // The headless driver waits for the scene builder and shows the history.
   engine::ScriptRunner::SetLoadingProbe([] { return SceneBuilder::IsSceneLoading(); });
