@@ -23,6 +23,7 @@
 #include "app/navigation/TownHubButton.h"
 #include "app/navigation/TownSelectionScreen.h"
 #include "app/ui/CustomGridLayoutGroup.h"
+#include "app/ui/UIFollowWorldObject.h"
 #include "app/data/TownSelectorScriptable.h"
 #include "app/screens/ScreenManager.h"
 #include "app/screens/SimpleScreen.h"
@@ -88,6 +89,7 @@ void RegisterAppComponents() {
   Register<TownBuildingPopup>();
   Register<CustomSelectionScreen>();
   Register<CustomGridLayoutGroup>();
+  Register<UIFollowWorldObject>();
   Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
   Register<IOWheelChair>();

@@ -28,6 +28,9 @@ void AppShellTest::SetUp() {
   engine::Paths::SetContentDir("");
   engine::Assets::ClearCache();
   engine::PlayerPrefs::Reload();
+  // A player who has already answered this version's new-content popup, so
+  // that the first press of play goes straight to the buildings.
+  engine::PlayerPrefs::SetString("NewContentAvailable", engine::Application::version());
   engine::Application::ClearOpenedUrls();
   engine::Screen::SetSize(kTestScreenW, kTestScreenH);
   Game::GameManager::CurrentSceneType = Game::SceneType::NONE;
