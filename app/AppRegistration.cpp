@@ -17,6 +17,7 @@
 #include "app/navigation/TutorialSceneSelectionItem.h"
 #include "app/navigation/UpcomingScene.h"
 #include "app/navigation/CustomSelectionScreen.h"
+#include "app/navigation/HomeScreenPlayBtn.h"
 #include "app/navigation/TownBuildingPopup.h"
 #include "app/navigation/TownBuildingSelector.h"
 #include "app/navigation/TownHandler.h"
@@ -83,6 +84,7 @@ void RegisterAppComponents() {
   Register<UpcomingScene>();
   Register<NewContentHandler>();
   Register<TownHandler>();
+  Register<HomeScreenPlayBtn>();
   Register<TownHubButton>();
   Register<TownBuildingSelector>();
   Register<TownSelectionScreen>();
