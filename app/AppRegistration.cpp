@@ -24,6 +24,7 @@
 #include "app/navigation/TownHubButton.h"
 #include "app/navigation/TownSelectionScreen.h"
 #include "app/ui/CustomGridLayoutGroup.h"
+#include "app/ui/ScreenScaler.h"
 #include "app/ui/UIFollowWorldObject.h"
 #include "app/data/TownSelectorScriptable.h"
 #include "app/screens/ScreenManager.h"
@@ -91,6 +92,7 @@ void RegisterAppComponents() {
   Register<TownBuildingPopup>();
   Register<CustomSelectionScreen>();
   Register<CustomGridLayoutGroup>();
+  Register<ScreenScaler>();
   Register<UIFollowWorldObject>();
   Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();

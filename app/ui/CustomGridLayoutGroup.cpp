@@ -51,9 +51,8 @@ void CustomGridLayoutGroup::CalculateLayoutInputVertical() {
   } else {
     const engine::RectTransform* rt = rectTransform();
     const float width = rt ? rt->rect().width : 0.0f;
-    const int columns = std::max(1, static_cast<int>(std::floor((width - PadHorizontal() + m_Spacing.x + 0.001f) /
-                                                                 (m_CellSize.x + m_Spacing.x))));
-    rows = static_cast<int>(std::ceil(n / static_cast<float>(columns)));
+    const int columns = FitCount(width, PadHorizontal(), m_CellSize.x, m_Spacing.x);
+    rows = n / columns + (n % columns > 0 ? 1 : 0);
   }
   const float height = PadVertical() + (m_CellSize.y + m_Spacing.y) * rows - m_Spacing.y;
   SetLayoutInputForAxis(height, height, -1, 1);
