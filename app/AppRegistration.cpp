@@ -18,6 +18,8 @@
 #include "app/navigation/UpcomingScene.h"
 #include "app/navigation/CustomSelectionScreen.h"
 #include "app/navigation/HomeScreenPlayBtn.h"
+#include "app/navigation/LoadSceneOnTap.h"
+#include "app/navigation/NewContentButton.h"
 #include "app/navigation/TownBuildingPopup.h"
 #include "app/navigation/TownBuildingSelector.h"
 #include "app/navigation/TownHandler.h"
@@ -86,6 +88,8 @@ void RegisterAppComponents() {
   Register<NewContentHandler>();
   Register<TownHandler>();
   Register<HomeScreenPlayBtn>();
+  Register<LoadSceneOnTap>();
+  Register<NewContentButton>();
   Register<TownHubButton>();
   Register<TownBuildingSelector>();
   Register<TownSelectionScreen>();
