@@ -27,6 +27,13 @@
 #include "app/navigation/TownSelectionScreen.h"
 #include "app/ui/CustomGridLayoutGroup.h"
 #include "app/ui/ScreenScaler.h"
+#include "app/ui/TouchFeedback.h"
+#include "app/ui/RadioToggleGroup.h"
+#include "app/ui/ExtendedSafeArea.h"
+#include "app/ui/AutoScrollbar.h"
+#include "app/ui/GridLayoutData.h"
+#include "app/ui/ForceLayoutRebuild.h"
+#include "app/ui/PanelResizer.h"
 #include "app/ui/UIFollowWorldObject.h"
 #include "app/data/TownSelectorScriptable.h"
 #include "app/screens/ScreenManager.h"
@@ -97,6 +104,13 @@ void RegisterAppComponents() {
   Register<CustomSelectionScreen>();
   Register<CustomGridLayoutGroup>();
   Register<ScreenScaler>();
+  Register<TouchFeedback>();
+  Register<RadioToggleGroup>();
+  Register<ExtendedSafeArea>();
+  Register<AutoScrollbar>();
+  Register<GridLayoutData>();
+  Register<ForceLayoutRebuild>();
+  Register<PanelResizer>();
   Register<UIFollowWorldObject>();
   Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
