@@ -8,6 +8,7 @@
 #include "app/screens/ScreenManager.h"
 #include "app/screens/SimpleScreen.h"
 #include "app/storage/StorageManager.h"
+#include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -81,12 +82,8 @@ engine::Routine HomeScreenPlayBtn::OutTransition() {
 }
 
 void HomeScreenPlayBtn::OpenCharacterCreator() {
-  nlohmann::json config = nlohmann::json::object();
-  PP_JSONHelper::SetSceneIDName(config, "CharacterCreator");
-  PP_JSONHelper::SetNextSceneType(config, SceneType::CHARACTER_CREATOR);
-  config["CharacterCreator"] = true;
   AnalyticsManager::Builder(EventName::SceneOpened).Add(ParameterName::Category_01, "CC opened from home scene").Send();
-  GameManager::LoadScene("CharacterCreator", config);
+  GameManager::LoadScene(CharacterCreatorInteractiveSystem::kSceneName, CharacterCreatorInteractiveSystem::MakeConfig());
 }
 
 void HomeScreenPlayBtn::OnButtonClick(const std::string& command) {

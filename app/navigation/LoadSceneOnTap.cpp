@@ -4,6 +4,7 @@
 #include "app/SceneBuilder.h"
 #include "app/config/PP_JSONHelper.h"
 #include "app/data/GameSceneDataScriptable.h"
+#include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -57,12 +58,8 @@ bool LoadSceneOnTap::OnTap(engine::Vector2 /*worldPos*/, int /*pointerId*/) {
 }
 
 void LoadSceneOnTap::LoadCharacterCreatorScene(const std::string& name) {
-  nlohmann::json config = nlohmann::json::object();
-  PP_JSONHelper::SetSceneIDName(config, "CharacterCreator");
-  PP_JSONHelper::SetNextSceneType(config, SceneType::CHARACTER_CREATOR);
-  config["CharacterCreator"] = true;
   AnalyticsManager::Builder(EventName::SceneOpened).Add(ParameterName::CategoryName, "New_Flow_CC_" + name).Send();
-  GameManager::LoadScene("CharacterCreator", config);
+  GameManager::LoadScene(CharacterCreatorInteractiveSystem::kSceneName, CharacterCreatorInteractiveSystem::MakeConfig());
 }
 
 bool LoadSceneOnTap::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {

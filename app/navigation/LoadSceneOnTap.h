@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/data/SceneInfo.h"
-#include "core/IObject.h"
+#include "app/navigation/TapOnlyObject.h"
 
 namespace Game {
 
-class LoadSceneOnTap : public Core::IObject {
+class LoadSceneOnTap : public TapOnlyObject {
   ENGINE_COMPONENT(LoadSceneOnTap)
  public:
   // The building in the scene-selection table.
@@ -26,10 +26,6 @@ class LoadSceneOnTap : public Core::IObject {
   // Keeps the layer and colliders its template gives it.
   void OnCreated() override {}
   void Init() override;
-  void OnReleased() override {}
-  IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
-  IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
-  IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
   bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
   void SerializeFields(engine::Fields& f) override;

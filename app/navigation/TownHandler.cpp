@@ -7,6 +7,7 @@
 #include "app/config/PP_JSONHelper.h"
 #include "app/config/TownType.h"
 #include "core/IOScrollingObject.h"
+#include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -75,11 +76,7 @@ void TownHandler::LoadTown(int i) {
 
 void TownHandler::LoadCc() {
   AnalyticsManager::Builder(EventName::SceneOpened).Add(ParameterName::CategoryName, "CharacterCreator").Send();
-  nlohmann::json config = nlohmann::json::object();
-  PP_JSONHelper::SetSceneIDName(config, "CharacterCreator");
-  PP_JSONHelper::SetNextSceneType(config, SceneType::CHARACTER_CREATOR);
-  config["CharacterCreator"] = true;
-  GameManager::LoadScene("CharacterCreator", config);
+  GameManager::LoadScene(CharacterCreatorInteractiveSystem::kSceneName, CharacterCreatorInteractiveSystem::MakeConfig());
 }
 
 void TownHandler::LoadSceneSelection(const std::string& selectionScene) {

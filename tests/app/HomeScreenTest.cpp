@@ -30,12 +30,6 @@ class HomeScreenTest : public AppShellTest {
     engine::SceneObject* o = engine::ScriptRunner::FindActive("HomeController");
     return o ? o->GetComponent<Game::HomeScreenPlayBtn>() : nullptr;
   }
-  void TapUI(const std::string& name) {
-    auto* rt = dynamic_cast<engine::RectTransform*>(Part(name));
-    ASSERT_NE(rt, nullptr) << name;
-    const engine::Rect r = rt->worldRect();
-    TapScreen({r.x + r.width / 2, r.y + r.height / 2});
-  }
 };
 
 TEST_F(HomeScreenTest, MusicFadesInAndPlayOpensTheTownMapAFifthOfASecondLater) {

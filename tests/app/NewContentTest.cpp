@@ -32,12 +32,6 @@ class NewContentTest : public AppShellTest {
   bool PanelShown() const { return Popup()->mainPanel->activeSelf(); }
   bool ButtonsShown() const { return Popup()->buttonPanel->activeInHierarchy(); }
   std::string Answer() const { return engine::PlayerPrefs::GetString(Game::NewContentHandler::NewContentKey, "none"); }
-  void TapUI(const std::string& name) {
-    auto* rt = dynamic_cast<engine::RectTransform*>(Part(name));
-    ASSERT_NE(rt, nullptr) << name;
-    const engine::Rect r = rt->worldRect();
-    TapScreen({r.x + r.width / 2, r.y + r.height / 2});
-  }
   void PlayAndWaitForTheButtons() {
     BootToTownMap();
     PressPlay();

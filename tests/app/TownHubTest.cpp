@@ -52,11 +52,6 @@ class TownHubTest : public AppShellTest {
   nlohmann::json File() const {
     return nlohmann::json::parse(Game::StorageManager::ReadNow(Game::TownBuildingSelector::BuildingJsonPath, "{}"));
   }
-  // Taps the middle of a UI rect on the screen.
-  void TapUI(engine::Component* c) {
-    const engine::Rect r = dynamic_cast<engine::RectTransform*>(c->transform())->worldRect();
-    TapScreen({r.x + r.width / 2, r.y + r.height / 2});
-  }
   std::vector<engine::Button*> PopupEntries() const {
     std::vector<engine::Button*> out;
     auto* popup = dynamic_cast<Game::TownBuildingPopup*>(Game::ScreenManager::Current());
@@ -108,7 +103,7 @@ TEST_F(TownHubTest, ASlotRecordsItsBuildingInTheFileAndKeepsEveryOtherKey) {
   TapObject("Slot2");
   const auto entries = PopupEntries();
   ASSERT_EQ(entries.size(), 3u);
-  TapUI(entries[0]);
+  TapUI(entries[0]->transform());
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
   Seconds(0.5);
   EXPECT_EQ(Shown("Slot2"), SpriteOf("ModernHome01"));
@@ -135,7 +130,7 @@ TEST_F(TownHubTest, EditModeLocksTheSlotsAndDimsTheBackgroundUntilToggledBack) {
   ASSERT_TRUE(Game::StorageManager::Write(Game::TownBuildingSelector::BuildingJsonPath, R"({"Slot1":{"scene":"PizzaShop"}})"));
   OpenCustomTown();
   Game::TownSelectionScreen* screen = Screen();
-  TapUI(screen->buildingEditBtn.get());
+  TapUI(screen->buildingEditBtn->transform());
   ASSERT_TRUE(screen->editMode);
   EXPECT_FALSE(Slot("Slot1")->TouchCollider()->enabled());
   Seconds(2);
@@ -144,7 +139,7 @@ TEST_F(TownHubTest, EditModeLocksTheSlotsAndDimsTheBackgroundUntilToggledBack) {
   Seconds(0.5);
   EXPECT_EQ(ActiveScene(), "TownHandlerSelection");
 
-  TapUI(screen->buildingEditBtn.get());
+  TapUI(screen->buildingEditBtn->transform());
   EXPECT_FALSE(screen->editMode);
   EXPECT_TRUE(Slot("Slot1")->TouchCollider()->enabled());
   Seconds(2);
