@@ -16,7 +16,9 @@
 #include "app/navigation/SkipVideo.h"
 #include "app/navigation/TutorialSceneSelectionItem.h"
 #include "app/navigation/UpcomingScene.h"
+#include "app/navigation/ClearBuildingSlot.h"
 #include "app/navigation/CustomSelectionScreen.h"
+#include "app/navigation/CustomSelectionScreenPopup.h"
 #include "app/navigation/HomeScreenPlayBtn.h"
 #include "app/navigation/LoadSceneOnTap.h"
 #include "app/navigation/NewContentButton.h"
@@ -102,6 +104,9 @@ void RegisterAppComponents() {
   Register<TownSelectionScreen>();
   Register<TownBuildingPopup>();
   Register<CustomSelectionScreen>();
+  Register<CustomSelectionScreenPopup>();
+  Register<CustomSelectionScreenPopupClose>();
+  Register<ClearBuildingSlot>();
   Register<CustomGridLayoutGroup>();
   Register<ScreenScaler>();
   Register<TouchFeedback>();

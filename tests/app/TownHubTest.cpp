@@ -9,6 +9,7 @@
 #include "app/GameManager.h"
 #include "app/SceneBuilder.h"
 #include "app/data/TownSelectorScriptable.h"
+#include "app/navigation/CustomSelectionScreenPopup.h"
 #include "app/navigation/TownBuildingPopup.h"
 #include "app/navigation/TownBuildingSelector.h"
 #include "app/navigation/TownHandler.h"
@@ -188,5 +189,44 @@ TEST_P(HubLayoutTest, ButtonsShrinkToFitTheCameraAndSitInARow) {
 INSTANTIATE_TEST_SUITE_P(Widths, HubLayoutTest,
                          ::testing::Values(HubLayoutCase{30, 1, -9}, HubLayoutCase{20, 2.0f / 3.0f, -6.333f},
                                            HubLayoutCase{40, 1, -9}));
+
+}  // namespace
+
+namespace {
+
+class SelectionPopupTest : public EngineTest {};
+
+TEST_F(SelectionPopupTest, OpensAfterOnePointOneSecondsAndClosesAfterHalfASecond) {
+  engine::SceneObject* popUp = engine::SceneObject::Create("PopUp");
+  engine::SceneObject* bg = engine::SceneObject::Create("Backdrop");
+  auto* opener = engine::SceneObject::Create("Opener")->AddComponent<Game::CustomSelectionScreenPopup>();
+  opener->popUp = popUp;
+  opener->popUpBg = bg;
+  opener->Init();
+  EXPECT_FALSE(bg->activeSelf());
+  EXPECT_FLOAT_EQ(popUp->transform()->localScale().x, 0.0f);
+
+  EXPECT_TRUE(opener->OnTap({0, 0}, 0));
+  EXPECT_TRUE(bg->activeSelf());
+  testing_support::StepFrames(63);  // 1.05 s
+  EXPECT_TRUE(opener->isPopping);
+  EXPECT_GT(popUp->transform()->localScale().x, 0.5f);
+  testing_support::StepFrames(6);
+  EXPECT_FALSE(opener->isPopping);
+  EXPECT_FLOAT_EQ(popUp->transform()->localScale().x, 1.0f);
+
+  engine::SceneObject* closerObject = engine::SceneObject::Create("Closer");
+  auto* closer = closerObject->AddComponent<Game::CustomSelectionScreenPopupClose>();
+  closer->popUp = popUp;
+  popUp->transform()->SetLocalScale({1, 1, 1});
+  EXPECT_EQ(closer->OnPointerDown({0, 0}, 0), nullptr);
+  testing_support::StepFrames(27);  // 0.45 s
+  EXPECT_TRUE(closer->isPopping);
+  testing_support::StepFrames(6);
+  EXPECT_FALSE(closer->isPopping);
+  EXPECT_FLOAT_EQ(popUp->transform()->localScale().x, 0.0f);
+  testing_support::StepFrames(2);
+  EXPECT_FALSE(closerObject->activeSelf());
+}
 
 }  // namespace
