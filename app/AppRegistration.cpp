@@ -29,6 +29,7 @@
 #include "app/navigation/TownSelectionScreen.h"
 #include "app/ui/CustomGridLayoutGroup.h"
 #include "app/ui/ScreenScaler.h"
+#include "app/ui/AnimationEventsDelegate.h"
 #include "app/ui/TouchFeedback.h"
 #include "app/ui/RadioToggleGroup.h"
 #include "app/ui/ExtendedSafeArea.h"
@@ -109,6 +110,7 @@ void RegisterAppComponents() {
   Register<ClearBuildingSlot>();
   Register<CustomGridLayoutGroup>();
   Register<ScreenScaler>();
+  Register<AnimationEventsDelegate>();
   Register<TouchFeedback>();
   Register<RadioToggleGroup>();
   Register<ExtendedSafeArea>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestFixture.h"
+#include "app/ui/AnimationEventsDelegate.h"
 #include "app/ui/ExtendedSafeArea.h"
 #include "app/ui/PanelResizer.h"
 #include "app/ui/RadioToggleGroup.h"
@@ -81,6 +82,39 @@ TEST_F(UIWidgetTest, PanelsTakeTheFirstPanelsWidthAtTheirFixedAspect) {
     EXPECT_FLOAT_EQ(r->sizeDelta().x, 516.0f);
     EXPECT_FLOAT_EQ(r->sizeDelta().y, 244.0f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class EventCounter : public engine::Component {
+  ENGINE_COMPONENT(EventCounter)
+ public:
+  int heard = 0;
+  bool ReceiveMessage(const std::string& method, const engine::MessageArg&) override {
+    if (method != "AE_AnimationEnd") return false;
+    ++heard;
+    return true;
+  }
+};
+
+TEST_F(UIWidgetTest, AnimationEventsGoUpToTheParentsOrDownToTheChildren) {
+  engine::SceneObject* top = engine::SceneObject::Create("Screen");
+  engine::SceneObject* mid = engine::SceneObject::Create("Animated");
+  engine::SceneObject* low = engine::SceneObject::Create("Child");
+  mid->transform()->SetParent(top->transform(), false);
+  low->transform()->SetParent(mid->transform(), false);
+  auto* up = top->AddComponent<EventCounter>();
+  auto* down = low->AddComponent<EventCounter>();
+  auto* relay = mid->AddComponent<Game::AnimationEventsDelegate>();
+  EXPECT_TRUE(relay->SendEventUpwards("AnimationEnd"));
+  EXPECT_EQ(up->heard, 1);
+  EXPECT_EQ(down->heard, 0);
+  EXPECT_TRUE(relay->SendEvent("AnimationEnd"));
+  EXPECT_EQ(down->heard, 1);
+  EXPECT_EQ(up->heard, 1);
+  EXPECT_FALSE(relay->SendEvent("Unheard"));
 }
 
 }  // namespace
