@@ -17,6 +17,29 @@
 #include "app/navigation/TutorialSceneSelectionItem.h"
 #include "app/navigation/UpcomingScene.h"
 #include "app/screens/GameUpdateScreen.h"
+#include "app/navigation/ClearBuildingSlot.h"
+#include "app/navigation/CustomSelectionScreen.h"
+#include "app/navigation/CustomSelectionScreenPopup.h"
+#include "app/navigation/HomeScreenPlayBtn.h"
+#include "app/navigation/LoadSceneOnTap.h"
+#include "app/navigation/NewContentButton.h"
+#include "app/navigation/TownBuildingPopup.h"
+#include "app/navigation/TownBuildingSelector.h"
+#include "app/navigation/TownHandler.h"
+#include "app/navigation/TownHubButton.h"
+#include "app/navigation/TownSelectionScreen.h"
+#include "app/ui/CustomGridLayoutGroup.h"
+#include "app/ui/ScreenScaler.h"
+#include "app/ui/AnimationEventsDelegate.h"
+#include "app/ui/TouchFeedback.h"
+#include "app/ui/RadioToggleGroup.h"
+#include "app/ui/ExtendedSafeArea.h"
+#include "app/ui/AutoScrollbar.h"
+#include "app/ui/GridLayoutData.h"
+#include "app/ui/ForceLayoutRebuild.h"
+#include "app/ui/PanelResizer.h"
+#include "app/ui/UIFollowWorldObject.h"
+#include "app/data/TownSelectorScriptable.h"
 #include "app/screens/ScreenManager.h"
 #include "app/screens/SettingMenu.h"
 #include "app/screens/SimpleScreen.h"
@@ -75,6 +98,29 @@ void RegisterAppComponents() {
   Register<PelkGlobeUrl>();
   Register<UpcomingScene>();
   Register<NewContentHandler>();
+  Register<TownHandler>();
+  Register<HomeScreenPlayBtn>();
+  Register<LoadSceneOnTap>();
+  Register<NewContentButton>();
+  Register<TownHubButton>();
+  Register<TownBuildingSelector>();
+  Register<TownSelectionScreen>();
+  Register<TownBuildingPopup>();
+  Register<CustomSelectionScreen>();
+  Register<CustomSelectionScreenPopup>();
+  Register<CustomSelectionScreenPopupClose>();
+  Register<ClearBuildingSlot>();
+  Register<CustomGridLayoutGroup>();
+  Register<ScreenScaler>();
+  Register<AnimationEventsDelegate>();
+  Register<TouchFeedback>();
+  Register<RadioToggleGroup>();
+  Register<ExtendedSafeArea>();
+  Register<AutoScrollbar>();
+  Register<GridLayoutData>();
+  Register<ForceLayoutRebuild>();
+  Register<PanelResizer>();
+  Register<UIFollowWorldObject>();
   Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
   Register<IOWheelChair>();
@@ -88,6 +134,7 @@ void RegisterAppComponents() {
   TableAssetWithPreBuild::RegisterLoader<SceneSelectonScriptable>();
   TableAssetWithPreBuild::RegisterLoader<GameSceneDataScriptable>();
   TableAssetWithPreBuild::RegisterLoader<HoverDataScriptable>();
+  TableAssetWithPreBuild::RegisterLoader<TownSelectorScriptable>();
 
   // The headless driver waits for the scene builder and shows the history.
   engine::ScriptRunner::SetLoadingProbe([] { return SceneBuilder::IsSceneLoading(); });

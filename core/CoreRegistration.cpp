@@ -5,6 +5,7 @@
 #include "core/IONoScrollingObject.h"
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/ParallaxEffectController.h"
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
 #include "core/RecipeScriptableData.h"
@@ -34,6 +35,7 @@ void RegisterCoreComponents() {
   done = true;
   using engine::ComponentRegistry::Register;
   Register<InteractiveSystem>();
+  Register<ParallaxEffectController>();
   Register<MergerSystem>();
   Register<IComboSystem>();
   Register<StateManager>();

@@ -1,5 +1,7 @@
 #include "core/IOScrollingObject.h"
 
+#include "core/ParallaxEffectController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -41,6 +43,8 @@ void IOScrollingObject::Init() {
   multiLevels = room->multilevelCameraTracks;
   engine::Camera* cam = room->Camera();
   const engine::Vector3 start = cam ? cam->transform()->localPosition() : engine::Vector3{};
+  parallax = cam ? cam->GetComponentInChildren<ParallaxEffectController>(true) : nullptr;
+  if (ParallaxEffectController* p = parallax.get()) p->Init(room);
   multiLevelIndex = 0;
   for (size_t i = 1; i < multiLevels.size(); ++i)
     if (std::fabs(multiLevels[i] - start.y) < std::fabs(multiLevels[static_cast<size_t>(multiLevelIndex)] - start.y))

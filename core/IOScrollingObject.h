@@ -17,6 +17,8 @@
 
 namespace Core {
 
+class ParallaxEffectController;
+
 class IInputSystem;
 
 class IOScrollingObject : public IObject {
@@ -74,6 +76,10 @@ class IOScrollingObject : public IObject {
   // ... in less than this many seconds.
   static constexpr float kFlickTime = 0.3f;
   static constexpr float kAutoScrollStep = 0.15f;
+
+  // The room camera's parallax layers, set up with the layer and stepped
+  // after every camera move; null when the camera has none.
+  engine::Ref<ParallaxEffectController> parallax;
 
   void Init() override;
   // Neither an updated object nor a touch listener: the input system offers

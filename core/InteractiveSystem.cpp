@@ -12,6 +12,7 @@
 #include "core/IEntity.h"
 #include "core/IInputSystem.h"
 #include "core/IOScrollingObject.h"
+#include "core/ParallaxEffectController.h"
 #include "core/IObject.h"
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
@@ -547,6 +548,8 @@ void InteractiveSystem::FrameStep() {
   if (engine::Camera* cam = camera_.get()) {
     if ((cam->transform()->localPosition() - next).sqrMagnitude() >= 1e-10f) cam->transform()->SetLocalPosition(next);
   }
+  if (layer)
+    if (ParallaxEffectController* parallax = layer->parallax.get()) parallax->IUpdate();
 }
 
 // --- pointer entry ----------------------------------------------------------------------------------

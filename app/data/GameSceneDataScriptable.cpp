@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneLoader.h"
 #include "app/data/HoverDataScriptable.h"
+#include "app/data/TownSelectorScriptable.h"
 
 namespace Game {
 
@@ -22,6 +23,7 @@ void GameSceneDataScriptable::FromJSON(const nlohmann::json& node, const std::st
   sceneSelectionDataAndroid = LoadKey<SceneSelectonScriptable>(node, "sceneSelectionDataAndroid");
   sceneSelectionDataIOS = LoadKey<SceneSelectonScriptable>(node, "sceneSelectionDataIOS");
   hoverDataScriptable = LoadKey<HoverDataScriptable>(node, "hoverDataScriptable");
+  townSelectorScriptable = LoadKey<TownSelectorScriptable>(node, "townSelectorScriptable");
   vfx_germs = LoadKey<engine::Prefab>(node, "vfx_germs");
   if (auto it = node.find("thoughtBubbleData"); it != node.end() && it->is_string()) thoughtBubbleData = it->get<std::string>();
   if (!sceneSelectionDataAndroid) engine::Log::Warning("Game data " + source + " has no scene selection table");

@@ -2,7 +2,7 @@
 // The game data the game manager holds: the tables every scene needs.
 // Authored as {"sceneSelectionDataAndroid": "<table key>", "sceneSelectionDataIOS": ...,
 //              "hoverDataScriptable": "<table key>", "vfx_germs": "<prefab key>",
-//              "thoughtBubbleData": "<table key>"}.
+//              "thoughtBubbleData": "<table key>", "townSelectorScriptable": "<table key>"}.
 #include <memory>
 #include <string>
 
@@ -16,6 +16,7 @@ class Prefab;
 namespace Game {
 
 class HoverDataScriptable;
+class TownSelectorScriptable;
 
 class GameSceneDataScriptable : public TableAssetWithPreBuild {
  public:
@@ -28,6 +29,8 @@ class GameSceneDataScriptable : public TableAssetWithPreBuild {
   std::shared_ptr<engine::Prefab> vfx_germs;
   // The key of the thought catalogue; the characters load it by its type.
   std::string thoughtBubbleData;
+  // The buildings of the custom town.
+  std::shared_ptr<TownSelectorScriptable> townSelectorScriptable;
 
   SceneSelectonScriptable* CurrentSceneSelectionData() const { return sceneSelectionDataAndroid.get(); }
 

@@ -3,11 +3,11 @@
 // store page. It never takes the pointer, so drags scroll the map.
 #include <string>
 
-#include "core/IObject.h"
+#include "app/navigation/TapOnlyObject.h"
 
 namespace Game {
 
-class PelkGlobeUrl : public Core::IObject {
+class PelkGlobeUrl : public TapOnlyObject {
   ENGINE_COMPONENT(PelkGlobeUrl)
  public:
   static constexpr const char* kReferrer = "&referrer=utm_source%3Dpelk-havlo-selectionscreen";
@@ -18,11 +18,7 @@ class PelkGlobeUrl : public Core::IObject {
   std::string url;
 
   void Init() override;
-  void OnReleased() override {}
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
-  IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
-  IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
-  IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
   void SerializeFields(engine::Fields& f) override;
 };
 

@@ -1,23 +1,18 @@
 #pragma once
 // A decoration that bounces in and out when tapped; taps during a bounce go
 // on to whatever lies below.
-#include "core/IObject.h"
+#include "app/navigation/TapOnlyObject.h"
 
 namespace Game {
 
-class PlayBoingOnTap : public Core::IObject {
+class PlayBoingOnTap : public TapOnlyObject {
   ENGINE_COMPONENT(PlayBoingOnTap)
  public:
   engine::Ref<engine::Transform> scaleTransform;
   engine::RoutineHandle coroutine;
 
   void OnCreated() override {}
-  void Init() override { isStatic = true; }
-  void OnReleased() override {}
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
-  IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
-  IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
-  IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
   void SerializeFields(engine::Fields& f) override;
 
  private:

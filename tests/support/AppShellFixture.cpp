@@ -20,6 +20,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
 #include "services/ads/AdsHandler.h"
@@ -30,6 +31,9 @@ void AppShellTest::SetUp() {
   engine::Paths::SetContentDir("");
   engine::Assets::ClearCache();
   engine::PlayerPrefs::Reload();
+  // A player who has already answered this version's new-content popup, so
+  // that the first press of play goes straight to the buildings.
+  engine::PlayerPrefs::SetString("NewContentAvailable", engine::Application::version());
   engine::Application::ClearOpenedUrls();
   engine::Screen::SetSize(kTestScreenW, kTestScreenH);
   Game::GameManager::CurrentSceneType = Game::SceneType::NONE;
@@ -84,6 +88,17 @@ void AppShellTest::Run(const nlohmann::json& steps) {
 
 void AppShellTest::TapScreen(engine::Vector2 p) { Run(nlohmann::json::array({{{"tap", {p.x, p.y}}}})); }
 void AppShellTest::TapObject(const std::string& name) { Run(nlohmann::json::array({{{"tap_object", name}}})); }
+void AppShellTest::TapUI(engine::Transform* rect) {
+  auto* rt = dynamic_cast<engine::RectTransform*>(rect);
+  ASSERT_NE(rt, nullptr) << "not a UI rect";
+  const engine::Rect r = rt->worldRect();
+  TapScreen({r.x + r.width / 2, r.y + r.height / 2});
+}
+void AppShellTest::TapUI(const std::string& path) {
+  engine::Transform* t = Part(path);
+  ASSERT_NE(t, nullptr) << path;
+  TapUI(t);
+}
 void AppShellTest::Back() { Run(nlohmann::json::array({{{"key", "back"}}})); }
 
 void AppShellTest::PressPlay() {

@@ -45,6 +45,9 @@ class AppShellTest : public EngineTest {
   void Run(const nlohmann::json& steps);
   void TapScreen(engine::Vector2 p);
   void TapObject(const std::string& name);
+  // A tap in the middle of a UI rect (a button), by object or by name or path.
+  void TapUI(engine::Transform* rect);
+  void TapUI(const std::string& path);
   void Back();
   // The town map's big play button (centre, 150 canvas units below the middle).
   void PressPlay();

@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/detail/LayoutDirty.h"
 #include "engine/ui/detail/UIDraw.h"
 #include "engine/ui/detail/UIRaycast.h"
@@ -45,14 +46,18 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 // Fitters and groups top-down: a parent settles its own size before it
 // places its children, which then place theirs.
+int g_layoutDepth = 0;
+
 void LayoutTree(RectTransform* rt) {
   SceneObject* o = rt->gameObject();
   if (!o->activeInHierarchy()) return;
   if (SafeArea* s = FirstListening<SafeArea>(o)) s->Apply();
   if (ContentSizeFitter* f = FirstListening<ContentSizeFitter>(o)) f->Fit();
   if (LayoutGroup* g = FirstListening<LayoutGroup>(o)) {
+    ++g_layoutDepth;
     g->SetLayout(0);
     g->SetLayout(1);
+    --g_layoutDepth;
   }
   for (Transform* c : rt->children())
     if (auto* child = dynamic_cast<RectTransform*>(c)) LayoutTree(child);
@@ -112,6 +117,23 @@ void Walk(const SceneObject* o, CanvasItem inherited, std::vector<CanvasItem>& o
 }  // namespace
 
 void MarkLayoutDirty() { g_dirty = true; }
+
+}  // namespace engine::detail
+
+namespace engine::LayoutRebuilder {
+
+void MarkLayoutForRebuild(RectTransform* /*rect*/) { detail::MarkLayoutDirty(); }
+
+void ForceRebuildLayoutImmediate(RectTransform* rect) {
+  if (rect) detail::LayoutTree(rect);
+}
+
+bool IsRebuildingLayout() { return detail::g_layoutDepth > 0; }
+
+}  // namespace engine::LayoutRebuilder
+
+namespace engine::detail {
+
 bool LayoutDirty() { return g_dirty; }
 void ClearLayoutDirty() { g_dirty = false; }
 

@@ -1,0 +1,12 @@
+#pragma once
+// Small text helpers of the app's screens.
+#include <string>
+
+namespace Game {
+
+struct Utilities {
+  // The loading dots' next step: "" -> "." -> ".." -> "..." -> ""; anything else -> ".".
+  static std::string GetIncreasingDots(const std::string& dots);
+};
+
+}  // namespace Game

@@ -1,0 +1,86 @@
+// The home scene on the real game: play opens the town map a fifth of a
+// second after the settings panel hides, the tutorial replay forgets the
+// tutorial's room and progress, and the sound toggle flips the volume.
+#include <gtest/gtest.h>
+
+#include "AppShellFixture.h"
+#include "app/GameManager.h"
+#include "app/SceneBuilder.h"
+#include "app/navigation/HomeScreenPlayBtn.h"
+#include "app/storage/StorageManager.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+class HomeScreenTest : public AppShellTest {
+ protected:
+  // Home lies below the town map once the tutorial or a shortcut rebuilt the history.
+  void OpenHome() {
+    BootToTownMap();
+    ASSERT_TRUE(Game::GameManager::LoadScene("HomeScreen", {{"nextSceneType", "PRE_SCENE_SELECTION"}}));
+    ASSERT_TRUE(WaitScene("HomeScreen"));
+  }
+  Game::HomeScreenPlayBtn* Home() const {
+    engine::SceneObject* o = engine::ScriptRunner::FindActive("HomeController");
+    return o ? o->GetComponent<Game::HomeScreenPlayBtn>() : nullptr;
+  }
+};
+
+TEST_F(HomeScreenTest, MusicFadesInAndPlayOpensTheTownMapAFifthOfASecondLater) {
+  OpenHome();
+  Game::HomeScreenPlayBtn* home = Home();
+  ASSERT_NE(home, nullptr);
+  Seconds(1.2);
+  EXPECT_FLOAT_EQ(home->audioSource->volume(), 1.0f);
+
+  TapUI("PlayButton");
+  EXPECT_FALSE(home->settingsButtons->activeSelf());
+  Seconds(0.1);
+  EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
+  EXPECT_EQ(ActiveScene(), "HomeScreen");
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  EXPECT_EQ(builder()->currentConfigData.value("nextSceneType", ""), "SCENE_SELECTION");
+  EXPECT_EQ(builder()->currentConfigData.value("sceneId", ""), "LevelSelectionScene");
+}
+
+class TutorialReplayTest : public HomeScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialReplayTest, ForgetsTheTutorialsRoomAndProgressAndStartsItOnTheTownMap) {
+  const bool saved = GetParam();
+  if (saved) ASSERT_TRUE(Game::StorageManager::Write(Game::HomeScreenPlayBtn::kTutorialSave, R"({"items":[]})"));
+  engine::PlayerPrefs::SetString(Game::GameManager::TutorialStateKey, "Finished");
+  OpenHome();
+  ASSERT_EQ(gm()->CurrentTutorialSystem(), nullptr);
+
+  TapUI("TutorialButton");
+  EXPECT_FALSE(Game::StorageManager::IsFileExist(Game::HomeScreenPlayBtn::kTutorialSave));
+  EXPECT_EQ(engine::PlayerPrefs::GetString(Game::GameManager::TutorialStateKey, "?"), "");
+  EXPECT_NE(gm()->CurrentTutorialSystem(), nullptr);
+  EXPECT_EQ(EventTexts("Tutorial_Replayed"), std::vector<std::string>{"Tutorial_Replayed"});
+  EXPECT_TRUE(WaitScene("LevelSelectionScene"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, TutorialReplayTest, ::testing::Bool());
+
+TEST_F(HomeScreenTest, TheSoundToggleFlipsTheVolumeAndItsPicture) {
+  OpenHome();
+  Game::HomeScreenPlayBtn* home = Home();
+  auto* image = home->musicButton->GetComponent<engine::Image>();
+  ASSERT_EQ(Game::GameManager::GlobalVolume(), 1);
+  TapUI("SoundButton");
+  EXPECT_EQ(Game::GameManager::GlobalVolume(), 0);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
+  EXPECT_EQ(image->sprite(), home->musicOffSprite);
+  TapUI("SoundButton");
+  EXPECT_EQ(Game::GameManager::GlobalVolume(), 1);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+  EXPECT_EQ(image->sprite(), home->musicOnSprite);
+}
+
+}  // namespace
