@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/config/PP_JSONHelper.h"
 #include "app/navigation/SelectionScenePlayBtn.h"
+#include "app/screens/GameUpdateScreen.h"
 #include "app/screens/ScreenManager.h"
 #include "app/screens/SimpleScreen.h"
 #include "app/storage/StorageManager.h"
