@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "LooseItem.h"
 #include "ShippedRoomFixture.h"
 #include "app/assets/AssetLoader.h"
 #include "characters/CharacterBehaviour.h"
@@ -20,6 +21,7 @@
 #include "wearables/wear/IOPacifier.h"
 #include "wearables/wear/IOPlaster.h"
 #include "wearables/wear/MaskWear.h"
+#include "wearables/wear/NeckWearHandler.h"
 #include "wearables/wear/PacifierHandler.h"
 #include "wearables/wear/WearableItem.h"
 
@@ -57,17 +59,9 @@ class CareItems : public ShippedRoomTest {
     boy->thought->FromJSON({{"thought", Game::ToString(static_cast<Game::Thought>(t))}});
     ASSERT_EQ(static_cast<int>(boy->thought->CurrentThought()), t);
   }
-  // A live copy of a packaged item, loose in the room at `at`.
   template <class T = IOSimple>
-  T* MakeItem(const std::string& guid, engine::Vector3 at = {0, -8.5f, 7}) {
-    T* tpl = Game::AssetLoader::LoadAssetByGUID<T>(guid);
-    if (!tpl) return nullptr;
-    engine::SceneObject* copy = engine::Instantiate(tpl->gameObject(), Room()->transform());
-    copy->SetActive(true);
-    T* item = copy->GetComponent<T>();
-    item->SetISystem(Room());
-    item->transform()->SetPosition(at);
-    return item;
+  T* MakeItem(const std::string& guid) {
+    return MakeLooseItem<T>(Room(), guid, {0, -8.5f, 7});
   }
   // The item moved so its centre sits over `point` and released onto the boy.
   bool ReleaseOver(IOSimple* item, engine::Vector3 point) {
@@ -297,6 +291,28 @@ TEST_F(CareItems, WhatIsWornIsStillWornAfterTheClinicIsLeftAndOpenedAgain) {
   for (auto& [key, e] : Room()->iEntities)
     if (e && e->PrefabGuid() == kBandAid) ++bandAids;
   EXPECT_EQ(bandAids, 3);
+}
+
+TEST_F(CareItems, ANeckSlotKeepsTheSameAssetAndSetsTheOldOneAsideForANewOne) {
+  Game::NeckWearHandler neck;
+  neck.anchor = boy->wearablesData.stethoscopeHandler.anchor;
+  neck.Init(boy);
+  neck.ApplyNeckWear(kStethoscope);
+  IOSimple* first = neck.current.get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Parent(), boy);
+  EXPECT_EQ(first->HeldSystem(), Room());
+  EXPECT_NEAR(first->transform()->localPosition().y, 0.0f, 1e-4f);
+  neck.ApplyNeckWear(kStethoscope);
+  EXPECT_EQ(neck.current.get(), first);
+
+  neck.ApplyNeckWear(kGlove);
+  ASSERT_NE(neck.current.get(), nullptr);
+  EXPECT_EQ(neck.current->PrefabGuid(), kGlove);
+  EXPECT_EQ(first->Parent(), nullptr);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  neck.ApplyNeckWear("ffffffffffffffffffffffffffffffff");
+  EXPECT_EQ(neck.current.get(), nullptr);
 }
 
 }  // namespace
