@@ -284,8 +284,17 @@ TEST_F(CareItems, WhatIsWornIsStillWornAfterTheClinicIsLeftAndOpenedAgain) {
     EXPECT_EQ(w.item->HeldSystem(), Room());
   }
   EXPECT_EQ(wear.bandAidWearHandler.slots[1].current.get(), nullptr);
-  // The restored face plaster is worn without hiding the hair.
+  // The restored face plaster is worn without hiding the hair, touched over
+  // the face, and its own size again once it is pulled off.
   EXPECT_NEAR(boy->skinData.hairHandler.foreHair->transform()->localScale().x, 1.0f, 1e-3f);
+  auto* face = dynamic_cast<Game::IOPlaster*>(wear.plasterHandler.places[4].current.get());
+  ASSERT_NE(face, nullptr);
+  auto* touch = dynamic_cast<engine::BoxCollider2D*>(face->TouchCollider());
+  ASSERT_NE(touch, nullptr);
+  EXPECT_NEAR(touch->size().x, wear.plasterHandler.places[4].area->size().x, 1e-4f);
+  EXPECT_EQ(face->Renderer()->sprite(), face->facePlaster);
+  face->SetParent(nullptr, nullptr);
+  EXPECT_NEAR(touch->size().x, 0.3f, 1e-4f);
   // What the boy took is gone from the floor, not copied back onto it.
   int bandAids = 0;
   for (auto& [key, e] : Room()->iEntities)
