@@ -25,7 +25,9 @@
 #include "characters/palette/CharacterPaletteData.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "wearables/wear/EyeLensWear.h"
+#include "wearables/wear/BandAid.h"
 #include "wearables/wear/GloveWear.h"
+#include "wearables/wear/IOPlaster.h"
 #include "wearables/wear/HeadWear.h"
 #include "wearables/wear/IOPacifier.h"
 #include "wearables/wear/IOSalineBand.h"
@@ -71,6 +73,8 @@ void RegisterCharacterComponents() {
   Register<IOSalineBand>();
   Register<IOStethoscope>();
   Register<GloveWear>();
+  Register<BandAid>();
+  Register<IOPlaster>();
 
   // The palette's character database.
   TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();

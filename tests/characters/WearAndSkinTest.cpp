@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CharacterRoomFixture.h"
+#include "LooseItem.h"
 #include "app/assets/AssetLoader.h"
 #include "app/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
@@ -53,14 +54,7 @@ class WearAndSkin : public CharacterRoomTest {
   // A live item made from its packaged template, loose in the room.
   template <class T = IOSimple>
   T* MakeItem(const std::string& guid) {
-    T* tpl = Game::AssetLoader::LoadAssetByGUID<T>(guid);
-    if (!tpl) return nullptr;
-    engine::SceneObject* copy = engine::Instantiate(tpl->gameObject(), room->transform());
-    copy->SetActive(true);
-    T* item = copy->GetComponent<T>();
-    item->SetISystem(room);
-    item->transform()->SetPosition({3, -8, 0});
-    return item;
+    return MakeLooseItem<T>(room, guid, {3, -8, 0});
   }
   static engine::Color HeadColor(CharacterBehaviour* boy) {
     return boy->skinData.bodyColorHandler.allSkin.front()->color();

@@ -1,10 +1,14 @@
 #pragma once
-// The adult's saline band slot; wearing one treats the saline thought.
+// The adult's saline band slot; wearing one treats the saline thought. Only
+// an adult holds a band: any other owner leaves the slot without one.
 #include "wearables/wear/SlotWearHandler.h"
 
 namespace Game {
 
 class SalineBandHandler : public SlotWearHandler {
+ public:
+  void Init(PaletteObject* owner);
+
  protected:
   SlotStyle Style() const override {
     SlotStyle s;

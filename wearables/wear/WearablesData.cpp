@@ -56,7 +56,7 @@ bool WearablesData::Apply(Core::IObject* object) {
   auto* item = dynamic_cast<IOSimple*>(object);
   if (!item) return false;
   switch (item->id) {
-    case Core::ID::BANDAID: return bandAidWearHandler.Apply(item);
+    case Core::ID::BANDAID: return bandAidWearHandler.Apply(item, -1);
     case Core::ID::EYE_WEAR: return eyeWearHandler.Apply(item);
     case Core::ID::HEAD_WEAR: {
       // Nobody puts a hat on someone lying in bed.
@@ -71,6 +71,7 @@ bool WearablesData::Apply(Core::IObject* object) {
       return false;
     case Core::ID::SALINEBAND: return salineBandHandler.Apply(item);
     case Core::ID::STETHOSCOPE: return stethoscopeHandler.Apply(item);
+    case Core::ID::PLASTER: return plasterHandler.Apply(item);
     default: return false;
   }
 }
