@@ -28,6 +28,11 @@ void CharacterWeirdBehaviour::ChangeBodyColor(engine::Color c, float backToNorma
   colorEffect_ = {};
   CharacterBehaviour* ch = character_.get();
   if (!ch) return;
+  // Its return could not run: a passing colour would stay for good.
+  if (!gameObject()->activeInHierarchy()) {
+    engine::Log::Warning(gameObject()->GetName() + " is hidden; the medicine's colour is not shown");
+    return;
+  }
   ch->skinData.bodyColorHandler.BlendTo(c, kColorBlendSeconds, ch);
   if (backToNormalTime > 0) colorEffect_ = StartCoroutine(ReturnToTrueColor(backToNormalTime));
 }
@@ -36,6 +41,16 @@ engine::Routine CharacterWeirdBehaviour::ReturnToTrueColor(float seconds) {
   co_await engine::Wait::Seconds(seconds);
   if (CharacterBehaviour* ch = character_.get())
     ch->skinData.bodyColorHandler.BlendTo(ch->skinData.bodyColorHandler.trueSkinColor, kColorBlendSeconds, ch);
+}
+
+void CharacterWeirdBehaviour::OnDisable() {
+  CharacterBehaviour* ch = character_.get();
+  if (!ch) return;
+  BodyColorHandler& skin = ch->skinData.bodyColorHandler;
+  skin.FinishColorChange();
+  if (colorEffect_.IsRunning()) skin.BlendTo(skin.trueSkinColor, 0);
+  colorEffect_.Stop();
+  colorEffect_ = {};
 }
 
 void CharacterWeirdBehaviour::RandomBodyColor() {

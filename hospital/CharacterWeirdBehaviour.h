@@ -50,6 +50,9 @@ class CharacterWeirdBehaviour : public engine::Component, public ISicknessBehavi
   void SetCharacterSelected(bool selected) override { isCharacterSelected = selected; }
 
   void SerializeFields(engine::Fields& f) override;
+  // Hiding the character stops its routines: a colour change in progress
+  // ends at once, and a pending return to the true colour happens now.
+  void OnDisable() override;
 
  private:
   engine::Routine ReturnToTrueColor(float seconds);

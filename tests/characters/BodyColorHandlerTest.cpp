@@ -136,4 +136,26 @@ TEST_F(BodyColor, SeeThroughSkinFromAMedicineIsNotSavedAndTheStoredColourComesBa
   EXPECT_EQ(again->ToJSON(json::object())["skin"]["bodyColorHandler"]["kept"], 7);
 }
 
+TEST_F(BodyColor, HidingACharacterMidChangeLeavesNoPassingColourBehind) {
+  CharacterBehaviour* boy = PlaceBoy();
+  ASSERT_NE(boy, nullptr);
+  // Its routines stop while it is hidden, so nothing may be left half done.
+  Sickness(boy)->ColorChange(kRed);
+  Seconds(0.5f);
+  boy->gameObject()->SetActive(false);
+  ExpectSkin(boy, kStoredColor);
+  Sickness(boy)->ColorChange(kGreen);
+  ExpectSkin(boy, kStoredColor);
+  boy->gameObject()->SetActive(true);
+  Sickness(boy)->ColorChange(kRed);
+  Seconds(1.1f);
+  Sickness(boy)->DefaultBodyColor();
+  Seconds(0.5f);
+  boy->gameObject()->SetActive(false);
+  ExpectSkin(boy, kStoredColor);
+  boy->gameObject()->SetActive(true);
+  Seconds(12);
+  ExpectSkin(boy, kStoredColor);
+}
+
 }  // namespace

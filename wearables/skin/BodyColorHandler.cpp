@@ -2,6 +2,7 @@
 
 #include "characters/PaletteObject.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,6 +40,8 @@ void BodyColorHandler::ApplyFadely(engine::Color c, engine::Component* runner) {
     return;
   }
   colorRoutine_ = on->StartCoroutine(Fade(allSkin, CurrentColor(), c));
+  target_ = c;
+  changing_ = true;
 }
 
 void BodyColorHandler::BlendTo(engine::Color c, float seconds, engine::Component* runner) {
@@ -49,6 +52,8 @@ void BodyColorHandler::BlendTo(engine::Color c, float seconds, engine::Component
     return;
   }
   colorRoutine_ = on->StartCoroutine(Blend(allSkin, c, seconds));
+  target_ = c;
+  changing_ = true;
 }
 
 void BodyColorHandler::SetBodySkinColor(engine::Color c) {
@@ -61,6 +66,13 @@ void BodyColorHandler::SetBodySkinColor(engine::Color c) {
 void BodyColorHandler::StopColorRoutine() {
   colorRoutine_.Stop();
   colorRoutine_ = {};
+  changing_ = false;
+}
+
+void BodyColorHandler::FinishColorChange() {
+  const bool cutShort = changing_;
+  StopColorRoutine();
+  if (cutShort) Show(target_);
 }
 
 engine::Color BodyColorHandler::CurrentColor() const {
@@ -80,8 +92,10 @@ void BodyColorHandler::WriteColor(engine::Color c) {
 }
 
 engine::Component* BodyColorHandler::Runner(engine::Component* runner) const {
-  if (runner) return runner;
-  return character.get();
+  engine::Component* on = runner ? runner : character.get();
+  // A hidden character runs no routines: its skin takes the colour at once.
+  if (on && !(on->gameObject() && on->gameObject()->activeInHierarchy())) return nullptr;
+  return on;
 }
 
 // The counter grows by one frame's time per 0.1 s step, so the skin creeps

@@ -40,7 +40,7 @@ class BodyColorHandler : public SkinHandler {
   void FromJSON(const nlohmann::json& node) override;
   // Fades the skin from its colour now to `c`, one step every 0.1 s, and
   // stores `c` as the saved colour. Runs on `runner` (the owner when null);
-  // with neither, the colour is set at once.
+  // with neither, or when it is inactive, the colour is set at once.
   void ApplyFadely(engine::Color c, engine::Component* runner = nullptr);
   // Fades back to the true skin colour (after a medicine or a sickness).
   void ApplyDefaultBodyColor(engine::Component* runner = nullptr) { ApplyFadely(trueSkinColor, runner); }
@@ -54,6 +54,8 @@ class BodyColorHandler : public SkinHandler {
   // Stops the running fade or blend, leaving the skin as it is now.
   void StopColorRoutine();
   bool IsChangingColor() const { return colorRoutine_.IsRunning(); }
+  // Ends a fade or blend cut short (its character was hidden) at its target.
+  void FinishColorChange();
   engine::Color CurrentColor() const;
   void SerializeFields(engine::Fields& f) override;
 
@@ -66,6 +68,9 @@ class BodyColorHandler : public SkinHandler {
   static engine::Routine Blend(std::vector<engine::Ref<engine::SpriteRenderer>> skin, engine::Color to,
                                float seconds);
   engine::RoutineHandle colorRoutine_;
+  // Where the last fade or blend was going.
+  engine::Color target_;
+  bool changing_ = false;
 };
 
 }  // namespace Game
