@@ -58,7 +58,7 @@ void SkinData::SerializeFields(engine::Fields& f) {
   SkinRecord::Handler(f, "faceHandler", faceHandler);
   SkinRecord::Optional(f, "earHandler", earHandler, SpriteFeatureHandler{"ear", true});
   SkinRecord::Optional(f, "tailHandler", tailHandler, SpriteFeatureHandler{"tail", false});
-  SkinRecord::Optional(f, "hornHandler", hornHandler, SpriteFeatureHandler{"horn", false});
+  SkinRecord::Optional(f, "hornHandler", hornHandler, SpriteFeatureHandler("horn", false).ClearedWhenUnnamed());
   SkinRecord::Optional(f, "wingHandler", wingHandler, SpriteFeatureHandler{"wing", false});
   SkinRecord::Handler(f, "faceTattoHandler", faceTattoHandler);
 }

@@ -29,13 +29,15 @@ class SkinData {
   SpriteFeatureHandler eyeHandler{"eyeBall", false};
   SpriteFeatureHandler noseHandler{"nose", true, kBadColorGrey};
   SpriteFeatureHandler eyebrowHandler{"eyebrow", true};
-  SpriteFeatureHandler beardHandler{"beard", true, kBadColorGrey};
+  SpriteFeatureHandler beardHandler =
+      SpriteFeatureHandler("beard", true, kBadColorGrey).WithNode(SpriteFeatureHandler::NodeRule::ActiveWithSprite);
   SpriteFeatureHandler faceHandler{"face", true};
   std::optional<SpriteFeatureHandler> earHandler;
   std::optional<SpriteFeatureHandler> tailHandler;
   std::optional<SpriteFeatureHandler> hornHandler;
   std::optional<SpriteFeatureHandler> wingHandler;
-  SpriteFeatureHandler faceTattoHandler{"faceTattoo", false};
+  SpriteFeatureHandler faceTattoHandler =
+      SpriteFeatureHandler("faceTattoo", false).WithNode(SpriteFeatureHandler::NodeRule::ActiveOnApply);
   // The owner (it holds this record).
   CharacterBehaviour* character = nullptr;
 
