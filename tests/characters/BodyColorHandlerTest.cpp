@@ -25,7 +25,7 @@ class BodyColor : public CharacterRoomTest {
   CharacterBehaviour* PlaceBoy() {
     palette->database.characterStatesData[kBoy] =
         json{{"guid", kBoy}, {"skin", {{"bodyColorHandler", {{"color", kStored}, {"kept", 7}}}}}};
-    auto* boy = dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(kBoy, {0, -8, 0}));
+    auto* boy = dynamic_cast<CharacterBehaviour*>(PlaceCharacter(kBoy, {0, -8, 0}));
     Frames(30);
     return boy;
   }

@@ -74,7 +74,7 @@ class FaceFeatures : public CharacterRoomTest {
  protected:
   CharacterBehaviour* PlaceBoy(const json& skin) {
     palette->database.characterStatesData[kBoy] = json{{"guid", kBoy}, {"skin", skin}};
-    auto* boy = dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(kBoy, {0, -8, 0}));
+    auto* boy = dynamic_cast<CharacterBehaviour*>(PlaceCharacter(kBoy, {0, -8, 0}));
     Frames(30);
     return boy;
   }
