@@ -3,8 +3,11 @@
 #include "characters/AnimationPalette.h"
 #include "characters/BabyCharacter.h"
 #include "characters/BabyCharacterState.h"
+#include "characters/BabyMouth.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
+#include "characters/CharacterHead.h"
+#include "characters/CharacterMouth.h"
 #include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
@@ -68,6 +71,11 @@ void RegisterCharacterComponents() {
   Register<IOSalineBand>();
   Register<IOStethoscope>();
   Register<GloveWear>();
+
+  // Head and mouth.
+  Register<CharacterHead>();
+  Register<CharacterMouth>();
+  Register<BabyMouth>();
 
   // The palette's character database.
   TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();
