@@ -1,5 +1,6 @@
 #include "characters/BabyMouth.h"
 
+#include "characters/IMedicine.h"
 #include "characters/PaletteObject.h"
 #include "objects/IOEatable.h"
 
@@ -13,7 +14,8 @@ bool BabyMouth::OnHandleInteractee(Core::IObject* interactee) {
     return false;
   }
   auto* food = dynamic_cast<IOEatable*>(interactee);
-  if (!food) return false;
+  // Medicines are food too, but not for toddlers.
+  if (!food || dynamic_cast<IMedicine*>(interactee)) return false;
   // Eaten food is destroyed once it has shrunk, so no invisible food stays
   // behind in the room's save.
   Swallow(food, EatingPosition(false));
