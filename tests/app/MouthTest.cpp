@@ -22,6 +22,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "hospital/IOTooth.h"
+#include "wearables/wear/MaskWear.h"
 #include "objects/IEBed.h"
 #include "objects/IOEatable.h"
 
@@ -33,6 +35,7 @@ namespace {
 
 constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 constexpr const char* kBaby = "9640a03ab95cef8e2838601287c37ba4";
+constexpr const char* kOxygenMask = "bdfb5df55665fb5b0d1b12687ed15f46";
 
 class MouthTest : public AppShellTest {
  protected:
@@ -222,6 +225,36 @@ TEST_F(MouthTest, AToddlerEatsFoodAndNoShrunkFoodIsLeftInTheRoomsSave) {
   LeaveAndReopen();
   EXPECT_EQ(CountNamed("Apple"), 0);
   EXPECT_EQ(CountNamed("Pill"), 1);
+}
+
+TEST_F(MouthTest, AMaskGoesOnTheFaceAndAPulledToothIsSwallowedInASecond) {
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Place(kBoy, {3.6f, -7.5f, 0}));
+  ASSERT_NE(boy, nullptr);
+  auto* mouth = PartOf<Game::CharacterMouth>(boy);
+  ASSERT_NE(mouth, nullptr);
+  Give(boy, Thought::OxygenMask);
+  Core::IObject* mask = Room()->GenerateIObject({{"guid", kOxygenMask}, {"pos", {-2, -8, 0}}});
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mouth->OnHandleInteractee(mask));
+  EXPECT_EQ(boy->wearablesData.maskWearHandler.current.get(), mask);
+  EXPECT_NE(boy->thought->CurrentThought(), Thought::OxygenMask);
+
+  engine::SceneObject* node = engine::SceneObject::Create("Tooth");
+  node->transform()->SetParent(Room()->transform(), false);
+  node->transform()->SetPosition({0, -8, 0});
+  node->AddComponent<engine::BoxCollider2D>()->SetSize({0.3f, 0.3f});
+  engine::Ref<Core::IObject> tooth(node->AddComponent<Game::IOTooth>());
+  tooth->SetISystem(Room());
+  // Where the mouth is as it swallows (the idles move the head later).
+  const Vector3 at = mouth->transform()->position() + mouth->eatingPoint;
+  ASSERT_TRUE(mouth->OnHandleInteractee(tooth.get()));
+  Seconds(0.15f);
+  ASSERT_TRUE(tooth);
+  EXPECT_NEAR(tooth->transform()->position().x, at.x, 1e-3f);
+  EXPECT_NEAR(tooth->transform()->position().y, at.y, 1e-3f);
+  EXPECT_GT(tooth->LocalScale().x, 0);
+  Seconds(0.9f);
+  EXPECT_FALSE(tooth);
 }
 
 TEST_F(MouthTest, AHeadRecordNamingNoAssetIsLoggedShortAndRestoresNothing) {
