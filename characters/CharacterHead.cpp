@@ -2,14 +2,11 @@
 
 #include "app/assets/AssetLoader.h"
 #include "characters/PaletteObject.h"
-#include "core/InteractiveSystem.h"
-#include "core/surfaces/IEMainGround.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/JsonMath.h"
 
 namespace Game {
 
@@ -37,12 +34,7 @@ void CharacterHead::OnChildRemoved(Core::IEntity* leaving) {
 nlohmann::json CharacterHead::ToJSON(nlohmann::json node) {
   Core::IObject* held = child.get();
   if (!held || dynamic_cast<PaletteObject*>(held)) return node;
-  nlohmann::json record = held->ToJSON(nullptr);
-  if (!record.is_object()) return node;
-  record["localPos"] = held->transform()->localPosition();
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["child"] = std::move(record);
-  return node;
+  return WithChildRecord(std::move(node), held);
 }
 
 void CharacterHead::FromJSON(const nlohmann::json& node) {
@@ -58,31 +50,13 @@ void CharacterHead::FromJSON(const nlohmann::json& node) {
     engine::Log::Warning(guid + " Not found \n JSON : " + engine::JsonFile::Excerpt(node));
     return;
   }
-  Core::InteractiveSystem* room = Character() ? Character()->HeldSystem() : HeldSystem();
-  if (!room) {
-    engine::Log::Warning(GetName() + " is in no room; what it held is not restored");
-    return;
-  }
-  Core::IObject* o = room->GenerateIObject(record);
-  if (!o) return;
-  o->transform()->SetParent(transform(), true);
-  o->transform()->SetRotation(engine::Quaternion::identity());
-  o->transform()->SetLocalScale({kChildScale, kChildScale, 1});
-  if (auto lp = record.find("localPos"); lp != record.end()) {
-    try {
-      o->SetLocalPosition(lp->get<engine::Vector3>());
-    } catch (const std::exception& ex) {
-      engine::Log::Warning(o->GetName() + ": unreadable \"localPos\" in its head record (" + ex.what() + ")");
-    }
-  }
-  o->FromJSON(record);
-  if (OnHandleInteractee(o)) return;
+  Core::IObject* o = RestoreChild(record, engine::Vector3{kChildScale, kChildScale, 1});
+  if (!o || OnHandleInteractee(o)) return;
   // Not taken: rather than hang unheld (and unsaved) off the head, it is
   // put down in the room at its own size.
   o->SetParent(nullptr, nullptr);
   o->transform()->SetLocalScale({1, 1, 1});
-  if (Core::IEMainGround* floor = room->mainGround.get()) floor->OnHandleInteractee(o);
-  else o->OnReleased();
+  PutOnFloor(o);
 }
 
 std::string CharacterHead::GetPrefabGuidForStaticObject() {
