@@ -1,13 +1,16 @@
 // Mouths of characters in the real clinic: food dropped on a hungry adult's
 // mouth is eaten and ends the hunger; in bed only medicines go down; the
 // mouth opens while food hovers over it; a toddler eats too; nothing eaten
-// comes back when the room is left and opened again.
+// comes back when the room is left and opened again; a pill goes down
+// without the eating sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
+#include "app/sound/SoundManager.h"
 #include "characters/BabyMouth.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHead.h"
@@ -255,6 +258,27 @@ TEST_F(MouthTest, AMaskGoesOnTheFaceAndAPulledToothIsSwallowedInASecond) {
   EXPECT_GT(tooth->LocalScale().x, 0);
   Seconds(0.9f);
   EXPECT_FALSE(tooth);
+}
+
+TEST_F(MouthTest, APillGoesDownSilentlyAndTheNextFoodIsHeard) {
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Place(kBoy, {3.6f, -7.5f, 0}));
+  ASSERT_NE(boy, nullptr);
+  auto* mouth = PartOf<Game::CharacterMouth>(boy);
+  ASSERT_NE(mouth, nullptr);
+  Game::SoundManager* audio = Room()->Audio();
+  ASSERT_NE(audio, nullptr);
+  auto eatings = [audio] {
+    const auto& p = audio->played();
+    return std::count(p.begin(), p.end(), std::string(Game::CharacterMouth::kDefaultEatingSound));
+  };
+  const auto before = eatings();
+  DropOn(Item("Pill"), mouth);
+  Seconds(0.3f);
+  EXPECT_EQ(eatings(), before);
+  DropOn(Item("Apple"), mouth);
+  Seconds(0.3f);
+  EXPECT_EQ(eatings(), before + 1);
+
 }
 
 TEST_F(MouthTest, AHeadRecordNamingNoAssetIsLoggedShortAndRestoresNothing) {
