@@ -1,6 +1,7 @@
 #include "characters/BabyCharacter.h"
 
 #include "characters/BabyCharacterState.h"
+#include "characters/CharacterPart.h"
 #include "engine/core/SceneObject.h"
 
 namespace Game {
@@ -11,6 +12,17 @@ void BabyCharacter::Init() {
   if (characterType == CharacterType::None) characterType = CharacterType::Toddler;
   onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
                                   Core::ID::SLIDE, Core::ID::CHARACTER_HAND, Core::ID::CHARACTER_PALETTE});
+  BindParts();
+}
+
+void BabyCharacter::OnRegistered() {
+  PaletteObject::OnRegistered();
+  BindParts();
+}
+
+void BabyCharacter::BindParts() {
+  // Its mouth and other parts join whichever room it is in.
+  for (CharacterPart* part : GetComponentsInChildren<CharacterPart>(true)) part->ReInitialize(this);
 }
 
 bool BabyCharacter::OnHandleInteractor(Core::IEntity* interactor) {

@@ -13,6 +13,9 @@ class BabyCharacter : public PaletteObject, public Core::IStateManagerDelegate {
   ENGINE_COMPONENT(BabyCharacter)
  public:
   void Init() override;
+  void OnRegistered() override;
+  // Binds its parts (the mouth) to it and its room.
+  void BindParts();
   Kind FurnitureKind() const override { return Kind::Toddler; }
   bool OnHandleInteractor(Core::IEntity* interactor) override;
   std::vector<std::string> GetStates() override;

@@ -229,12 +229,6 @@ void CharacterHand::MakeHandEmpty() {
   PutOnFloor(held);
 }
 
-void CharacterHand::PutOnFloor(Core::IObject* o) {
-  Core::InteractiveSystem* room = ISystem();
-  if (Core::IEMainGround* floor = room ? room->mainGround.get() : nullptr) floor->OnHandleInteractee(o);
-  else o->OnReleased();
-}
-
 void CharacterHand::RemoveItemFromHand() {
   Core::IObject* held = ReleaseChild();
   if (!held) return;
@@ -264,37 +258,15 @@ void CharacterHand::SetActiveChild(bool status) {
 nlohmann::json CharacterHand::ToJSON(nlohmann::json node) {
   Core::IObject* held = child ? child.get() : hiddenChild.get();
   if (!held || IsCarried(held)) return node;
-  nlohmann::json record = held->ToJSON(nullptr);
-  if (!record.is_object()) return node;
-  record["localPos"] = held->transform()->localPosition();
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["child"] = std::move(record);
-  return node;
+  return WithChildRecord(std::move(node), held);
 }
 
 void CharacterHand::FromJSON(const nlohmann::json& node) {
   if (!node.is_object()) return;
   auto it = node.find("child");
   if (it == node.end() || !it->is_object()) return;
-  const nlohmann::json& record = *it;
-  Core::InteractiveSystem* room = HeldSystem();
-  if (!room) {
-    engine::Log::Warning(GetName() + " is in no room; what it held is not restored");
-    return;
-  }
-  Core::IObject* o = room->GenerateIObject(record);
-  if (!o) return;
-  o->transform()->SetParent(transform(), true);
-  o->transform()->SetRotation(engine::Quaternion::identity());
-  if (auto lp = record.find("localPos"); lp != record.end()) {
-    try {
-      o->SetLocalPosition(lp->get<engine::Vector3>());
-    } catch (const std::exception& ex) {
-      engine::Log::Warning(o->GetName() + ": unreadable \"localPos\" in its hand record (" + ex.what() + ")");
-    }
-  }
-  o->FromJSON(record);
-  if (OnHandleInteractee(o)) return;
+  Core::IObject* o = RestoreChild(*it);
+  if (!o || OnHandleInteractee(o)) return;
   // The hand will not take it now (a thought, say): it is put down instead
   // of hanging off the arm unheld.
   o->SetParent(nullptr, nullptr);

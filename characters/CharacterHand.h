@@ -91,8 +91,6 @@ class CharacterHand : public CharacterPart {
   void TakeObject(Core::IObject* interactee);
   engine::Routine CarryRoutine(engine::Ref<Core::IObject> baby, bool newBorn);
   void SetAnimatorLayer(int layer, float weight) const;
-  // The room's floor takes `o` (a plain release would offer it back here).
-  void PutOnFloor(Core::IObject* o);
   // Detaches the held object with identity rotation and unit scale; null when empty.
   Core::IObject* ReleaseChild();
 };

@@ -1,7 +1,12 @@
 #include "characters/CharacterPart.h"
 
 #include "characters/PaletteObject.h"
+#include "core/InteractiveSystem.h"
+#include "core/surfaces/IEMainGround.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/JsonMath.h"
 
 namespace Game {
 
@@ -32,6 +37,45 @@ void CharacterPart::ApplyPartRecords(const std::vector<engine::Ref<CharacterPart
     auto it = partsData.find(part->GetName());
     part->FromJSON(it == partsData.end() ? nlohmann::json() : *it);
   }
+}
+
+nlohmann::json CharacterPart::WithChildRecord(nlohmann::json node, Core::IObject* held) {
+  if (!held) return node;
+  nlohmann::json record = held->ToJSON(nullptr);
+  if (!record.is_object()) return node;
+  record["localPos"] = held->transform()->localPosition();
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["child"] = std::move(record);
+  return node;
+}
+
+Core::IObject* CharacterPart::RestoreChild(const nlohmann::json& record, std::optional<engine::Vector3> scale) {
+  Core::InteractiveSystem* room = HeldSystem();
+  if (!room) {
+    engine::Log::Warning(GetName() + " is in no room; what it held is not restored");
+    return nullptr;
+  }
+  Core::IObject* o = room->GenerateIObject(record);
+  if (!o) return nullptr;
+  o->transform()->SetParent(transform(), true);
+  o->transform()->SetRotation(engine::Quaternion::identity());
+  if (scale) o->transform()->SetLocalScale(*scale);
+  if (auto lp = record.find("localPos"); lp != record.end()) {
+    try {
+      o->SetLocalPosition(lp->get<engine::Vector3>());
+    } catch (const std::exception& ex) {
+      engine::Log::Warning(o->GetName() + ": unreadable \"localPos\" in the record of " + GetName() + " (" +
+                           ex.what() + ")");
+    }
+  }
+  o->FromJSON(record);
+  return o;
+}
+
+void CharacterPart::PutOnFloor(Core::IObject* o) {
+  Core::InteractiveSystem* room = ISystem();
+  if (Core::IEMainGround* floor = room ? room->mainGround.get() : nullptr) floor->OnHandleInteractee(o);
+  else o->OnReleased();
 }
 
 void CharacterPart::SerializeFields(engine::Fields& f) {

@@ -2,6 +2,7 @@
 // A piece of a character that is an entity of its own (hands, head, hair,
 // mouth): objects dropped on it are offered to it directly. It knows its
 // character and lives in the character's room.
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,16 @@ class CharacterPart : public Core::IEntity, public ICharacterPart {
                                const nlohmann::json& partsData, PaletteObject* owner);
 
   void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  // node (made an object when null) with "child" = the held object's own
+  // record plus its "localPos"; node unchanged when `held` writes nothing.
+  static nlohmann::json WithChildRecord(nlohmann::json node, Core::IObject* held);
+  // Re-creates a saved "child" record under this part in its room (at
+  // `scale` when given) and gives it its record; null when nothing was made.
+  Core::IObject* RestoreChild(const nlohmann::json& record, std::optional<engine::Vector3> scale = std::nullopt);
+  // The room's floor takes `o` (a plain release would offer it back here).
+  void PutOnFloor(Core::IObject* o);
 };
 
 }  // namespace Game

@@ -3,12 +3,16 @@
 #include "characters/AnimationPalette.h"
 #include "characters/BabyCharacter.h"
 #include "characters/BabyCharacterState.h"
+#include "characters/BabyMouth.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
 #include "characters/palette/Batch.h"
 #include "characters/palette/BatchPaletteContent.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/palette/PalettePlaceHolder.h"
+#include "characters/CharacterHead.h"
+#include "characters/CharacterMouth.h"
+#include "characters/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
 #include "characters/BodyPart.h"
@@ -75,6 +79,11 @@ void RegisterCharacterComponents() {
   Register<GloveWear>();
   Register<BandAid>();
   Register<IOPlaster>();
+
+  // Head and mouth.
+  Register<CharacterHead>();
+  Register<CharacterMouth>();
+  Register<BabyMouth>();
 
   // The palette's character database.
   TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();

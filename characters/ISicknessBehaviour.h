@@ -4,6 +4,7 @@
 namespace Game {
 
 class CharacterBehaviour;
+class IMedicine;
 
 class ISicknessBehaviour {
  public:
@@ -12,6 +13,8 @@ class ISicknessBehaviour {
   virtual void Init(CharacterBehaviour* /*character*/) {}
   // True while the character is held by a finger.
   virtual void SetCharacterSelected(bool /*selected*/) {}
+  // A weird medicine was eaten: its effect runs here.
+  virtual void ApplyWeirdBehaviour(IMedicine* /*medicine*/) {}
 };
 
 }  // namespace Game

@@ -3,6 +3,8 @@
 #include "app/SceneBuilder.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "hospital/CharacterWeirdBehaviour.h"
+#include "hospital/IOMedicine.h"
+#include "hospital/IOTooth.h"
 
 namespace Game {
 
@@ -11,6 +13,8 @@ void RegisterHospitalComponents() {
   if (done) return;
   done = true;
   engine::ComponentRegistry::Register<CharacterWeirdBehaviour>();
+  engine::ComponentRegistry::Register<IOMedicine>();
+  engine::ComponentRegistry::Register<IOTooth>();
   SceneBuilder::ClinicOpened = [] { CharacterWeirdBehaviour::SickenWaitingCharacters(); };
 }
 

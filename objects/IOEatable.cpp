@@ -1,5 +1,7 @@
 #include "objects/IOEatable.h"
 
+#include "objects/IMouth.h"
+
 #include "core/InteractiveSystem.h"
 #include "core/MergerSystem.h"
 #include "core/library/Collider2DExtension.h"
@@ -49,14 +51,21 @@ bool IOEatable::OnHandleInteractee(Core::IObject* interactee) {
 }
 
 bool IOEatable::OnHoverEnter(Core::IEntity* interactor) {
-  // A mouth opens for food (the mouth does the opening when it is told of it).
-  if (interactor && interactor->id == Core::ID::CHARACTER_MOUTH) return true;
+  // A mouth opens for food.
+  if (interactor && interactor->id == Core::ID::CHARACTER_MOUTH) {
+    if (auto* mouth = dynamic_cast<IMouth*>(interactor)) mouth->OpenMouth(this);
+    return true;
+  }
   return IOStack::OnHoverEnter(interactor);
 }
 
 bool IOEatable::OnHover(Core::IEntity*) { return true; }
 
-void IOEatable::OnHoverExit(Core::IEntity* interactor) { IOStack::OnHoverExit(interactor); }
+void IOEatable::OnHoverExit(Core::IEntity* interactor) {
+  if (interactor && interactor->id == Core::ID::CHARACTER_MOUTH)
+    if (auto* mouth = dynamic_cast<IMouth*>(interactor)) mouth->CloseMouth(this);
+  IOStack::OnHoverExit(interactor);
+}
 
 // --- cooking ------------------------------------------------------------------------
 

@@ -1,0 +1,18 @@
+#pragma once
+// A medicine as the mouth sees it: food that cures a thought or, when weird,
+// sets off the character's sickness behaviour. Implemented by the hospital's
+// medicine kind.
+#include "characters/Thought.h"
+
+namespace Game {
+
+class IMedicine {
+ public:
+  virtual ~IMedicine() = default;
+  // The thought this medicine cures.
+  virtual Thought CuredThought() const = 0;
+  // Goes to the sickness behaviour instead of curing a thought.
+  virtual bool IsWeirdMedicine() const = 0;
+};
+
+}  // namespace Game

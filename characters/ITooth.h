@@ -1,0 +1,10 @@
+#pragma once
+// A pulled tooth: the mouth swallows it. Implemented by the hospital's tooth.
+namespace Game {
+
+class ITooth {
+ public:
+  virtual ~ITooth() = default;
+};
+
+}  // namespace Game
