@@ -12,7 +12,7 @@
 #include "characters/palette/PalettePlaceHolder.h"
 #include "characters/CharacterHead.h"
 #include "characters/CharacterMouth.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
 #include "characters/BodyPart.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "PaletteDrag.h"
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
 #include "app/sound/SoundManager.h"
@@ -15,7 +16,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHead.h"
 #include "characters/CharacterMouth.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
 #include "core/InteractiveSystem.h"
@@ -70,7 +71,7 @@ class MouthTest : public AppShellTest {
       o->SetPosition(at);
       o->OnReleased();
     } else {
-      o = Palette()->PlaceCharacter(guid, at);
+      o = testing_support::DragOutOfPalette(Room(), Palette(), guid, at);
     }
     EXPECT_NE(o, nullptr);
     Seconds(1);
