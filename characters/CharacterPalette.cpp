@@ -147,7 +147,7 @@ PaletteObject* CharacterPalette::PlaceCharacter(const std::string& assetGuid, en
   o->transform()->SetParent(room->transform(), true);
   o->transform()->SetPosition(worldPos);
   o->gameObject()->SetActive(true);
-  o->SetISystem(room);
+  if (!database.JoinRoom(o, room)) return nullptr;
   handler->PaletteObjects().emplace_back(o);
   database.SaveCharacterState(o);
   // Let go where it was put, as at the end of a drag out of the strip.
@@ -195,6 +195,7 @@ void CharacterPalette::SerializeFields(engine::Fields& f) {
   f("shownPositionY", shownPositionY);
   f("hiddenCamOffsetY", hiddenCamOffsetY);
   f("shownCamOffsetY", shownCamOffsetY);
+  f("bodyWearSwitchVfx", bodyWearSwitchVfx);
   f.ref("toggleButton", toggleButton);
   f("toggleButtonRightInset", toggleButtonRightInset);
   f.asset("openSprite", openSprite);

@@ -47,6 +47,8 @@ class CharacterPalette : public Core::IObject {
   std::shared_ptr<engine::Sprite> closeSprite;
   std::string showSound = "Palette Open";
   std::string hideSound = "Palette Close";
+  // The puff shown when a character changes clothes (a template path).
+  std::string bodyWearSwitchVfx = "prefabs/characters/bodywear/BodyWearSwitchVfx.json";
   // The palette entries of the towns and worlds (the database's categories).
   std::vector<std::shared_ptr<CharacterPaletteData>> data;
 

@@ -1,0 +1,34 @@
+#pragma once
+// An adult's clothes slot ("bodyWear"): the outfit's sleeves, shirt, lower
+// body, drape and legs are copied into the adult's own limb renderers, so the
+// clothes bend with the animated limbs.
+#include "wearables/wear/ClothesWearHandler.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Game {
+
+class BodyWearHandler : public ClothesWearHandler {
+ public:
+  static constexpr const char* kNoClothesPath = "prefabs/characters/bodywear/NoClothes.json";
+  // Where set-up finds the no-clothes outfit (tests point it elsewhere).
+  static inline std::string noClothesPath = kNoClothesPath;
+
+  // --- authored: the wearer's renderers ---
+  engine::Ref<engine::SpriteRenderer> rightUpperHand, rightLowerHand, leftUpperHand, leftLowerHand;
+  engine::Ref<engine::SpriteRenderer> shirt, lower, drape;
+  engine::Ref<engine::SpriteRenderer> rightUpperLeg, rightLowerLeg, leftUpperLeg, leftLowerLeg;
+
+  void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  bool IsOwnGarment(const IOSimple* item) const override;
+  const char* NoClothesPath() const override { return noClothesPath.c_str(); }
+  const char* MissingMessage() const override { return "BodyWear is missing in "; }
+  IOSimple* LoadGarment(const std::string& guid) const override;
+  void CopyParts(IOSimple* garment) override;
+};
+
+}  // namespace Game
