@@ -75,6 +75,7 @@ void ClothesWearHandler::PlaySwitchEffect() const {
   vfx->SetActive(true);
   vfx->transform()->SetPosition(owner->Position() + kVfxOffset);
   vfx->transform()->SetRotation(engine::Quaternion::identity());
+  engine::Destroy(vfx, kVfxLifetime);
 }
 
 nlohmann::json ClothesWearHandler::ToJSON() {

@@ -31,6 +31,8 @@ class ClothesWearHandler : public SpriteCopyWearHandler {
 
   // Where the switch effect appears, from the wearer's position.
   static constexpr engine::Vector3 kVfxOffset{0, 1, -0.75f};
+  // Seconds the effect's object lives.
+  static constexpr float kVfxLifetime = 2.0f;
 
  protected:
   virtual bool IsOwnGarment(const IOSimple* item) const = 0;
