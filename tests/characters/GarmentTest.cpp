@@ -18,7 +18,6 @@
 #include "core/library/TransformExtension.h"
 #include "creators/play/GameSystemHandler.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -54,28 +53,10 @@ class Garments : public CharacterRoomTest {
     o->AddComponent<Game::CustomAssetManager>();
   }
 
-  CharacterBehaviour* PlaceBoy(const json& record = json{{"guid", kBoy}}) {
-    palette->database.characterStatesData[kBoy] = record;
-    auto* boy = dynamic_cast<CharacterBehaviour*>(palette->PlaceCharacter(kBoy, {0, -8, 0}));
-    Frames(30);
-    return boy;
+  BodyWear* MakeOutfit(const std::string& guid, engine::Vector3 at = {4, -8.3f, 0}) {
+    return MakeItem<BodyWear>(guid, at);
   }
-  template <class T = BodyWear>
-  T* MakeItem(const std::string& guid, engine::Vector3 at = {4, -8.3f, 0}) {
-    T* tpl = Game::AssetLoader::LoadAssetByGUID<T>(guid);
-    if (!tpl) return nullptr;
-    engine::SceneObject* copy = engine::Instantiate(tpl->gameObject(), room->transform());
-    copy->SetActive(true);
-    T* item = copy->GetComponent<T>();
-    item->SetISystem(room);
-    item->transform()->SetPosition(at);
-    Frames(2);
-    return item;
-  }
-  engine::Vector2 Screen(engine::Vector2 w) const {
-    const engine::Vector3 s = room->Camera()->WorldToScreenPoint({w.x, w.y, 0});
-    return {s.x, s.y};
-  }
+
   static engine::Vector2 Centre(Core::IEntity* e) {
     const engine::Vector3 c = e->MainCollider()->bounds().center;
     return {c.x, c.y};
@@ -101,33 +82,29 @@ class Garments : public CharacterRoomTest {
 };
 
 TEST_F(Garments, AHeldOutfitShowsAPreviewThatFollowsItAndFoldsWhenPutDown) {
-  BodyWear* shirt = MakeItem(kStriped);
+  BodyWear* shirt = MakeOutfit(kStriped);
   ASSERT_NE(shirt, nullptr);
   ASSERT_EQ(shirt->id, Core::ID::BODY_WEAR);
   EXPECT_EQ(shirt->Renderer()->sprite(), shirt->folded);
   const engine::Vector2 foldedSize = dynamic_cast<engine::BoxCollider2D*>(shirt->TouchCollider())->size();
 
   const engine::Vector2 from = Centre(shirt), to{-5, -6};
-  engine::Input::PointerDown(0, Screen(from));
-  Frames(1);
-  for (int i = 1; i <= 20; ++i) {
-    engine::Input::PointerMove(0, Screen(engine::Vector2::Lerp(from, to, i / 20.0f)));
-    Frames(1);
-  }
+  Press(from);
+  Glide(from, to);
   Frames(30);
   Game::Mannequin* preview = shirt->mannequin.get();
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(shirt->Renderer()->sprite(), nullptr);
   EXPECT_EQ(preview->current.get(), shirt);
-  EXPECT_EQ(preview->shirt->sprite(), shirt->shirt);
-  EXPECT_EQ(preview->leftLowerLeg->sprite(), shirt->leftLowerLeg);
+  EXPECT_EQ(preview->renderers.shirt->sprite(), shirt->parts.shirt);
+  EXPECT_EQ(preview->renderers.leftLowerLeg->sprite(), shirt->parts.leftLowerLeg);
   EXPECT_NEAR(preview->transform()->position().x, shirt->Position().x, 1e-3f);
   EXPECT_NEAR(preview->transform()->position().y, shirt->Position().y, 1e-3f);
   EXPECT_NEAR(shirt->Position().x, to.x, 0.05f);
   const engine::Vector2 heldSize = dynamic_cast<engine::BoxCollider2D*>(shirt->TouchCollider())->size();
   EXPECT_NEAR(heldSize.y, shirt->mannequinCollider->size().y, 1e-3f);
 
-  engine::Input::PointerUp(0, Screen(to));
+  LetGo(to);
   Frames(60);
   EXPECT_EQ(shirt->mannequin.get(), nullptr);
   EXPECT_EQ(Library::TransformExtension::FindChildIncludingInactive(shirt->transform(), "Mannequin"), nullptr);
@@ -143,7 +120,7 @@ TEST_F(Garments, AnOutfitLetGoOverAnAdultDressesItWithThePuffAndTheOldOutfitIsDr
   ASSERT_NE(old, nullptr);
   EXPECT_EQ(old->PrefabGuid(), kBoyOutfit);
   EXPECT_FALSE(old->gameObject()->activeSelf());
-  BodyWear* shirt = MakeItem(kStriped);
+  BodyWear* shirt = MakeOutfit(kStriped);
   ASSERT_NE(shirt, nullptr);
   const engine::Vector3 at = boy->Position();
 
@@ -152,9 +129,9 @@ TEST_F(Garments, AnOutfitLetGoOverAnAdultDressesItWithThePuffAndTheOldOutfitIsDr
   EXPECT_EQ(slot.bodyWearToBeApplied.get(), nullptr);
   EXPECT_EQ(shirt->Parent(), boy);
   EXPECT_FALSE(shirt->gameObject()->activeSelf());
-  EXPECT_EQ(Part(boy, "Torso")->sprite(), shirt->shirt);
-  EXPECT_EQ(Part(boy, "UpperArmL")->sprite(), shirt->leftUpperHand);
-  EXPECT_EQ(Part(boy, "UpperLegR/LowerLegR")->sprite(), shirt->rightLowerLeg);
+  EXPECT_EQ(Part(boy, "Torso")->sprite(), shirt->parts.shirt);
+  EXPECT_EQ(Part(boy, "UpperArmL")->sprite(), shirt->parts.leftUpperHand);
+  EXPECT_EQ(Part(boy, "UpperLegR/LowerLegR")->sprite(), shirt->parts.rightLowerLeg);
 
   const std::vector<engine::SceneObject*> puffs = Named("BodyWearSwitchVfx");
   ASSERT_EQ(puffs.size(), 1u);
@@ -180,7 +157,7 @@ TEST_F(Garments, AnEmptyClothesRecordKeepsTheOutfitAndShoesGoOnBothFeet) {
   // The authored outfit is worn.
   ASSERT_NE(wear.bodyWearHandler.current.get(), nullptr);
   EXPECT_EQ(wear.bodyWearHandler.current->PrefabGuid(), kBoyOutfit);
-  BodyWear* shirt = MakeItem(kStriped);
+  BodyWear* shirt = MakeOutfit(kStriped);
   ASSERT_TRUE(wear.Apply(shirt));
   for (const json& record : {json::object(), json{{"bodyWear", json::object()}}, json{{"bodyWear", {{"guid", kStriped}}}}}) {
     wear.FromJSON(record);
@@ -188,7 +165,7 @@ TEST_F(Garments, AnEmptyClothesRecordKeepsTheOutfitAndShoesGoOnBothFeet) {
     EXPECT_FALSE(wear.bodyWearHandler.IsPending()) << record.dump();
   }
 
-  auto* shoes = MakeItem<Game::FootWear>(kSneakers);
+  auto* shoes = MakeItem<Game::FootWear>(kSneakers, {4, -8.3f, 0});
   ASSERT_NE(shoes, nullptr);
   ASSERT_EQ(shoes->id, Core::ID::FOOT_WEAR);
   ASSERT_TRUE(boy->OnHandleInteractee(shoes));
@@ -219,13 +196,11 @@ TEST_F(Garments, OnlyTheTopOutfitOfTheClinicWardrobeShowsItsPreview) {
   Frames(30);
 
   const engine::Vector2 from = Centre(top) + engine::Vector2{0, 0.15f};
-  engine::Input::PointerDown(0, Screen(from));
-  Frames(1);
-  engine::Input::PointerMove(0, Screen(from + engine::Vector2{1.5f, 1.5f}));
-  Frames(10);
+  Press(from);
+  Glide(from, from + engine::Vector2{1.5f, 1.5f});
   EXPECT_NE(top->mannequin.get(), nullptr);
   EXPECT_FALSE(top->IsStacked());
-  engine::Input::PointerUp(0, Screen(from + engine::Vector2{1.5f, 1.5f}));
+  LetGo(from + engine::Vector2{1.5f, 1.5f});
   Frames(60);
   EXPECT_EQ(top->mannequin.get(), nullptr);
 }
@@ -244,7 +219,7 @@ TEST_F(Garments, AUserMadeOutfitWithAPictureDressesTheAdultAndComesBackAfterLeav
   EXPECT_EQ(outfit->CustomizedGuid(), path);
   auto* tpl = Game::AssetLoader::LoadAssetByGUID<BodyWear>(kStriped);
   EXPECT_EQ(outfit->folded, tpl->folded);
-  EXPECT_EQ(outfit->leftLowerHand, tpl->leftLowerHand);
+  EXPECT_EQ(outfit->parts.leftLowerHand, tpl->parts.leftLowerHand);
   auto shirtLook = [&boy]() { return Part(boy, "Torso")->sprite(); };
   ASSERT_NE(shirtLook(), nullptr);
   EXPECT_FLOAT_EQ(shirtLook()->pixelsPerUnit(), 200);
@@ -279,11 +254,11 @@ TEST_P(GarmentPictures, APictureThatCannotBeUsedKeepsTheTemplatesLookAndIsLogged
   ASSERT_TRUE(Game::StorageManager::Write("BodyWear/pictures/broken.png",
                                           std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10garbage", 31)));
   ASSERT_TRUE(Game::StorageManager::Write("BodyWear/pictures/text.png", std::string("not a picture at all")));
-  BodyWear* shirt = MakeItem(kStriped);
+  BodyWear* shirt = MakeOutfit(kStriped);
   ASSERT_NE(shirt, nullptr);
-  const auto look = shirt->shirt;
+  const auto look = shirt->parts.shirt;
   shirt->SetCustomizableData("BodyWear/bad", {{"Shirt", GetParam().value}});
-  EXPECT_EQ(shirt->shirt, look);
+  EXPECT_EQ(shirt->parts.shirt, look);
   EXPECT_TRUE(log.Contains(GetParam().logged)) << GetParam().label;
   EXPECT_TRUE(log.Contains("the part keeps its look")) << GetParam().label;
 }
@@ -338,11 +313,11 @@ TEST_F(Garments, ADressedAdultPicture) {
   if (!dir || !*dir) GTEST_SKIP() << "set PELK_CLOTHES_SHOT to a folder to get the picture";
   CharacterBehaviour* boy = PlaceBoy();
   ASSERT_NE(boy, nullptr);
-  ASSERT_TRUE(boy->wearablesData.Apply(MakeItem(kStriped)));
-  ASSERT_TRUE(boy->wearablesData.Apply(MakeItem<Game::FootWear>(kSneakers)));
-  BodyWear* held = MakeItem("39caf1b6b1658177b038bf741be6e6ab", {3.5f, -7, 0});
+  ASSERT_TRUE(boy->wearablesData.Apply(MakeOutfit(kStriped)));
+  ASSERT_TRUE(boy->wearablesData.Apply(MakeItem<Game::FootWear>(kSneakers, {4, -8.3f, 0})));
+  BodyWear* held = MakeOutfit("39caf1b6b1658177b038bf741be6e6ab", {3.5f, -7, 0});
   held->SetMannequin();
-  MakeItem("1b9528a01c343eccfb3b62972e0b7bda", {-3, -8.6f, 0});
+  MakeOutfit("1b9528a01c343eccfb3b62972e0b7bda", {-3, -8.6f, 0});
   const int w = engine::Screen::width(), h = engine::Screen::height();
   ASSERT_TRUE(engine::Display::Open(true, 1280, 720, "clothes"));
   room->Camera()->SetEnabled(true);

@@ -1,6 +1,5 @@
 #include "wearables/wear/BabyBodyWear.h"
 
-#include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "wearables/wear/Mannequin.h"
 
@@ -18,19 +17,7 @@ void BabyBodyWear::Dress(Mannequin* m) { m->SetBodyWear(this); }
 
 void BabyBodyWear::SerializeFields(engine::Fields& f) {
   FoldingGarment::SerializeFields(f);
-  f.asset("rightUpperHand", rightUpperHand);
-  f.asset("rightLowerHand", rightLowerHand);
-  f.asset("leftUpperHand", leftUpperHand);
-  f.asset("leftLowerHand", leftLowerHand);
-  f.asset("shirt", shirt);
-  f.asset("drape", drape);
-  f.asset("tail", tail);
-  f.asset("wing", wing);
-  f.asset("headWear", headWear);
-  f.asset("rightUpperLeg", rightUpperLeg);
-  f.asset("rightLowerLeg", rightLowerLeg);
-  f.asset("leftUpperLeg", leftUpperLeg);
-  f.asset("leftLowerLeg", leftLowerLeg);
+  parts.SerializeFields(f, GarmentFit::Toddler);
   f("customizedData", customizedData);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "wearables/wear/FoldingGarment.h"
+#include "wearables/wear/GarmentParts.h"
 
 namespace Game {
 
@@ -14,9 +15,8 @@ class BabyBodyWear : public FoldingGarment {
   ENGINE_COMPONENT(BabyBodyWear)
  public:
   // --- authored ---
-  std::shared_ptr<engine::Sprite> rightUpperHand, rightLowerHand, leftUpperHand, leftLowerHand;
-  std::shared_ptr<engine::Sprite> shirt, drape, tail, wing, headWear;
-  std::shared_ptr<engine::Sprite> rightUpperLeg, rightLowerLeg, leftUpperLeg, leftLowerLeg;
+  // What the wearer's limbs show (no lower body).
+  GarmentSprites parts;
   nlohmann::json customizedData;
 
   void Init() override;

@@ -60,17 +60,17 @@ void BodyWear::SetCustomizableData(const std::string& guid, const nlohmann::json
 std::shared_ptr<engine::Sprite> BodyWear::UpdateSprite(const std::string& key, const std::string& value) {
   std::shared_ptr<engine::Sprite>* field = nullptr;
   if (key == "Folded") field = &folded;
-  else if (key == "RUHand") field = &rightUpperHand;
-  else if (key == "RLHand") field = &rightLowerHand;
-  else if (key == "LUHand") field = &leftUpperHand;
-  else if (key == "LLHand") field = &leftLowerHand;
-  else if (key == "Shirt") field = &shirt;
-  else if (key == "RULeg") field = &rightUpperLeg;
-  else if (key == "RLLeg") field = &rightLowerLeg;
-  else if (key == "LULeg") field = &leftUpperLeg;
-  else if (key == "LLLeg") field = &leftLowerLeg;
-  else if (key == "Drape") field = &drape;
-  else if (key == "Lower") field = &lower;
+  else if (key == "RUHand") field = &parts.rightUpperHand;
+  else if (key == "RLHand") field = &parts.rightLowerHand;
+  else if (key == "LUHand") field = &parts.leftUpperHand;
+  else if (key == "LLHand") field = &parts.leftLowerHand;
+  else if (key == "Shirt") field = &parts.shirt;
+  else if (key == "RULeg") field = &parts.rightUpperLeg;
+  else if (key == "RLLeg") field = &parts.rightLowerLeg;
+  else if (key == "LULeg") field = &parts.leftUpperLeg;
+  else if (key == "LLLeg") field = &parts.leftLowerLeg;
+  else if (key == "Drape") field = &parts.drape;
+  else if (key == "Lower") field = &parts.lower;
   if (!field) return nullptr;
   return ApplySprite(value, key, *field);
 }
@@ -88,17 +88,7 @@ void BodyWear::SerializeFields(engine::Fields& f) {
   f("isPregnantCloth", isPregnantCloth);
   f("isDoctorCloth", isDoctorCloth);
   f.asset("hanged", hanged);
-  f.asset("rightUpperHand", rightUpperHand);
-  f.asset("rightLowerHand", rightLowerHand);
-  f.asset("leftUpperHand", leftUpperHand);
-  f.asset("leftLowerHand", leftLowerHand);
-  f.asset("shirt", shirt);
-  f.asset("lower", lower);
-  f.asset("drape", drape);
-  f.asset("rightUpperLeg", rightUpperLeg);
-  f.asset("rightLowerLeg", rightLowerLeg);
-  f.asset("leftUpperLeg", leftUpperLeg);
-  f.asset("leftLowerLeg", leftLowerLeg);
+  parts.SerializeFields(f, GarmentFit::Adult);
   f("foldedGuid", foldedGuid);
   f("customizedData", customizedData_);
 }

@@ -14,6 +14,7 @@
 #include "app/assets/ICustomizable.h"
 #include "characters/IGarment.h"
 #include "wearables/wear/FoldingGarment.h"
+#include "wearables/wear/GarmentParts.h"
 
 namespace Game {
 
@@ -31,9 +32,8 @@ class BodyWear : public FoldingGarment, public ICustomizable, public IGarment {
   bool isPregnantCloth = false;
   bool isDoctorCloth = false;
   std::shared_ptr<engine::Sprite> hanged;
-  std::shared_ptr<engine::Sprite> rightUpperHand, rightLowerHand, leftUpperHand, leftLowerHand;
-  std::shared_ptr<engine::Sprite> shirt, lower, drape;
-  std::shared_ptr<engine::Sprite> rightUpperLeg, rightLowerLeg, leftUpperLeg, leftLowerLeg;
+  // What the wearer's limbs show.
+  GarmentSprites parts;
   // The folded sprite's asset GUID (the character creator shows it).
   std::string foldedGuid;
 

@@ -4,10 +4,6 @@
 // clothes bend with the animated limbs.
 #include "wearables/wear/ClothesWearHandler.h"
 
-namespace engine {
-class SpriteRenderer;
-}
-
 namespace Game {
 
 class BodyWearHandler : public ClothesWearHandler {
@@ -16,19 +12,12 @@ class BodyWearHandler : public ClothesWearHandler {
   // Where set-up finds the no-clothes outfit (tests point it elsewhere).
   static inline std::string noClothesPath = kNoClothesPath;
 
-  // --- authored: the wearer's renderers ---
-  engine::Ref<engine::SpriteRenderer> rightUpperHand, rightLowerHand, leftUpperHand, leftLowerHand;
-  engine::Ref<engine::SpriteRenderer> shirt, lower, drape;
-  engine::Ref<engine::SpriteRenderer> rightUpperLeg, rightLowerLeg, leftUpperLeg, leftLowerLeg;
-
-  void SerializeFields(engine::Fields& f) override;
-
  protected:
-  bool IsOwnGarment(const IOSimple* item) const override;
+  const GarmentSprites* PartsOf(const IOSimple* item) const override;
+  GarmentFit Fit() const override { return GarmentFit::Adult; }
   const char* NoClothesPath() const override { return noClothesPath.c_str(); }
   const char* MissingMessage() const override { return "BodyWear is missing in "; }
   IOSimple* LoadGarment(const std::string& guid) const override;
-  void CopyParts(IOSimple* garment) override;
 };
 
 }  // namespace Game

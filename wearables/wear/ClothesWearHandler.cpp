@@ -9,6 +9,7 @@
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Fields.h"
 
 namespace Game {
 
@@ -21,9 +22,9 @@ bool Playing(const PaletteObject* owner) {
 
 void ClothesWearHandler::FallBack() {
   EnsureDefault();
-  if (current && IsOwnGarment(current.get())) return;
+  if (current && PartsOf(current.get())) return;
   IOSimple* none = AssetLoader::LoadAssetByPath<IOSimple>(NoClothesPath());
-  SetPending(none && IsOwnGarment(none) ? none : nullptr);
+  SetPending(none && PartsOf(none) ? none : nullptr);
 }
 
 void ClothesWearHandler::Init(PaletteObject* owner) {
@@ -57,7 +58,7 @@ bool ClothesWearHandler::Apply(IOSimple* garment, bool playVfx) {
     if (SoundManager* audio = garment->ISystem() ? garment->ISystem()->Audio() : nullptr)
       audio->PlayOneShot(applySound, 1);
   }
-  CopyParts(garment);
+  if (const GarmentSprites* parts = PartsOf(garment)) renderers.Show(*parts, Fit());
   Keep(garment);
   bodyWearToBeApplied = nullptr;
   return true;
@@ -94,6 +95,12 @@ void ClothesWearHandler::Load(const nlohmann::json& record) {
   IOSimple* loaded = LoadGarment(guid);
   if (!loaded) engine::Log::Warning("Clothes " + guid + " not found; the no-clothes outfit is worn");
   SetPending(loaded);
+}
+
+void ClothesWearHandler::SerializeFields(engine::Fields& f) {
+  SpriteCopyWearHandler::SerializeFields(f);
+  f("applySound", applySound);
+  renderers.SerializeFields(f);
 }
 
 }  // namespace Game

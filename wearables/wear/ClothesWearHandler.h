@@ -7,6 +7,7 @@
 // The slot writes {"guid"} of the worn outfit, or {} when there is none.
 #include <string>
 
+#include "wearables/wear/GarmentParts.h"
 #include "wearables/wear/SpriteCopyWearHandler.h"
 
 namespace Game {
@@ -18,6 +19,8 @@ class ClothesWearHandler : public SpriteCopyWearHandler {
   // The outfit being put on, only while Apply runs (the wearer leaves it
   // out when it finds a pile for the old one).
   engine::Ref<IOSimple> bodyWearToBeApplied;
+  // Authored: the wearer's part renderers.
+  PartRenderers renderers;
 
   // Makes the outfit (or the no-clothes one) live and puts it on quietly.
   // Throws std::runtime_error when there is nothing to wear.
@@ -28,6 +31,7 @@ class ClothesWearHandler : public SpriteCopyWearHandler {
   // A missing or empty record keeps the slot; a GUID neither worn nor
   // resolvable leaves it for the no-clothes outfit.
   void Load(const nlohmann::json& record);
+  void SerializeFields(engine::Fields& f) override;
 
   // Where the switch effect appears, from the wearer's position.
   static constexpr engine::Vector3 kVfxOffset{0, 1, -0.75f};
@@ -35,12 +39,12 @@ class ClothesWearHandler : public SpriteCopyWearHandler {
   static constexpr float kVfxLifetime = 2.0f;
 
  protected:
-  virtual bool IsOwnGarment(const IOSimple* item) const = 0;
+  // The parts of an outfit this slot wears; none for anything else.
+  virtual const GarmentSprites* PartsOf(const IOSimple* item) const = 0;
+  virtual GarmentFit Fit() const = 0;
   virtual const char* NoClothesPath() const = 0;
   virtual const char* MissingMessage() const = 0;
   virtual IOSimple* LoadGarment(const std::string& guid) const = 0;
-  // The outfit's parts onto the wearer's renderers.
-  virtual void CopyParts(IOSimple* garment) = 0;
 
  private:
   // The no-clothes outfit when the slot is empty.

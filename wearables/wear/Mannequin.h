@@ -4,10 +4,7 @@
 // the garment about. One template serves adult garments, one toddler ones.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-namespace engine {
-class SpriteRenderer;
-}
+#include "wearables/wear/GarmentParts.h"
 
 namespace Game {
 
@@ -23,9 +20,8 @@ class Mannequin : public engine::Component {
   static constexpr const char* kBabyTemplatePath = "prefabs/characters/bodywear/BabyBodyWearMannequin.json";
 
   // --- authored ---
-  engine::Ref<engine::SpriteRenderer> rightUpperHand, rightLowerHand, leftUpperHand, leftLowerHand;
-  engine::Ref<engine::SpriteRenderer> shirt, lowerBody, drape, tail, wing, headCap;
-  engine::Ref<engine::SpriteRenderer> rightUpperLeg, rightLowerLeg, leftUpperLeg, leftLowerLeg;
+  // One per part; "lower" is the lower body and "headWear" the cap.
+  PartRenderers renderers;
 
   // --- state ---
   // The garment shown; the preview stands where it is.
