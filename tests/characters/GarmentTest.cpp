@@ -241,6 +241,26 @@ TEST_F(Garments, AUserMadeOutfitWithAPictureDressesTheAdultAndComesBackAfterLeav
   EXPECT_EQ(shirtLook()->texture()->height(), 220);
 }
 
+TEST_F(Garments, SavingACustomAdultGivesItsCatalogueOutfitAPartFileThatBringsItBack) {
+  CharacterBehaviour* boy = PlaceBoy();
+  ASSERT_NE(boy, nullptr);
+  Game::CustomizableData data = boy->GetCustomizableData();
+  auto* outfit = dynamic_cast<BodyWear*>(boy->wearablesData.bodyWearHandler.current.get());
+  ASSERT_NE(outfit, nullptr);
+  const std::string path = outfit->CustomizedGuid();
+  ASSERT_EQ(path.rfind("BodyWear/", 0), 0u) << path;
+  EXPECT_EQ(path.size(), std::string("BodyWear/").size() + 36);
+  EXPECT_EQ(data.node["wearables"]["bodyWear"]["guid"], path);
+  const json file = Game::StorageManager::ReadJsonNow(path, json());
+  EXPECT_EQ(file, json({{"PrefferedGuid", path}, {"PrefabGuid", kBoyOutfit}}));
+
+  auto* again = Game::AssetLoader::LoadAssetByGUID<BodyWear>(path);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->CustomizedGuid(), path);
+  EXPECT_EQ(again->PrefabGuid(), kBoyOutfit);
+  EXPECT_EQ(again->parts.shirt, outfit->parts.shirt);
+}
+
 struct BadPicture {
   const char* label;
   const char* value;
