@@ -28,8 +28,9 @@ void ClothesWearHandler::FallBack() {
 }
 
 void ClothesWearHandler::Init(PaletteObject* owner) {
+  // Already wearing a live outfit (set up in an earlier room): it joins this one.
+  if (current && !IsPending()) return ReInit(owner);
   character = owner;
-  if (current && !IsPending()) return;
   FallBack();
   if (!current) {
     const std::string message = std::string(MissingMessage()) + (owner ? owner->GetName() : std::string("?"));

@@ -10,6 +10,7 @@
 namespace Game {
 
 void FootWearHandler::Init(PaletteObject* owner) {
+  if (current && !IsPending()) return ReInit(owner);
   character = owner;
   EnsureDefault();
   if (!IsPending()) return;

@@ -10,9 +10,9 @@
 namespace Game {
 
 void NewBornBabyWearHandler::Init(PaletteObject* owner) {
+  if (current && !IsPending()) return ReInit(owner);
   character = owner;
   EnsureDefault();
-  if (current && !IsPending()) return;
   if (!current) {
     const std::string message = "NewBornBabyWear is missing in " + (owner ? owner->GetName() : std::string("?"));
     engine::Log::Error(message);
