@@ -12,6 +12,7 @@
 #include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
+#include "characters/GuidText.h"
 #include "characters/ICharacterPart.h"
 #include "characters/IGarment.h"
 #include "characters/ISicknessBehaviour.h"
@@ -35,25 +36,11 @@
 #include "objects/IOChair.h"
 #include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
+#include "wearables/wear/BodyWear.h"
 
 namespace Game {
 
 namespace {
-
-// 32 lower-case hex digits in groups 8-4-4-4-12 (version 4).
-std::string NewGuidText() {
-  static std::mt19937_64 rng{std::random_device{}()};
-  const uint64_t hi = rng(), lo = rng();
-  unsigned char b[16];
-  for (int i = 0; i < 8; ++i) b[i] = static_cast<unsigned char>(hi >> (i * 8));
-  for (int i = 0; i < 8; ++i) b[8 + i] = static_cast<unsigned char>(lo >> (i * 8));
-  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
-  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-  char text[37];
-  std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
-                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-  return text;
-}
 
 // Kinds that a character in a bed or on a seat still catches and puts down.
 bool IsCaughtWearable(int kind) {
@@ -121,6 +108,11 @@ void CharacterBehaviour::OnCharacterResume() {
   sm->currentState = nullptr;
   EnterState("Stand");
   SetAnimationOffset();
+}
+
+bool CharacterBehaviour::WearsDoctorCloth() const {
+  const auto* outfit = dynamic_cast<const BodyWear*>(wearablesData.bodyWearHandler.current.get());
+  return outfit && outfit->isDoctorCloth;
 }
 
 bool CharacterBehaviour::IsSick() const {
@@ -285,10 +277,12 @@ bool CharacterBehaviour::StackOnGarmentBelow(Core::IObject* garment) {
   std::array<engine::RaycastHit2D, kGarmentRayHits> hits;
   const int n = engine::Physics2D::RaycastNonAlloc({from.x, from.y}, {0, -1}, hits, kGarmentRayLength,
                                                    engine::Layers::Mask("Layer_Interactable"));
-  const Core::IObject* toBeApplied = wearablesData.bodyWearHandler.current.get();
+  // Neither the outfit going on nor the one worn is a pile to stack onto.
+  const Core::IObject* toBeApplied = wearablesData.bodyWearHandler.bodyWearToBeApplied.get();
+  const Core::IObject* worn = wearablesData.bodyWearHandler.current.get();
   for (int i = 0; i < n; ++i) {
     auto* below = dynamic_cast<IOStack*>(room->GetIEntityByInstanceId(hits[static_cast<size_t>(i)].collider->GetInstanceID()));
-    if (!below || below == garment || below == toBeApplied || below->id != Core::ID::BODY_WEAR || below->IsStacked())
+    if (!below || below == garment || below == toBeApplied || below == worn || below->id != Core::ID::BODY_WEAR || below->IsStacked())
       continue;
     return below->OnHandleInteractee(garment);
   }

@@ -115,7 +115,7 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void OnThoughtEnable();
   void OnThoughtDisable();
   // A doctor's garment keeps thoughts away; the wear record answers this.
-  virtual bool WearsDoctorCloth() const { return false; }
+  virtual bool WearsDoctorCloth() const;
 
   // --- entity ---
   void Init() override;

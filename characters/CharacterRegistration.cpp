@@ -37,6 +37,12 @@
 #include "wearables/wear/IOSalineBand.h"
 #include "wearables/wear/IOStethoscope.h"
 #include "wearables/wear/OxygenMask.h"
+#include "wearables/wear/BabyBodyWear.h"
+#include "wearables/wear/BabyTowel.h"
+#include "wearables/wear/BodyWear.h"
+#include "wearables/wear/FootWear.h"
+#include "wearables/wear/Mannequin.h"
+#include "wearables/wear/NewBornBabyWear.h"
 
 namespace Game {
 
@@ -84,6 +90,13 @@ void RegisterCharacterComponents() {
   Register<CharacterHead>();
   Register<CharacterMouth>();
   Register<BabyMouth>();
+  // Clothes, shoes and the preview body garments show while held.
+  Register<BodyWear>();
+  Register<BabyBodyWear>();
+  Register<BabyTowel>();
+  Register<NewBornBabyWear>();
+  Register<FootWear>();
+  Register<Mannequin>();
 
   // The palette's character database.
   TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();

@@ -1,7 +1,8 @@
 #pragma once
 // What the character palette needs from the room's play mode: the list of
-// palette objects placed in the room, the hand-over of the room's tab, and
-// the animation strip that opens and closes with it.
+// palette objects placed in the room, the hand-over of the room's tab, the
+// animation strip that opens and closes with it, and the garments' preview
+// bodies.
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -10,6 +11,7 @@ namespace Game {
 
 class CharacterPalette;
 class ISystemTab;
+class Mannequin;
 class PaletteObject;
 
 class ICharacterPaletteHost {
@@ -20,6 +22,11 @@ class ICharacterPaletteHost {
   // Called by the palette once it has built the room's tab.
   virtual void SetCharacterPalette(ISystemTab* tab, CharacterPalette* palette) = 0;
   virtual void ToggleAnimationPalette() = 0;
+  // The preview body garments show while held (adult or toddler); none lets
+  // the garment load its own.
+  virtual Mannequin* MannequinTemplate(bool /*baby*/) const { return nullptr; }
+  // The room's character palette, once it has come in.
+  virtual CharacterPalette* ScenePalette() const { return nullptr; }
 };
 
 }  // namespace Game

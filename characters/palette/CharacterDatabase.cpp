@@ -12,6 +12,7 @@
 #include "characters/palette/CharacterPalette.h"
 #include "characters/palette/CharacterFile.h"
 #include "characters/palette/ISystemTab.h"
+#include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Asset.h"
@@ -203,6 +204,18 @@ PaletteObject* CharacterDatabase::CharacterByGuid(const std::string& guid) {
   auto record = characterStatesData.find(guid);
   character->FromJSON(record != characterStatesData.end() ? *record : nlohmann::json::object());
   return character;
+}
+
+bool CharacterDatabase::JoinRoom(PaletteObject* character, Core::InteractiveSystem* room) {
+  character->SetISystem(room);
+  if (!room || room->initializedEntities.count(character->GetInstanceID())) return true;
+  const std::string key = character->PreferredGuid();
+  engine::Log::Error("Character " + key + " could not be set up; it is left out of " + room->sceneId);
+  character->SetISystem(nullptr);
+  character->gameObject()->SetActive(false);
+  RemoveCharacterFromCache(key);
+  engine::Destroy(character->gameObject());
+  return false;
 }
 
 void CharacterDatabase::PutInBuffer(PaletteObject* character, bool destroy) {

@@ -20,6 +20,10 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
+namespace Core {
+class InteractiveSystem;
+}
+
 namespace Game {
 
 class CharacterPalette;
@@ -86,6 +90,10 @@ class CharacterDatabase {
   void PutInBuffer(PaletteObject* character, bool destroy);
   PaletteObject* FetchCharacterFromCache(const std::string& guid);
   void PutCharacterInCache(const std::string& guid, PaletteObject* character);
+  // Registers the character with the room; one whose set-up failed (it has
+  // nothing to wear, say) is logged, forgotten unsaved and destroyed, and the
+  // answer is false.
+  bool JoinRoom(PaletteObject* character, Core::InteractiveSystem* room);
   void RemoveCharacterFromCache(const std::string& guid);
 
   // The character's record, in memory until SaveAll.

@@ -491,6 +491,7 @@ void CharacterPalette::SerializeFields(engine::Fields& f) {
   f("categories", categories);
   f("paletteShowAudio", paletteShowAudio);
   f.assets("data", data);
+  f("bodyWearSwitchVfx", bodyWearSwitchVfx);
   f("paletteHideAudio", paletteHideAudio);
   f("categoryClickAudio", categoryClickAudio);
   f("categorySelectSize", categorySelectSize);

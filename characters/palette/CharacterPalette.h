@@ -60,6 +60,8 @@ class CharacterPalette : public Core::IObject {
   engine::Ref<BatchPaletteContent> content;
   // Category number (as text) -> the GUIDs it shows, in order.
   nlohmann::json categories = nlohmann::json::object();
+  // The puff shown when a character changes clothes (a template path).
+  std::string bodyWearSwitchVfx = "prefabs/characters/bodywear/BodyWearSwitchVfx.json";
   // The palette entries of the towns and worlds (the database's categories).
   std::vector<std::shared_ptr<CharacterPaletteData>> data;
   std::string paletteShowAudio = "sfx_expression palette open";

@@ -167,7 +167,7 @@ std::vector<PaletteObject*> ISystemTab::ApplyPlacement() {
     if (!o) continue;
     o->transform()->SetParent(ISystem->transform(), true);
     o->gameObject()->SetActive(true);
-    o->SetISystem(ISystem);
+    if (!database->JoinRoom(o, ISystem)) continue;
     o->SetSceneStateData(state);
     placed.push_back(o);
   }

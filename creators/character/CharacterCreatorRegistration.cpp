@@ -1,7 +1,7 @@
 #include "creators/character/CharacterCreatorRegistration.h"
 
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
-#include "creators/character/Mannequin.h"
+#include "creators/character/IMannequin.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game {

@@ -18,11 +18,11 @@
 #include "core/InteractiveSystem.h"
 #include "core/RoomStore.h"
 #include "core/StateManager.h"
-#include "creators/character/Mannequin.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
+#include "wearables/wear/Mannequin.h"
 
 namespace Game {
 
@@ -33,8 +33,6 @@ using Core::ISystemHandler;
 namespace Palette = Core::Palette;
 
 namespace {
-constexpr const char* kMannequinPath = "prefabs/characters/Mannequin.json";
-constexpr const char* kBabyMannequinPath = "prefabs/characters/BabyMannequin.json";
 constexpr const char* kCharacterPalettePath = "prefabs/characters/CharacterPalette.json";
 constexpr const char* kTutorialCharacterPalettePath = "prefabs/tutorial/TutorialCharacterPalette.json";
 
@@ -52,8 +50,8 @@ bool IsStandingAdult(PaletteObject* o) {
 }  // namespace
 
 engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) {
-  mannequin = MannequinAt(kMannequinPath);
-  babyMannequin = MannequinAt(kBabyMannequinPath);
+  mannequin = MannequinAt(Mannequin::kAdultTemplatePath);
+  babyMannequin = MannequinAt(Mannequin::kBabyTemplatePath);
   const char* path =
       GameManager::IsTutorialModeActive() ? kTutorialCharacterPalettePath : kCharacterPalettePath;
   engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(path);

@@ -46,6 +46,8 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   void SerializeFields(engine::Fields& f) override;
   void SaveOnPause(nlohmann::json& data) override;
   Core::IObject* Palette() const override;
+  Mannequin* MannequinTemplate(bool baby) const override { return baby ? babyMannequin.get() : mannequin.get(); }
+  CharacterPalette* ScenePalette() const override { return palette.get(); }
 
   std::vector<engine::Ref<PaletteObject>>& PaletteObjects() override { return paletteObjects; }
   void SetCharacterPalette(ISystemTab* tab, CharacterPalette* palette) override;

@@ -12,7 +12,7 @@
 #include "app/assets/CustomAssetManager.h"
 #include "app/storage/StorageManager.h"
 #include "creators/character/CharacterCreatorRegistration.h"
-#include "creators/character/Mannequin.h"
+#include "creators/character/IMannequin.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"

@@ -44,18 +44,6 @@ constexpr const char* kPinkLens = "e7136b60bc513b1dc4c5e831beca683f";
 
 class WearAndSkin : public CharacterRoomTest {
  protected:
-  // Places the boy with `record` as his stored character record.
-  CharacterBehaviour* PlaceBoy(const json& record = json{{"guid", kBoy}}) {
-    palette->database.characterStatesData[kBoy] = record;
-    auto* boy = dynamic_cast<CharacterBehaviour*>(PlaceCharacter(kBoy, {0, -8, 0}));
-    Frames(30);
-    return boy;
-  }
-  // A live item made from its packaged template, loose in the room.
-  template <class T = IOSimple>
-  T* MakeItem(const std::string& guid) {
-    return MakeLooseItem<T>(room, guid, {3, -8, 0});
-  }
   static engine::Color HeadColor(CharacterBehaviour* boy) {
     return boy->skinData.bodyColorHandler.allSkin.front()->color();
   }

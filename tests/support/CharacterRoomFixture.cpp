@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
+#include "characters/CharacterBehaviour.h"
 #include "creators/play/GameSystemHandler.h"
 #include "PaletteDrag.h"
 
@@ -93,20 +94,40 @@ Game::IEBed* CharacterRoomTest::MakeBed(const std::string& name, const std::stri
   return bed;
 }
 
-void CharacterRoomTest::Drag(engine::Vector2 from, engine::Vector2 to) {
-  auto screen = [this](engine::Vector2 w) {
-    const engine::Vector3 s = room->Camera()->WorldToScreenPoint({w.x, w.y, 0});
-    return engine::Vector2{s.x, s.y};
-  };
-  engine::Input::PointerDown(0, screen(from));
+engine::Vector2 CharacterRoomTest::ScreenPoint(engine::Vector2 w) const {
+  const engine::Vector3 s = room->Camera()->WorldToScreenPoint({w.x, w.y, 0});
+  return {s.x, s.y};
+}
+
+void CharacterRoomTest::Press(engine::Vector2 at) {
+  engine::Input::PointerDown(0, ScreenPoint(at));
   Frames(1);
+}
+
+void CharacterRoomTest::Glide(engine::Vector2 from, engine::Vector2 to) {
   for (int i = 1; i <= 20; ++i) {
-    engine::Input::PointerMove(0, screen(engine::Vector2::Lerp(from, to, i / 20.0f)));
+    engine::Input::PointerMove(0, ScreenPoint(engine::Vector2::Lerp(from, to, i / 20.0f)));
     Frames(1);
   }
-  Frames(60);
-  engine::Input::PointerUp(0, screen(to));
+}
+
+void CharacterRoomTest::LetGo(engine::Vector2 at) {
+  engine::Input::PointerUp(0, ScreenPoint(at));
   Frames(1);
+}
+
+void CharacterRoomTest::Drag(engine::Vector2 from, engine::Vector2 to) {
+  Press(from);
+  Glide(from, to);
+  Frames(60);
+  LetGo(to);
+}
+
+Game::CharacterBehaviour* CharacterRoomTest::PlaceBoy(const nlohmann::json& record) {
+  palette->database.characterStatesData[kBoy] = record;
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(PlaceCharacter(kBoy, {0, -8, 0}));
+  Frames(30);
+  return boy;
 }
 
 void CharacterRoomTest::Frames(int n) { testing_support::StepFrames(n); }

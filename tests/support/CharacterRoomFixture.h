@@ -7,13 +7,17 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTestFixture.h"
+#include "LooseItem.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/PaletteObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "objects/IOSimple.h"
 #include "engine/platform/Log.h"
 
 namespace Game {
+class CharacterBehaviour;
 class IEBed;
 class IOChair;
 }  // namespace Game
@@ -56,6 +60,19 @@ class CharacterRoomTest : public EngineTest {
   // Presses at `from` (world), glides to `to`, waits for the object to
   // catch up, lets go.
   void Drag(engine::Vector2 from, engine::Vector2 to);
+  // The steps of a drag, for looking at what is held on the way.
+  void Press(engine::Vector2 at);
+  void Glide(engine::Vector2 from, engine::Vector2 to);
+  void LetGo(engine::Vector2 at);
+  engine::Vector2 ScreenPoint(engine::Vector2 world) const;
+
+  // Places the shipped boy at (0, -8) with `record` as his stored record.
+  Game::CharacterBehaviour* PlaceBoy(const nlohmann::json& record = nlohmann::json{{"guid", kBoy}});
+  // A live item made from its packaged template, loose in the room.
+  template <class T = Game::IOSimple>
+  T* MakeItem(const std::string& guid, engine::Vector3 at = {3, -8, 0}) {
+    return MakeLooseItem<T>(room, guid, at);
+  }
   static void Frames(int n);
   static void Seconds(float s);
   static std::string StateOf(Game::PaletteObject* o) { return o ? o->CurrentStateName() : "<none>"; }

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "wearables/RecordKey.h"
 #include "wearables/wear/IOPacifier.h"
+#include "wearables/wear/FootWear.h"
 #include "wearables/wear/WearRecord.h"
 
 namespace Game {
@@ -30,8 +31,8 @@ void BabyWearablesData::FromJSON(const nlohmann::json& record) {
   headWearHandler.FromJSON<IOSimple>(RecordKey(record, "headWear"));
   pacifierHandler.FromJSON<IOPacifier>(RecordKey(record, "pacifier"));
   eyeWearHandler.FromJSON(RecordKey(record, "eyeWear"));
-  footWearHandler.FromJSON<IOSimple>(RecordKey(record, "footWear"));
-  bodyWearHandler.FromJSON<IOSimple>(RecordKey(record, "bodyWear"));
+  footWearHandler.FromJSON<FootWear>(RecordKey(record, "footWear"));
+  bodyWearHandler.Load(RecordKey(record, "bodyWear"));
 }
 
 bool BabyWearablesData::Apply(Core::IObject* object) {
@@ -41,6 +42,7 @@ bool BabyWearablesData::Apply(Core::IObject* object) {
     case Core::ID::BABY_PACIFIER: return pacifierHandler.Apply(item);
     case Core::ID::BABYHEADWEAR: return headWearHandler.Apply(item);
     case Core::ID::BABYEYEWEAR: return eyeWearHandler.Apply(item);
+    case Core::ID::BABYBODYWEAR: return bodyWearHandler.Apply(item, true);
     default: return false;
   }
 }

@@ -5,7 +5,8 @@
 #include "wearables/wear/BabyHeadWearHandler.h"
 #include "wearables/wear/EyeWearHandler.h"
 #include "wearables/wear/PacifierHandler.h"
-#include "wearables/wear/SpriteCopyWearHandler.h"
+#include "wearables/wear/BabyBodyWearHandler.h"
+#include "wearables/wear/FootWearHandler.h"
 #include "wearables/wear/WearablesData_Base.h"
 
 namespace Core {

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "wearables/RecordKey.h"
 #include "wearables/wear/IOPacifier.h"
+#include "wearables/wear/NewBornBabyWear.h"
 #include "wearables/wear/WearRecord.h"
 
 namespace Game {
@@ -25,7 +26,7 @@ nlohmann::json NewBornBabyWearablesData::ToJSON(PaletteObject*) {
 void NewBornBabyWearablesData::FromJSON(const nlohmann::json& record) {
   headWearHandler.FromJSON<IOSimple>(RecordKey(record, "headWear"));
   pacifierHandler.FromJSON<IOPacifier>(RecordKey(record, "pacifier"));
-  newBabyWearHandler.FromJSON<IOSimple>(RecordKey(record, "bodyWear"));
+  newBabyWearHandler.FromJSON<NewBornBabyWear>(RecordKey(record, "bodyWear"));
 }
 
 bool NewBornBabyWearablesData::Apply(Core::IObject* object) {
@@ -34,6 +35,7 @@ bool NewBornBabyWearablesData::Apply(Core::IObject* object) {
   switch (item->id) {
     case Core::ID::NEWBORN_HEADWEAR: return headWearHandler.Apply(item);
     case Core::ID::BABY_PACIFIER: return pacifierHandler.Apply(item);
+    case Core::ID::NEW_BORN_BABY_WEAR: return newBabyWearHandler.Apply(item);
     default: return false;
   }
 }

@@ -5,7 +5,7 @@
 
 #include "wearables/wear/NewBornHeadWearHandler.h"
 #include "wearables/wear/PacifierHandler.h"
-#include "wearables/wear/SpriteCopyWearHandler.h"
+#include "wearables/wear/NewBornBabyWearHandler.h"
 #include "wearables/wear/WearablesData_Base.h"
 
 namespace Core {

@@ -3,6 +3,8 @@
 #include "characters/CharacterBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "wearables/RecordKey.h"
+#include "wearables/wear/BodyWear.h"
+#include "wearables/wear/FootWear.h"
 #include "wearables/wear/WearRecord.h"
 
 namespace Game {
@@ -41,9 +43,9 @@ nlohmann::json WearablesData::ToJSON(CharacterBehaviour*) {
 void WearablesData::FromJSON(const nlohmann::json& record, CharacterBehaviour*) {
   headWearHandler.FromJSON<HeadWear>(RecordKey(record, "headWear"));
   eyeWearHandler.FromJSON(RecordKey(record, "eyeWear"));
-  footWearHandler.FromJSON<IOSimple>(RecordKey(record, "footWear"));
+  footWearHandler.FromJSON<FootWear>(RecordKey(record, "footWear"));
   maskWearHandler.FromJSON<MaskWear>(RecordKey(record, "maskWear"));
-  bodyWearHandler.FromJSON<IOSimple>(RecordKey(record, "bodyWear"));
+  bodyWearHandler.Load(RecordKey(record, "bodyWear"));
   bandAidWearHandler.FromJSON(RecordKey(record, "bandAidWear"));
   rightGloveHandler.FromJSON<GloveWear>(RecordKey(record, "rightGlove"));
   leftGloveHandler.FromJSON<GloveWear>(RecordKey(record, "leftGlove"));
@@ -65,6 +67,9 @@ bool WearablesData::Apply(Core::IObject* object) {
       return headWearHandler.Apply(item);
     }
     case Core::ID::MASKWEAR: return maskWearHandler.Apply(item);
+    // Only an outfit has parts to copy onto the limbs.
+    case Core::ID::BODY_WEAR: return dynamic_cast<BodyWear*>(item) && bodyWearHandler.Apply(item, true);
+    case Core::ID::FOOT_WEAR: return footWearHandler.Apply(item, false);
     case Core::ID::GLOVE:
       if (!rightGloveHandler.current) return rightGloveHandler.Apply(item);
       if (!leftGloveHandler.current) return leftGloveHandler.Apply(item);

@@ -14,7 +14,8 @@
 #include "wearables/wear/MaskWearHandler.h"
 #include "wearables/wear/PlasterHandler.h"
 #include "wearables/wear/SalineBandHandler.h"
-#include "wearables/wear/SpriteCopyWearHandler.h"
+#include "wearables/wear/BodyWearHandler.h"
+#include "wearables/wear/FootWearHandler.h"
 #include "wearables/wear/StethoscopeHandler.h"
 #include "wearables/wear/WearablesData_Base.h"
 

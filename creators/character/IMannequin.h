@@ -14,7 +14,7 @@
 
 namespace Game {
 
-class Mannequin : public engine::Component, public ICustomizable {
+class IMannequin : public engine::Component, public ICustomizable {
  public:
   // GUID of the in-game template the slot becomes ("PrefabGuid").
   std::string prefabGuid;
@@ -40,7 +40,7 @@ class Mannequin : public engine::Component, public ICustomizable {
   virtual void ReadOwnKeys(const nlohmann::json& /*node*/) {}
 };
 
-class CharacterMannequin : public Mannequin {
+class CharacterMannequin : public IMannequin {
   ENGINE_COMPONENT(CharacterMannequin)
  public:
   std::string characterName;
@@ -53,7 +53,7 @@ class CharacterMannequin : public Mannequin {
   void ReadOwnKeys(const nlohmann::json& node) override;
 };
 
-class BabyMannequin : public Mannequin {
+class BabyMannequin : public IMannequin {
   ENGINE_COMPONENT(BabyMannequin)
  public:
   std::string characterName;
@@ -65,28 +65,28 @@ class BabyMannequin : public Mannequin {
   void ReadOwnKeys(const nlohmann::json& node) override;
 };
 
-class NewBornMannequin : public Mannequin {
+class NewBornMannequin : public IMannequin {
   ENGINE_COMPONENT(NewBornMannequin)
 
  protected:
   const char* SlotFolder() const override { return "NewBornCustomCharacters/"; }
 };
 
-class PetMannequin : public Mannequin {
+class PetMannequin : public IMannequin {
   ENGINE_COMPONENT(PetMannequin)
 
  protected:
   const char* SlotFolder() const override { return "CustomPets/"; }
 };
 
-class AnimalMannequin : public Mannequin {
+class AnimalMannequin : public IMannequin {
   ENGINE_COMPONENT(AnimalMannequin)
 
  protected:
   const char* SlotFolder() const override { return "CustomPets/"; }
 };
 
-class AnimalNewBornMannequin : public Mannequin {
+class AnimalNewBornMannequin : public IMannequin {
   ENGINE_COMPONENT(AnimalNewBornMannequin)
 
  protected:

@@ -1,4 +1,4 @@
-#include "creators/character/Mannequin.h"
+#include "creators/character/IMannequin.h"
 
 #include "app/assets/CustomAssetManager.h"
 #include "app/storage/StorageManager.h"
@@ -13,7 +13,7 @@ nlohmann::json ObjectOr(const nlohmann::json& node, const char* key) {
 }
 }  // namespace
 
-CustomizableData Mannequin::GetCustomizableData() {
+CustomizableData IMannequin::GetCustomizableData() {
   if (slotPath.empty()) slotPath = StorageManager::GetNewFileName(std::string(SlotFolder()) + "SLOT_", "");
   CustomizableData data;
   data.guid = prefabGuid;
@@ -25,7 +25,7 @@ CustomizableData Mannequin::GetCustomizableData() {
   return data;
 }
 
-void Mannequin::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
+void IMannequin::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
   slotPath = guid;
   if (!node.is_object()) return;
   wearables = ObjectOr(node, "wearables");
@@ -35,13 +35,13 @@ void Mannequin::SetCustomizableData(const std::string& guid, const nlohmann::jso
   ReadOwnKeys(node);
 }
 
-void Mannequin::ResetSlot() {
+void IMannequin::ResetSlot() {
   if (slotPath.empty()) return;
   CustomAssetManager::DestroyCustomizable(slotPath);
   slotPath.clear();
 }
 
-void Mannequin::SerializeFields(engine::Fields& f) {
+void IMannequin::SerializeFields(engine::Fields& f) {
   Component::SerializeFields(f);
   f("prefabGuid", prefabGuid);
   f("mannequinGuid", mannequinGuid);
@@ -51,7 +51,7 @@ void Mannequin::SerializeFields(engine::Fields& f) {
 }
 
 void CharacterMannequin::SerializeFields(engine::Fields& f) {
-  Mannequin::SerializeFields(f);
+  IMannequin::SerializeFields(f);
   f("characterName", characterName);
   f("characterHeight", characterHeight);
 }
@@ -67,7 +67,7 @@ void CharacterMannequin::ReadOwnKeys(const nlohmann::json& node) {
 }
 
 void BabyMannequin::SerializeFields(engine::Fields& f) {
-  Mannequin::SerializeFields(f);
+  IMannequin::SerializeFields(f);
   f("characterName", characterName);
 }
 

@@ -1,0 +1,34 @@
+#include "wearables/wear/BabyTowel.h"
+
+#include "core/library/Collider2DExtension.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/JsonMath.h"
+
+namespace Game {
+
+void BabyTowel::Init() {
+  BabyBodyWear::Init();
+  onReleaseFilter.AddInteractors({Core::ID::DRAWINGBOARD});
+}
+
+void BabyTowel::SetMannequin() {
+  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(openStateSprite);
+  TakeHeldShape();
+}
+
+void BabyTowel::Fold() {
+  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(folded);
+  if (engine::BoxCollider2D* main = MainCollider()) Library::Collider2DExtension::CopyFrom(TouchCollider(), main);
+}
+
+void BabyTowel::SerializeFields(engine::Fields& f) {
+  BabyBodyWear::SerializeFields(f);
+  f.asset("openStateSprite", openStateSprite);
+  f("brushScale", brushScale);
+  f("paintOffset", paintOffset);
+}
+
+}  // namespace Game
