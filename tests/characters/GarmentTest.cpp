@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Garments, AnAdultWithNothingToWearIsLoggedAndLeftOutWhileTheRoomLoadsOn) {
   ASSERT_NE(PlaceBoy(), nullptr);
-  ASSERT_NE(palette->PlaceCharacter(kGirl, {3, -8, 0}), nullptr);
+  ASSERT_NE(PlaceCharacter(kGirl, {3, -8, 0}), nullptr);
   Frames(20);
   LeaveRoom();
 
@@ -324,7 +324,12 @@ TEST_F(Garments, AnAdultWithNothingToWearIsLoggedAndLeftOutWhileTheRoomLoadsOn) 
   EXPECT_TRUE(log.Contains("BodyWear is missing in Boy"));
   EXPECT_EQ(Placed(kBoy), nullptr);
   EXPECT_NE(Placed(kGirl), nullptr);
-  for (const auto& [key, e] : room->iEntities) EXPECT_NE(e->PrefabGuid(), kBoy);
+  // Only the palette's strip may still show him.
+  for (const auto& [key, e] : room->iEntities)
+    if (e->PrefabGuid() == kBoy) {
+      auto* p = dynamic_cast<Game::PaletteObject*>(e);
+      EXPECT_TRUE(p && p->InPalette());
+    }
 }
 
 // By eye: PELK_CLOTHES_SHOT=<folder> writes the Clinic with a dressed adult.

@@ -4,7 +4,7 @@
 
 #include "app/assets/AssetLoader.h"
 #include "app/sound/SoundManager.h"
-#include "characters/CharacterPalette.h"
+#include "characters/palette/CharacterPalette.h"
 #include "characters/ICharacterPaletteHost.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
