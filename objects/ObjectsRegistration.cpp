@@ -20,6 +20,13 @@
 #include "objects/IOInstantiate.h"
 #include "objects/IOMixerColored.h"
 #include "objects/IOSimpleTap.h"
+// Toys, gadgets and play receivers.
+#include "objects/IETrampoline.h"
+#include "objects/IOBasketBallGame.h"
+#include "objects/IOHoverModify.h"
+#include "objects/IOButterfly.h"
+#include "objects/IOBalloon.h"
+#include "objects/IOMagnifyingGlass.h"
 
 namespace Game {
 
@@ -50,6 +57,13 @@ void RegisterObjectsComponents() {
   Register<IOAnimatedDoor>();
   Register<IOBag>();
   Register<IOInstantiate>();
+  // Toys, gadgets and play receivers.
+  Register<IETrampoline>();
+  Register<IOBasketBallGame>();
+  Register<IOHoverModify>();
+  Register<IOButterfly>();
+  Register<IOBalloon>();
+  Register<IOMagnifyingGlass>();
 }
 
 }  // namespace Game

@@ -38,6 +38,8 @@ class IOBall : public IOSimple {
   // Ignores its arguments: a ball leaving the hoop always bounces from the
   // same floor line and depth.
   void Bounce(float ground, float zOrder);
+  bool IsBall() const override { return true; }
+  void BounceOut(float ground, float zOrder) override { Bounce(ground, zOrder); }
   void FixedUpdate() override;
   void SerializeFields(engine::Fields& f) override;
 };
