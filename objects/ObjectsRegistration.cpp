@@ -27,6 +27,8 @@
 #include "objects/IOButterfly.h"
 #include "objects/IOBalloon.h"
 #include "objects/IOMagnifyingGlass.h"
+#include "objects/IODrone.h"
+#include "objects/DroneJoystick.h"
 
 namespace Game {
 
@@ -64,6 +66,8 @@ void RegisterObjectsComponents() {
   Register<IOButterfly>();
   Register<IOBalloon>();
   Register<IOMagnifyingGlass>();
+  Register<IODrone>();
+  Register<DroneJoystick>();
 }
 
 }  // namespace Game
