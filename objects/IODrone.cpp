@@ -67,7 +67,7 @@ bool IODrone::OnTap(engine::Vector2, int) {
   const bool starting = !isFlying;
   engine::AudioSource* sound = audioSource.get();
   if (starting) {
-    if (sound) sound->Play();
+    if (sound && sound->clip()) sound->Play();
   } else {
     SetParent(nullptr, nullptr);
     if (sound) sound->Stop();
