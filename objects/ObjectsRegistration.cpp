@@ -29,6 +29,7 @@
 #include "objects/IOMagnifyingGlass.h"
 #include "objects/IODrone.h"
 #include "objects/DroneJoystick.h"
+#include "objects/Drawable.h"
 
 namespace Game {
 
@@ -68,6 +69,7 @@ void RegisterObjectsComponents() {
   Register<IOMagnifyingGlass>();
   Register<IODrone>();
   Register<DroneJoystick>();
+  Register<Drawable>();
 }
 
 }  // namespace Game

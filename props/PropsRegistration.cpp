@@ -3,8 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "props/IOBall.h"
 #include "props/IOBook.h"
+#include "props/IOChalk.h"
 #include "props/IOGraffitiSticker.h"
 #include "props/IOHoverDrag.h"
+#include "props/IOSprayCan.h"
 #include "props/IOToyCar.h"
 #include "props/IOWaterTap.h"
 #include "props/RecipeScriptableData.h"
@@ -22,6 +24,9 @@ void RegisterPropsComponents() {
   Register<IOWaterTap>();
   Register<IOGraffitiSticker>();
   Register<IOHoverDrag>();
+  // Wall drawing tools.
+  Register<IOChalk>();
+  Register<IOSprayCan>();
   TableAssetWithPreBuild::RegisterLoader<RecipeScriptableData>();
 }
 
