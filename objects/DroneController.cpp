@@ -35,7 +35,7 @@ DroneJoystick* DroneController::GetDroneController(const engine::Prefab* joystic
   joystick = j;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(j->transform())) {
     droneControllerTransform = rect;
-    rect->SetAnchoredPosition({0.0f, kHiddenY});
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, kHiddenY});
   }
   j->ShowStopButton(false);
   return j;

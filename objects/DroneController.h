@@ -22,9 +22,10 @@ class IODrone;
 
 class DroneController : public Core::IDroneController {
  public:
-  // Anchored y of the joystick when hidden (below the edge) and shown.
+  // Anchored y of the joystick when hidden (below the edge) and shown: high
+  // enough up the right side to clear the character palette when it is open.
   static constexpr float kHiddenY = -150.0f;
-  static constexpr float kShownY = 150.0f;
+  static constexpr float kShownY = 380.0f;
   // Share of the remaining slide covered per second.
   static constexpr float kSlideRate = 8.0f;
 

@@ -121,6 +121,20 @@ TEST_F(WallDrawingRoomTest, ADabAtTheEdgeIsClippedAndTheChalkPaintsWhereItIsDrag
   for (const Color32& p : Pixels()) EXPECT_FALSE(p.a == 255 && p.r == 255 && p.g == 255 && p.b != 255);
 }
 
+TEST_F(WallDrawingRoomTest, EachBoardPaintsItsOwnCopyOfTheArt) {
+  const nlohmann::json record = {{"guid", board->PrefabGuid()}, {"pos", {-6.0, -3.0, 15.5}}};
+  auto* other = dynamic_cast<Game::Drawable*>(Room()->GenerateIObject(record));
+  ASSERT_NE(other, nullptr);
+  Frames(2);
+  ASSERT_NE(other->_drawableTexture, nullptr);
+  ASSERT_NE(other->_drawableTexture, board->_drawableTexture);
+  const std::vector<Color32> untouched = other->_drawableTexture->GetPixels32();
+  board->SetColor(kRed, 30);
+  board->Drawing(WorldOfPixel(180, 100), false, nullptr);
+  EXPECT_NE(Pixels(), untouched);
+  EXPECT_EQ(other->_drawableTexture->GetPixels32(), untouched);
+}
+
 TEST_F(WallDrawingRoomTest, TheSprayPaintsOnlyAfterHalfASecondHeldStill) {
   const engine::Vector2 at = WorldOfPixel(180, 100);
   board->SetColor(kRed, 10);
