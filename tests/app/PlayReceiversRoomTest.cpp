@@ -20,21 +20,6 @@ class PlayReceiversRoomTest : public ShippedRoomTest {
     Open("ModernHome01");
   }
   Game::IETrampoline* Trampoline() const { return dynamic_cast<Game::IETrampoline*>(Named("Trampoline")); }
-  // Like DragOnto, but lets go and returns at once.
-  void DropOnto(const std::string& what, const std::string& onto) {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(what, x0, y0)) << what;
-    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(onto, x1, y1)) << onto;
-    const float pixelsPerUnit = engine::Screen::height() / (2 * Room()->Camera()->orthographicSize());
-    Core::IObject* held = Named(what);
-    y1 += (held->Height() / 2 - held->elevationOffset) * pixelsPerUnit;
-    nlohmann::json steps = nlohmann::json::array({{{"down", {x0, y0}}, {"id", 0}}});
-    for (int i = 1; i <= 10; ++i)
-      steps.push_back({{"move", {x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10}}, {"id", 0}});
-    steps.push_back({{"frames", 60}});
-    steps.push_back({{"up", {x1, y1}}, {"id", 0}});
-    Run(steps);
-  }
 };
 
 TEST_F(PlayReceiversRoomTest, TheTrampolineBouncesThreeToysAtItsHeightOncePerBounceAndRefusesAFourth) {
@@ -94,7 +79,7 @@ TEST_F(PlayReceiversRoomTest, TheHoopScoresABallIn52StepsAndThrowsItBackIntoTheR
   DragOnto("Teddy", "BasketballHoop");
   EXPECT_NE(Named("Teddy")->Parent(), hoop) << "only a ball goes in";
 
-  DropOnto("Basketball", "BasketballHoop");
+  DragOnto("Basketball", "BasketballHoop", 0);
   ASSERT_EQ(ball->Parent(), hoop);
   int frames = 0;
   while (hoop->scored == 0 && frames < 200) {
