@@ -29,6 +29,11 @@ engine::Quaternion IOButterfly::UpAlong(engine::Vector2 up) {
 void IOButterfly::OnReleased() {
   KeepDepth();
   IOSimple::OnReleased();
+  // The ground that leaves it hanging gives it a floor depth, which would put
+  // it behind the wall: it keeps its own (unless it is on its way somewhere).
+  if (IsDumped() || moveCoroutine.IsRunning()) return;
+  KeepDepth();
+  ModifiedPlacedPosition = Position();
 }
 
 void IOButterfly::OnMoved(engine::Vector2 move) {

@@ -12,6 +12,7 @@
 #include "objects/IOBalloon.h"
 #include "objects/IODrone.h"
 #include "objects/IODustbin.h"
+#include "objects/IOMagnifyingGlass.h"
 
 namespace {
 
@@ -172,6 +173,44 @@ TEST_F(ToysRoomTest, ABalloonPopsWithoutEatingTheTapAndDriftsDownAWall) {
   EXPECT_NEAR(frames, 1.0f / Game::IOBalloon::kDriftStep, 3.0f);
   EXPECT_LT(blue->Position().y, released - 1.0f) << "down toward the floor";
   EXPECT_LT(blue->Bottom(), -6.5f) << "at the foot of the wall";
+}
+
+TEST_F(ToysRoomTest, TheMagnifierLensGrowsWhileHeldAndShrinksWhenLetGo) {
+  Open("Clinic");
+  auto* glass = dynamic_cast<Game::IOMagnifyingGlass*>(Named("MagnifyingGlass"));
+  ASSERT_NE(glass, nullptr);
+  engine::Transform* lens = glass->glassParent.get();
+  ASSERT_NE(lens, nullptr);
+  EXPECT_EQ(lens->localScale().x, 0.0f);
+  const engine::Vector2 at = ScreenOf(glass->Position());
+  Run({{{"down", {at.x, at.y}}, {"id", 0}}, {{"frames", 10}}});
+  EXPECT_GT(lens->localScale().x, 0.5f);
+  EXPECT_LT(lens->localScale().x, 1.0f);
+  Frames(12);
+  EXPECT_FLOAT_EQ(lens->localScale().x, 1.0f) << "grown in a third of a second";
+  // Pulled up past the room's top, the glass stays below it.
+  Run({{{"move", {at.x, static_cast<float>(engine::Screen::height()) * 1.5f}}, {"id", 0}}, {{"frames", 40}}});
+  EXPECT_LE(glass->Top(), 1e-3f);
+  Run({{{"up", {at.x, static_cast<float>(engine::Screen::height())}}, {"id", 0}}, {{"frames", 19}}});
+  EXPECT_FLOAT_EQ(lens->localScale().x, 0.0f) << "shrunk in about 0.29 s";
+}
+
+TEST_F(ToysRoomTest, AButterflyLetGoInMidAirStaysThere) {
+  Open("ModernHome01");
+  Core::IObject* butterfly = Named("Butterfly");
+  ASSERT_NE(butterfly, nullptr);
+  const engine::Vector2 from = ScreenOf(butterfly->Position());
+  Run({{{"down", {from.x, from.y}}, {"id", 0}},
+       {{"move", {from.x - 60, from.y - 20}}, {"id", 0}},
+       {{"move", {from.x - 120, from.y - 40}}, {"id", 0}},
+       {{"frames", 40}},
+       {{"up", {from.x - 120, from.y - 40}}, {"id", 0}}});
+  const engine::Vector3 let = butterfly->Position();
+  Seconds(2);
+  EXPECT_NEAR(butterfly->Position().x, let.x, 1e-3f);
+  EXPECT_NEAR(butterfly->Position().y, let.y, 1e-3f);
+  EXPECT_FLOAT_EQ(let.z, -2.2f) << "at its own depth";
+  EXPECT_NEAR(butterfly->LocalRotation().w, 1.0f, 1e-3f) << "upright again";
 }
 
 }  // namespace
