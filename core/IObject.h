@@ -126,15 +126,16 @@ class IObject : public IEntity {
   // Dropped against a wall whose floor is at `ground`: true when this
   // object takes over its own fall (a ball bouncing down) at depth `zOrder`.
   virtual bool FallFromWall(float /*ground*/, float /*zOrder*/) { return false; }
-  // A ball a hoop may catch; once caught it is asked to bounce out from the
-  // floor line `ground` at depth `zOrder`.
-  virtual bool IsBall() const { return false; }
+  // A ball caught by a hoop is asked to bounce back out from the floor line
+  // `ground` at depth `zOrder`.
   virtual void BounceOut(float /*ground*/, float /*zOrder*/) {}
   // Reached a ground surface, before the surface decides whether it takes it.
   virtual void OnGroundSurfaceReached() {}
   // Chairs leave its rotation as it is when it sits down or gets up (a book
   // keeps lying as it was put).
   virtual bool KeepsRotationOnSeat() const { return false; }
+  // True for a ball (the touch-passing wall piece lets balls by).
+  virtual bool IsBall() const { return false; }
 
   // The entities under the object, nearest first. The overlap runs when the
   // walk starts; each candidate is looked up (and tested against the object

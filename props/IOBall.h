@@ -26,6 +26,7 @@ class IOBall : public IOSimple {
   // Half the main collider's size.
   engine::Vector2 colliderSize;
 
+  bool IsBall() const override { return true; }
   void Init() override;
   IObject* OnPointerDown(engine::Vector2 worldPoint, int pointerId) override;
   void OnMoved(engine::Vector2 moveVector) override;
@@ -38,7 +39,6 @@ class IOBall : public IOSimple {
   // Ignores its arguments: a ball leaving the hoop always bounces from the
   // same floor line and depth.
   void Bounce(float ground, float zOrder);
-  bool IsBall() const override { return true; }
   void BounceOut(float ground, float zOrder) override { Bounce(ground, zOrder); }
   void FixedUpdate() override;
   void SerializeFields(engine::Fields& f) override;
