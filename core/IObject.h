@@ -126,6 +126,9 @@ class IObject : public IEntity {
   // Dropped against a wall whose floor is at `ground`: true when this
   // object takes over its own fall (a ball bouncing down) at depth `zOrder`.
   virtual bool FallFromWall(float /*ground*/, float /*zOrder*/) { return false; }
+  // A ball caught by a hoop is asked to bounce back out from the floor line
+  // `ground` at depth `zOrder`.
+  virtual void BounceOut(float /*ground*/, float /*zOrder*/) {}
   // Reached a ground surface, before the surface decides whether it takes it.
   virtual void OnGroundSurfaceReached() {}
   // Chairs leave its rotation as it is when it sits down or gets up (a book

@@ -533,6 +533,7 @@ void InteractiveSystem::FrameStep() {
   const auto snapshot = objectSnapshot_.size();
   for (size_t i = 0; i < snapshot && i < objectSnapshot_.size(); ++i)
     if (IObject* o = objectSnapshot_[i].get()) o->IUpdate();
+  if (droneController) droneController->UpdateDroneControllerPosition();
 
   if (ignoreCamControlAndPopinterEvents) return;
   IOScrollingObject* layer = scrollingListner.get();

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ISceneRoot.h"
+#include "core/IDroneController.h"
 #include "core/ISystemHandler.h"
 #include "core/PendingChildRecords.h"
 #include "core/RoomConfig.h"
@@ -119,6 +120,8 @@ class InteractiveSystem : public engine::Component,
   SystemHandlerMode systemHandlerMode = SystemHandlerMode::Gameplay;
   nlohmann::json _configData = nlohmann::json::object();
   engine::Ref<IObject> selectedIObject;
+  // The drones' joystick, made by the first drone of the room.
+  std::unique_ptr<IDroneController> droneController;
   // Child records of restored holders that wait for their frame.
   PendingChildRecords pendingChildRecords;
   bool IsUnderConstructionScene() const { return static_cast<bool>(underConstructionAnim); }

@@ -47,6 +47,16 @@
 #include "objects/NotifyOnTap.h"
 #include "objects/SimpleLight.h"
 #include "objects/TimeClock.h"
+// Toys, gadgets and play receivers.
+#include "objects/IETrampoline.h"
+#include "objects/IOBasketBallGame.h"
+#include "objects/IOHoverModify.h"
+#include "objects/IOButterfly.h"
+#include "objects/IOBalloon.h"
+#include "objects/IOMagnifyingGlass.h"
+#include "objects/IODrone.h"
+#include "objects/DroneJoystick.h"
+#include "objects/Drawable.h"
 
 namespace Game {
 
@@ -107,6 +117,16 @@ void RegisterObjectsComponents() {
   Register<ClockHands>();
   Register<AnimalObject>();
   Register<NotifyOnTap>();
+  // Toys, gadgets and play receivers.
+  Register<IETrampoline>();
+  Register<IOBasketBallGame>();
+  Register<IOHoverModify>();
+  Register<IOButterfly>();
+  Register<IOBalloon>();
+  Register<IOMagnifyingGlass>();
+  Register<IODrone>();
+  Register<DroneJoystick>();
+  Register<Drawable>();
 }
 
 }  // namespace Game

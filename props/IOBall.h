@@ -39,6 +39,7 @@ class IOBall : public IOSimple {
   // Ignores its arguments: a ball leaving the hoop always bounces from the
   // same floor line and depth.
   void Bounce(float ground, float zOrder);
+  void BounceOut(float ground, float zOrder) override { Bounce(ground, zOrder); }
   void FixedUpdate() override;
   void SerializeFields(engine::Fields& f) override;
 };

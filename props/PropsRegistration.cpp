@@ -3,8 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "props/IOBall.h"
 #include "props/IOBook.h"
+#include "props/IOChalk.h"
 #include "props/IOGraffitiSticker.h"
 #include "props/IOHoverDrag.h"
+#include "props/IOSprayCan.h"
 #include "props/IOToyCar.h"
 #include "props/IOWaterTap.h"
 
@@ -21,6 +23,9 @@ void RegisterPropsComponents() {
   Register<IOWaterTap>();
   Register<IOGraffitiSticker>();
   Register<IOHoverDrag>();
+  // Wall drawing tools.
+  Register<IOChalk>();
+  Register<IOSprayCan>();
 }
 
 }  // namespace Game

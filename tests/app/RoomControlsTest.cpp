@@ -23,6 +23,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "objects/DroneController.h"
+#include "objects/DroneJoystick.h"
 #include "creators/play/GameSystemHandler.h"
 #include "creators/scene/CreatorSystemHandler.h"
 
@@ -131,6 +133,12 @@ class RoomLayoutTest : public RoomControlsTest, public testing::WithParamInterfa
       // What of the build palette takes touches in play mode.
       out.push_back({"build palette", WorldRect(build->TouchCollider()->bounds())});
     }
+    // A flying drone's joystick and its stop button.
+    if (auto* drones = dynamic_cast<Game::DroneController*>(Room()->droneController.get());
+        drones && drones->isDroneControllerShowing == State::Visible) {
+      out.push_back({"drone joystick", UiRect(drones->joystick->gameObject())});
+      out.push_back({"drone stop button", UiRect(drones->joystick->stopButton->gameObject())});
+    }
     return out;
   }
   void ExpectApartAndOnScreen(const char* when) {
@@ -148,6 +156,10 @@ class RoomLayoutTest : public RoomControlsTest, public testing::WithParamInterfa
 TEST_P(RoomLayoutTest, NoControlHidesAnotherAndAllAreOnScreen) {
   InRoom(GetParam().room);
   ASSERT_TRUE(Room()->IsPlayMode());
+  if (Named("Drone")) {
+    TapObject("Drone");
+    Seconds(1.5);
+  }
   ASSERT_TRUE(gm()->backButton->gameObject()->activeInHierarchy());
   ASSERT_TRUE(gm()->GetScreenShotCamera()->cameraButton->activeInHierarchy());
   ExpectApartAndOnScreen("palette closed");
@@ -159,6 +171,7 @@ TEST_P(RoomLayoutTest, NoControlHidesAnotherAndAllAreOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Shapes, RoomLayoutTest,
                          testing::Values(Shape{640, 360, "Clinic"}, Shape{512, 384, "PetClinic"},
                                          Shape{780, 360, "ModernHome01"}, Shape{512, 384, "PizzaShop"},
-                                         Shape{780, 360, "Clinic"}));
+                                         Shape{780, 360, "Clinic"}, Shape{640, 360, "ModernHome01"},
+                                         Shape{512, 384, "ModernHome01"}));
 
 }  // namespace

@@ -104,9 +104,17 @@ TEST_F(RoomSaveTest, ARoomLeftAndReopenedComesBackWithTheSameRecordsInTheSameOrd
   EXPECT_EQ(saved["items"], before["items"]);
   std::vector<std::string> names;
   for (auto& r : saved["items"]) names.push_back(r["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"Plate", "Bun", "Patty", "Teddy", "SidePlate", "ToyBag", "SoupPot",
-                                              "JuiceBottle", "Glass", "Tomato", "ToyCamera", "PhotoSunnyDay", "FloorLamp",
-                                              "DeskWithChair", "CeilingLamp", "FishBowl", "Ball"}));
+  // The packaged order, less the apple (on the plate now) and with the ball,
+  // grouped, written last.
+  std::vector<std::string> expected;
+  const std::string packaged = std::string(PELK_CONTENT_DIR) + "/packaged/Storage/" + kHome + ".json";
+  std::ifstream in(packaged);
+  const nlohmann::json defaults = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(defaults.is_object()) << packaged;
+  for (auto& r : defaults["items"])
+    if (r["name"] != "Apple" && r["name"] != "Ball") expected.push_back(r["name"]);
+  expected.push_back("Ball");
+  EXPECT_EQ(names, expected);
   ASSERT_TRUE(saved["items"][0].contains("stacked child"));
   EXPECT_EQ(saved["items"][0]["stacked child"]["name"], "Apple");
   EXPECT_TRUE(saved.contains("cameraLocalPos"));

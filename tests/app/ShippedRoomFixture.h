@@ -55,8 +55,9 @@ class ShippedRoomTest : public AppShellTest {
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
   }
   // Drags `what` until its bottom hangs over the middle of `onto`, lets it
-  // catch up, lets go and lets every move end.
-  void DragOnto(const std::string& what, const std::string& onto) {
+  // catch up, lets go and lets every move end (or runs only `settleFrames`
+  // frames after letting go).
+  void DragOnto(const std::string& what, const std::string& onto, int settleFrames = 90) {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(what, x0, y0)) << what;
     ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(onto, x1, y1)) << onto;
@@ -69,7 +70,7 @@ class ShippedRoomTest : public AppShellTest {
       steps.push_back({{"move", {x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10}}, {"id", 0}});
     steps.push_back({{"frames", 60}});
     steps.push_back({{"up", {x1, y1}}, {"id", 0}});
-    steps.push_back({{"frames", 90}});
+    if (settleFrames > 0) steps.push_back({{"frames", settleFrames}});
     Run(steps);
   }
 };
