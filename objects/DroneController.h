@@ -25,7 +25,7 @@ class DroneController : public Core::IDroneController {
   // Anchored y of the joystick when hidden (below the edge) and shown: high
   // enough up the right side to clear the character palette when it is open.
   static constexpr float kHiddenY = -150.0f;
-  static constexpr float kShownY = 380.0f;
+  static constexpr float kShownY = 440.0f;
   // Share of the remaining slide covered per second.
   static constexpr float kSlideRate = 8.0f;
 

@@ -148,7 +148,11 @@ class RoomLayoutTest : public RoomControlsTest, public testing::WithParamInterfa
       // The build palette's touch area in play mode is the play / build button itself.
       for (size_t j = i + 1; j < boxes.size(); ++j)
         if (!(boxes[i].name == "play / build button" && boxes[j].name == "build palette"))
-          EXPECT_FALSE(Overlap(boxes[i].r, boxes[j].r)) << when << ": " << boxes[i].name << " and " << boxes[j].name;
+          EXPECT_FALSE(Overlap(boxes[i].r, boxes[j].r))
+              << when << ": " << boxes[i].name << " (" << boxes[i].r.xMin() << ", " << boxes[i].r.yMin() << " .. "
+              << boxes[i].r.xMax() << ", " << boxes[i].r.yMax() << ") and " << boxes[j].name << " ("
+              << boxes[j].r.xMin() << ", " << boxes[j].r.yMin() << " .. " << boxes[j].r.xMax() << ", "
+              << boxes[j].r.yMax() << ")";
     }
   }
 };

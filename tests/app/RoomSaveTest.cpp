@@ -112,7 +112,8 @@ TEST_F(RoomSaveTest, ARoomLeftAndReopenedComesBackWithTheSameRecordsInTheSameOrd
   const nlohmann::json defaults = nlohmann::json::parse(in, nullptr, false);
   ASSERT_TRUE(defaults.is_object()) << packaged;
   for (auto& r : defaults["items"])
-    if (r["name"] != "Apple" && r["name"] != "Ball") expected.push_back(r["name"]);
+    // Fixed scene items (no "guid") are written with the scene's items instead.
+    if (r["name"] != "Apple" && r["name"] != "Ball" && r.contains("guid")) expected.push_back(r["name"]);
   expected.push_back("Ball");
   EXPECT_EQ(names, expected);
   ASSERT_TRUE(saved["items"][0].contains("stacked child"));

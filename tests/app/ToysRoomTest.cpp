@@ -21,6 +21,7 @@ class ToysRoomTest : public ShippedRoomTest {
   void SetUp() override {
     ShippedRoomTest::SetUp();
     BootToTownMap();
+    NoCharactersStanding();
   }
   engine::Vector2 ScreenOf(engine::Vector3 world) const {
     const engine::Vector3 s = Room()->Camera()->WorldToScreenPoint(world);

@@ -24,6 +24,7 @@ class WallDrawingRoomTest : public ShippedRoomTest {
   void SetUp() override {
     ShippedRoomTest::SetUp();
     BootToTownMap();
+    NoCharactersStanding();
     Open("ModernHome01");
     board = dynamic_cast<Game::Drawable*>(Named("DrawingBoard"));
     ASSERT_NE(board, nullptr);
