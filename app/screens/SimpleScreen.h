@@ -1,7 +1,6 @@
 #pragma once
 // A popup that shows its content and closes from its close button or the back
-// key. The screens that are still plain notices use it as they are; the
-// named screens below derive from it.
+// key. Plain notices use it as it is; the other screens derive from it.
 #include "app/screens/UIScreen.h"
 #include "engine/core/Object.h"
 
@@ -24,11 +23,6 @@ class SimpleScreen : public UIScreen {
 
   // Closes the current screen (the close button's action).
   void Close();
-};
-
-// The gallery permission explanation.
-class PermissionScreen : public SimpleScreen {
-  ENGINE_COMPONENT(PermissionScreen)
 };
 
 // "Do you want to exit?" from the zoomed-out town map: yes quits the app.
