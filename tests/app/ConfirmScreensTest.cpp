@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -135,6 +136,12 @@ TEST_F(ConfirmScreensTest, TheChosenOptionDropsTheGiftIntoTheRoom) {
   EXPECT_EQ(ScreenManager::Current(), nullptr);
   EXPECT_EQ(EventTexts("Corvel"), std::vector<std::string>{"Doctor"});
   ASSERT_EQ(CountNamed("Ball"), balls + 1);
+  Core::IObject* gift = nullptr;
+  for (auto& [key, o] : Room()->iObjects)
+    if (o->GetName() == "Ball") gift = o;  // the newest has the highest key
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->transform()->parent(), Room()->transform());
+  EXPECT_NEAR(gift->transform()->position().x, engine::Camera::main()->transform()->position().x, 0.01f);
   Seconds(2);
   // Still in the room after it settled, and the room keeps taking taps.
   EXPECT_EQ(CountNamed("Ball"), balls + 1);
