@@ -7,8 +7,8 @@ namespace Game {
 
 void CharacterResetScreen::Init() {
   SimpleScreen::Init();
-  if (engine::Button* b = resetButton.get()) b->onClick.AddListener([this] { OnReset(); });
-  if (engine::Button* b = cancelButton.get()) b->onClick.AddListener([this] { OnCancel(); });
+  OnClick(resetButton.get(), [this] { OnReset(); });
+  OnClick(cancelButton.get(), [this] { OnCancel(); });
 }
 
 void CharacterResetScreen::OnReset() {

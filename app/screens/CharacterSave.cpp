@@ -9,8 +9,8 @@ namespace Game {
 void CharacterSave::Init() {
   // The close button is the cross.
   SimpleScreen::Init();
-  if (engine::Button* b = saveButton.get()) b->onClick.AddListener([this] { OnSave(); });
-  if (engine::Button* b = cancelButton.get()) b->onClick.AddListener([this] { OnCancel(); });
+  OnClick(saveButton.get(), [this] { OnSave(); });
+  OnClick(cancelButton.get(), [this] { OnCancel(); });
 }
 
 void CharacterSave::OnSave() {

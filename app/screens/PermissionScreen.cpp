@@ -16,8 +16,8 @@ void PermissionScreen::Init() {
     t->SetText("Allow " + engine::Application::productName() + " to access photos on your device?");
   // Above everything else on the canvas.
   transform()->SetAsLastSibling();
-  if (engine::Button* b = allowButton.get()) b->onClick.AddListener([this] { Allow(); });
-  if (engine::Button* b = denyButton.get()) b->onClick.AddListener([this] { Deny(); });
+  OnClick(allowButton.get(), [this] { Allow(); });
+  OnClick(denyButton.get(), [this] { Deny(); });
 }
 
 void PermissionScreen::SetPermissionCallback(std::function<void(bool)> callback) {

@@ -1,6 +1,8 @@
 #pragma once
 // A popup that shows its content and closes from its close button or the back
 // key. Plain notices use it as it is; the other screens derive from it.
+#include <functional>
+
 #include "app/screens/UIScreen.h"
 #include "engine/core/Object.h"
 
@@ -23,6 +25,10 @@ class SimpleScreen : public UIScreen {
 
   // Closes the current screen (the close button's action).
   void Close();
+
+ protected:
+  // Adds `action` to a button's clicks; a missing button is skipped.
+  static void OnClick(engine::Button* button, std::function<void()> action);
 };
 
 // "Do you want to exit?" from the zoomed-out town map: yes quits the app.

@@ -27,8 +27,10 @@ void ChooseCharacterScreen::Init() {
     ok->SetInteractable(false);
     ok->onClick.AddListener([this] { OkButtonClicked(); });
   }
-  for (auto& option : options)
-    if (engine::Button* b = option.get()) b->onClick.AddListener([this, b] { OnOptionSelect(b); });
+  for (auto& option : options) {
+    engine::Button* b = option.get();
+    OnClick(b, [this, b] { OnOptionSelect(b); });
+  }
 }
 
 void ChooseCharacterScreen::OnOptionSelect(engine::Button* button) {
