@@ -1,6 +1,6 @@
 #pragma once
 // The first-play choice: pick one of the option buttons, then OK drops a gift
-// into the open room with a poof. Needs a room to be open.
+// into the open scene's interactive system with a poof.
 #include <string>
 #include <vector>
 

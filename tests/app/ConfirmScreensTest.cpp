@@ -162,6 +162,20 @@ TEST_F(ConfirmScreensTest, TheBackKeyClosesTheFirstPlayChoiceWithoutAGift) {
   EXPECT_EQ(ActiveScene(), "Clinic");
 }
 
+TEST_F(ConfirmScreensTest, AnUnknownGiftIsReportedAndTheChoiceStillCloses) {
+  BootToTownMap();
+  auto* screen = Open<Game::ChooseCharacterScreen>("ChooseCharacterScreen");
+  ASSERT_NE(screen, nullptr);
+  screen->giftGuid = "00000000000000000000000000000000";
+  TapObject("Patient");
+  TapObject("Ok");
+  EXPECT_EQ(ScreenManager::Current(), nullptr);
+  EXPECT_TRUE(log.Contains("gift 00000000000000000000000000000000 not found"));
+  EXPECT_EQ(EventTexts("Corvel"), std::vector<std::string>{"Patient"});
+  Seconds(0.5);
+  EXPECT_EQ(ActiveScene(), "LevelSelectionScene");
+}
+
 // --- the character confirmations -------------------------------------------------------------
 
 struct ConfirmCase {
