@@ -43,6 +43,10 @@
 #include "app/screens/ScreenManager.h"
 #include "app/screens/SettingMenu.h"
 #include "app/screens/SimpleScreen.h"
+#include "app/screens/PermissionScreen.h"
+#include "app/ui/ChooseCharacterScreen.h"
+#include "app/screens/CharacterResetScreen.h"
+#include "app/screens/CharacterSave.h"
 #include "app/screenshot/PhotoWindowScreen.h"
 #include "app/screenshot/ScreenShotCamera.h"
 #include "app/sound/SoundDataScriptable.h"
@@ -81,6 +85,9 @@ void RegisterAppComponents() {
   Register<SettingMenu>();
   Register<GameUpdateScreen>();
   Register<PermissionScreen>();
+  Register<ChooseCharacterScreen>();
+  Register<CharacterResetScreen>();
+  Register<CharacterSave>();
   Register<ExitScreen>();
   Register<PhotoWindowScreen>();
   Register<BuildingEditScreen>();

@@ -20,10 +20,6 @@ namespace Game {
 
 namespace {
 
-void Bind(engine::Button* b, std::function<void()> action) {
-  if (b) b->onClick.AddListener(std::move(action));
-}
-
 void Open(const char* name) {
   if (UIScreen* s = ScreenManager::LoadScreen(name)) ScreenManager::SetScreen(s);
 }
@@ -33,12 +29,12 @@ void Open(const char* name) {
 void SettingMenu::Init() {
   SimpleScreen::Init();
   if (engine::Text* t = appVersionText.get()) t->SetText("v " + engine::Application::version());
-  Bind(musicButton.get(), [this] { ToggleSound(); });
-  Bind(resetButton.get(), [this] { ResetGame(); });
-  Bind(feedbackButton.get(), [this] { OpenFeedBackPanel(); });
-  Bind(rateButton.get(), [this] { RateUs(); });
-  Bind(consentButton.get(), [this] { UpdateConsent(); });
-  Bind(tutorialButton.get(), [this] { LoadTutorial(); });
+  OnClick(musicButton.get(), [this] { ToggleSound(); });
+  OnClick(resetButton.get(), [this] { ResetGame(); });
+  OnClick(feedbackButton.get(), [this] { OpenFeedBackPanel(); });
+  OnClick(rateButton.get(), [this] { RateUs(); });
+  OnClick(consentButton.get(), [this] { UpdateConsent(); });
+  OnClick(tutorialButton.get(), [this] { LoadTutorial(); });
   ShowSoundState();
 }
 

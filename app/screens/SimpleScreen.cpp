@@ -8,7 +8,11 @@
 namespace Game {
 
 void SimpleScreen::Init() {
-  if (engine::Button* b = closeButton.get()) b->onClick.AddListener([this] { Close(); });
+  OnClick(closeButton.get(), [this] { Close(); });
+}
+
+void SimpleScreen::OnClick(engine::Button* button, std::function<void()> action) {
+  if (button) button->onClick.AddListener(std::move(action));
 }
 
 void SimpleScreen::Close() {
@@ -22,7 +26,7 @@ void SimpleScreen::SerializeFields(engine::Fields& f) {
 
 void ExitScreen::Init() {
   SimpleScreen::Init();
-  if (engine::Button* b = yesButton.get()) b->onClick.AddListener([] { engine::Application::Quit(); });
+  OnClick(yesButton.get(), [] { engine::Application::Quit(); });
 }
 
 void ExitScreen::SerializeFields(engine::Fields& f) {

@@ -1,7 +1,8 @@
 #pragma once
 // A popup that shows its content and closes from its close button or the back
-// key. The screens that are still plain notices use it as they are; the
-// named screens below derive from it.
+// key. Plain notices use it as it is; the other screens derive from it.
+#include <functional>
+
 #include "app/screens/UIScreen.h"
 #include "engine/core/Object.h"
 
@@ -24,11 +25,10 @@ class SimpleScreen : public UIScreen {
 
   // Closes the current screen (the close button's action).
   void Close();
-};
 
-// The gallery permission explanation.
-class PermissionScreen : public SimpleScreen {
-  ENGINE_COMPONENT(PermissionScreen)
+ protected:
+  // Adds `action` to a button's clicks; a missing button is skipped.
+  static void OnClick(engine::Button* button, std::function<void()> action);
 };
 
 // "Do you want to exit?" from the zoomed-out town map: yes quits the app.

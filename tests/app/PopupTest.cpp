@@ -103,7 +103,8 @@ TEST_F(PopupTest, ALoadedScreenIsNotCurrentUntilSetAndUnknownNamesGiveNone) {
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
   // Every registered name makes a screen.
   for (const char* name : {"SettingMenu", "GameUpdate", "Feedback", "RateUS", "ExitScreen", "PermissionScreen",
-                           "BuildingEditScreen", "PhotoWindowScreen"}) {
+                           "BuildingEditScreen", "PhotoWindowScreen", "ChooseCharacterScreen", "CharacterSave",
+                           "CharacterResetScreen"}) {
     Game::UIScreen* s = Game::ScreenManager::LoadScreen(name);
     ASSERT_NE(s, nullptr) << name;
     engine::Destroy(s->gameObject());
