@@ -1,5 +1,6 @@
 // The kitchens of the shipped rooms, played by screen pointers: glasses fill
-// at the water cooler and pour into each other, the stove cooks what is in
+// at the water cooler and pour into each other, the ladle scoops soup from
+// the pot into a glass, the stove cooks what is in
 // the pan, the oven turns ingredients into a dish by its recipes (and keeps
 // the dish with the room), a dough packet opens into a pizza base.
 #include <gtest/gtest.h>
@@ -11,12 +12,14 @@
 
 #include "ShippedRoomFixture.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "objects/EatableState.h"
 #include "objects/IELiquidDispenser.h"
 #include "objects/IEStove.h"
 #include "objects/IOAnimatedDoor.h"
 #include "objects/IOEatable.h"
 #include "objects/IOGlass.h"
+#include "objects/IOLadle.h"
 #include "objects/IOOven.h"
 #include "objects/IOPacket.h"
 #include "objects/IOUtensils.h"
@@ -176,6 +179,102 @@ TEST_F(KitchenRoomTest, AToppingThePileRefusesIsReportedAndLeavesTheGlassAsItWas
   EXPECT_EQ(glass->MainCollider()->size().y, size.y);
   EXPECT_EQ(glass->MainCollider()->offset().y, offset.y);
   EXPECT_NE(base->transform()->parent(), glass->transform());
+}
+
+// --- the ladle ---------------------------------------------------------------------------
+
+TEST_F(KitchenRoomTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyAfter) {
+  BootToTownMap();
+  NoCharactersStanding();
+  Open("ModernHome01");
+  auto* ladle = First<Game::IOLadle>("Ladle");
+  auto* pot = First<Game::IOUtensils>("SoupPot");
+  auto* glass = First<Game::IOGlass>("Glass");
+  ASSERT_TRUE(ladle && pot && glass);
+  // It stands by the pot and covers nothing.
+  EXPECT_LT(std::fabs(ladle->Position().x - pot->Position().x), 2.0f);
+  for (auto& [key, o] : Room()->iObjects) {
+    if (o == ladle || !o->gameObject()->activeInHierarchy() || !o->MainCollider()) continue;
+    EXPECT_FALSE(ladle->Core::IEntity::IsOverlapAABB(o)) << "the ladle covers " << o->GetName();
+  }
+  EXPECT_TRUE(ladle->IsEmpty());
+
+  const engine::Color soup{0.9f, 0.45f, 0.1f, 1.0f};
+  ASSERT_NE(pot->fillerRenderer.get(), nullptr);
+  pot->fillerRenderer->SetColor(soup);
+  glass->SetFillerPropertyBlock(0.5f, engine::Color::white());
+
+  // Dipped into the pot, the bowl takes the soup.
+  Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
+  EXPECT_FALSE(ladle->IsEmpty());
+  ExpectColor(ladle->filler->color(), soup);
+  ExpectColor(ladle->GetLiquidColor(), soup);
+  // A tap is no pour: the bowl keeps its soup.
+  Tap(ladle->Position());
+  Seconds(0.5);
+  EXPECT_FALSE(ladle->IsEmpty());
+
+  // Held with its bowl in the glass, it pours until the glass is full.
+  Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, 90, false);
+  EXPECT_EQ(ladle->hoverInteractor.get(), glass);
+  EXPECT_TRUE(glass->IsCarrierFull());
+  ExpectColor(glass->GetLiquidColor(), soup);
+  LetGo();
+  Seconds(2.5);
+  EXPECT_TRUE(ladle->IsEmpty());
+
+  // Empty, it has nothing to pour and does not stay over the glass.
+  glass->SetFillerPropertyBlock(0.5f, engine::Color::white());
+  Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, 30, false);
+  EXPECT_NE(ladle->hoverInteractor.get(), glass);
+  EXPECT_FLOAT_EQ(glass->GetFilledValue(), 0.5f);
+  LetGo();
+}
+
+TEST_F(KitchenRoomTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
+  BootToTownMap();
+  NoCharactersStanding();
+  Open("ModernHome01");
+  auto* ladle = First<Game::IOLadle>("Ladle");
+  auto* pot = First<Game::IOUtensils>("SoupPot");
+  ASSERT_TRUE(ladle && pot);
+  const engine::Color soup{0.2f, 0.7f, 0.3f, 1.0f};
+  pot->fillerRenderer->SetColor(soup);
+  Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
+  ASSERT_FALSE(ladle->IsEmpty());
+  const engine::Vector3 at = ladle->Position();
+
+  LeaveToTown();
+  const nlohmann::json room = SavedRoom("ModernHome01");
+  ASSERT_TRUE(room.contains("items"));
+  bool saved = false;
+  for (const auto& r : room["items"])
+    if (r.value("name", "") == "Ladle") saved = r.contains("liquid");
+  EXPECT_TRUE(saved) << "the ladle's soup is not in the saved room";
+  Restart();
+  Open("ModernHome01");
+  ladle = First<Game::IOLadle>("Ladle");
+  ASSERT_NE(ladle, nullptr);
+  ExpectNear(ladle->Position(), at);
+  EXPECT_FALSE(ladle->IsEmpty());
+  ExpectColor(ladle->filler->color(), soup);
+  ExpectColor(ladle->GetLiquidColor(), soup);
+}
+
+TEST_F(KitchenRoomTest, AnUnreadableLadleLiquidIsIgnored) {
+  BootToTownMap();
+  NoCharactersStanding();
+  Open("ModernHome01");
+  auto* ladle = First<Game::IOLadle>("Ladle");
+  ASSERT_NE(ladle, nullptr);
+  ladle->FromJSON({{"liquid", {0.5, 0.25, 0.0, 1.0}}});
+  ExpectColor(ladle->filler->color(), {0.5f, 0.25f, 0.0f, 1.0f});
+  for (const nlohmann::json& bad : {nlohmann::json("soup"), nlohmann::json::array({1, 0, 0}),
+                                   nlohmann::json::array({2, 0, 0, 1}), nlohmann::json::array({"a", 0, 0, 1})}) {
+    ladle->FromJSON({{"liquid", bad}});
+    ExpectColor(ladle->filler->color(), {0.5f, 0.25f, 0.0f, 1.0f});
+    ExpectColor(ladle->GetLiquidColor(), {0.5f, 0.25f, 0.0f, 1.0f});
+  }
 }
 
 // --- the stove ---------------------------------------------------------------------------

@@ -106,7 +106,7 @@ TEST_F(RoomSaveTest, ARoomLeftAndReopenedComesBackWithTheSameRecordsInTheSameOrd
   for (auto& r : saved["items"]) names.push_back(r["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"Plate", "Bun", "Patty", "Teddy", "SidePlate", "ToyBag", "SoupPot",
                                               "JuiceBottle", "Glass", "Tomato", "ToyCamera", "PhotoSunnyDay", "FloorLamp",
-                                              "DeskWithChair", "CeilingLamp", "FishBowl", "Ball"}));
+                                              "DeskWithChair", "CeilingLamp", "FishBowl", "Ladle", "Ball"}));
   ASSERT_TRUE(saved["items"][0].contains("stacked child"));
   EXPECT_EQ(saved["items"][0]["stacked child"]["name"], "Apple");
   EXPECT_TRUE(saved.contains("cameraLocalPos"));
