@@ -82,6 +82,12 @@ class KitchenRoomTest : public ShippedRoomTest {
     EXPECT_NEAR(a.g, b.g, 1e-3);
     EXPECT_NEAR(a.b, b.b, 1e-3);
   }
+  // The home room with no adults standing about.
+  void OpenEmptyHome() {
+    BootToTownMap();
+    NoCharactersStanding();
+    Open("ModernHome01");
+  }
   Game::IOOven* Oven() const { return First<Game::IOOven>("PizzaOven"); }
   Game::IEStove* Stove() const { return First<Game::IEStove>("KitchenStove"); }
   // A tap on the oven door where its touch shape is now.
@@ -184,9 +190,7 @@ TEST_F(KitchenRoomTest, AToppingThePileRefusesIsReportedAndLeavesTheGlassAsItWas
 // --- the ladle ---------------------------------------------------------------------------
 
 TEST_F(KitchenRoomTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyAfter) {
-  BootToTownMap();
-  NoCharactersStanding();
-  Open("ModernHome01");
+  OpenEmptyHome();
   auto* ladle = First<Game::IOLadle>("Ladle");
   auto* pot = First<Game::IOUtensils>("SoupPot");
   auto* glass = First<Game::IOGlass>("Glass");
@@ -232,9 +236,7 @@ TEST_F(KitchenRoomTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyA
 }
 
 TEST_F(KitchenRoomTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
-  BootToTownMap();
-  NoCharactersStanding();
-  Open("ModernHome01");
+  OpenEmptyHome();
   auto* ladle = First<Game::IOLadle>("Ladle");
   auto* pot = First<Game::IOUtensils>("SoupPot");
   ASSERT_TRUE(ladle && pot);
@@ -262,9 +264,7 @@ TEST_F(KitchenRoomTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
 }
 
 TEST_F(KitchenRoomTest, AnUnreadableLadleLiquidIsIgnored) {
-  BootToTownMap();
-  NoCharactersStanding();
-  Open("ModernHome01");
+  OpenEmptyHome();
   auto* ladle = First<Game::IOLadle>("Ladle");
   ASSERT_NE(ladle, nullptr);
   ladle->FromJSON({{"liquid", {0.5, 0.25, 0.0, 1.0}}});
