@@ -263,6 +263,34 @@ TEST_F(KitchenRoomTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
   ExpectColor(ladle->GetLiquidColor(), soup);
 }
 
+TEST_F(KitchenRoomTest, AHeldLadleGoesByItsBowlAndKeepsItsSoupOverAFullGlass) {
+  OpenEmptyHome();
+  auto* ladle = First<Game::IOLadle>("Ladle");
+  auto* pot = First<Game::IOUtensils>("SoupPot");
+  auto* glass = First<Game::IOGlass>("Glass");
+  ASSERT_TRUE(ladle && pot && glass);
+  Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
+  ASSERT_FALSE(ladle->IsEmpty());
+  const engine::Color carried = ladle->filler->color();
+  glass->SetFillerPropertyBlock(1.0f, engine::Color::white());
+
+  Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, 30, false);
+  // Held, what it is over is decided by the bowl alone.
+  const engine::Bounds hover = ladle->InteracteeCollider()->bounds();
+  const engine::Bounds bowl = ladle->spoonCollider->bounds();
+  EXPECT_NEAR(hover.center.x, bowl.center.x, 1e-3);
+  EXPECT_NEAR(hover.center.y, bowl.center.y, 1e-3);
+  EXPECT_NEAR(hover.extents.y, bowl.extents.y, 1e-3);
+  EXPECT_EQ(glass->GetLiquidColor(), engine::Color::white());
+  LetGo();
+  Seconds(2.5);
+  ExpectColor(ladle->filler->color(), carried);
+  // Let go, it is its whole self again.
+  const engine::Bounds whole = ladle->TouchCollider()->bounds();
+  EXPECT_NEAR(ladle->InteracteeCollider()->bounds().extents.y, whole.extents.y, 1e-3);
+  EXPECT_NEAR(ladle->InteracteeCollider()->bounds().center.y, whole.center.y, 1e-3);
+}
+
 TEST_F(KitchenRoomTest, AnUnreadableLadleLiquidIsIgnored) {
   OpenEmptyHome();
   auto* ladle = First<Game::IOLadle>("Ladle");
