@@ -189,12 +189,34 @@ TEST_F(KitchenRoomTest, AToppingThePileRefusesIsReportedAndLeavesTheGlassAsItWas
 
 // --- the ladle ---------------------------------------------------------------------------
 
-TEST_F(KitchenRoomTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyAfter) {
-  OpenEmptyHome();
-  auto* ladle = First<Game::IOLadle>("Ladle");
-  auto* pot = First<Game::IOUtensils>("SoupPot");
-  auto* glass = First<Game::IOGlass>("Glass");
-  ASSERT_TRUE(ladle && pot && glass);
+class LadleTest : public KitchenRoomTest {
+ protected:
+  // The home with its ladle, soup pot and glass looked up.
+  void OpenKitchen() {
+    OpenEmptyHome();
+    ladle = First<Game::IOLadle>("Ladle");
+    pot = First<Game::IOUtensils>("SoupPot");
+    glass = First<Game::IOGlass>("Glass");
+    ASSERT_TRUE(ladle && pot && glass);
+    ASSERT_NE(pot->fillerRenderer.get(), nullptr);
+  }
+  // The pot's soup made `soup`, then the ladle dipped in and let go.
+  void Scoop(engine::Color soup) {
+    pot->fillerRenderer->SetColor(soup);
+    Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
+    ASSERT_FALSE(ladle->IsEmpty());
+  }
+  // Held with its bowl in the glass for `frames`, still held.
+  void HoldInGlass(int frames) {
+    Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, frames, false);
+  }
+  Game::IOLadle* ladle = nullptr;
+  Game::IOUtensils* pot = nullptr;
+  Game::IOGlass* glass = nullptr;
+};
+
+TEST_F(LadleTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyAfter) {
+  OpenKitchen();
   // It stands by the pot and covers nothing.
   EXPECT_LT(std::fabs(ladle->Position().x - pot->Position().x), 2.0f);
   for (auto& [key, o] : Room()->iObjects) {
@@ -204,13 +226,10 @@ TEST_F(KitchenRoomTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyA
   EXPECT_TRUE(ladle->IsEmpty());
 
   const engine::Color soup{0.9f, 0.45f, 0.1f, 1.0f};
-  ASSERT_NE(pot->fillerRenderer.get(), nullptr);
-  pot->fillerRenderer->SetColor(soup);
   glass->SetFillerPropertyBlock(0.5f, engine::Color::white());
 
   // Dipped into the pot, the bowl takes the soup.
-  Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
-  EXPECT_FALSE(ladle->IsEmpty());
+  Scoop(soup);
   ExpectColor(ladle->filler->color(), soup);
   ExpectColor(ladle->GetLiquidColor(), soup);
   // A tap is no pour: the bowl keeps its soup.
@@ -219,7 +238,7 @@ TEST_F(KitchenRoomTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyA
   EXPECT_FALSE(ladle->IsEmpty());
 
   // Held with its bowl in the glass, it pours until the glass is full.
-  Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, 90, false);
+  HoldInGlass(90);
   EXPECT_EQ(ladle->hoverInteractor.get(), glass);
   EXPECT_TRUE(glass->IsCarrierFull());
   ExpectColor(glass->GetLiquidColor(), soup);
@@ -229,21 +248,16 @@ TEST_F(KitchenRoomTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyA
 
   // Empty, it has nothing to pour and does not stay over the glass.
   glass->SetFillerPropertyBlock(0.5f, engine::Color::white());
-  Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, 30, false);
+  HoldInGlass(30);
   EXPECT_NE(ladle->hoverInteractor.get(), glass);
   EXPECT_FLOAT_EQ(glass->GetFilledValue(), 0.5f);
   LetGo();
 }
 
-TEST_F(KitchenRoomTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
-  OpenEmptyHome();
-  auto* ladle = First<Game::IOLadle>("Ladle");
-  auto* pot = First<Game::IOUtensils>("SoupPot");
-  ASSERT_TRUE(ladle && pot);
+TEST_F(LadleTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
+  OpenKitchen();
   const engine::Color soup{0.2f, 0.7f, 0.3f, 1.0f};
-  pot->fillerRenderer->SetColor(soup);
-  Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
-  ASSERT_FALSE(ladle->IsEmpty());
+  Scoop(soup);
   const engine::Vector3 at = ladle->Position();
 
   LeaveToTown();
@@ -263,18 +277,13 @@ TEST_F(KitchenRoomTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
   ExpectColor(ladle->GetLiquidColor(), soup);
 }
 
-TEST_F(KitchenRoomTest, AHeldLadleGoesByItsBowlAndKeepsItsSoupOverAFullGlass) {
-  OpenEmptyHome();
-  auto* ladle = First<Game::IOLadle>("Ladle");
-  auto* pot = First<Game::IOUtensils>("SoupPot");
-  auto* glass = First<Game::IOGlass>("Glass");
-  ASSERT_TRUE(ladle && pot && glass);
-  Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
-  ASSERT_FALSE(ladle->IsEmpty());
+TEST_F(LadleTest, AHeldLadleGoesByItsBowlAndKeepsItsSoupOverAFullGlass) {
+  OpenKitchen();
+  Scoop({0.6f, 0.3f, 0.6f, 1.0f});
   const engine::Color carried = ladle->filler->color();
   glass->SetFillerPropertyBlock(1.0f, engine::Color::white());
 
-  Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, 30, false);
+  HoldInGlass(30);
   // Held, what it is over is decided by the bowl alone.
   const engine::Bounds hover = ladle->InteracteeCollider()->bounds();
   const engine::Bounds bowl = ladle->spoonCollider->bounds();
@@ -291,10 +300,8 @@ TEST_F(KitchenRoomTest, AHeldLadleGoesByItsBowlAndKeepsItsSoupOverAFullGlass) {
   EXPECT_NEAR(ladle->InteracteeCollider()->bounds().center.y, whole.center.y, 1e-3);
 }
 
-TEST_F(KitchenRoomTest, AnUnreadableLadleLiquidIsIgnored) {
-  OpenEmptyHome();
-  auto* ladle = First<Game::IOLadle>("Ladle");
-  ASSERT_NE(ladle, nullptr);
+TEST_F(LadleTest, AnUnreadableLadleLiquidIsIgnored) {
+  OpenKitchen();
   ladle->FromJSON({{"liquid", {0.5, 0.25, 0.0, 1.0}}});
   ExpectColor(ladle->filler->color(), {0.5f, 0.25f, 0.0f, 1.0f});
   for (const nlohmann::json& bad : {nlohmann::json("soup"), nlohmann::json::array({1, 0, 0}),
