@@ -32,6 +32,7 @@
 #include "objects/IOBabyMilkBottle.h"
 #include "objects/IOBottle.h"
 #include "objects/IOGlass.h"
+#include "objects/IOLadle.h"
 #include "objects/IOLiquidCarrier.h"
 #include "objects/IOLiquidFiller.h"
 #include "objects/IOOven.h"
@@ -103,6 +104,7 @@ void RegisterObjectsComponents() {
   Register<IOBabyMilkBottle>();
   Register<IELiquidDispenser>();
   Register<IOLiquidCarrier>();
+  Register<IOLadle>();
   Register<IOUtensils>();
   Register<IEStove>();
   Register<IOOven>();

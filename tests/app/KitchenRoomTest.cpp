@@ -1,5 +1,6 @@
 // The kitchens of the shipped rooms, played by screen pointers: glasses fill
-// at the water cooler and pour into each other, the stove cooks what is in
+// at the water cooler and pour into each other, the ladle scoops soup from
+// the pot into a glass, the stove cooks what is in
 // the pan, the oven turns ingredients into a dish by its recipes (and keeps
 // the dish with the room), a dough packet opens into a pizza base.
 #include <gtest/gtest.h>
@@ -11,12 +12,14 @@
 
 #include "ShippedRoomFixture.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "objects/EatableState.h"
 #include "objects/IELiquidDispenser.h"
 #include "objects/IEStove.h"
 #include "objects/IOAnimatedDoor.h"
 #include "objects/IOEatable.h"
 #include "objects/IOGlass.h"
+#include "objects/IOLadle.h"
 #include "objects/IOOven.h"
 #include "objects/IOPacket.h"
 #include "objects/IOUtensils.h"
@@ -78,6 +81,12 @@ class KitchenRoomTest : public ShippedRoomTest {
     EXPECT_NEAR(a.r, b.r, 1e-3);
     EXPECT_NEAR(a.g, b.g, 1e-3);
     EXPECT_NEAR(a.b, b.b, 1e-3);
+  }
+  // The home room with no adults standing about.
+  void OpenEmptyHome() {
+    BootToTownMap();
+    NoCharactersStanding();
+    Open("ModernHome01");
   }
   Game::IOOven* Oven() const { return First<Game::IOOven>("PizzaOven"); }
   Game::IEStove* Stove() const { return First<Game::IEStove>("KitchenStove"); }
@@ -176,6 +185,131 @@ TEST_F(KitchenRoomTest, AToppingThePileRefusesIsReportedAndLeavesTheGlassAsItWas
   EXPECT_EQ(glass->MainCollider()->size().y, size.y);
   EXPECT_EQ(glass->MainCollider()->offset().y, offset.y);
   EXPECT_NE(base->transform()->parent(), glass->transform());
+}
+
+// --- the ladle ---------------------------------------------------------------------------
+
+class LadleTest : public KitchenRoomTest {
+ protected:
+  // The home with its ladle, soup pot and glass looked up.
+  void OpenKitchen() {
+    OpenEmptyHome();
+    ladle = First<Game::IOLadle>("Ladle");
+    pot = First<Game::IOUtensils>("SoupPot");
+    glass = First<Game::IOGlass>("Glass");
+    ASSERT_TRUE(ladle && pot && glass);
+    ASSERT_NE(pot->fillerRenderer.get(), nullptr);
+  }
+  // The pot's soup made `soup`, then the ladle dipped in and let go.
+  void Scoop(engine::Color soup) {
+    pot->fillerRenderer->SetColor(soup);
+    Drop(ladle, {pot->Position().x, pot->Top() - 0.4f, 0});
+    ASSERT_FALSE(ladle->IsEmpty());
+  }
+  // Held with its bowl in the glass for `frames`, still held.
+  void HoldInGlass(int frames) {
+    Carry(ladle, {(glass->Left() + glass->Right()) / 2, glass->Top() - 0.3f, 0}, frames, false);
+  }
+  Game::IOLadle* ladle = nullptr;
+  Game::IOUtensils* pot = nullptr;
+  Game::IOGlass* glass = nullptr;
+};
+
+TEST_F(LadleTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyAfter) {
+  OpenKitchen();
+  // It stands by the pot and covers nothing.
+  EXPECT_LT(std::fabs(ladle->Position().x - pot->Position().x), 2.0f);
+  for (auto& [key, o] : Room()->iObjects) {
+    if (o == ladle || !o->gameObject()->activeInHierarchy() || !o->MainCollider()) continue;
+    EXPECT_FALSE(ladle->Core::IEntity::IsOverlapAABB(o)) << "the ladle covers " << o->GetName();
+  }
+  EXPECT_TRUE(ladle->IsEmpty());
+
+  const engine::Color soup{0.9f, 0.45f, 0.1f, 1.0f};
+  glass->SetFillerPropertyBlock(0.5f, engine::Color::white());
+
+  // Dipped into the pot, the bowl takes the soup.
+  Scoop(soup);
+  ExpectColor(ladle->filler->color(), soup);
+  ExpectColor(ladle->GetLiquidColor(), soup);
+  // A tap is no pour: the bowl keeps its soup.
+  Tap(ladle->Position());
+  Seconds(0.5);
+  EXPECT_FALSE(ladle->IsEmpty());
+
+  // Held with its bowl in the glass, it pours until the glass is full.
+  HoldInGlass(90);
+  EXPECT_EQ(ladle->hoverInteractor.get(), glass);
+  EXPECT_TRUE(glass->IsCarrierFull());
+  ExpectColor(glass->GetLiquidColor(), soup);
+  LetGo();
+  Seconds(2.5);
+  EXPECT_TRUE(ladle->IsEmpty());
+
+  // Empty, it has nothing to pour and does not stay over the glass.
+  glass->SetFillerPropertyBlock(0.5f, engine::Color::white());
+  HoldInGlass(30);
+  EXPECT_NE(ladle->hoverInteractor.get(), glass);
+  EXPECT_FLOAT_EQ(glass->GetFilledValue(), 0.5f);
+  LetGo();
+}
+
+TEST_F(LadleTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {
+  OpenKitchen();
+  const engine::Color soup{0.2f, 0.7f, 0.3f, 1.0f};
+  Scoop(soup);
+  const engine::Vector3 at = ladle->Position();
+
+  LeaveToTown();
+  const nlohmann::json room = SavedRoom("ModernHome01");
+  ASSERT_TRUE(room.contains("items"));
+  bool saved = false;
+  for (const auto& r : room["items"])
+    if (r.value("name", "") == "Ladle") saved = r.contains("liquid");
+  EXPECT_TRUE(saved) << "the ladle's soup is not in the saved room";
+  Restart();
+  Open("ModernHome01");
+  ladle = First<Game::IOLadle>("Ladle");
+  ASSERT_NE(ladle, nullptr);
+  ExpectNear(ladle->Position(), at);
+  EXPECT_FALSE(ladle->IsEmpty());
+  ExpectColor(ladle->filler->color(), soup);
+  ExpectColor(ladle->GetLiquidColor(), soup);
+}
+
+TEST_F(LadleTest, AHeldLadleGoesByItsBowlAndKeepsItsSoupOverAFullGlass) {
+  OpenKitchen();
+  Scoop({0.6f, 0.3f, 0.6f, 1.0f});
+  const engine::Color carried = ladle->filler->color();
+  glass->SetFillerPropertyBlock(1.0f, engine::Color::white());
+
+  HoldInGlass(30);
+  // Held, what it is over is decided by the bowl alone.
+  const engine::Bounds hover = ladle->InteracteeCollider()->bounds();
+  const engine::Bounds bowl = ladle->spoonCollider->bounds();
+  EXPECT_NEAR(hover.center.x, bowl.center.x, 1e-3);
+  EXPECT_NEAR(hover.center.y, bowl.center.y, 1e-3);
+  EXPECT_NEAR(hover.extents.y, bowl.extents.y, 1e-3);
+  EXPECT_EQ(glass->GetLiquidColor(), engine::Color::white());
+  LetGo();
+  Seconds(2.5);
+  ExpectColor(ladle->filler->color(), carried);
+  // Let go, it is its whole self again.
+  const engine::Bounds whole = ladle->TouchCollider()->bounds();
+  EXPECT_NEAR(ladle->InteracteeCollider()->bounds().extents.y, whole.extents.y, 1e-3);
+  EXPECT_NEAR(ladle->InteracteeCollider()->bounds().center.y, whole.center.y, 1e-3);
+}
+
+TEST_F(LadleTest, AnUnreadableLadleLiquidIsIgnored) {
+  OpenKitchen();
+  ladle->FromJSON({{"liquid", {0.5, 0.25, 0.0, 1.0}}});
+  ExpectColor(ladle->filler->color(), {0.5f, 0.25f, 0.0f, 1.0f});
+  for (const nlohmann::json& bad : {nlohmann::json("soup"), nlohmann::json::array({1, 0, 0}),
+                                   nlohmann::json::array({2, 0, 0, 1}), nlohmann::json::array({"a", 0, 0, 1})}) {
+    ladle->FromJSON({{"liquid", bad}});
+    ExpectColor(ladle->filler->color(), {0.5f, 0.25f, 0.0f, 1.0f});
+    ExpectColor(ladle->GetLiquidColor(), {0.5f, 0.25f, 0.0f, 1.0f});
+  }
 }
 
 // --- the stove ---------------------------------------------------------------------------
