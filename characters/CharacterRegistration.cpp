@@ -32,6 +32,7 @@
 #include "wearables/wear/BandAid.h"
 #include "wearables/wear/GloveWear.h"
 #include "wearables/wear/IOPlaster.h"
+#include "wearables/skin/IOWig.h"
 #include "wearables/wear/HeadWear.h"
 #include "wearables/wear/IOPacifier.h"
 #include "wearables/wear/IOSalineBand.h"
@@ -85,6 +86,8 @@ void RegisterCharacterComponents() {
   Register<GloveWear>();
   Register<BandAid>();
   Register<IOPlaster>();
+  // Wigs.
+  Register<IOWig>();
 
   // Head and mouth.
   Register<CharacterHead>();
