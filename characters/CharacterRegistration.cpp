@@ -34,6 +34,10 @@
 #include "wearables/wear/IOPlaster.h"
 #include "wearables/skin/IOWig.h"
 #include "wearables/wear/HeadWear.h"
+#include "wearables/wear/BabyFootWear.h"
+#include "wearables/wear/BabyHeadWear.h"
+#include "wearables/wear/NeckWear.h"
+#include "wearables/wear/NewBornHeadWear.h"
 #include "wearables/wear/IOPacifier.h"
 #include "wearables/wear/IOSalineBand.h"
 #include "wearables/wear/IOStethoscope.h"
@@ -86,8 +90,12 @@ void RegisterCharacterComponents() {
   Register<GloveWear>();
   Register<BandAid>();
   Register<IOPlaster>();
-  // Wigs.
+  // Wigs, neck wear and the small ones' hats and shoes.
   Register<IOWig>();
+  Register<NeckWear>();
+  Register<BabyHeadWear>();
+  Register<NewBornHeadWear>();
+  Register<BabyFootWear>();
 
   // Head and mouth.
   Register<CharacterHead>();

@@ -29,6 +29,11 @@ class HeadWear : public WearableItem, public ICustomizable {
 
  protected:
   int Kind() const override { return Core::ID::HEAD_WEAR; }
+  std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HAND, Core::ID::CHARACTER_HEAD}; }
+  // Hat hangers and the cauldron take hats too; toddlers get to refuse them.
+  std::vector<int> Wearers() const override {
+    return {Core::ID::CHARACTER, Core::ID::HEADWEAR_HANGER, Core::ID::BABY_CHARACTER, Core::ID::CAULDRON};
+  }
 };
 
 }  // namespace Game
