@@ -32,6 +32,7 @@
 #include "wearables/wear/BandAid.h"
 #include "wearables/wear/GloveWear.h"
 #include "wearables/wear/IOPlaster.h"
+#include "wearables/skin/CharacterHair.h"
 #include "wearables/skin/IOWig.h"
 #include "wearables/wear/HeadWear.h"
 #include "wearables/wear/BabyFootWear.h"
@@ -92,6 +93,7 @@ void RegisterCharacterComponents() {
   Register<IOPlaster>();
   // Wigs, neck wear and the small ones' hats and shoes.
   Register<IOWig>();
+  Register<CharacterHair>();
   Register<NeckWear>();
   Register<BabyHeadWear>();
   Register<NewBornHeadWear>();
