@@ -36,6 +36,7 @@
 #include "objects/IOChair.h"
 #include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
+#include "wearables/skin/IOWig.h"
 #include "wearables/wear/BodyWear.h"
 
 namespace Game {
@@ -235,6 +236,7 @@ void CharacterBehaviour::LetHandsGo() {
 bool CharacterBehaviour::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || InPalette()) return false;
   if (interactee->id == Core::ID::MACHINEHANDLE) return HandleMachineHandle(interactee);
+  if (auto* wig = dynamic_cast<IOWig*>(interactee)) return skinData.hairHandler.ApplyWig(wig);
   if (interactee->id == Core::ID::BODY_WEAR) {
     auto* stack = dynamic_cast<IOStack*>(interactee);
     if (stack && stack->IsChildStackPresent()) return false;
@@ -318,6 +320,7 @@ void CharacterBehaviour::OnChildRemoved(Core::IEntity* child) {
   // Garments and shoes are hidden children of their handlers and never
   // leave this way; everything else worn tells its handler.
   wearablesData.OnRemoveExternally(child);
+  if (auto* wig = dynamic_cast<IOWig*>(child)) skinData.hairHandler.OnRemoveExternally(wig);
 }
 
 // --- palette ---

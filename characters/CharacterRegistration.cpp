@@ -32,7 +32,13 @@
 #include "wearables/wear/BandAid.h"
 #include "wearables/wear/GloveWear.h"
 #include "wearables/wear/IOPlaster.h"
+#include "wearables/skin/CharacterHair.h"
+#include "wearables/skin/IOWig.h"
 #include "wearables/wear/HeadWear.h"
+#include "wearables/wear/BabyFootWear.h"
+#include "wearables/wear/BabyHeadWear.h"
+#include "wearables/wear/NeckWear.h"
+#include "wearables/wear/NewBornHeadWear.h"
 #include "wearables/wear/IOPacifier.h"
 #include "wearables/wear/IOSalineBand.h"
 #include "wearables/wear/IOStethoscope.h"
@@ -85,6 +91,13 @@ void RegisterCharacterComponents() {
   Register<GloveWear>();
   Register<BandAid>();
   Register<IOPlaster>();
+  // Wigs, neck wear and the small ones' hats and shoes.
+  Register<IOWig>();
+  Register<CharacterHair>();
+  Register<NeckWear>();
+  Register<BabyHeadWear>();
+  Register<NewBornHeadWear>();
+  Register<BabyFootWear>();
 
   // Head and mouth.
   Register<CharacterHead>();

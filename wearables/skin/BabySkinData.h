@@ -13,7 +13,7 @@ namespace Game {
 class BabySkinData {
  public:
   engine::Color skinColor = engine::Color::white();
-  HairHandler hairHandler{false};
+  BabyHairHandler hairHandler;
   BodyColorHandler bodyColorHandler;
   SpriteFeatureHandler mouthHandler{"mouth", false};
   SpriteFeatureHandler eyeHandler{"eyeBall", false};

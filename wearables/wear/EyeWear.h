@@ -14,6 +14,14 @@ class EyeWear : public WearableItem {
 
  protected:
   int Kind() const override { return kind ? kind : Core::ID::EYE_WEAR; }
+  std::vector<int> NotReleasedOn() const override {
+    if (Kind() == Core::ID::BABYEYEWEAR) return {Core::ID::CHARACTER_HEAD, Core::ID::CHARACTER};
+    return {Core::ID::CHARACTER_HEAD};
+  }
+  std::vector<int> Wearers() const override {
+    if (Kind() == Core::ID::BABYEYEWEAR) return {Core::ID::BABY_CHARACTER};
+    return {Core::ID::CHARACTER, Core::ID::PETCHARACTER};
+  }
 };
 
 }  // namespace Game

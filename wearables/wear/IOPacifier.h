@@ -9,6 +9,8 @@ class IOPacifier : public WearableItem {
 
  protected:
   int Kind() const override { return Core::ID::BABY_PACIFIER; }
+  std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HEAD, Core::ID::CHARACTER_HAND}; }
+  std::vector<int> Wearers() const override { return {Core::ID::NEW_BORN_BABY_CHARACTER, Core::ID::BABY_CHARACTER}; }
 };
 
 }  // namespace Game

@@ -7,6 +7,14 @@ namespace Game {
 class IOSalineBand : public WearableItem {
   ENGINE_COMPONENT(IOSalineBand)
 
+ public:
+  // Only an adult or the stand's holder takes the band.
+  void Init() override {
+    WearableItem::Init();
+    onReleaseFilter.Reset();
+    onReleaseFilter.AddInteractors({Core::ID::CHARACTER, Core::ID::OBJECTHOLDER});
+  }
+
  protected:
   int Kind() const override { return Core::ID::SALINEBAND; }
 };

@@ -9,6 +9,7 @@ class IOStethoscope : public WearableItem {
 
  protected:
   int Kind() const override { return Core::ID::STETHOSCOPE; }
+  std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HEAD}; }
 };
 
 }  // namespace Game

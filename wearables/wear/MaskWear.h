@@ -27,6 +27,9 @@ class MaskWear : public WearableItem {
 
  protected:
   int Kind() const override { return Core::ID::MASKWEAR; }
+  // Only the mouth puts a mask on.
+  std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HAND}; }
+  std::vector<int> Wearers() const override { return {Core::ID::CHARACTER_MOUTH}; }
 };
 
 }  // namespace Game

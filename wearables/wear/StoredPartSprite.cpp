@@ -32,7 +32,7 @@ bool ReadPngSize(const std::vector<uint8_t>& b, uint32_t& width, uint32_t& heigh
 }
 
 void Refuse(const std::string& path, const std::string& why) {
-  engine::Log::Warning("Garment picture " + path + " " + why + "; the part keeps its look");
+  engine::Log::Warning("Stored picture " + path + " " + why + "; the part keeps its look");
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ namespace Game {
 void WearableItem::Init() {
   IOSimple::Init();
   id = Kind();
-  onReleaseFilter.AddInteractors({Core::ID::CHARACTER});
+  onReleaseFilter.RemoveInteractors(NotReleasedOn());
+  onReleaseFilter.AddInteractors(Wearers());
 }
 
 }  // namespace Game

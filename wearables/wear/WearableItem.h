@@ -1,7 +1,9 @@
 #pragma once
 // Base of the things a character wears in a slot: it takes its kind from the
-// item type and can be released over a character (who routes it to the slot
-// by that kind) as well as wherever an ordinary prop goes.
+// item type and can be released over the kinds that wear or hold it (who
+// route it to the slot by that kind) as well as wherever an ordinary prop goes.
+#include <vector>
+
 #include "objects/IOSimple.h"
 
 namespace Game {
@@ -12,6 +14,10 @@ class WearableItem : public IOSimple {
 
  protected:
   virtual int Kind() const = 0;
+  // Changes to the plain prop's release filter: first these kinds are taken
+  // out, then the wearers are added.
+  virtual std::vector<int> NotReleasedOn() const { return {}; }
+  virtual std::vector<int> Wearers() const { return {Core::ID::CHARACTER}; }
 };
 
 }  // namespace Game
