@@ -12,7 +12,7 @@
 #include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
-#include "characters/GuidText.h"
+#include "core/library/Guid.h"
 #include "characters/ICharacterPart.h"
 #include "characters/IGarment.h"
 #include "characters/ISicknessBehaviour.h"
@@ -390,7 +390,7 @@ void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
 }
 
 CustomizableData CharacterBehaviour::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + NewGuidText();
+  if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + Library::Guid::NewGuid();
   if (auto* garment = dynamic_cast<ICustomizable*>(wearablesData.bodyWearHandler.current.get()))
     CustomAssetManager::SaveCustomizable(garment);
   customizedData = nlohmann::json::object();

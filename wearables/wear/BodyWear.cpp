@@ -1,6 +1,6 @@
 #include "wearables/wear/BodyWear.h"
 
-#include "characters/GuidText.h"
+#include "core/library/Guid.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,7 +35,7 @@ CustomizableData BodyWear::GetCustomizableData() {
   return data;
 }
 
-void BodyWear::GetNewCustomizableGuid() { SetCustomizedGuid(kCustomGuidPrefix + NewGuidText()); }
+void BodyWear::GetNewCustomizableGuid() { SetCustomizedGuid(kCustomGuidPrefix + Library::Guid::NewGuid()); }
 
 void BodyWear::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
   SetCustomizedGuid(guid);
