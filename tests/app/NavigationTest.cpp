@@ -189,7 +189,7 @@ TEST_F(NavigationTest, ARefusedCreatorRequestLeavesTheHistoryAsItWas) {
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   EXPECT_EQ(gm()->HistoryCount(), 1);
   // A back whose scene below is refused keeps the history too.
-  gm()->ChangeStack(std::vector<std::string>{"ClothesShop", "LevelSelectionScene"});
+  gm()->ChangeStack(std::vector<std::string>{"HatShop", "LevelSelectionScene"});
   Back();
   EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
   EXPECT_EQ(gm()->HistoryCount(), 2);

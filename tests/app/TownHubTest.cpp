@@ -103,7 +103,8 @@ TEST_F(TownHubTest, ASlotRecordsItsBuildingInTheFileAndKeepsEveryOtherKey) {
   // An empty slot offers every building not placed yet.
   TapObject("Slot2");
   const auto entries = PopupEntries();
-  ASSERT_EQ(entries.size(), 3u);
+  const size_t buildings = Screen()->data->buildingData.size();
+  ASSERT_EQ(entries.size(), buildings - 1);
   TapUI(entries[0]->transform());
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
   Seconds(0.5);
@@ -113,7 +114,7 @@ TEST_F(TownHubTest, ASlotRecordsItsBuildingInTheFileAndKeepsEveryOtherKey) {
   EXPECT_EQ(EventTexts("SlotUsed"), std::vector<std::string>{"Slot2"});
   // The placed building is no longer offered.
   TapObject("Slot3");
-  EXPECT_EQ(PopupEntries().size(), 2u);
+  EXPECT_EQ(PopupEntries().size(), buildings - 2);
   Back();
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
 

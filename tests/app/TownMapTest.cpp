@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
@@ -20,6 +23,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -36,6 +40,15 @@ class TownMapTest : public AppShellTest {
     std::vector<Game::SceneSelectionItem*> out;
     for (auto& b : town()->_selectionBuildings) out.push_back(b.get());
     return out;
+  }
+  // The game scenes the selection table lists: each has its building on the map.
+  static size_t GameScenesInTable() {
+    std::ifstream in(engine::Paths::contentDir() + "/tables/app/SceneSelection.json");
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    size_t n = 0;
+    for (const auto& e : table.value("sceneDataDictionary", nlohmann::json::array()))
+      if (e.value("sceneType", "") == "GAME_SCENE") ++n;
+    return n;
   }
   bool AllTappable(bool on) const {
     for (auto* b : Buildings())
@@ -54,7 +67,8 @@ TEST_F(TownMapTest, FirstArrivalIsZoomedOutAndPlayZoomsIn) {
   EXPECT_FALSE(town()->IsEnteredPlayMode());
   EXPECT_TRUE(AllTappable(false));
   EXPECT_TRUE(ScrollLocked());
-  ASSERT_EQ(Buildings().size(), 4u);
+  // Every game scene of the selection table stands on the map.
+  ASSERT_EQ(Buildings().size(), GameScenesInTable());
 
   PressPlay();
   EXPECT_TRUE(town()->IsEnteredPlayMode());
