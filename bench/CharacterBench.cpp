@@ -62,6 +62,9 @@ void BM_RoomFrameTenAdults(benchmark::State& state) {
   const engine::Vector3 grab = adults[4]->MainCollider()->bounds().center;
   engine::Input::PointerDown(0, screen(grab));
   Step();
+  // Arg 0 times the game's frame (update, physics, animation, routines);
+  // arg 1 adds drawing the room into the software surface.
+  engine::World::Get().SetRenderEnabled(state.range(0) != 0);
   int frame = 0;
   for (auto _ : state) {
     const float swing = (frame++ % 60 < 30) ? 0.1f : -0.1f;
@@ -73,6 +76,6 @@ void BM_RoomFrameTenAdults(benchmark::State& state) {
   Step();
   engine::World::Get().Reset();
 }
-BENCHMARK(BM_RoomFrameTenAdults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomFrameTenAdults)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

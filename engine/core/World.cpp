@@ -112,7 +112,7 @@ void World::Step(float dt) {
     }
   }
   RunHooks(FramePhase::LateUpdate);
-  RunHooks(FramePhase::Render);
+  if (renderEnabled_) RunHooks(FramePhase::Render);
   Routines::RunEndOfFrame();
   RunHooks(FramePhase::EndOfFrame);
   ProcessDestroys(false);
@@ -250,6 +250,7 @@ void World::SendApplicationQuit() {
 }
 
 void World::Reset() {
+  renderEnabled_ = true;
   const bool was = inFrame_;
   inFrame_ = true;
   destroys_.clear();

@@ -36,6 +36,8 @@ class World {
   // Hooks run in ascending `order` within a phase. Returns an id for removal.
   int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
   void RemoveHook(int id);
+  // Whether Step runs the Render hooks (drawing); off lets a benchmark time the game's own frame.
+  void SetRenderEnabled(bool on) { renderEnabled_ = on; }
 
   // Destroy everything (scenes, objects, routines) and reset time: a fresh
   // world for the next test. Hooks added by modules stay registered.
@@ -72,6 +74,7 @@ class World {
   int nextHookId_ = 1;
   float fixedAccumulator_ = 0;
   bool inFrame_ = false;
+  bool renderEnabled_ = true;
   bool componentsDirty_ = false;
 };
 
