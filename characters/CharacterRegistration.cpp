@@ -41,6 +41,7 @@
 #include "wearables/wear/NewBornHeadWear.h"
 #include "wearables/wear/IOPacifier.h"
 #include "wearables/wear/IOSalineBand.h"
+#include "wearables/wear/EyeWearAdvance.h"
 #include "wearables/wear/IOStethoscope.h"
 #include "wearables/wear/OxygenMask.h"
 #include "wearables/wear/BabyBodyWear.h"
@@ -87,6 +88,7 @@ void RegisterCharacterComponents() {
   Register<OxygenMask>();
   Register<IOPacifier>();
   Register<IOSalineBand>();
+  Register<EyeWearAdvance>();
   Register<IOStethoscope>();
   Register<GloveWear>();
   Register<BandAid>();

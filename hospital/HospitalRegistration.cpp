@@ -4,6 +4,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/IOMedicine.h"
+#include "hospital/IObjectHolder.h"
+#include "hospital/IOSalinePack.h"
 #include "hospital/IOTooth.h"
 
 namespace Game {
@@ -15,6 +17,8 @@ void RegisterHospitalComponents() {
   engine::ComponentRegistry::Register<CharacterWeirdBehaviour>();
   engine::ComponentRegistry::Register<IOMedicine>();
   engine::ComponentRegistry::Register<IOTooth>();
+  engine::ComponentRegistry::Register<IObjectHolder>();
+  engine::ComponentRegistry::Register<IOSalinePack>();
   SceneBuilder::ClinicOpened = [] { CharacterWeirdBehaviour::SickenWaitingCharacters(); };
 }
 

@@ -72,11 +72,13 @@ class CareItems : public ShippedRoomTest {
     const engine::Vector3 p = area->transform()->position();
     return {p.x + area->offset().x, p.y + area->offset().y, p.z};
   }
+  // The drip stand's own band hangs on its holder, not lying about.
+  static bool HangsOnAHolder(const Core::IObject* o) { return o->Parent() && o->Parent()->id == Core::ID::OBJECTHOLDER; }
   // The n-th shipped item with that asset GUID that lies loose in the room.
   template <class T = IOSimple>
   T* Loose(const std::string& guid, int n = 0) const {
     for (auto& [key, o] : Room()->iObjects)
-      if (o->PrefabGuid() == guid && !dynamic_cast<Game::PaletteObject*>(o->Parent()) && n-- == 0)
+      if (o->PrefabGuid() == guid && !dynamic_cast<Game::PaletteObject*>(o->Parent()) && !HangsOnAHolder(o) && n-- == 0)
         return dynamic_cast<T*>(o);
     return nullptr;
   }
@@ -98,6 +100,7 @@ TEST_F(CareItems, TheClinicShipsItsCareItemsLooseWithinReach) {
   }
   for (auto& [key, item] : Room()->iObjects) {
     if (item->GetComponent<Game::WearableItem>() == nullptr) continue;
+    if (HangsOnAHolder(item)) continue;
     SCOPED_TRACE(item->GetName());
     // On screen, below every adult's feet.
     EXPECT_GT(item->Bottom(), -10.0f);

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "wearables/wear/WearableItem.h"
 
 namespace Game {
 
@@ -64,6 +65,7 @@ bool SlotWearHandler::Apply(IOSimple* item) {
 }
 
 void SlotWearHandler::TakeSortingOrder(IOSimple* item, int order) {
+  if (auto* wearable = dynamic_cast<WearableItem*>(item); wearable && wearable->TakeWornSortingOrder(order)) return;
   engine::SpriteRenderer* main = item->Renderer();
   if (!main) main = item->GetComponent<engine::SpriteRenderer>();
   if (!main) return;

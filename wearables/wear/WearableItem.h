@@ -11,6 +11,9 @@ namespace Game {
 class WearableItem : public IOSimple {
  public:
   void Init() override;
+  // Put on at the wearer's anchor `order`: an item that draws itself while
+  // worn answers true; otherwise its renderers take the order.
+  virtual bool TakeWornSortingOrder(int /*order*/) { return false; }
 
  protected:
   virtual int Kind() const = 0;
