@@ -1,7 +1,10 @@
 #include "props/PropsRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "props/IOBall.h"
+#include "props/mechanics/IOBall.h"
+#include "props/mechanics/IESlide.h"
+#include "props/mechanics/IOBounceArea.h"
+#include "props/mechanics/IOSeeSaw.h"
 #include "props/IOBook.h"
 #include "props/IOChalk.h"
 #include "props/IOGraffitiSticker.h"
@@ -18,6 +21,9 @@ void RegisterPropsComponents() {
   done = true;
   using engine::ComponentRegistry::Register;
   Register<IOBall>();
+  Register<IOSeeSaw>();
+  Register<IOBounceArea>();
+  Register<IESlide>();
   Register<IOBook>();
   Register<IOToyCar>();
   Register<IOWaterTap>();

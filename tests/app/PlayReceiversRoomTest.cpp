@@ -8,7 +8,7 @@
 #include "ShippedRoomFixture.h"
 #include "objects/IOBasketBallGame.h"
 #include "objects/IETrampoline.h"
-#include "props/IOBall.h"
+#include "props/mechanics/IOBall.h"
 
 namespace {
 

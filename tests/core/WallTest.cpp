@@ -11,7 +11,7 @@
 #include "core/surfaces/IEWall.h"
 #include "core/surfaces/IEWallPartition.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "props/IOBall.h"
+#include "props/mechanics/IOBall.h"
 
 using Core::IObject;
 using Core::SampleObject;

@@ -2,6 +2,7 @@
 // A ball. Walls start it bouncing instead of letting it fall; the bounce is a
 // position-based integration between a floor line, a ceiling and two side
 // limits, kept going at every physics step until the ball is grabbed.
+#include "engine/ui/Signal.h"
 #include "objects/IOSimple.h"
 
 namespace Game {
@@ -25,6 +26,8 @@ class IOBall : public IOSimple {
   float rightLimit = 0;
   // Half the main collider's size.
   engine::Vector2 colliderSize;
+  // Raised at every floor contact.
+  engine::Signal<> OnGroundHit;
 
   bool IsBall() const override { return true; }
   void Init() override;
@@ -36,8 +39,8 @@ class IOBall : public IOSimple {
     SetUpSimulation(ground, zOrder, 0, 0);
     return true;
   }
-  // Ignores its arguments: a ball leaving the hoop always bounces from the
-  // same floor line and depth.
+  // Bounces from the floor line and depth it is given (a ball leaving the
+  // hoop: the game's floor and rest depth), between the camera-wide walls.
   void Bounce(float ground, float zOrder);
   void BounceOut(float ground, float zOrder) override { Bounce(ground, zOrder); }
   void FixedUpdate() override;

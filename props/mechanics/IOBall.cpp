@@ -1,4 +1,4 @@
-#include "props/IOBall.h"
+#include "props/mechanics/IOBall.h"
 
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
@@ -23,6 +23,9 @@ Core::IObject* IOBall::OnPointerDown(engine::Vector2 worldPoint, int pointerId) 
 
 void IOBall::OnMoved(engine::Vector2 moveVector) {
   direction = {moveVector.x, moveVector.y, 0};
+  // It rolls one radian per unit of sideways travel.
+  transform()->SetLocalRotation(transform()->localRotation() *
+                                engine::Quaternion::Euler(0, 0, -moveVector.x * 57.29578f));
   IOSimple::OnMoved(moveVector);
 }
 
@@ -41,7 +44,7 @@ void IOBall::SetUpSimulation(float ground, float zOrder, float leftBoundary, flo
   simulate = true;
 }
 
-void IOBall::Bounce(float, float) { SetUpSimulation(-5.9f, -5.0f, 0, 0); }
+void IOBall::Bounce(float ground, float zOrder) { SetUpSimulation(ground, zOrder, 0, 0); }
 
 void IOBall::FixedUpdate() {
   if (!simulate || IsSelected()) return;
@@ -53,6 +56,7 @@ void IOBall::FixedUpdate() {
   if (newPosition.y <= groundLevel) {
     newPosition.y = groundLevel;
     oldPosition.y = groundLevel + vy * elasticity;
+    OnGroundHit.Invoke();
   } else if (newPosition.y >= ceilingHeight) {
     newPosition.y = ceilingHeight;
     oldPosition.y = ceilingHeight + vy * elasticity;
