@@ -125,7 +125,7 @@ TEST_F(AquariumTest, AHamsterRunsInItsWheelAndComesOutWhenPickedUp) {
   EXPECT_TRUE(hamster->IsRunning());
   EXPECT_FALSE(hamster->hamsterDefault->activeSelf());
   engine::SceneObject* copy = hamster->hamsterInstantiated.get();
-  Carry(hamster, {hamster->Position().x + 1, -8.6f, 0});
+  Carry(hamster, {wheel->Right() + 2, -8.6f, 0});
   Seconds(1);
   EXPECT_FALSE(hamster->IsRunning());
   EXPECT_TRUE(hamster->hamsterDefault->activeSelf());

@@ -166,13 +166,15 @@ INSTANTIATE_TEST_SUITE_P(Piles, BookFitTest,
                                            FitCase{"TwoTooTallForTheBasket", true, 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CanteenTest, AnUprightBookTakesNoBookButOneLyingFlatDoes) {
+TEST_F(CanteenTest, ABookStandingOnTheShelfTakesNoBookButOneLyingFlatDoes) {
   Game::IOBook *flat, *upright;
   Books(flat, upright);
   ASSERT_TRUE(upright && flat);
   Game::IOBook* loose = dynamic_cast<Game::IOBook*>(flat->GetStackedChild());
   ASSERT_NE(loose, nullptr);
-  // The top of the pile comes off and goes onto the upright book: refused.
+  DropOn(upright, Shelf());
+  ASSERT_EQ(upright->Parent(), Shelf());
+  // The top of the pile comes off and goes onto the book standing on the shelf: refused.
   DropOn(loose, upright);
   EXPECT_FALSE(upright->IsChildStackPresent());
   EXPECT_FALSE(flat->IsChildStackPresent());

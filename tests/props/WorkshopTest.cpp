@@ -72,6 +72,7 @@ TEST_F(WorkshopTest, TwoLockersOpenWithTheirKeysApartAndKeepTheirStatesAfterARes
   EXPECT_EQ(blue->currentState, 0);
   EXPECT_EQ(red->currentState, 1);
 
+  LeaveToTown();
   Restart();
   Open("SecondFloor");
   Seconds(1);
