@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IObject.h"
+#include "props/IOTapOnly.h"
 
 namespace engine {
 class ParticleSystem;
@@ -15,7 +15,7 @@ namespace Game {
 
 class Fish;
 
-class IEFishTank : public Core::IObject {
+class IEFishTank : public IOTapOnly {
   ENGINE_COMPONENT(IEFishTank)
  public:
   static constexpr const char* kChildrenKey = "children";
@@ -45,9 +45,6 @@ class IEFishTank : public Core::IObject {
   void FromJSON(const nlohmann::json& node) override;
   bool HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) override;
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
-  Core::IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
 
   // The fish-food tool entered the tank at world x, and left it.
   void FoodDistributionStart(float x);

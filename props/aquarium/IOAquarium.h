@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/IObject.h"
+#include "props/IOTapOnly.h"
 
 namespace Game {
 
 class Fish;
 
-class IOAquarium : public Core::IObject {
+class IOAquarium : public IOTapOnly {
   ENGINE_COMPONENT(IOAquarium)
  public:
   std::vector<engine::Ref<Fish>> fishList;
@@ -24,9 +24,6 @@ class IOAquarium : public Core::IObject {
   void FromJSON(const nlohmann::json& node) override;
   bool HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) override;
   bool OnTap(engine::Vector2, int) override { return false; }
-  Core::IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
   void SerializeFields(engine::Fields& f) override;
 };
 

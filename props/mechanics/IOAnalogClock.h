@@ -1,7 +1,7 @@
 #pragma once
 // A wall clock with hands showing the device's time; nothing takes it and
 // it is never dragged.
-#include "core/IObject.h"
+#include "props/IOTapOnly.h"
 
 namespace engine {
 class Transform;
@@ -9,7 +9,7 @@ class Transform;
 
 namespace Game {
 
-class IOAnalogClock : public Core::IObject {
+class IOAnalogClock : public IOTapOnly {
   ENGINE_COMPONENT(IOAnalogClock)
  public:
   // --- authored ---
@@ -24,9 +24,6 @@ class IOAnalogClock : public Core::IObject {
   void IUpdate() override;
   // Turns the hands to h:m:s.
   void ShowTime(int hour, int minute, int second);
-  Core::IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
 
   void SerializeFields(engine::Fields& f) override;
 };

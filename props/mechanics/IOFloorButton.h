@@ -1,10 +1,10 @@
 #pragma once
 // A button of a multi-level room that glides the camera to its floor.
-#include "core/IObject.h"
+#include "props/IOTapOnly.h"
 
 namespace Game {
 
-class IOFloorButton : public Core::IObject {
+class IOFloorButton : public IOTapOnly {
   ENGINE_COMPONENT(IOFloorButton)
  public:
   // Seconds before the floors lock again.
@@ -16,9 +16,6 @@ class IOFloorButton : public Core::IObject {
 
   void Init() override;
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
-  Core::IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }
-  Core::IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
   void SerializeFields(engine::Fields& f) override;
 
  private:

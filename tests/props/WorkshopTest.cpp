@@ -87,6 +87,17 @@ TEST_F(WorkshopTest, TwoLockersOpenWithTheirKeysApartAndKeepTheirStatesAfterARes
   EXPECT_EQ(red->currentState, 0);
 }
 
+TEST_F(WorkshopTest, AKeyHeldOverAnOpenedLockerOfItsNumberSwingsTheDoorOpenAndShowsIt) {
+  Game::IOLocker* red = Locker(2);
+  ASSERT_NE(red, nullptr);
+  red->lockerOpened = true;
+  ASSERT_FALSE(red->states[1]->activeSelf());
+  Carry(Key(2), red->Position(), 20, false);
+  EXPECT_EQ(red->currentState, 1);
+  EXPECT_TRUE(red->states[1]->activeSelf()) << "the door shows open";
+  LetGo();
+}
+
 TEST_F(WorkshopTest, AtHalfPastThreeTheHourHandIsAtMinus105AndTheMinuteHandAtMinus180) {
   auto* clock = First<Game::IOAnalogClock>();
   ASSERT_NE(clock, nullptr);
