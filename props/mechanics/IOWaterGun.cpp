@@ -1,7 +1,9 @@
 #include "props/mechanics/IOWaterGun.h"
 
 #include "app/sound/SoundManager.h"
+#include "characters/CharacterHand.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Fields.h"
 
 namespace Game {
@@ -10,6 +12,20 @@ void IOWaterGun::Init() {
   IOSimple::Init();
   id = Core::ID::WATERGUN;
   TriggerOffParticleEffect();
+}
+
+void IOWaterGun::SetParent(Core::IEntity* newParent, engine::Transform* parentTransform) {
+  const bool wasHeld = dynamic_cast<CharacterHand*>(Parent()) != nullptr;
+  IOSimple::SetParent(newParent, parentTransform);
+  squirtLater_.Stop();
+  if (auto* hand = dynamic_cast<CharacterHand*>(newParent)) squirtLater_ = StartCoroutine(SquirtLater(hand->IsLeftHand()));
+  else if (wasHeld) TriggerOffParticleEffect();
+}
+
+engine::Routine IOWaterGun::SquirtLater(bool isLeftHand) {
+  // After the hand has set its own grip.
+  co_await engine::Wait::NextFrame();
+  TriggerOnParticleEffect(isLeftHand);
 }
 
 void IOWaterGun::TriggerOnParticleEffect(bool isLeftHand) {

@@ -17,10 +17,16 @@ class IOWaterGun : public IOSimple {
   std::string waterSound;
 
   void Init() override;
+  // Squirts while a character's hand holds it.
+  void SetParent(Core::IEntity* newParent, engine::Transform* parentTransform) override;
   void TriggerOnParticleEffect(bool isLeftHand);
   void TriggerOffParticleEffect();
   bool IsSquirting() const;
   void SerializeFields(engine::Fields& f) override;
+
+ private:
+  engine::Routine SquirtLater(bool isLeftHand);
+  engine::RoutineHandle squirtLater_;
 };
 
 }  // namespace Game

@@ -5,15 +5,20 @@
 
 #include <cmath>
 
+#include "PaletteDrag.h"
 #include "PropsRoomFixture.h"
+#include "characters/CharacterHand.h"
 #include "engine/core/Transform.h"
 #include "objects/DeviceTime.h"
 #include "props/mechanics/IOAnalogClock.h"
 #include "props/mechanics/IOLocker.h"
 #include "props/mechanics/IOSculpture.h"
+#include "props/mechanics/IOWaterGun.h"
 #include "props/mechanics/LockerKey.h"
 
 namespace {
+
+constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 
 class WorkshopTest : public PropsRoomTest {
  protected:
@@ -96,6 +101,25 @@ TEST_F(WorkshopTest, AKeyHeldOverAnOpenedLockerOfItsNumberSwingsTheDoorOpenAndSh
   EXPECT_EQ(red->currentState, 1);
   EXPECT_TRUE(red->states[1]->activeSelf()) << "the door shows open";
   LetGo();
+}
+
+TEST_F(WorkshopTest, AWaterGunSquirtsWhileAHandHoldsItMirroredInTheLeftHand) {
+  auto* boy = testing_support::DragOutOfPalette(Room(), Palette(), kBoy, {2, -8, 7});
+  ASSERT_NE(boy, nullptr);
+  Seconds(1);
+  auto* gun = First<Game::IOWaterGun>();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_FALSE(gun->IsSquirting());
+  for (Game::CharacterHand* hand : boy->GetComponentsInChildren<Game::CharacterHand>()) {
+    SCOPED_TRACE(hand->IsLeftHand() ? "left hand" : "right hand");
+    DropOn(gun, hand);
+    ASSERT_EQ(gun->Parent(), hand);
+    EXPECT_TRUE(gun->IsSquirting());
+    EXPECT_NEAR(gun->LocalScale().x, hand->IsLeftHand() ? -1.0f : 1.0f, 1e-3);
+    Carry(gun, {-2, -8.6f, 0});
+    Seconds(1);
+    EXPECT_FALSE(gun->IsSquirting());
+  }
 }
 
 TEST_F(WorkshopTest, AtHalfPastThreeTheHourHandIsAtMinus105AndTheMinuteHandAtMinus180) {
