@@ -133,4 +133,23 @@ TEST_F(AquariumTest, AHamsterRunsInItsWheelAndComesOutWhenPickedUp) {
   EXPECT_EQ(hamster->hamsterInstantiated.get(), copy) << "the running copy is made once";
 }
 
+TEST_F(AquariumTest, AHamsterRidesUpItsTowerAndIsTouchableTwoSecondsAfterItIsBack) {
+  Game::Hamster* hamster = First<Game::Hamster>();
+  ASSERT_NE(hamster, nullptr);
+  Game::IOHamsterApparatus* tower = nullptr;
+  for (auto* a : All<Game::IOHamsterApparatus>())
+    if (a->mergerID == Core::ID::MergeID::WHEEL2) tower = a;
+  ASSERT_NE(tower, nullptr);
+  const engine::Vector3 home = hamster->defaultPosition;
+  Carry(hamster, {(tower->Left() + tower->Right()) / 2, tower->Bottom() + 0.5f, 0});
+  Frames(5);
+  EXPECT_TRUE(hamster->IsClimbing());
+  EXPECT_FALSE(hamster->TouchCollider()->enabled());
+  Seconds(2.2);
+  ExpectNear(hamster->Position(), home);
+  EXPECT_FALSE(hamster->TouchCollider()->enabled());
+  Seconds(2);
+  EXPECT_TRUE(hamster->TouchCollider()->enabled());
+}
+
 }  // namespace
