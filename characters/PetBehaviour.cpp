@@ -2,6 +2,7 @@
 
 #include "characters/PetCharacterState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/Fields.h"
 
 namespace Game {
 
@@ -11,7 +12,7 @@ void PetBehaviour::Init() {
   characterType = CharacterType::Pet;
   onReleaseFilter.AddInteractors({Core::ID::GROUND, Core::ID::GROUNDSURFACE, Core::ID::BED, Core::ID::CHAIR,
                                   Core::ID::COUNTER_SURFACE, Core::ID::TRAMPOLINE, Core::ID::CHARACTER_HEAD,
-                                  Core::ID::CHARACTER_PALETTE});
+                                  Core::ID::CHARACTER_PALETTE, Core::ID::SIMPLE_PLATE});
 }
 
 bool PetBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
@@ -29,6 +30,22 @@ bool PetBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
       break;
   }
   return true;
+}
+
+void PetBehaviour::StartEating() {
+  isEating_ = true;
+  PlayAnimation("Eating");
+}
+
+void PetBehaviour::OnSelected() {
+  isEating_ = false;
+  PaletteObject::OnSelected();
+  if (onSelected) onSelected();
+}
+
+void PetBehaviour::SerializeFields(engine::Fields& f) {
+  PaletteObject::SerializeFields(f);
+  f("petType", petType);
 }
 
 std::vector<std::string> PetBehaviour::GetStates() { return {"Stand", "Sit", "Sleep"}; }

@@ -13,7 +13,7 @@ DeviceTime::HourMinute DeviceTime::Now() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_hour, local.tm_min};
+  return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 void DeviceTime::SetFixed(std::optional<HourMinute> fixed) { g_fixed = fixed; }

@@ -9,6 +9,7 @@ class DeviceTime {
   struct HourMinute {
     int hour = 0;    // 0..23
     int minute = 0;  // 0..59
+    int second = 0;  // 0..59
   };
   // The local time now, or the fixed one when set.
   static HourMinute Now();

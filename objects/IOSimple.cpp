@@ -35,6 +35,9 @@ void IOSimple::Init() {
   MergeId = mergerID;
   onReleaseFilter.AddInteractors(kReleaseFilter);
   if (nonDumpable) onReleaseFilter.RemoveInteractors({Core::ID::TRASH});
+  // Tank decorations go into fish tanks and aquariums.
+  if (mergerID == Core::ID::MergeID::AQUARIUMOBJECTS)
+    onReleaseFilter.AddInteractors({Core::ID::FISHTANK, Core::ID::AQUARIUM});
   spriteRenderer = GetComponent<engine::SpriteRenderer>();
 }
 

@@ -5,6 +5,23 @@
 #include "props/mechanics/IESlide.h"
 #include "props/mechanics/IOBounceArea.h"
 #include "props/mechanics/IOSeeSaw.h"
+#include "props/aquarium/Fish.h"
+#include "props/aquarium/FishBag.h"
+#include "props/aquarium/FishMachine.h"
+#include "props/aquarium/FishMachineControl.h"
+#include "props/aquarium/Hamster.h"
+#include "props/aquarium/IEFishTank.h"
+#include "props/aquarium/IOAquarium.h"
+#include "props/aquarium/IOHamsterApparatus.h"
+#include "props/aquarium/Turtle.h"
+#include "props/kitchen/IOPlate.h"
+#include "props/mechanics/IOAnalogClock.h"
+#include "props/mechanics/IOFloorButton.h"
+#include "props/mechanics/IOLocker.h"
+#include "props/mechanics/IOSculpture.h"
+#include "props/mechanics/IOTargetPractice.h"
+#include "props/mechanics/IOWaterGun.h"
+#include "props/mechanics/LockerKey.h"
 #include "props/IOBook.h"
 #include "props/IOChalk.h"
 #include "props/IOGraffitiSticker.h"
@@ -32,6 +49,25 @@ void RegisterPropsComponents() {
   // Wall drawing tools.
   Register<IOChalk>();
   Register<IOSprayCan>();
+  // Canteen, aquarium and small animals.
+  Register<IOPlate>();
+  Register<Fish>();
+  Register<FishBag>();
+  Register<FishMachine>();
+  Register<FishMachineControl>();
+  Register<IEFishTank>();
+  Register<IOAquarium>();
+  Register<Hamster>();
+  Register<Turtle>();
+  Register<IOHamsterApparatus>();
+  // Workshop toys.
+  Register<IOLocker>();
+  Register<LockerKey>();
+  Register<IOAnalogClock>();
+  Register<IOSculpture>();
+  Register<IOTargetPractice>();
+  Register<IOWaterGun>();
+  Register<IOFloorButton>();
 }
 
 }  // namespace Game

@@ -38,6 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RecipeBookTest : public EngineTest {};
 
+TEST_F(RecipeBookTest, TheFirstStoredRecipeThatMatchesWins) {
+  Game::RecipeScriptableData book;
+  book.FromJSON({{"Recipe",
+                  {{{"food", "sandwich"}, {"ingredients", {"CHEESE", "TOMATO"}}},
+                   {{"food", "salad"}, {"ingredients", {"TOMATO", "CHEESE"}}},
+                   {{"food", "soup"}, {"ingredients", nlohmann::json::array()}}}}},
+                "test");
+  ASSERT_EQ(book.recipes.size(), 3u);
+  const auto* found = book.FindRecipe({MergeID::TOMATO, MergeID::CHEESE});
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->food, "sandwich");
+  const auto* none = book.FindRecipe({});
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->food, "soup") << "an empty list matches only the empty recipe";
+}
+
 TEST_F(RecipeBookTest, EachRowOfTheShippedBookMakesItsOwnDish) {
   Game::RecipeScriptableData book;
   book.FromJSON(engine::SceneLoader::ReadContentJson("tables/Recipes.json"), "tables/Recipes.json");

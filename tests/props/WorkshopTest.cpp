@@ -1,0 +1,155 @@
+// The workshop's left half played by pointers: two lockers open only with a
+// key, each keeps its own remembered key and its door state across a
+// restart; the wall clock shows the time it is given.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PaletteDrag.h"
+#include "PropsRoomFixture.h"
+#include "characters/CharacterHand.h"
+#include "engine/core/Transform.h"
+#include "objects/DeviceTime.h"
+#include "props/mechanics/IOAnalogClock.h"
+#include "props/mechanics/IOLocker.h"
+#include "props/mechanics/IOSculpture.h"
+#include "props/mechanics/IOWaterGun.h"
+#include "props/mechanics/LockerKey.h"
+
+namespace {
+
+constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
+
+class WorkshopTest : public PropsRoomTest {
+ protected:
+  void SetUp() override {
+    PropsRoomTest::SetUp();
+    OpenEmpty("SecondFloor");
+  }
+  void TearDown() override {
+    Game::DeviceTime::SetFixed(std::nullopt);
+    PropsRoomTest::TearDown();
+  }
+  Game::IOLocker* Locker(int no) const {
+    for (auto* l : All<Game::IOLocker>())
+      if (l->lockerNo == no) return l;
+    return nullptr;
+  }
+  Game::LockerKey* Key(int no) const {
+    for (auto* k : All<Game::LockerKey>())
+      if (k->lockerKeyNo == no && !k->usedUp) return k;
+    return nullptr;
+  }
+  void TapLocker(int no) {
+    Tap(Locker(no)->Position());
+    Seconds(0.5);
+  }
+  // Degrees in (-180, 180].
+  static float Signed(float deg) {
+    float d = std::fmod(deg, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d <= -180.0f) d += 360.0f;
+    return d;
+  }
+};
+
+TEST_F(WorkshopTest, TwoLockersOpenWithTheirKeysApartAndKeepTheirStatesAfterARestart) {
+  Game::IOLocker* blue = Locker(1);
+  Game::IOLocker* red = Locker(2);
+  ASSERT_TRUE(blue && red);
+  EXPECT_NE(blue->PrefsKey(), red->PrefsKey()) << "each locker remembers its own key";
+  TapLocker(1);
+  EXPECT_EQ(blue->currentState, 0) << "shut without its key";
+
+  DropOn(Key(1), blue);
+  EXPECT_EQ(blue->currentState, 1);
+  EXPECT_EQ(red->currentState, 0);
+  TapLocker(2);
+  EXPECT_EQ(red->currentState, 0) << "the other locker stays shut";
+  TapLocker(1);
+  EXPECT_EQ(blue->currentState, 0);
+  TapLocker(1);
+  EXPECT_EQ(blue->currentState, 1) << "a used-up key leaves the locker opening by taps";
+
+  DropOn(Key(2), red);
+  EXPECT_EQ(red->currentState, 1);
+  TapLocker(1);
+  EXPECT_EQ(blue->currentState, 0);
+  EXPECT_EQ(red->currentState, 1);
+
+  LeaveToTown();
+  Restart();
+  Open("SecondFloor");
+  Seconds(1);
+  blue = Locker(1);
+  red = Locker(2);
+  ASSERT_TRUE(blue && red);
+  EXPECT_EQ(blue->currentState, 0);
+  EXPECT_EQ(red->currentState, 1);
+  TapLocker(1);
+  TapLocker(2);
+  EXPECT_EQ(blue->currentState, 1);
+  EXPECT_EQ(red->currentState, 0);
+}
+
+TEST_F(WorkshopTest, AKeyHeldOverAnOpenedLockerOfItsNumberSwingsTheDoorOpenAndShowsIt) {
+  Game::IOLocker* red = Locker(2);
+  ASSERT_NE(red, nullptr);
+  red->lockerOpened = true;
+  ASSERT_FALSE(red->states[1]->activeSelf());
+  Carry(Key(2), red->Position(), 20, false);
+  EXPECT_EQ(red->currentState, 1);
+  EXPECT_TRUE(red->states[1]->activeSelf()) << "the door shows open";
+  LetGo();
+}
+
+TEST_F(WorkshopTest, AWaterGunSquirtsWhileAHandHoldsItMirroredInTheLeftHand) {
+  auto* boy = testing_support::DragOutOfPalette(Room(), Palette(), kBoy, {2, -8, 7});
+  ASSERT_NE(boy, nullptr);
+  Seconds(1);
+  auto* gun = First<Game::IOWaterGun>();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_FALSE(gun->IsSquirting());
+  for (Game::CharacterHand* hand : boy->GetComponentsInChildren<Game::CharacterHand>()) {
+    SCOPED_TRACE(hand->IsLeftHand() ? "left hand" : "right hand");
+    DropOn(gun, hand);
+    ASSERT_EQ(gun->Parent(), hand);
+    EXPECT_TRUE(gun->IsSquirting());
+    EXPECT_NEAR(gun->LocalScale().x, hand->IsLeftHand() ? -1.0f : 1.0f, 1e-3);
+    Carry(gun, {-2, -8.6f, 0});
+    Seconds(1);
+    EXPECT_FALSE(gun->IsSquirting());
+  }
+}
+
+TEST_F(WorkshopTest, AtHalfPastThreeTheHourHandIsAtMinus105AndTheMinuteHandAtMinus180) {
+  auto* clock = First<Game::IOAnalogClock>();
+  ASSERT_NE(clock, nullptr);
+  Game::DeviceTime::SetFixed(Game::DeviceTime::HourMinute{3, 30, 0});
+  Frames(2);
+  EXPECT_NEAR(Signed(clock->hoursTransform->eulerAngles().z), -105.0f, 0.01f);
+  EXPECT_NEAR(std::abs(Signed(clock->minutesTransform->eulerAngles().z)), 180.0f, 0.01f);
+}
+
+TEST_F(WorkshopTest, TheSculptureGoesBackAStageEverySecondTapAndKeepsItWithTheRoom) {
+  auto* sculpture = First<Game::IOSculpture>();
+  ASSERT_NE(sculpture, nullptr);
+  ASSERT_EQ(sculpture->currentIndex, 2);
+  for (int i = 0; i < 3; ++i) Tap(sculpture->Position());
+  EXPECT_EQ(sculpture->currentIndex, 1);
+  EXPECT_FALSE(sculpture->ChangeSprite() && sculpture->ChangeSprite());
+  EXPECT_EQ(sculpture->currentIndex, 2);
+  for (int i = 0; i < 4; ++i) Tap(sculpture->Position());
+  EXPECT_EQ(sculpture->currentIndex, 0);
+  LeaveToTown();
+  Open("SecondFloor");
+  Seconds(1);
+  sculpture = First<Game::IOSculpture>();
+  ASSERT_NE(sculpture, nullptr);
+  EXPECT_EQ(sculpture->currentIndex, 0);
+  // A saved stage beyond the list loads as the last.
+  sculpture->FromJSON({{"state", 9}});
+  EXPECT_EQ(sculpture->currentIndex, 2);
+}
+
+}  // namespace
