@@ -9,6 +9,16 @@
 #include "props/IOSprayCan.h"
 #include "props/IOToyCar.h"
 #include "props/IOWaterTap.h"
+#include "props/farm/GroundSprinkler.h"
+#include "props/farm/IEGrowableField.h"
+#include "props/farm/IOHarvestField.h"
+#include "props/farm/IOPipeLine.h"
+#include "props/farm/IOPlant.h"
+#include "props/farm/IOSeed.h"
+#include "props/farm/IOSeedPacket.h"
+#include "props/farm/IOShovel.h"
+#include "props/farm/IOSprinkler.h"
+#include "props/farm/WateringCan.h"
 
 namespace Game {
 
@@ -26,6 +36,17 @@ void RegisterPropsComponents() {
   // Wall drawing tools.
   Register<IOChalk>();
   Register<IOSprayCan>();
+  // The garden: plots and plants, seed beds, tools, the ground sprinkler and its pipe.
+  Register<IEGrowableField>();
+  Register<IOPlant>();
+  Register<IOSeedPacket>();
+  Register<IOHarvestField>();
+  Register<IOSeed>();
+  Register<WateringCan>();
+  Register<IOSprinkler>();
+  Register<IOShovel>();
+  Register<GroundSprinkler>();
+  Register<IOPipeLine>();
 }
 
 }  // namespace Game
