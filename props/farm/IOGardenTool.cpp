@@ -3,6 +3,7 @@
 #include "core/library/Collider2DExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
@@ -35,6 +36,18 @@ void IOGardenTool::TargetKinds(std::initializer_list<int> kinds) {
 
 void IOGardenTool::TiltTo(float degrees) {
   engine::DOLocalRotate(transform(), {0, 0, degrees}, 0.2f);
+}
+
+void IOGardenTool::StartPouring(engine::ParticleSystem* effect, float degrees) {
+  SetNewInteracteeCollider();
+  TiltTo(degrees);
+  if (effect) effect->Play();
+}
+
+void IOGardenTool::StopPouring(engine::ParticleSystem* effect) {
+  SetDefaultInteracteeCollider();
+  TiltTo(0);
+  if (effect) effect->Stop();
 }
 
 void IOGardenTool::SerializeFields(engine::Fields& f) {

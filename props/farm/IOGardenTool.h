@@ -8,7 +8,8 @@
 
 namespace engine {
 class Collider2D;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace Game {
 
@@ -29,6 +30,10 @@ class IOGardenTool : public IOSimple {
   void TargetKinds(std::initializer_list<int> kinds);
   // Eases the tool's rotation about z to `degrees` over 0.2 s.
   void TiltTo(float degrees);
+  // Picked up: working end in place, tilted to `degrees`, `effect` playing.
+  void StartPouring(engine::ParticleSystem* effect, float degrees);
+  // Put down: the drop collider back, upright, `effect` stopped.
+  void StopPouring(engine::ParticleSystem* effect);
 
  private:
   void PlaceDropCollider(const engine::Collider2D* like);

@@ -15,16 +15,12 @@ void IOSprinkler::Init() {
 }
 
 void IOSprinkler::OnSelected() {
-  SetNewInteracteeCollider();
-  TiltTo(kTilt);
-  if (engine::ParticleSystem* p = sprinkleEffect.get()) p->Play();
+  StartPouring(sprinkleEffect.get(), kTilt);
   IOSimple::OnSelected();
 }
 
 void IOSprinkler::OnReleased() {
-  SetDefaultInteracteeCollider();
-  TiltTo(0);
-  if (engine::ParticleSystem* p = sprinkleEffect.get()) p->Stop();
+  StopPouring(sprinkleEffect.get());
   IOSimple::OnReleased();
 }
 

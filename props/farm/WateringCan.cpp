@@ -14,16 +14,12 @@ void WateringCan::Init() {
 }
 
 void WateringCan::OnSelected() {
-  SetNewInteracteeCollider();
-  TiltTo(angle);
-  if (engine::ParticleSystem* p = sprinkleEffect.get()) p->Play();
+  StartPouring(sprinkleEffect.get(), angle);
   IOSimple::OnSelected();
 }
 
 void WateringCan::OnReleased() {
-  SetDefaultInteracteeCollider();
-  TiltTo(0);
-  if (engine::ParticleSystem* p = sprinkleEffect.get()) p->Stop();
+  StopPouring(sprinkleEffect.get());
   sprinkler.ClearFieldList();
   IOSimple::OnReleased();
 }

@@ -123,7 +123,7 @@ TEST_F(GardenTest, APlotIsTilledPlantedGrownInStagesAndUntilledAfterItsLastProdu
   Seconds(0.45);
   EXPECT_TRUE(plot->IsFieldReady());
   EXPECT_EQ(plot->fieldRenderer->sprite(), plot->cultivated);
-  LetGo(-8.3f);
+  LetGo(4.4f);
 
   // The packet tips and a seedling flies into the plot.
   HoldOver(Named("TomatoSeeds"), plot, 1.0);
@@ -152,15 +152,15 @@ TEST_F(GardenTest, APlotIsTilledPlantedGrownInStagesAndUntilledAfterItsLastProdu
   }
   EXPECT_FALSE(plot->fieldRenderer->enabled()) << "the plant covers its soil";
   EXPECT_EQ(plant->plantRenderer->sprite(), plant->growthStateSprites.back());
-  LetGo(6.8f);
+  LetGo(5.8f);
   Seconds(1.5);
   std::vector<Core::IObject*> produce = plant->GetEatableOutput();
   ASSERT_EQ(produce.size(), 3u);
 
   // Picked one by one: the plant stays until the last is gone.
   engine::Ref<Game::IOPlant> plantRef(plant);
-  PickAway(produce[0], 0.0f);
-  PickAway(produce[1], 0.8f);
+  PickAway(produce[0], 4.4f);
+  PickAway(produce[1], 5.2f);
   Frames(60);
   EXPECT_EQ(PlantIn(1), plant);
   // The last one leaves as the finger takes it.
@@ -223,7 +223,7 @@ TEST_F(GardenTest, TheMendedPipeStartsTheGroundSprinklerWhichWithTheCanGrowsAPlo
   before = plant->growthTime;
   Frames(60);
   EXPECT_NEAR(plant->growthTime - before, 2.0f, 0.04f);
-  LetGo(6.8f);
+  LetGo(5.8f);
 
   // A valve tap that leaves it closed stops it.
   TapObject("SprinklerValve");
@@ -244,7 +244,7 @@ TEST_F(GardenTest, APlantWithNothingToBearMakesWayAndItsPlotIsUntilled) {
   plant->nextGrowthTime = 0.1f;
   HoldOver(Named("WateringCan"), Plot(1), 0.3);
   EXPECT_EQ(Plot(1)->Plant(), nullptr);
-  LetGo(6.8f);
+  LetGo(5.8f);
   EXPECT_FALSE(Plot(1)->IsFieldReady());
 }
 
@@ -270,7 +270,7 @@ TEST_P(SeedBloomTest, ASeedInADugBedGrowsWhileSprinkledAndBearsAtEachBloomPositi
   auto* bed = Find<Game::IOHarvestField>("SeedBed1");
   ASSERT_NE(bed, nullptr);
   HoldOver(Named("Shovel"), bed, 0.8);
-  LetGo(-8.3f);
+  LetGo(4.4f);
   ASSERT_EQ(bed->currentState, 1) << "dug";
 
   auto* seed = dynamic_cast<Game::IOSeed*>(Named("FlowerSeed"));
@@ -287,7 +287,7 @@ TEST_P(SeedBloomTest, ASeedInADugBedGrowsWhileSprinkledAndBearsAtEachBloomPositi
   HoldOver(Named("HandSprinkler"), bed, 4.0);
   EXPECT_EQ(seed->CurrentState(), seed->StageCount());
   EXPECT_EQ(bed->currentState, 0) << "the soil closes over the sprout";
-  LetGo(7.6f);
+  LetGo(5.2f);
   Seconds(1.2);
   size_t bloomed = 0;
   for (auto& f : seed->fruitsSpawned) bloomed += f ? 1 : 0;
