@@ -14,6 +14,7 @@
 #include "props/farm/IOHarvestField.h"
 #include "props/farm/IOPipeLine.h"
 #include "props/farm/IOPlant.h"
+#include "props/farm/IORootPlant.h"
 #include "props/farm/IOSeed.h"
 #include "props/farm/IOSeedPacket.h"
 #include "props/farm/IOShovel.h"
@@ -39,6 +40,7 @@ void RegisterPropsComponents() {
   // The garden: plots and plants, seed beds, tools, the ground sprinkler and its pipe.
   Register<IEGrowableField>();
   Register<IOPlant>();
+  Register<IORootPlant>();
   Register<IOSeedPacket>();
   Register<IOHarvestField>();
   Register<IOSeed>();

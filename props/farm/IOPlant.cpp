@@ -146,11 +146,11 @@ void IOPlant::FromJSON(const nlohmann::json& node) {
   if (!node.is_object() || node.empty()) return;
   auto it = node.find(kCurrentStateKey);
   if (it == node.end() || !it->is_number()) return;
-  const int saved = it->get<int>();
-  currentState = std::clamp(saved, 0, StageCount());
-  if (currentState != saved)
-    engine::Log::Warning(GetName() + ": saved stage " + std::to_string(saved) + " is outside its " +
-                         std::to_string(StageCount()) + " stages; restored as " + std::to_string(currentState));
+  RestoreStage(it->get<int>());
+}
+
+void IOPlant::RestoreStage(int saved) {
+  currentState = ClampedStage(saved, 0, StageCount());
   isGrowthStarted = currentState > 0;
   // The sprite it showed when saved (none yet: the seedling's own look).
   if (currentState > 0) ShowStage(currentState - 1);
@@ -158,6 +158,14 @@ void IOPlant::FromJSON(const nlohmann::json& node) {
     std::vector<Core::IObject*> made = SpawnEatablesOnGrow();
     fruits.assign(made.begin(), made.end());
   }
+}
+
+int IOPlant::ClampedStage(int saved, int lowest, int highest) const {
+  const int stage = std::clamp(saved, lowest, std::max(lowest, highest));
+  if (stage != saved)
+    engine::Log::Warning(GetName() + ": saved stage " + std::to_string(saved) + " is outside its " +
+                         std::to_string(StageCount()) + " stages; restored as " + std::to_string(stage));
+  return stage;
 }
 
 void IOPlant::SerializeFields(engine::Fields& f) {

@@ -75,10 +75,15 @@ class IOPlant : public IOSimple, public IGrowable {
  protected:
   // Shows stage sprite `index` (clamped to the sprites there are).
   void ShowStage(int index);
+  // Takes up a saved "CurrentState", kept within the stages there are.
+  virtual void RestoreStage(int saved);
+  // `saved` within lowest..highest, logged when it was not.
+  int ClampedStage(int saved, int lowest, int highest) const;
+  // Shrinking away after its harvest: its record is no longer written.
+  bool leaving_ = false;
 
  private:
   engine::Routine PopIn(std::vector<engine::Ref<Core::IObject>> items);
-  bool leaving_ = false;
 };
 
 }  // namespace Game

@@ -25,6 +25,7 @@ constexpr const char* kTomatoPlant = "prefabs/garden/TomatoPlant.json";
 // Tools are lined up this far above their target before they come down on it.
 constexpr float kApproach = 2.2f;
 constexpr const char* kTomatoPlantGuid = "a2a7e260c56409a1c328af2c663f45fa";
+constexpr const char* kCarrotPlantGuid = "7d30149215bb4a76469aba492865d2db";
 
 class GardenTest : public ShippedRoomTest {
  protected:
@@ -97,11 +98,11 @@ class GardenTest : public ShippedRoomTest {
     Pointer("up", goal);
     Frames(2);
   }
-  // A tomato plant put straight into a tilled plot.
-  Game::IOPlant* PlantDirectly(int n) {
+  // A plant (a tomato unless told) put straight into a tilled plot.
+  Game::IOPlant* PlantDirectly(int n, const char* guid = kTomatoPlantGuid) {
     Game::IEGrowableField* plot = Plot(n);
     plot->isFieldReady = true;
-    auto* plant = dynamic_cast<Game::IOPlant*>(Room()->GenerateIObject({{"guid", kTomatoPlantGuid}}));
+    auto* plant = dynamic_cast<Game::IOPlant*>(Room()->GenerateIObject({{"guid", guid}}));
     if (!plant || !plot->OnHandleInteractee(plant)) return nullptr;
     Frames(10);
     return plant;
@@ -248,6 +249,37 @@ TEST_F(GardenTest, APlantWithNothingToBearMakesWayAndItsPlotIsUntilled) {
   EXPECT_FALSE(Plot(1)->IsFieldReady());
 }
 
+TEST_F(GardenTest, AReadyRootVegetableIsPulledOutByTheFingerThatTouchesIt) {
+  BootToTownMap();
+  NoCharactersStanding();
+  OpenGarden();
+  Game::IOPlant* carrot = PlantDirectly(1, kCarrotPlantGuid);
+  ASSERT_NE(carrot, nullptr);
+  EXPECT_EQ(carrot->currentState, -1);
+  carrot->nextGrowthTime = 0.1f;
+  HoldOver(Named("WateringCan"), Plot(1), 7.0);
+  LetGo(5.8f);
+  ASSERT_TRUE(carrot->GrowthCompleted());
+  EXPECT_EQ(carrot->currentState, carrot->StageCount() - 1);
+
+  // The touch takes the vegetable, not the leaves, and the leaves leave.
+  engine::Ref<Game::IOPlant> leaves(carrot);
+  const engine::Vector2 at = Screen(carrot->transform()->position() + engine::Vector3{0, 0.5f, 0});
+  Pointer("down", at);
+  EXPECT_EQ(Plot(1)->Plant(), nullptr);
+  Core::IObject* pulled = Named("Carrot");
+  ASSERT_NE(pulled, nullptr);
+  EXPECT_TRUE(pulled->IsSelected());
+  const engine::Vector2 to = Screen({4.4f, -8.8f, 0});
+  Pointer("move", to);
+  Frames(30);
+  Pointer("up", to);
+  Seconds(1.5);
+  EXPECT_FALSE(leaves);
+  EXPECT_FALSE(Plot(1)->IsFieldReady());
+  EXPECT_NEAR(pulled->transform()->position().x, 4.4f, 0.5f);
+}
+
 // What a seed bears at its bloom positions from the templates it has.
 struct BloomCase {
   bool multi;
@@ -307,12 +339,17 @@ INSTANTIATE_TEST_SUITE_P(Templates, SeedBloomTest,
 
 // A plot's saved plant, as it may stand in the room's file.
 struct SavedPlantCase {
+  const char* guid;
   int savedState;
   int restoredState;
   size_t produce;
+  bool ready;
+  int sprite;  // stage sprite shown, -1: the seedling's own
 };
 
-std::ostream& operator<<(std::ostream& os, const SavedPlantCase& c) { return os << "saved " << c.savedState; }
+std::ostream& operator<<(std::ostream& os, const SavedPlantCase& c) {
+  return os << (c.guid == kTomatoPlantGuid ? "tomato" : "carrot") << " saved " << c.savedState;
+}
 
 class GardenRestoreTest : public GardenTest, public ::testing::WithParamInterface<SavedPlantCase> {};
 
@@ -320,9 +357,7 @@ TEST_P(GardenRestoreTest, APlotsPlantComesBackAtItsStageWithinItsStageSprites) {
   const SavedPlantCase c = GetParam();
   BootToTownMap();
   NoCharactersStanding();
-  nlohmann::json plant = {{"guid", kTomatoPlantGuid},
-                          {"path", kTomatoPlant},
-                          {"name", "TomatoPlant"},
+  nlohmann::json plant = {{"guid", c.guid},
                           {"localPos", {0, 0, -0.001}},
                           {"CurrentState", c.savedState}};
   nlohmann::json room = {{"items", nlohmann::json::array()},
@@ -334,10 +369,10 @@ TEST_P(GardenRestoreTest, APlotsPlantComesBackAtItsStageWithinItsStageSprites) {
   EXPECT_EQ(restored->currentState, c.restoredState);
   EXPECT_TRUE(restored->IsStatic());
   Seconds(1.5);
-  EXPECT_EQ(restored->GetEatableOutput().size(), c.produce);
-  if (c.restoredState > 0)
-    EXPECT_EQ(restored->plantRenderer->sprite(),
-              restored->growthStateSprites[static_cast<size_t>(c.restoredState - 1)]);
+  EXPECT_EQ(restored->GrowthCompleted(), c.ready);
+  if (!c.ready || c.produce > 0) EXPECT_EQ(restored->GetEatableOutput().size(), c.produce);
+  if (c.sprite >= 0)
+    EXPECT_EQ(restored->plantRenderer->sprite(), restored->growthStateSprites[static_cast<size_t>(c.sprite)]);
 
   // And it is kept as it now is across another visit.
   LeaveToTown();
@@ -351,7 +386,13 @@ TEST_P(GardenRestoreTest, APlotsPlantComesBackAtItsStageWithinItsStageSprites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, GardenRestoreTest,
-                         ::testing::Values(SavedPlantCase{2, 2, 0}, SavedPlantCase{3, 3, 3},
-                                           SavedPlantCase{99, 3, 3}, SavedPlantCase{-4, 0, 0}));
+                         ::testing::Values(SavedPlantCase{kTomatoPlantGuid, 2, 2, 0, false, 1},
+                                           SavedPlantCase{kTomatoPlantGuid, 3, 3, 3, true, 2},
+                                           SavedPlantCase{kTomatoPlantGuid, 99, 3, 3, true, 2},
+                                           SavedPlantCase{kTomatoPlantGuid, -4, 0, 0, false, -1},
+                                           SavedPlantCase{kCarrotPlantGuid, -1, -1, 0, false, -1},
+                                           SavedPlantCase{kCarrotPlantGuid, 1, 1, 0, false, 1},
+                                           SavedPlantCase{kCarrotPlantGuid, 2, 2, 0, true, 2},
+                                           SavedPlantCase{kCarrotPlantGuid, 7, 2, 0, true, 2}));
 
 }  // namespace
