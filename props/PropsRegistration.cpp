@@ -9,6 +9,7 @@
 #include "props/IOSprayCan.h"
 #include "props/IOToyCar.h"
 #include "props/IOWaterTap.h"
+#include "props/farm/AlphaOnGrow.h"
 #include "props/farm/GroundSprinkler.h"
 #include "props/farm/IEGrowableField.h"
 #include "props/farm/IOHarvestField.h"
@@ -19,6 +20,7 @@
 #include "props/farm/IOSeedPacket.h"
 #include "props/farm/IOShovel.h"
 #include "props/farm/IOSprinkler.h"
+#include "props/farm/ScaleOnGrow.h"
 #include "props/farm/WateringCan.h"
 
 namespace Game {
@@ -49,6 +51,8 @@ void RegisterPropsComponents() {
   Register<IOShovel>();
   Register<GroundSprinkler>();
   Register<IOPipeLine>();
+  Register<ScaleOnGrow>();
+  Register<AlphaOnGrow>();
 }
 
 }  // namespace Game

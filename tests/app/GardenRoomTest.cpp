@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/IOSimpleTap.h"
+#include "props/farm/AlphaOnGrow.h"
 #include "props/farm/GroundSprinkler.h"
 #include "props/farm/IEGrowableField.h"
 #include "props/farm/IOHarvestField.h"
@@ -192,6 +193,8 @@ TEST_F(GardenTest, TheMendedPipeStartsTheGroundSprinklerWhichWithTheCanGrowsAPlo
   ASSERT_EQ(pipe->SegmentCount(), 3);
   const float leak = pipe->waterParticles->emissionRate;
   ASSERT_GT(leak, 0);
+  EXPECT_NEAR(Find<Game::ScaleOnGrow>("Bush")->transform()->localScale().x, Game::ScaleOnGrow::kSmallest, 1e-4)
+      << "grows before it is watered";
 
   // Before the pipe is mended the valve does nothing.
   TapObject("SprinklerValve");
@@ -211,7 +214,7 @@ TEST_F(GardenTest, TheMendedPipeStartsTheGroundSprinklerWhichWithTheCanGrowsAPlo
   EXPECT_TRUE(sprinkler->isON);
   EXPECT_EQ(valve->CurrentState(), 1);
   EXPECT_TRUE(sprinkler->sprinkleEffect->isPlaying());
-  ASSERT_EQ(sprinkler->sprinkler.growingFields().size(), 3u) << "its three plots";
+  ASSERT_EQ(sprinkler->sprinkler.growingFields().size(), 5u) << "its three plots and two decorations";
 
   // The sprinkler alone waters once a frame; with the can, twice.
   Game::IOPlant* plant = PlantDirectly(2);
@@ -225,6 +228,14 @@ TEST_F(GardenTest, TheMendedPipeStartsTheGroundSprinklerWhichWithTheCanGrowsAPlo
   Frames(60);
   EXPECT_NEAR(plant->growthTime - before, 2.0f, 0.04f);
   LetGo(5.8f);
+
+  // Its decorations grow in, by size and by fading in.
+  auto* bush = Find<Game::ScaleOnGrow>("Bush");
+  auto* tulips = Find<Game::AlphaOnGrow>("Tulips");
+  ASSERT_NE(bush, nullptr);
+  ASSERT_NE(tulips, nullptr);
+  EXPECT_GT(bush->transform()->localScale().x, 0.3f);
+  EXPECT_GT(tulips->spriteRenderer->color().a, 0.3f);
 
   // A valve tap that leaves it closed stops it.
   TapObject("SprinklerValve");
