@@ -29,6 +29,19 @@
 #include "props/IOSprayCan.h"
 #include "props/IOToyCar.h"
 #include "props/IOWaterTap.h"
+#include "props/farm/AlphaOnGrow.h"
+#include "props/farm/GroundSprinkler.h"
+#include "props/farm/IEGrowableField.h"
+#include "props/farm/IOHarvestField.h"
+#include "props/farm/IOPipeLine.h"
+#include "props/farm/IOPlant.h"
+#include "props/farm/IORootPlant.h"
+#include "props/farm/IOSeed.h"
+#include "props/farm/IOSeedPacket.h"
+#include "props/farm/IOShovel.h"
+#include "props/farm/IOSprinkler.h"
+#include "props/farm/ScaleOnGrow.h"
+#include "props/farm/WateringCan.h"
 
 namespace Game {
 
@@ -68,6 +81,20 @@ void RegisterPropsComponents() {
   Register<IOTargetPractice>();
   Register<IOWaterGun>();
   Register<IOFloorButton>();
+  // The garden: plots and plants, seed beds, tools, the ground sprinkler and its pipe.
+  Register<IEGrowableField>();
+  Register<IOPlant>();
+  Register<IORootPlant>();
+  Register<IOSeedPacket>();
+  Register<IOHarvestField>();
+  Register<IOSeed>();
+  Register<WateringCan>();
+  Register<IOSprinkler>();
+  Register<IOShovel>();
+  Register<GroundSprinkler>();
+  Register<IOPipeLine>();
+  Register<ScaleOnGrow>();
+  Register<AlphaOnGrow>();
 }
 
 }  // namespace Game
