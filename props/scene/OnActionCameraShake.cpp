@@ -2,6 +2,8 @@
 
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -10,12 +12,25 @@
 namespace Game {
 
 void OnActionCameraShake::Start() {
+  if (!offset_) {
+    engine::SceneObject* node = engine::SceneObject::Create("CameraShakeOffset", gameObject()->scene());
+    node->transform()->SetParent(transform(), false);
+    offset_ = node->transform();
+  }
   IOSimpleTap* door = simpleTap.get();
   if (!door || listener_) return;
   engine::Ref<OnActionCameraShake> self(this);
   listener_ = door->AddOnTapped([self](int state) {
     if (OnActionCameraShake* me = self.get()) me->ShakeCameraOnDoorOpen(state);
   });
+}
+
+void OnActionCameraShake::LateUpdate() {
+  engine::Transform* offset = offset_.get();
+  if (!tween || !offset) return;
+  Core::InteractiveSystem* room = Core::InteractiveSystem::Current();
+  engine::Camera* cam = room ? room->Camera() : nullptr;
+  if (cam) cam->transform()->SetLocalPosition(room->cameraPosition + offset->localPosition());
 }
 
 void OnActionCameraShake::OnDestroy() {
@@ -32,23 +47,30 @@ void OnActionCameraShake::LockScrolling(bool locked) {
 
 void OnActionCameraShake::ShakeCameraOnDoorOpen(int state) {
   if (state == 1) {
-    Core::InteractiveSystem* room = Core::InteractiveSystem::Current();
-    engine::Camera* cam = room && room->Camera() ? room->Camera() : engine::Camera::main();
-    if (!cam) return;
+    engine::Transform* offset = offset_.get();
+    if (!offset) return;
     LockScrolling(true);
     if (tween) tween->Kill();
+    offset->SetLocalPosition(engine::Vector3::zero());
     engine::Ref<OnActionCameraShake> self(this);
-    tween = engine::DOShakePosition(cam->transform(), kDuration, kStrength, kVibrato, kRandomness, true)
+    tween = engine::DOShakePosition(offset, kDuration, kStrength, kVibrato, kRandomness, true)
                 ->SetDelay(kDelay)
                 ->OnComplete([self] {
-                  if (OnActionCameraShake* me = self.get()) me->LockScrolling(false);
+                  if (OnActionCameraShake* me = self.get()) me->Stop();
                 })
-                ->SetLink(cam->gameObject());
+                ->SetLink(offset->gameObject());
   } else if (state == 0) {
     if (tween) tween->Complete();
-    LockScrolling(false);
-    tween.reset();
+    Stop();
   }
+}
+
+void OnActionCameraShake::Stop() {
+  LockScrolling(false);
+  tween.reset();
+  if (engine::Transform* offset = offset_.get()) offset->SetLocalPosition(engine::Vector3::zero());
+  Core::InteractiveSystem* room = Core::InteractiveSystem::Current();
+  if (engine::Camera* cam = room ? room->Camera() : nullptr) cam->transform()->SetLocalPosition(room->cameraPosition);
 }
 
 void OnActionCameraShake::SerializeFields(engine::Fields& f) {

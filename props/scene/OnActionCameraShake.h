@@ -1,8 +1,14 @@
 #pragma once
 // Shakes the room's camera a moment after a door is opened (horizontal
-// scrolling waits meanwhile); closing the door ends the shake at once.
+// scrolling waits meanwhile); closing the door ends the shake at once. The
+// room places its camera every frame, so the shake is an offset added on
+// top of that place after the room's step.
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace Game {
 
@@ -21,6 +27,7 @@ class OnActionCameraShake : public engine::Component {
   engine::TweenPtr tween;
 
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
   // 1: opened, 0: closed.
   void ShakeCameraOnDoorOpen(int state);
@@ -28,7 +35,11 @@ class OnActionCameraShake : public engine::Component {
 
  private:
   void LockScrolling(bool locked);
+  // The shake is over: scrolling is free and the camera back in place.
+  void Stop();
   int listener_ = 0;
+  // Shaken instead of the camera; its local position is the offset.
+  engine::Ref<engine::Transform> offset_;
 };
 
 }  // namespace Game

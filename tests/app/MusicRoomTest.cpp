@@ -87,6 +87,11 @@ class MusicRoomTest : public ShippedRoomTest {
   static bool Plays(CharacterBehaviour* c, const std::string& state) {
     return c->CharacterAnimator()->GetCurrentAnimatorStateInfo(0).IsName(state);
   }
+  // A swipe across the wall brings the room's right end (piano, radio,
+  // speaker) into view.
+  void ScrollToTheRightEnd() {
+    Run({{{"drag", {{560, 300}, {40, 300}}}, {"seconds", 0.5}}, {{"seconds", 2}}});
+  }
   IOMusicDanceController* Fader() const { return dynamic_cast<IOMusicDanceController*>(Named("Fader")); }
   // The fader carried to `volume`.
   void SetVolume(float volume) {
@@ -223,6 +228,7 @@ TEST_F(DancePlatformTest, OneDancerPlaysTheStepGameWithConfettiEveryFifthHitAndA
 }
 
 TEST_F(MusicRoomTest, PianoKeysTransposeTheirNoteAndAnAdultOnTheStoolPlaysThemAll) {
+  ScrollToTheRightEnd();
   auto* piano = Find<Game::IOPiano>("Piano");
   ASSERT_NE(piano, nullptr);
   for (auto [semitones, pitch] : {std::pair{0.0f, 1.0f}, std::pair{7.0f, 1.498f}, std::pair{12.0f, 2.0f}}) {
@@ -258,6 +264,7 @@ TEST_F(MusicRoomTest, PianoKeysTransposeTheirNoteAndAnAdultOnTheStoolPlaysThemAl
 }
 
 TEST_F(MusicRoomTest, TheRadioStepsThroughItsStationsAndOffAndTheRoomKeepsTheStation) {
+  ScrollToTheRightEnd();
   auto* radio = Find<Game::IORadio>("Radio");
   ASSERT_NE(radio, nullptr);
   ASSERT_EQ(radio->soundNames.size(), 3u) << "the off step is added";
@@ -316,15 +323,16 @@ TEST_F(MusicRoomTest, NightFallsASecondAfterTheRoomLoadsAndTheLampsTakeOneColour
 
   auto* desk = Find<Game::IELightController>("LightDesk");
   ASSERT_NE(desk, nullptr);
-  TapObject("LightDesk/Colour1");
-  TapObject("LightDesk/Colour2");
+  TapObject("Colour1");
+  TapObject("Colour2");
   for (auto& lamp : desk->lights) EXPECT_EQ(lamp->mpb.GetColor("_LightColor"), desk->colors[1]);
   Seconds(3.1);
-  TapObject("LightDesk/Colour2");
+  TapObject("Colour2");
   for (auto& lamp : desk->lights) EXPECT_EQ(lamp->mpb.GetColor("_LightColor"), desk->colors[2]);
 }
 
 TEST_F(MusicRoomTest, TheBigSpeakerShakesTheCameraAfterAMomentAndClosingItStopsAtOnce) {
+  ScrollToTheRightEnd();
   engine::Transform* cam = Room()->Camera()->transform();
   const engine::Vector3 still = cam->position();
   TapObject("BigSpeaker");
