@@ -1,4 +1,4 @@
-// The town map's clouds drift left, each at its own speed, and one that
+// The town map's far clouds drift left, each at its own speed, and one that
 // leaves the view comes back just beyond its other side.
 #include <gtest/gtest.h>
 
@@ -18,8 +18,9 @@ TEST_F(CloudDriftTest, CloudsDriftLeftAndOneLeavingTheViewReappearsFourUnitsBeyo
   ASSERT_NE(drift, nullptr);
   auto* clouds = drift->GetComponent<Game::CloudsMoveEffect>();
   ASSERT_NE(clouds, nullptr);
-  ASSERT_EQ(clouds->cloudsTransforms.size(), 12u);
-  ASSERT_EQ(clouds->moveSpeeds.size(), 12u);
+  // The nearer clouds follow the camera by their parallax share instead.
+  ASSERT_EQ(clouds->cloudsTransforms.size(), 7u);
+  ASSERT_EQ(clouds->moveSpeeds.size(), 7u);
   for (float speed : clouds->moveSpeeds) {
     EXPECT_GE(speed, clouds->speedRange.x);
     EXPECT_LE(speed, clouds->speedRange.y);

@@ -184,6 +184,15 @@ TEST_F(DancePlatformTest, OneDancerPlaysTheStepGameWithConfettiEveryFifthHitAndA
   ASSERT_NE(platform, nullptr);
   ASSERT_NE(boy, nullptr);
   EXPECT_TRUE(platform->musicState) << "the music is on after set-up";
+  // The track buttons wrap both ways.
+  Game::SoundManager* sounds = Game::SoundManager::Instance();
+  TapObject("PreviousTrack");
+  EXPECT_EQ(platform->currentMusic, 2);
+  EXPECT_EQ(platform->audioSource->clip(), sounds->GetAudioClip("DanceMusic_2"));
+  EXPECT_TRUE(platform->audioSource->isPlaying());
+  TapObject("NextTrack");
+  EXPECT_EQ(platform->currentMusic, 0);
+  EXPECT_EQ(platform->musicRenderer->sprite(), platform->musicSprites[0]);
 
   const engine::Vector3 at = platform->transform()->position();
   CarryFeetTo(boy, {at.x, at.y + 0.4f});
@@ -198,7 +207,6 @@ TEST_F(DancePlatformTest, OneDancerPlaysTheStepGameWithConfettiEveryFifthHitAndA
   EXPECT_EQ(platform->character.get(), boy);
   EXPECT_NE(girl->Parent(), platform) << "a second dancer is refused";
 
-  Game::SoundManager* sounds = Game::SoundManager::Instance();
   auto correct = [&] { return std::count(sounds->played().begin(), sounds->played().end(), "Correct Pop"); };
   engine::ParticleSystem* confetti = platform->confetti.get();
   for (int hit = 1; hit <= 4; ++hit) Hit();
