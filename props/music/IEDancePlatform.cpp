@@ -28,7 +28,8 @@ const engine::Color kRed{1, 0, 0, 1};
 void IEDancePlatform::Init() {
   id = Core::ID::DANCEPLATFORM;
   ChangeMusic(0);
-  PlayMusic();
+  // Set up again (re-registered), it keeps playing rather than toggling off.
+  if (!musicState) PlayMusic();
   ShowHand(false);
   if (engine::SpriteRenderer* circle = circleRenderer.get()) initialX = circle->transform()->localPosition().x;
   currentRightCount = 0;

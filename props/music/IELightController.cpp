@@ -9,7 +9,9 @@
 namespace Game {
 
 void IELightController::Init() {
-  switchOver_.Stop();
+  // Once per room visit: a second set-up must not flip the light back.
+  if (switchStarted_) return;
+  switchStarted_ = true;
   switchOver_ = StartCoroutine(SwitchOver());
 }
 

@@ -33,6 +33,7 @@ class IELightController : public Core::IEntity, public ITapActionTarget {
  private:
   engine::Routine SwitchOver();
   engine::RoutineHandle switchOver_;
+  bool switchStarted_ = false;
 };
 
 }  // namespace Game

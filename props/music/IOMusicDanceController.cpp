@@ -59,9 +59,12 @@ void IOMusicDanceController::Init() {
   for (auto& [b, h] : listeners_)
     if (IOMusicButton* button = b.get()) button->onTapAction.RemoveListener(h);
   listeners_.clear();
+  engine::Ref<IOMusicDanceController> self(this);
   for (auto& ref : ioMusicButtons)
     if (IOMusicButton* button = ref.get())
-      listeners_.emplace_back(ref, button->onTapAction.AddListener([this] { CheckForMusic(); }));
+      listeners_.emplace_back(ref, button->onTapAction.AddListener([self] {
+        if (IOMusicDanceController* me = self.get()) me->CheckForMusic();
+      }));
   CheckForMusic();
 }
 
