@@ -30,7 +30,22 @@ void OnActionCameraShake::LateUpdate() {
   if (!tween || !offset) return;
   Core::InteractiveSystem* room = Core::InteractiveSystem::Current();
   engine::Camera* cam = room ? room->Camera() : nullptr;
-  if (cam) cam->transform()->SetLocalPosition(room->cameraPosition + offset->localPosition());
+  if (!cam) return;
+  cam->transform()->SetLocalPosition(room->cameraPosition + offset->localPosition());
+  if (!applied_) StartCoroutine(TakeOffAfterDrawing());
+  applied_ = true;
+}
+
+engine::Routine OnActionCameraShake::TakeOffAfterDrawing() {
+  co_await engine::Wait::EndOfFrame();
+  applied_ = false;
+  Core::InteractiveSystem* room = Core::InteractiveSystem::Current();
+  if (engine::Camera* cam = room ? room->Camera() : nullptr) cam->transform()->SetLocalPosition(room->cameraPosition);
+}
+
+engine::Vector3 OnActionCameraShake::Offset() const {
+  const engine::Transform* offset = offset_.get();
+  return tween && offset ? offset->localPosition() : engine::Vector3::zero();
 }
 
 void OnActionCameraShake::OnDestroy() {

@@ -2,8 +2,11 @@
 // Shakes the room's camera a moment after a door is opened (horizontal
 // scrolling waits meanwhile); closing the door ends the shake at once. The
 // room places its camera every frame, so the shake is an offset added on
-// top of that place after the room's step.
+// top of that place after the room's step and taken off again once the
+// frame is drawn (so a finger landing meanwhile never scrolls by it).
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -29,6 +32,8 @@ class OnActionCameraShake : public engine::Component {
   void Start() override;
   void LateUpdate() override;
   void OnDestroy() override;
+  // Where the shake has the camera now (zero when still).
+  engine::Vector3 Offset() const;
   // 1: opened, 0: closed.
   void ShakeCameraOnDoorOpen(int state);
   void SerializeFields(engine::Fields& f) override;
@@ -37,7 +42,9 @@ class OnActionCameraShake : public engine::Component {
   void LockScrolling(bool locked);
   // The shake is over: scrolling is free and the camera back in place.
   void Stop();
+  engine::Routine TakeOffAfterDrawing();
   int listener_ = 0;
+  bool applied_ = false;
   // Shaken instead of the camera; its local position is the offset.
   engine::Ref<engine::Transform> offset_;
 };

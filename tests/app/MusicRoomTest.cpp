@@ -28,6 +28,7 @@
 #include "props/music/IOPiano.h"
 #include "props/music/IORadio.h"
 #include "props/music/PianoKey.h"
+#include "props/scene/OnActionCameraShake.h"
 
 namespace {
 
@@ -341,18 +342,22 @@ TEST_F(MusicRoomTest, NightFallsASecondAfterTheRoomLoadsAndTheLampsTakeOneColour
 
 TEST_F(MusicRoomTest, TheBigSpeakerShakesTheCameraAfterAMomentAndClosingItStopsAtOnce) {
   ScrollToTheRightEnd();
-  engine::Transform* cam = Room()->Camera()->transform();
-  const engine::Vector3 still = cam->position();
+  auto* shake = Part("BigSpeaker")->GetComponent<Game::OnActionCameraShake>();
+  ASSERT_NE(shake, nullptr);
+  const engine::Vector3 still = Room()->Camera()->transform()->position();
   TapObject("BigSpeaker");
   Seconds(0.2);
-  EXPECT_EQ(cam->position(), still);
+  EXPECT_EQ(shake->Offset(), engine::Vector3::zero()) << "it waits a moment";
   EXPECT_TRUE(Room()->scrollingListner->lockX);
   Seconds(0.3);
-  EXPECT_NE(cam->position(), still);
+  EXPECT_GT(shake->Offset().magnitude(), 0.01f);
+  // The closing tap lands mid-shake; the room does not scroll by the shake.
   TapObject("BigSpeaker");
   EXPECT_FALSE(Room()->scrollingListner->lockX);
+  EXPECT_EQ(shake->Offset(), engine::Vector3::zero());
   Seconds(0.1);
-  EXPECT_NEAR(engine::Vector3::Distance(cam->position(), still), 0.0f, 1e-3f);
+  EXPECT_NEAR(engine::Vector3::Distance(Room()->Camera()->transform()->position(), still), 0.0f, 1e-3f);
+  EXPECT_NEAR(Room()->scrollingListner->camPosition.x, still.x, 1e-3f);
 }
 
 }  // namespace
