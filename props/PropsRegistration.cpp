@@ -42,6 +42,19 @@
 #include "props/farm/IOSprinkler.h"
 #include "props/farm/ScaleOnGrow.h"
 #include "props/farm/WateringCan.h"
+#include "props/music/DancePlatform.h"
+#include "props/music/IEDanceArea.h"
+#include "props/music/IEDancePlatform.h"
+#include "props/music/IELightController.h"
+#include "props/music/IOMusicButton.h"
+#include "props/music/IOMusicDanceController.h"
+#include "props/music/IOPiano.h"
+#include "props/music/IORadio.h"
+#include "props/music/PianoKey.h"
+#include "props/scene/CloudsMoveEffect.h"
+#include "props/scene/InSceneDayNightTransition.h"
+#include "props/scene/OnActionCameraShake.h"
+#include "props/scene/TapActionButton.h"
 
 namespace Game {
 
@@ -95,6 +108,21 @@ void RegisterPropsComponents() {
   Register<IOPipeLine>();
   Register<ScaleOnGrow>();
   Register<AlphaOnGrow>();
+  // The music room: dance, piano, radio and lights.
+  Register<IOMusicButton>();
+  Register<IOMusicDanceController>();
+  Register<IEDancePlatform>();
+  Register<IEDanceArea>();
+  Register<DancePlatform>();
+  Register<PianoKey>();
+  Register<IOPiano>();
+  Register<IORadio>();
+  Register<IELightController>();
+  // Scene dressing.
+  Register<TapActionButton>();
+  Register<CloudsMoveEffect>();
+  Register<InSceneDayNightTransition>();
+  Register<OnActionCameraShake>();
 }
 
 }  // namespace Game
