@@ -258,7 +258,7 @@ bool CharacterBehaviour::OnObstructInteractee(Core::IObject* interactee) {
   const float bottom = Bottom();
   if (Parent()) {
     if (!IsCaughtWearable(interactee->id)) return false;
-    PutDownAtFeet(interactee);
+    PutDownAtFeet(interactee, [](Core::IEntity* e) { return !dynamic_cast<CharacterBehaviour*>(e); });
     return true;
   }
   if (interactee->id == Core::ID::TOYCAR) return false;
@@ -289,30 +289,6 @@ bool CharacterBehaviour::StackOnGarmentBelow(Core::IObject* garment) {
     return below->OnHandleInteractee(garment);
   }
   return false;
-}
-
-void CharacterBehaviour::PutDownAtFeet(Core::IObject* item) {
-  const float feet = Bottom();
-  engine::Vector3 target = item->Position();
-  if (item->Bottom() >= feet) {
-    target = item->PositionAfterSettingBottom(feet - 0.1f);
-    target.x = item->Position().x;
-  }
-  target.z = -45;
-  Core::LerpFunction curve = Core::LerpFunction::GetGroundHitFunction();
-  engine::Ref<CharacterBehaviour> self(this);
-  curve.OnFinish = [self](Core::IObject* moved) {
-    bool taken = false;
-    moved->GetCastedInteractors([&](Core::IEntity* e) {
-      if (!moved->onReleaseFilter.IsMatch(e->id) || dynamic_cast<CharacterBehaviour*>(e)) return false;
-      taken = moved->OnHandleInteractor(e);
-      return taken;
-    });
-    if (taken) return;
-    Core::InteractiveSystem* room = moved->ISystem();
-    if (Core::IEMainGround* ground = room ? room->mainGround.get() : nullptr) ground->OnHandleInteractee(moved);
-  };
-  item->MoveTo(target, curve);
 }
 
 void CharacterBehaviour::OnChildRemoved(Core::IEntity* child) {

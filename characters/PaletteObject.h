@@ -4,6 +4,7 @@
 // palette's tabs and database is PreferredGuid() (the customised GUID when
 // set, else the asset GUID). Characters keep their named states here too, so
 // chairs, beds and the room's play-mode handler see one shape for all kinds.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -97,6 +98,14 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   // there; otherwise it settles by an ordinary release.
   void RestorePlacementLater(const std::string& key);
   engine::Routine RestorePlacement(std::string key);
+  // After kRestoreDelay the first active adult of the room whose
+  // PreferredGuid is `carrierGuid` takes it in its right hand; with no such
+  // adult (or an empty or "none" GUID) it settles by an ordinary release.
+  void RestoreToCarrierLater(const std::string& carrierGuid);
+  // Moves a stopped item down to just below its feet; there the first thing
+  // under it that the item may land on (and `mayCatch` allows) takes it, else
+  // the room's floor.
+  void PutDownAtFeet(Core::IObject* item, std::function<bool(Core::IEntity*)> mayCatch);
 
   // Taken by the character palette: out of the room and back to it (the
   // room's palette when none is named).
@@ -135,6 +144,7 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   void SetUpStates();
 
  private:
+  engine::Routine RestoreToCarrier(std::string carrierGuid);
   engine::RoutineHandle restoreRoutine_;
 };
 
