@@ -19,6 +19,8 @@
 #include "characters/NewBornCharacter.h"
 #include "characters/ThoughtBehaviour.h"
 #include "characters/palette/ISystemTab.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "objects/IEBed.h"
 #include "objects/IETrampoline.h"
@@ -86,15 +88,22 @@ TEST_P(ToddlerDrops, ItSitsSleepsOrStaysAsItWas) {
   t->thought->ApplyThought(nullptr, true);
   ASSERT_TRUE(t->thought->IsThoughtPresent());
   Vector3 target{4, -7.6f, 0};
+  Game::IETrampoline* trampoline = nullptr;
   if (c.spot == Spot::Bed) {
     Game::IEBed* bed = MakeBed("Bed", kBedGuid, {4, -7.5f, 0});
     target = bed->transform()->position() + Vector3{0, 0.3f, 0};
   } else if (c.spot == Spot::Trampoline) {
-    auto* trampoline = MakeItem<Game::IETrampoline>(kTrampoline, {4, -7.8f, 0});
+    trampoline = MakeItem<Game::IETrampoline>(kTrampoline, {4, -7.8f, 0});
     ASSERT_NE(trampoline, nullptr);
-    target = trampoline->MainCollider()->bounds().center;
   }
-  DropOn(t, target);
+  if (trampoline) {
+    // Picked up and let go with its feet just inside the trampoline.
+    t->SetPosition({4, trampoline->Bottom() + 0.3f + (t->Position().y - t->Bottom()), 0});
+    t->SimulateInteractionWith(trampoline);
+    ASSERT_EQ(t->Parent(), trampoline);
+  } else {
+    DropOn(t, target);
+  }
   Frames(30);
   EXPECT_EQ(StateOf(t), c.state);
   switch (c.spot) {
@@ -171,8 +180,8 @@ TEST_P(ToddlerHandRefusals, TheHandRefusesAndNothingHangsOnItUnheld) {
     Frames(20);
   }
   if (c.thinking) t->thought->ApplyThought(nullptr, true);
-  Core::IObject* offered = std::string(c.what) == "toddler" ? static_cast<Core::IObject*>(Toddler({6, -8, 0}))
-                                                            : MakeItem(c.what, {5, -8, 0});
+  Core::IObject* offered = std::string(c.what) == kNewBorn ? static_cast<Core::IObject*>(PlaceCharacter(kNewBorn, {6, -8, 0}))
+                                                           : MakeItem(c.what, {5, -8, 0});
   ASSERT_NE(offered, nullptr);
   EXPECT_FALSE(hand->OnHandleInteractee(offered));
   EXPECT_NE(offered->Parent(), hand);
@@ -186,7 +195,7 @@ TEST_P(ToddlerHandRefusals, TheHandRefusesAndNothingHangsOnItUnheld) {
 
 INSTANTIATE_TEST_SUITE_P(Offers, ToddlerHandRefusals,
                          ::testing::Values(RefusalCase{"SecondObjectOnAFullHand", kDuck, true, false},
-                                           RefusalCase{"AnotherToddler", "toddler", false, false},
+                                           RefusalCase{"ANewBorn", kNewBorn, false, false},
                                            RefusalCase{"WhileThinking", kDuck, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -226,12 +235,18 @@ TEST_P(ToddlerCarried, SavedInAnAdultsArmItComesBackThereOrIsLetDownWithoutHim) 
   ASSERT_EQ(StateOf(t), "CharacterHand");
 
   LeaveRoom();
-  auto tab = Game::ISystemTab::Find(kSceneId);
+  auto tab = Game::ISystemTab::GetSystemTab(std::string(kSceneId));
   ASSERT_NE(tab, nullptr);
   nlohmann::json& state = tab->characters[kBaby]["CharacterState"];
   EXPECT_EQ(state["name"], "CharacterHand");
   EXPECT_EQ(state["character"], kBoy);
-  if (!adultStays) tab->characters.erase(kBoy);
+  if (!adultStays) {
+    // The adult has left the room meanwhile.
+    tab->characters.erase(kBoy);
+    nlohmann::json tabs = Game::StorageManager::ReadJsonNow(Game::ISystemTab::SYSTEM_TABS_FILE, nlohmann::json());
+    tabs[kSceneId]["characters"].erase(kBoy);
+    ASSERT_TRUE(Game::StorageManager::Write(Game::ISystemTab::SYSTEM_TABS_FILE, tabs.dump()));
+  }
 
   OpenRoom();
   auto* back = dynamic_cast<BabyCharacter*>(Placed(kBaby));
@@ -262,13 +277,7 @@ TEST_F(Toddlers, RecordsAndCustomisedRecordsOfToddlerAndNewBornRoundTrip) {
   ASSERT_NE(nb, nullptr);
   Frames(60);
   const nlohmann::json toddlerWear = t->ToJSON(nullptr)["wearables"];
-  const Game::CustomizableData custom = t->GetCustomizableData();
-  EXPECT_EQ(custom.path.rfind("CustomCharacters/", 0), 0u) << custom.path;
-  EXPECT_EQ(custom.guid, kBaby);
-  for (const char* key : {"wearables", "skin", "isLocked", "MannequinGuid"}) EXPECT_TRUE(custom.node.contains(key)) << key;
-  const Game::CustomizableData customBorn = nb->GetCustomizableData();
-  EXPECT_EQ(customBorn.path.rfind("CustomCharacters/", 0), 0u);
-  EXPECT_FALSE(customBorn.node.contains("isLocked"));
+  const nlohmann::json bornWear = nb->ToJSON(nullptr)["wearables"];
 
   LeaveRoom();
   const nlohmann::json file = Game::StorageManager::ReadJsonNow("CharacterPalette.json", nlohmann::json());
@@ -277,10 +286,9 @@ TEST_F(Toddlers, RecordsAndCustomisedRecordsOfToddlerAndNewBornRoundTrip) {
     EXPECT_TRUE(toddler.contains(key)) << key << " " << toddler.dump();
   EXPECT_FALSE(toddler.contains("parts"));
   const nlohmann::json& born = file[kNewBorn];
-  EXPECT_TRUE(born.contains("wearables")) << born.dump();
+  EXPECT_EQ(born["wearables"], bornWear) << born.dump();
   EXPECT_FALSE(born.contains("skin"));
   EXPECT_FALSE(born.contains("parts"));
-  EXPECT_EQ(born["wearables"]["bodyWear"], nb->newBornWearablesData.newBabyWearHandler.ToJSON());
 
   OpenRoom();
   auto* t2 = dynamic_cast<BabyCharacter*>(Placed(kBaby));
@@ -289,11 +297,30 @@ TEST_F(Toddlers, RecordsAndCustomisedRecordsOfToddlerAndNewBornRoundTrip) {
   ASSERT_NE(nb2, nullptr);
   Frames(30);
   EXPECT_EQ(t2->ToJSON(nullptr)["wearables"], toddlerWear);
-  t2->SetCustomizableData(custom.path, custom.node);
+  EXPECT_EQ(nb2->ToJSON(nullptr)["wearables"], bornWear);
+
+  // Customised, each is filed under a new "CustomCharacters/" GUID with its
+  // own keys, and its record puts the same looks back.
+  const Game::CustomizableData custom = t2->GetCustomizableData();
+  EXPECT_EQ(custom.path.rfind("CustomCharacters/", 0), 0u) << custom.path;
+  EXPECT_EQ(custom.guid, kBaby);
   EXPECT_EQ(t2->PreferredGuid(), custom.path);
-  EXPECT_EQ(t2->GetCustomizableData().node, custom.node);
-  nb2->SetCustomizableData(customBorn.path, customBorn.node);
-  EXPECT_EQ(nb2->GetCustomizableData().node, customBorn.node);
+  for (const char* key : {"wearables", "skin", "isLocked", "MannequinGuid"}) EXPECT_TRUE(custom.node.contains(key)) << key;
+  const Game::CustomizableData customBorn = nb2->GetCustomizableData();
+  EXPECT_EQ(customBorn.path.rfind("CustomCharacters/", 0), 0u);
+  EXPECT_NE(customBorn.path, custom.path);
+  EXPECT_FALSE(customBorn.node.contains("isLocked"));
+  LeaveRoom();
+  OpenRoom();
+  auto* t3 = dynamic_cast<BabyCharacter*>(Placed(kBaby));
+  auto* nb3 = dynamic_cast<NewBornCharacter*>(Placed(kNewBorn));
+  ASSERT_NE(t3, nullptr);
+  ASSERT_NE(nb3, nullptr);
+  t3->SetCustomizableData(custom.path, custom.node);
+  nb3->SetCustomizableData(customBorn.path, customBorn.node);
+  EXPECT_EQ(t3->PreferredGuid(), custom.path);
+  EXPECT_EQ(t3->GetCustomizableData().node, custom.node);
+  EXPECT_EQ(nb3->GetCustomizableData().node, customBorn.node);
 }
 
 // --- new-borns ---
