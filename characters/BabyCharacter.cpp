@@ -1,5 +1,7 @@
 #include "characters/BabyCharacter.h"
 
+#include <exception>
+
 #include "characters/BabyCharacterHand.h"
 #include "characters/BabyCharacterState.h"
 #include "characters/BabyCharacterStateSleep.h"
@@ -35,7 +37,13 @@ void BabyCharacter::Init() {
   onReleaseFilter.AddInteractors(kReleaseKinds);
   EnterState("Sit");
   SetAnimationOffset();
-  babyWearablesData.UpdateHandlers(this);
+  try {
+    babyWearablesData.UpdateHandlers(this);
+  } catch (const std::exception& ex) {
+    // Without its clothes it is still a toddler: it goes on with the rest
+    // of its set-up instead of staying in the room half made.
+    engine::Log::Error(GetName() + ": " + ex.what() + "; it is set up without clothes");
+  }
   skinData.Init(this);
   FindParts();
   CharacterPart::ApplyPartRecords(parts, partsData, this);
@@ -173,12 +181,7 @@ void BabyCharacter::PlaceInsidePalette() {
 }
 
 nlohmann::json BabyCharacter::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["name"] = category + "/" + GetName();
-  node["path"] = path;
-  node["guid"] = prefabGuid;
-  node["pos"] = transform()->position();
-  node["rot"] = transform()->rotation();
+  node = RecordHead(std::move(node), category);
   nlohmann::json partRecords = CharacterPart::PartsToJSON(parts);
   if (!partRecords.empty()) node["parts"] = std::move(partRecords);
   node["wearables"] = babyWearablesData.ToJSON(this);
@@ -202,25 +205,16 @@ void BabyCharacter::FromJSON(const nlohmann::json& node) {
 }
 
 CustomizableData BabyCharacter::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + Library::Guid::NewGuid();
   customizedData = nlohmann::json::object();
   customizedData["wearables"] = babyWearablesData.ToJSON(this);
   customizedData["skin"] = skinData.ToJSON();
   customizedData["isLocked"] = false;
   customizedData["MannequinGuid"] = _mannequinGuid;
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = customizedGuid;
-  data.node = customizedData;
-  return data;
+  return CustomRecord(kCustomGuidPrefix, customizedData);
 }
 
 void BabyCharacter::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
-  customizedGuid = guid;
-  if (!node.is_object()) {
-    engine::Log::Warning(GetName() + ": customised record of " + guid + " is not an object; it keeps its looks");
-    return;
-  }
+  if (!TakeCustomGuid(guid, node)) return;
   auto get = [&node](const char* key) { return node.contains(key) ? node[key] : nlohmann::json(); };
   babyWearablesData.FromJSON(get("wearables"));
   if (node.contains("skin")) skinData.FromJSON(node["skin"]);

@@ -332,12 +332,7 @@ bool CharacterBehaviour::IsHandEmpty() const {
 // --- records ---
 
 nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["name"] = category + "/" + GetName();
-  node["path"] = path;
-  node["guid"] = prefabGuid;
-  node["pos"] = transform()->position();
-  node["rot"] = transform()->rotation();
+  node = RecordHead(std::move(node), category);
   nlohmann::json partRecords = nlohmann::json::object();
   for (ICharacterPart* part : parts) {
     const auto* c = dynamic_cast<engine::Component*>(part);
@@ -366,7 +361,6 @@ void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
 }
 
 CustomizableData CharacterBehaviour::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + Library::Guid::NewGuid();
   if (auto* garment = dynamic_cast<ICustomizable*>(wearablesData.bodyWearHandler.current.get()))
     CustomAssetManager::SaveCustomizable(garment);
   customizedData = nlohmann::json::object();
@@ -374,19 +368,11 @@ CustomizableData CharacterBehaviour::GetCustomizableData() {
   customizedData["skin"] = skinData.ToJSON();
   customizedData["isLocked"] = false;
   customizedData["MannequinGuid"] = _mannequinGuid;
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = customizedGuid;
-  data.node = customizedData;
-  return data;
+  return CustomRecord(kCustomGuidPrefix, customizedData);
 }
 
 void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
-  customizedGuid = guid;
-  if (!node.is_object()) {
-    engine::Log::Warning(GetName() + ": customised record of " + guid + " is not an object; it keeps its looks");
-    return;
-  }
+  if (!TakeCustomGuid(guid, node)) return;
   if (auto it = node.find("CharacterHeight"); it != node.end()) {
     std::optional<float> h = ParseLegacyFloat(*it);
     if (h) {

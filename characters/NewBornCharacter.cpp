@@ -67,12 +67,7 @@ void NewBornCharacter::ScaleInPalette() {
 }
 
 nlohmann::json NewBornCharacter::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["name"] = category + "/" + GetName();
-  node["path"] = path;
-  node["guid"] = prefabGuid;
-  node["pos"] = transform()->position();
-  node["rot"] = transform()->rotation();
+  node = RecordHead(std::move(node), category);
   node["wearables"] = newBornWearablesData.ToJSON(this);
   return node;
 }
@@ -87,23 +82,14 @@ void NewBornCharacter::FromJSON(const nlohmann::json& node) {
 }
 
 CustomizableData NewBornCharacter::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + Library::Guid::NewGuid();
   customizedData = nlohmann::json::object();
   customizedData["wearables"] = newBornWearablesData.ToJSON(this);
   customizedData["skin"] = skinData.ToJSON();
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = customizedGuid;
-  data.node = customizedData;
-  return data;
+  return CustomRecord(kCustomGuidPrefix, customizedData);
 }
 
 void NewBornCharacter::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
-  customizedGuid = guid;
-  if (!node.is_object()) {
-    engine::Log::Warning(GetName() + ": customised record of " + guid + " is not an object; it keeps its looks");
-    return;
-  }
+  if (!TakeCustomGuid(guid, node)) return;
   newBornWearablesData.FromJSON(node.contains("wearables") ? node["wearables"] : nlohmann::json());
   if (node.contains("skin")) skinData.FromJSON(node["skin"]);
 }

@@ -9,6 +9,7 @@
 #include "characters/CharacterHand.h"
 #include "characters/CharacterState.h"
 #include "core/LerpFunction.h"
+#include "core/library/Guid.h"
 #include "core/surfaces/IEMainGround.h"
 #include "core/IStateManagerDelegate.h"
 #include "core/InteractiveSystem.h"
@@ -343,6 +344,32 @@ nlohmann::json PaletteObject::ToJSON(nlohmann::json node) {
   if (!customizedGuid.empty()) node["customizedGuid"] = customizedGuid;
   node["characterType"] = static_cast<int>(characterType);
   return node;
+}
+
+nlohmann::json PaletteObject::RecordHead(nlohmann::json node, const std::string& category) {
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["name"] = category + "/" + GetName();
+  node["path"] = path;
+  node["guid"] = prefabGuid;
+  node["pos"] = transform()->position();
+  node["rot"] = transform()->rotation();
+  return node;
+}
+
+CustomizableData PaletteObject::CustomRecord(const char* prefix, nlohmann::json node) {
+  if (customizedGuid.empty()) customizedGuid = prefix + Library::Guid::NewGuid();
+  CustomizableData data;
+  data.guid = prefabGuid;
+  data.path = customizedGuid;
+  data.node = std::move(node);
+  return data;
+}
+
+bool PaletteObject::TakeCustomGuid(const std::string& guid, const nlohmann::json& node) {
+  customizedGuid = guid;
+  if (node.is_object()) return true;
+  engine::Log::Warning(GetName() + ": customised record of " + guid + " is not an object; it keeps its looks");
+  return false;
 }
 
 void PaletteObject::SerializeFields(engine::Fields& f) {

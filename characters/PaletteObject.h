@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/assets/ICustomizable.h"
 #include "characters/CharacterType.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
@@ -136,6 +137,15 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   void SerializeFields(engine::Fields& f) override;
 
  protected:
+  // The head of a character record: "name" (category/object name), "path",
+  // "guid" (the asset GUID), "pos" and "rot".
+  nlohmann::json RecordHead(nlohmann::json node, const std::string& category);
+  // A customised record of `node` under its customised GUID, made
+  // `prefix` + a new GUID when it has none yet.
+  CustomizableData CustomRecord(const char* prefix, nlohmann::json node);
+  // Takes `guid` as its customised GUID; false (logged) when `node` is no
+  // record to restore from.
+  bool TakeCustomGuid(const std::string& guid, const nlohmann::json& node);
   // Stops a pending seat or bed restore (the finger has it now).
   void StopRestore() { restoreRoutine_.Stop(); }
   // Finds (or makes) the state objects named by the owner's state list
