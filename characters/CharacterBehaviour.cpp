@@ -258,7 +258,7 @@ bool CharacterBehaviour::OnObstructInteractee(Core::IObject* interactee) {
   const float bottom = Bottom();
   if (Parent()) {
     if (!IsCaughtWearable(interactee->id)) return false;
-    PutDownAtFeet(interactee);
+    PutDownAtFeet(interactee, [](Core::IEntity* e) { return !dynamic_cast<CharacterBehaviour*>(e); });
     return true;
   }
   if (interactee->id == Core::ID::TOYCAR) return false;
@@ -289,30 +289,6 @@ bool CharacterBehaviour::StackOnGarmentBelow(Core::IObject* garment) {
     return below->OnHandleInteractee(garment);
   }
   return false;
-}
-
-void CharacterBehaviour::PutDownAtFeet(Core::IObject* item) {
-  const float feet = Bottom();
-  engine::Vector3 target = item->Position();
-  if (item->Bottom() >= feet) {
-    target = item->PositionAfterSettingBottom(feet - 0.1f);
-    target.x = item->Position().x;
-  }
-  target.z = -45;
-  Core::LerpFunction curve = Core::LerpFunction::GetGroundHitFunction();
-  engine::Ref<CharacterBehaviour> self(this);
-  curve.OnFinish = [self](Core::IObject* moved) {
-    bool taken = false;
-    moved->GetCastedInteractors([&](Core::IEntity* e) {
-      if (!moved->onReleaseFilter.IsMatch(e->id) || dynamic_cast<CharacterBehaviour*>(e)) return false;
-      taken = moved->OnHandleInteractor(e);
-      return taken;
-    });
-    if (taken) return;
-    Core::InteractiveSystem* room = moved->ISystem();
-    if (Core::IEMainGround* ground = room ? room->mainGround.get() : nullptr) ground->OnHandleInteractee(moved);
-  };
-  item->MoveTo(target, curve);
 }
 
 void CharacterBehaviour::OnChildRemoved(Core::IEntity* child) {
@@ -356,12 +332,7 @@ bool CharacterBehaviour::IsHandEmpty() const {
 // --- records ---
 
 nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["name"] = category + "/" + GetName();
-  node["path"] = path;
-  node["guid"] = prefabGuid;
-  node["pos"] = transform()->position();
-  node["rot"] = transform()->rotation();
+  node = RecordHead(std::move(node), category);
   nlohmann::json partRecords = nlohmann::json::object();
   for (ICharacterPart* part : parts) {
     const auto* c = dynamic_cast<engine::Component*>(part);
@@ -390,7 +361,6 @@ void CharacterBehaviour::FromJSON(const nlohmann::json& node) {
 }
 
 CustomizableData CharacterBehaviour::GetCustomizableData() {
-  if (customizedGuid.empty()) customizedGuid = kCustomGuidPrefix + Library::Guid::NewGuid();
   if (auto* garment = dynamic_cast<ICustomizable*>(wearablesData.bodyWearHandler.current.get()))
     CustomAssetManager::SaveCustomizable(garment);
   customizedData = nlohmann::json::object();
@@ -398,19 +368,11 @@ CustomizableData CharacterBehaviour::GetCustomizableData() {
   customizedData["skin"] = skinData.ToJSON();
   customizedData["isLocked"] = false;
   customizedData["MannequinGuid"] = _mannequinGuid;
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = customizedGuid;
-  data.node = customizedData;
-  return data;
+  return CustomRecord(kCustomGuidPrefix, customizedData);
 }
 
 void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
-  customizedGuid = guid;
-  if (!node.is_object()) {
-    engine::Log::Warning(GetName() + ": customised record of " + guid + " is not an object; it keeps its looks");
-    return;
-  }
+  if (!TakeCustomGuid(guid, node)) return;
   if (auto it = node.find("CharacterHeight"); it != node.end()) {
     std::optional<float> h = ParseLegacyFloat(*it);
     if (h) {

@@ -170,8 +170,6 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   // A garment let go over a standing character goes onto the first loose
   // garment lying below it (within kGarmentRayLength); true when it did.
   bool StackOnGarmentBelow(Core::IObject* garment);
-  // Puts a stopped item down at its feet and lets it settle there.
-  void PutDownAtFeet(Core::IObject* item);
   void SetAnimationOffset();
   void FindParts();
   float lastBodyTilt_ = 0;

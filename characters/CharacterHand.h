@@ -85,10 +85,13 @@ class CharacterHand : public CharacterPart {
 
   void SerializeFields(engine::Fields& f) override;
 
- private:
+ protected:
   // Why the hand will not take `interactee` now, or null when it may.
   const char* RefusalFor(Core::IObject* interactee) const;
+  // Snaps the object in by its rest point and holds it.
   void TakeObject(Core::IObject* interactee);
+
+ private:
   engine::Routine CarryRoutine(engine::Ref<Core::IObject> baby, bool newBorn);
   void SetAnimatorLayer(int layer, float weight) const;
   // Detaches the held object with identity rotation and unit scale; null when empty.

@@ -2,7 +2,9 @@
 
 #include "characters/AnimationPalette.h"
 #include "characters/BabyCharacter.h"
+#include "characters/BabyCharacterHand.h"
 #include "characters/BabyCharacterState.h"
+#include "characters/BabyCharacterStateSleep.h"
 #include "characters/BabyMouth.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
@@ -20,6 +22,7 @@
 #include "characters/PlayCharacterAnimation.h"
 #include "characters/CharacterThoughtBubble.h"
 #include "characters/NewBornCharacter.h"
+#include "characters/NewBornSleepState.h"
 #include "characters/NewBornState.h"
 #include "characters/PetBehaviour.h"
 #include "characters/PetCharacterState.h"
@@ -65,6 +68,9 @@ void RegisterCharacterComponents() {
   Register<CharacterState>();
   Register<BabyCharacterState>();
   Register<NewBornState>();
+  Register<NewBornSleepState>();
+  Register<BabyCharacterStateSleep>();
+  Register<BabyCharacterHand>();
   Register<PetCharacterState>();
   Register<ThoughtBehaviour>();
   // Adults.

@@ -1,6 +1,7 @@
 #include "characters/CharacterState.h"
 
 #include "characters/CharacterBehaviour.h"
+#include "characters/CharacterHand.h"
 #include "characters/PaletteObject.h"
 #include "core/library/Collider2DExtension.h"
 #include "core/surfaces/IEGroundSurface.h"
@@ -148,6 +149,37 @@ std::string CharacterState::CheckingWrapper(Core::IEntity* entity) {
   if (!seatOrBed && (!dynamic_cast<Core::IEGroundSurface*>(entity) || dynamic_cast<Core::IETableTop*>(entity)))
     return "";
   return entity->GetPrefabGuidForStaticObject();
+}
+
+std::string CharacterState::CarrierGuid(const PaletteObject* o) {
+  auto* hand = o ? dynamic_cast<CharacterHand*>(o->Parent()) : nullptr;
+  PaletteObject* adult = hand ? hand->Character() : nullptr;
+  return adult ? adult->PreferredGuid() : std::string();
+}
+
+void CharacterState::EnterLyingDown(Core::IState* prevState, const engine::Collider2D* upright,
+                                    engine::Vector2& keptOffset, engine::Vector2& keptSize) {
+  PaletteObject* o = owner.get();
+  engine::Collider2D* touch = o ? o->TouchCollider() : nullptr;
+  if (touch) keptOffset = touch->offset();
+  if (auto* main = o ? o->MainCollider() : nullptr) keptSize = main->size();
+  CharacterState::OnEnter(prevState);
+  if (!touch) return;
+  IEBed* bed = Bed();
+  const bool vertical = bed && bed->isVertical;
+  ShapeTouchCollider(vertical && upright ? upright : touchCollider.get());
+  if (bed && !vertical && bed->rightOriented) {
+    engine::Vector2 offset = touch->offset();
+    touch->SetOffset({-offset.x, offset.y});
+  }
+}
+
+void CharacterState::GetUpFromLying(const engine::Vector2& keptOffset, const engine::Vector2& keptSize) {
+  PaletteObject* o = owner.get();
+  engine::Collider2D* touch = o ? o->TouchCollider() : nullptr;
+  if (!touch) return;
+  if (auto* box = dynamic_cast<engine::BoxCollider2D*>(touch)) box->SetSize(keptSize);
+  touch->SetOffset(keptOffset);
 }
 
 nlohmann::json CharacterState::ToJSON() {

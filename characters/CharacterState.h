@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/IState.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Collider2D;
@@ -90,6 +91,8 @@ class CharacterState : public Core::IState {
   static std::string CheckingWrapper(Core::IEntity* entity);
   // Plays the named animator state when the name is not empty.
   void SetAnimation(const std::string& name);
+  // The PreferredGuid of the adult whose hand holds `o`, "" when none does.
+  static std::string CarrierGuid(const PaletteObject* o);
 
  protected:
   // The pose for the current label.
@@ -106,6 +109,13 @@ class CharacterState : public Core::IState {
   void CrossFade(const std::string& animation, float seconds);
   // The owner's touch collider takes `shape` (null: unchanged).
   void ShapeTouchCollider(const engine::Collider2D* shape);
+  // Lying down: remembers the touch shape's offset and the body's size,
+  // enters as usual, then lays the touch shape along the bed (`upright` in
+  // an upright bed), mirrored when the head lies to the right.
+  void EnterLyingDown(Core::IState* prevState, const engine::Collider2D* upright, engine::Vector2& keptOffset,
+                      engine::Vector2& keptSize);
+  // Getting up: the touch shape gets its remembered size and offset back.
+  void GetUpFromLying(const engine::Vector2& keptOffset, const engine::Vector2& keptSize);
 };
 
 }  // namespace Game

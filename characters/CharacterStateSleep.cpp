@@ -8,28 +8,12 @@
 namespace Game {
 
 void CharacterStateSleep::OnEnter(Core::IState* prevState) {
-  PaletteObject* o = owner.get();
-  engine::Collider2D* touch = o ? o->TouchCollider() : nullptr;
-  if (touch) originalOffset = touch->offset();
-  if (auto* main = o ? o->MainCollider() : nullptr) originalSize = main->size();
-  CharacterState::OnEnter(prevState);
-  if (!touch) return;
-  IEBed* bed = Bed();
-  const bool upright = bed && bed->isVertical;
-  ShapeTouchCollider(upright && verticalCollider ? verticalCollider.get() : touchCollider.get());
-  if (bed && !upright && bed->rightOriented) {
-    engine::Vector2 offset = touch->offset();
-    touch->SetOffset({-offset.x, offset.y});
-  }
+  EnterLyingDown(prevState, verticalCollider.get(), originalOffset, originalSize);
 }
 
 void CharacterStateSleep::OnExit(Core::IState* nextState) {
   CharacterState::OnExit(nextState);
-  PaletteObject* o = owner.get();
-  engine::Collider2D* touch = o ? o->TouchCollider() : nullptr;
-  if (!touch) return;
-  if (auto* box = dynamic_cast<engine::BoxCollider2D*>(touch)) box->SetSize(originalSize);
-  touch->SetOffset(originalOffset);
+  GetUpFromLying(originalOffset, originalSize);
 }
 
 void CharacterStateSleep::SerializeFields(engine::Fields& f) {

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "characters/palette/CharacterPalette.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterHand.h"
 #include "characters/CharacterState.h"
+#include "core/LerpFunction.h"
+#include "core/library/Guid.h"
+#include "core/surfaces/IEMainGround.h"
 #include "core/IStateManagerDelegate.h"
 #include "core/InteractiveSystem.h"
 #include "core/StateManager.h"
@@ -244,6 +249,59 @@ engine::Routine PaletteObject::RestorePlacement(std::string key) {
   OnReleased();
 }
 
+void PaletteObject::RestoreToCarrierLater(const std::string& carrierGuid) {
+  restoreRoutine_.Stop();
+  if (carrierGuid.empty() || carrierGuid == "none") {
+    OnReleased();
+    return;
+  }
+  if (!gameObject()->activeInHierarchy()) {
+    engine::Log::Warning(GetName() + " is inactive; the adult carrying it is not looked for");
+    return;
+  }
+  restoreRoutine_ = StartCoroutine(RestoreToCarrier(carrierGuid));
+}
+
+engine::Routine PaletteObject::RestoreToCarrier(std::string carrierGuid) {
+  co_await engine::Wait::Seconds(kRestoreDelay);
+  if (Core::InteractiveSystem* room = ISystem()) {
+    for (const auto& [k, e] : room->iEntities) {
+      auto* adult = dynamic_cast<CharacterBehaviour*>(e);
+      if (!adult || adult == this || !adult->isActiveAndEnabled() || adult->PreferredGuid() != carrierGuid) continue;
+      for (CharacterHand* hand : adult->GetComponentsInChildren<CharacterHand>(true)) {
+        if (hand->Character() != adult || hand->IsLeftHand()) continue;
+        OnHandleInteractor(hand);
+        co_return;
+      }
+    }
+  }
+  engine::Log::Info(GetName() + ": the adult " + carrierGuid + " who carried it is not in the room; it settles where it is");
+  OnReleased();
+}
+
+void PaletteObject::PutDownAtFeet(Core::IObject* item, std::function<bool(Core::IEntity*)> mayCatch) {
+  const float feet = Bottom();
+  engine::Vector3 target = item->Position();
+  if (item->Bottom() >= feet) {
+    target = item->PositionAfterSettingBottom(feet - 0.1f);
+    target.x = item->Position().x;
+  }
+  target.z = -45;
+  Core::LerpFunction curve = Core::LerpFunction::GetGroundHitFunction();
+  curve.OnFinish = [mayCatch = std::move(mayCatch)](Core::IObject* moved) {
+    bool taken = false;
+    moved->GetCastedInteractors([&](Core::IEntity* e) {
+      if (!moved->onReleaseFilter.IsMatch(e->id) || (mayCatch && !mayCatch(e))) return false;
+      taken = moved->OnHandleInteractor(e);
+      return taken;
+    });
+    if (taken) return;
+    Core::InteractiveSystem* room = moved->ISystem();
+    if (Core::IEMainGround* ground = room ? room->mainGround.get() : nullptr) ground->OnHandleInteractee(moved);
+  };
+  item->MoveTo(target, curve);
+}
+
 bool PaletteObject::OnTakenByBedOrPalette(Core::IEntity* interactor) {
   if (interactor->id == Core::ID::BED) {
     CurrentBed = dynamic_cast<IEBed*>(interactor);
@@ -286,6 +344,32 @@ nlohmann::json PaletteObject::ToJSON(nlohmann::json node) {
   if (!customizedGuid.empty()) node["customizedGuid"] = customizedGuid;
   node["characterType"] = static_cast<int>(characterType);
   return node;
+}
+
+nlohmann::json PaletteObject::RecordHead(nlohmann::json node, const std::string& category) {
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["name"] = category + "/" + GetName();
+  node["path"] = path;
+  node["guid"] = prefabGuid;
+  node["pos"] = transform()->position();
+  node["rot"] = transform()->rotation();
+  return node;
+}
+
+CustomizableData PaletteObject::CustomRecord(const char* prefix, nlohmann::json node) {
+  if (customizedGuid.empty()) customizedGuid = prefix + Library::Guid::NewGuid();
+  CustomizableData data;
+  data.guid = prefabGuid;
+  data.path = customizedGuid;
+  data.node = std::move(node);
+  return data;
+}
+
+bool PaletteObject::TakeCustomGuid(const std::string& guid, const nlohmann::json& node) {
+  customizedGuid = guid;
+  if (node.is_object()) return true;
+  engine::Log::Warning(GetName() + ": customised record of " + guid + " is not an object; it keeps its looks");
+  return false;
 }
 
 void PaletteObject::SerializeFields(engine::Fields& f) {

@@ -4,11 +4,13 @@
 // palette's tabs and database is PreferredGuid() (the customised GUID when
 // set, else the asset GUID). Characters keep their named states here too, so
 // chairs, beds and the room's play-mode handler see one shape for all kinds.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/assets/ICustomizable.h"
 #include "characters/CharacterType.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
@@ -97,6 +99,14 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   // there; otherwise it settles by an ordinary release.
   void RestorePlacementLater(const std::string& key);
   engine::Routine RestorePlacement(std::string key);
+  // After kRestoreDelay the first active adult of the room whose
+  // PreferredGuid is `carrierGuid` takes it in its right hand; with no such
+  // adult (or an empty or "none" GUID) it settles by an ordinary release.
+  void RestoreToCarrierLater(const std::string& carrierGuid);
+  // Moves a stopped item down to just below its feet; there the first thing
+  // under it that the item may land on (and `mayCatch` allows) takes it, else
+  // the room's floor.
+  void PutDownAtFeet(Core::IObject* item, std::function<bool(Core::IEntity*)> mayCatch);
 
   // Taken by the character palette: out of the room and back to it (the
   // room's palette when none is named).
@@ -127,6 +137,15 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   void SerializeFields(engine::Fields& f) override;
 
  protected:
+  // The head of a character record: "name" (category/object name), "path",
+  // "guid" (the asset GUID), "pos" and "rot".
+  nlohmann::json RecordHead(nlohmann::json node, const std::string& category);
+  // A customised record of `node` under its customised GUID, made
+  // `prefix` + a new GUID when it has none yet.
+  CustomizableData CustomRecord(const char* prefix, nlohmann::json node);
+  // Takes `guid` as its customised GUID; false (logged) when `node` is no
+  // record to restore from.
+  bool TakeCustomGuid(const std::string& guid, const nlohmann::json& node);
   // Stops a pending seat or bed restore (the finger has it now).
   void StopRestore() { restoreRoutine_.Stop(); }
   // Finds (or makes) the state objects named by the owner's state list
@@ -135,6 +154,7 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   void SetUpStates();
 
  private:
+  engine::Routine RestoreToCarrier(std::string carrierGuid);
   engine::RoutineHandle restoreRoutine_;
 };
 

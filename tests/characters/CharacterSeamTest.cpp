@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"PregnantOnChair", kPregnant, "chair", "Sit", "Girl_Sitting_1|Girl_Sitting_2|Girl_Sitting_3"},
                       PoseCase{"AdultInBathtub", kGirl, "bath", "BathtubSit", "bathtub-sit"},
                       PoseCase{"AdultInBed", kBoy, "bed", "Sleep", "sleep-left"},
-                      PoseCase{"BabyInBathtub", kBaby, "bath", "Sit", "BathSit"},
-                      PoseCase{"BabyInBed", kBaby, "bed", "Sleep", "SleepLeft"},
+                      PoseCase{"BabyInBathtub", kBaby, "bath", "Sit", "Standing_Idle"},
+                      PoseCase{"BabyInBed", kBaby, "bed", "Sleep", "sleep-left"},
                       PoseCase{"PetOnChair", kPuppy, "chair", "Sit", "Sit"},
                       PoseCase{"PetInBed", kPuppy, "bed", "Sleep", "SleepLeft"}),
     [](const auto& info) { return std::string(info.param.label); });

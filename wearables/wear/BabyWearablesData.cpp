@@ -43,6 +43,7 @@ bool BabyWearablesData::Apply(Core::IObject* object) {
     case Core::ID::BABYHEADWEAR: return headWearHandler.Apply(item);
     case Core::ID::BABYEYEWEAR: return eyeWearHandler.Apply(item);
     case Core::ID::BABYBODYWEAR: return bodyWearHandler.Apply(item, true);
+    case Core::ID::BABYFOOTWEAR: return footWearHandler.Apply(item, false);
     default: return false;
   }
 }
