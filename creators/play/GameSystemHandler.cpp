@@ -35,6 +35,7 @@ namespace Palette = Core::Palette;
 namespace {
 constexpr const char* kCharacterPalettePath = "prefabs/characters/CharacterPalette.json";
 constexpr const char* kTutorialCharacterPalettePath = "prefabs/tutorial/TutorialCharacterPalette.json";
+constexpr const char* kAnimationPalettePath = "prefabs/characters/AnimationPalette.json";
 
 Mannequin* MannequinAt(const char* path) {
   engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(path);
@@ -71,6 +72,18 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
     // Shown by OnEnter.
     if (CharacterPalette* p = ref.get()) p->gameObject()->SetActive(false);
   }
+
+  // The expression strip; not during the tutorial.
+  if (!GameManager::IsTutorialModeActive())
+    if (engine::SceneObject* stripTpl = AssetLoader::LoadTemplateByPath(kAnimationPalettePath)) {
+      engine::SceneObject* copy = engine::Instantiate(stripTpl, static_cast<engine::Transform*>(nullptr));
+      if (auto* strip = copy ? copy->GetComponent<AnimationPalette>() : nullptr) {
+        animationPalette = strip;
+        engine::Ref<AnimationPalette> ref(strip);
+        co_await strip->OnSceneLoaded(iSystem, configData);
+        if (AnimationPalette* a = ref.get()) a->gameObject()->SetActive(false);
+      }
+    }
 
   // Each fixed scene item reads its own entry (an empty one when absent).
   static const nlohmann::json kNone = nlohmann::json::object();

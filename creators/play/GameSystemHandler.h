@@ -62,7 +62,7 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   // A tap on the empty room: an open character palette closes (not while
   // the tutorial runs).
   void OnEmptySpaceTap() override;
-  void ToggleCharacterPalette();
+  void ToggleCharacterPalette() override;
   void ToggleAnimationPalette() override;
 
   static constexpr int kMaxPaletteObjects = 10;
