@@ -40,6 +40,9 @@ engine::Routine AnimationPalette::OnSceneLoaded(Core::InteractiveSystem* iSystem
     touch->transform()->SetLocalPosition({lp.x, lp.y, -1});
   }
   SetISystem(iSystem);
+  // Its toggle and the reset entry are the room's too.
+  for (Core::IEntity* part : GetComponentsInChildren<Core::IEntity>())
+    if (part != this && !part->HeldSystem()) part->SetISystem(iSystem);
   Init();
   if (engine::Camera* cam = iSystem->Camera()) transform()->SetParent(cam->transform(), false);
   if (AnimationContent* c = content.get()) c->gameObject()->SetActive(true);

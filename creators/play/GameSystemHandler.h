@@ -11,6 +11,7 @@
 
 namespace Core {
 class IObject;
+class InteractiveSystem;
 }
 
 namespace Game {
@@ -66,6 +67,9 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   void ToggleAnimationPalette() override;
 
   static constexpr int kMaxPaletteObjects = 10;
+
+ private:
+  engine::Routine BringInAnimationPalette(engine::Ref<Core::InteractiveSystem> room, nlohmann::json configData);
 };
 
 }  // namespace Game
