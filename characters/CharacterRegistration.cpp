@@ -1,6 +1,14 @@
 #include "characters/CharacterRegistration.h"
 
+#include "characters/AnimationAssetManager.h"
+#include "characters/AnimationContent.h"
+#include "characters/AnimationDisplayThumbnail.h"
 #include "characters/AnimationPalette.h"
+#include "characters/AnimationPaletteButton.h"
+#include "characters/AnimationThumbnail.h"
+#include "characters/palette/IOLift.h"
+#include "characters/palette/Portal.h"
+#include "characters/palette/PortalButton.h"
 #include "characters/BabyCharacter.h"
 #include "characters/BabyCharacterHand.h"
 #include "characters/BabyCharacterState.h"
@@ -79,6 +87,16 @@ void RegisterCharacterComponents() {
   Register<CharacterHand>();
   Register<CharacterPalette>();
   Register<AnimationPalette>();
+  // The expression strip.
+  Register<AnimationContent>();
+  Register<AnimationDisplayThumbnail>();
+  Register<AnimationThumbnail>();
+  Register<AnimationPaletteButton>();
+  TableAssetWithPreBuild::RegisterLoader<AnimationAssetManager>();
+  // Travel between rooms.
+  Register<Portal>();
+  Register<PortalButton>();
+  Register<IOLift>();
   // Animation: sway parts and animated surfaces.
   Register<BodyPart>();
   Register<LimbBodyPart>();

@@ -22,6 +22,8 @@ class ICharacterPaletteHost {
   // Called by the palette once it has built the room's tab.
   virtual void SetCharacterPalette(ISystemTab* tab, CharacterPalette* palette) = 0;
   virtual void ToggleAnimationPalette() = 0;
+  // The expression strip opened or closed: the character palette goes the other way.
+  virtual void ToggleCharacterPalette() {}
   // The preview body garments show while held (adult or toddler); none lets
   // the garment load its own.
   virtual Mannequin* MannequinTemplate(bool /*baby*/) const { return nullptr; }

@@ -10,14 +10,29 @@ namespace Game {
 
 using Core::ID;
 
+namespace {
+// The seat or bed a carrier brings joins the room with it.
+void JoinParts(Core::IObject* carrier) {
+  Core::InteractiveSystem* room = carrier->HeldSystem();
+  if (!room) return;
+  for (Core::IEntity* part : carrier->GetComponentsInChildren<Core::IEntity>(true))
+    if (part != carrier && !part->HeldSystem()) part->SetISystem(room);
+}
+}  // namespace
+
 void IOWheelChair::Init() {
   IObject::Init();
   id = ID::WHEELCHAIR;
+  // It rides in the lift.
+  onReleaseFilter.AddInteractors({ID::PORTAL});
+  JoinParts(this);
 }
 
 void IOStretcher::Init() {
   IObject::Init();
   id = ID::STRETCHER;
+  onReleaseFilter.AddInteractors({ID::PORTAL});
+  JoinParts(this);
 }
 
 void IODoughMaker::Init() {

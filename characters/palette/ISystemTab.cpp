@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/config/PP_JSONHelper.h"
 #include "app/config/TownNames.h"
 #include "app/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/CharacterFile.h"
+#include "characters/palette/Portal.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -31,7 +33,9 @@ TabList& Tabs() {
   return tabs;
 }
 
-bool IsPortalKey(const std::string& key) { return key == ISystemTab::PORTAL_KEY || key == ISystemTab::PetShopPortalKey(); }
+bool IsPortalKey(const std::string& key) {
+  return key == ISystemTab::PORTAL_KEY || key == ISystemTab::PetShopPortalKey() || key == ISystemTab::LIFT_KEY;
+}
 
 // An already-present palette object with this key (a chair restores a
 // new-born with the room), so the tab does not make a second one.
@@ -171,8 +175,36 @@ std::vector<PaletteObject*> ISystemTab::ApplyPlacement() {
     o->SetSceneStateData(state);
     placed.push_back(o);
   }
-  // Portal arrivals come out of the room's portal; a room without one
-  // leaves them waiting in the portal tab.
+  // Each portal of the room brings out the travellers of its own tab (the
+  // lift's riders do not come out of the plain portal, nor the other way);
+  // a room without portal leaves them waiting in the portal tab.
+  const bool petShop = PP_JSONHelper::GetTownName(ISystem->_configData) == TownNames::PetShop;
+  std::vector<std::string> done;
+  for (Portal* portal : ISystem->GetComponentsInChildren<Portal>()) {
+    std::string portalKey = portal->portalKey;
+    if (portalKey == PORTAL_KEY && petShop) portalKey = PetShopPortalKey();
+    if (std::find(done.begin(), done.end(), portalKey) != done.end()) continue;
+    done.push_back(portalKey);
+    std::shared_ptr<ISystemTab> portalTab = Find(portalKey);
+    if (!portalTab) continue;
+    portal->LoadFromJson(portalTab->portalObj);
+    // Copied: arrivals leave the portal tab as they join the room.
+    const nlohmann::json arrivals = portalTab->characters;
+    for (const auto& [guid, state] : arrivals.items()) {
+      // One that the room's own tab placed too has travelled: it comes out
+      // of the portal like the others, and is listed once.
+      PaletteObject* o = FindInRoom(ISystem, guid);
+      if (!o) {
+        o = database->GetCharacterByGuid<PaletteObject>(guid);
+        if (!o) continue;
+        o->transform()->SetParent(ISystem->transform(), true);
+        o->gameObject()->SetActive(true);
+        if (!database->JoinRoom(o, ISystem)) continue;
+      }
+      portal->PortalOut(o, state);
+      if (std::find(placed.begin(), placed.end(), o) == placed.end()) placed.push_back(o);
+    }
+  }
   return placed;
 }
 
@@ -182,7 +214,7 @@ bool ISystemTab::SaveAll() {
   for (auto& [key, tab] : Tabs()) {
     if (IsPortalKey(key)) continue;
     std::vector<std::string> shared;
-    for (const std::string& portalKey : {std::string(PORTAL_KEY), PetShopPortalKey()}) {
+    for (const std::string& portalKey : {std::string(PORTAL_KEY), PetShopPortalKey(), std::string(LIFT_KEY)}) {
       auto portal = Find(portalKey);
       if (!portal) continue;
       for (const auto& [guid, state] : tab->characters.items())

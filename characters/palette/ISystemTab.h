@@ -29,6 +29,8 @@ class ISystemTab {
   static constexpr const char* SYSTEM_TABS_FILE = "SystemTabs.json";
   // The portal tab of every town but PetShop.
   static constexpr const char* PORTAL_KEY = "Portal";
+  // The riders of the hospital's lift, apart from the plain portals'.
+  static constexpr const char* LIFT_KEY = "Lift";
   // The portal tab of the PetShop town ("PetShop" + "Portal").
   static std::string PetShopPortalKey();
 

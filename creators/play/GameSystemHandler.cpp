@@ -35,6 +35,7 @@ namespace Palette = Core::Palette;
 namespace {
 constexpr const char* kCharacterPalettePath = "prefabs/characters/CharacterPalette.json";
 constexpr const char* kTutorialCharacterPalettePath = "prefabs/tutorial/TutorialCharacterPalette.json";
+constexpr const char* kAnimationPalettePath = "prefabs/characters/AnimationPalette.json";
 
 Mannequin* MannequinAt(const char* path) {
   engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(path);
@@ -72,6 +73,10 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
     if (CharacterPalette* p = ref.get()) p->gameObject()->SetActive(false);
   }
 
+  // The expression strip comes in once the room is whole; not during the tutorial.
+  if (iSystem && !GameManager::IsTutorialModeActive())
+    iSystem->StartCoroutine(BringInAnimationPalette(engine::Ref<Core::InteractiveSystem>(iSystem), configData));
+
   // Each fixed scene item reads its own entry (an empty one when absent).
   static const nlohmann::json kNone = nlohmann::json::object();
   constexpr const char* kItems = Core::RoomStore::kSceneItems;
@@ -82,6 +87,27 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
       auto it = items.find(o->GetName());
       o->FromJSON(it != items.end() ? *it : nlohmann::json::object());
     }
+}
+
+engine::Routine GameSystemHandler::BringInAnimationPalette(engine::Ref<Core::InteractiveSystem> room,
+                                                           nlohmann::json configData) {
+  while (room && room->IsRoomLoading()) co_await engine::Wait::NextFrame();
+  Core::InteractiveSystem* r = room.get();
+  engine::SceneObject* tpl = r ? AssetLoader::LoadTemplateByPath(kAnimationPalettePath) : nullptr;
+  if (!tpl) co_return;
+  engine::SceneObject* copy = engine::Instantiate(tpl, static_cast<engine::Transform*>(nullptr));
+  auto* strip = copy ? copy->GetComponent<AnimationPalette>() : nullptr;
+  if (!strip) co_return;
+  animationPalette = strip;
+  engine::Ref<AnimationPalette> ref(strip);
+  co_await strip->OnSceneLoaded(r, configData);
+  AnimationPalette* a = ref.get();
+  r = room.get();
+  if (!a || !r) co_return;
+  // Shown with the play mode, as OnEnter would have done.
+  const bool playing = r->GetActiveHandler() == this;
+  if (playing) a->TogglePalette(Palette::State::Hidden);
+  a->gameObject()->SetActive(playing);
 }
 
 engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::json* data) {

@@ -11,6 +11,7 @@
 
 namespace Core {
 class IObject;
+class InteractiveSystem;
 }
 
 namespace Game {
@@ -62,10 +63,13 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   // A tap on the empty room: an open character palette closes (not while
   // the tutorial runs).
   void OnEmptySpaceTap() override;
-  void ToggleCharacterPalette();
+  void ToggleCharacterPalette() override;
   void ToggleAnimationPalette() override;
 
   static constexpr int kMaxPaletteObjects = 10;
+
+ private:
+  engine::Routine BringInAnimationPalette(engine::Ref<Core::InteractiveSystem> room, nlohmann::json configData);
 };
 
 }  // namespace Game

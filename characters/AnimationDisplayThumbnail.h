@@ -1,0 +1,38 @@
+#pragma once
+// A thumbnail in the expression palette's row: shows one expression, snaps
+// back into the row with a punch when pulled, and makes the draggable copy.
+#include "characters/AnimationInfo.h"
+#include "core/IEntity.h"
+#include "engine/tween/Sequence.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace Game {
+
+class AnimationContent;
+
+class AnimationDisplayThumbnail : public Core::IEntity {
+  ENGINE_COMPONENT(AnimationDisplayThumbnail)
+ public:
+  engine::Ref<engine::SpriteRenderer> displayRenderer;
+  AnimationInfo info;
+  AnimationContent* animationContent = nullptr;
+  // Its place in the row.
+  engine::Vector3 LocalStartPos;
+
+  void Init() override;
+  // Hidden while it lies more than 1.5 beyond the palette's edges.
+  void IEUpdate() override;
+  // Back to its place; with a punch of `direction` and, with rotate, a turn.
+  void SnapBackToContent(engine::Vector2 direction, bool rotate);
+  // The draggable copy (the palette's template), at `worldPosition` under `parent`.
+  virtual Core::IObject* GetNewInstance(engine::Transform* parent, engine::Vector3 worldPosition);
+  void SerializeFields(engine::Fields& f) override;
+
+ private:
+  engine::SequencePtr animateSequence;
+};
+
+}  // namespace Game

@@ -1,0 +1,136 @@
+// The expression strip in the real game: pulled up out of the row at an
+// angle a thumbnail becomes a copy that changes an adult's face only while
+// it lies strictly inside the head, sideways the row scrolls, and the copy
+// always goes on release.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "AppShellFixture.h"
+#include "PaletteDrag.h"
+#include "app/GameManager.h"
+#include "app/SceneBuilder.h"
+#include "app/assets/AssetLoader.h"
+#include "characters/AnimationContent.h"
+#include "characters/AnimationDisplayThumbnail.h"
+#include "characters/AnimationPalette.h"
+#include "characters/AnimationThumbnail.h"
+#include "characters/CharacterBehaviour.h"
+#include "core/IOScrollingObject.h"
+#include "core/InteractiveSystem.h"
+#include "creators/play/GameSystemHandler.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
+
+class ExpressionPaletteTest : public AppShellTest {
+ protected:
+  void SetUp() override {
+    AppShellTest::SetUp();
+    BootToTownMap();
+    Game::GameManager::LoadScene("GroundFloor", {{"sceneId", "premade_rooms/GroundFloor"},
+                                                 {"slotID", "premade_rooms/"},
+                                                 {"playMode", true},
+                                                 {"townName", "Hospital"},
+                                                 {"worldName", "GroundFloor"},
+                                                 {"nextSceneType", "GAME_SCENE"}});
+    ASSERT_TRUE(WaitScene("GroundFloor"));
+    Seconds(1.0);
+    Room()->scrollingListner->SetMultilevelIndex(1, true);
+    Frames(2);
+    palette = dynamic_cast<Game::AnimationPalette*>(builder()->animationPalette.get());
+    ASSERT_NE(palette, nullptr);
+    palette->TogglePalette();
+    Seconds(0.6);
+  }
+  Game::AnimationContent* Row() const { return palette->content.get(); }
+  Game::CharacterBehaviour* Boy() const {
+    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
+      if (ref && ref->PreferredGuid() == kBoy) return dynamic_cast<Game::CharacterBehaviour*>(ref.get());
+    return nullptr;
+  }
+  engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }
+  void Glide(engine::Vector3 from, engine::Vector3 to, int steps = 12) {
+    for (int i = 1; i <= steps; ++i) {
+      engine::Input::PointerMove(0, Screen(from + (to - from) * (static_cast<float>(i) / steps)));
+      Frames(1);
+    }
+  }
+  // The first expression after the reset one.
+  Game::AnimationDisplayThumbnail* FirstExpression() const {
+    return Row()->animations.size() > 1 ? Row()->animations[1] : nullptr;
+  }
+  Game::AnimationThumbnail* Copy() const {
+    return dynamic_cast<Game::AnimationThumbnail*>(Room()->selectedIObject.get());
+  }
+  std::shared_ptr<engine::Sprite> Brow(Game::CharacterBehaviour* c) const {
+    return c->skinData.eyebrowHandler.renderers.front()->sprite();
+  }
+  Game::AnimationPalette* palette = nullptr;
+};
+
+class PullAngle : public ExpressionPaletteTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(PullAngle, MakesACopyOnlyBetweenThirtyAndOneHundredFiftyDegreesElseScrolls) {
+  const float degrees = GetParam();
+  const bool copies = degrees > 30 && degrees < 150;
+  ASSERT_GE(Row()->animations.size(), 11u);
+  Game::AnimationDisplayThumbnail* thumb = FirstExpression();
+  ASSERT_TRUE(thumb && thumb->gameObject()->activeInHierarchy());
+  const engine::Vector3 at = thumb->transform()->position();
+  const float rad = degrees * 3.14159265f / 180.0f;
+  const engine::Vector3 to = at + engine::Vector3{std::cos(rad), std::sin(rad), 0} * 0.8f;
+  Room()->selectedIObject = nullptr;
+  engine::Input::PointerDown(0, Screen(at));
+  Frames(1);
+  Glide(at, to);
+  EXPECT_EQ(Copy() != nullptr, copies);
+  if (!copies) EXPECT_NE(Row()->targetPosition, 0.0f);
+  engine::Input::PointerUp(0, Screen(to));
+  Seconds(0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Degrees, PullAngle, ::testing::Values(20.0f, 45.0f, 90.0f, 135.0f, 160.0f));
+
+TEST_F(ExpressionPaletteTest, TheCopyChangesTheFaceOnlyStrictlyInsideTheHeadAndAlwaysGoesOnRelease) {
+  Game::CharacterBehaviour* boy = Boy();
+  ASSERT_NE(boy, nullptr);
+  ASSERT_NE(boy->headCollider.get(), nullptr);
+  const std::shared_ptr<engine::Sprite> own = Brow(boy);
+  Game::AnimationDisplayThumbnail* thumb = FirstExpression();
+  ASSERT_NE(thumb, nullptr);
+  const auto expected = Game::AssetLoader::LoadCataloguedAsset<engine::Sprite>(thumb->info.eyebrowSpriteGuid);
+  ASSERT_NE(expected, nullptr);
+  const engine::Vector3 at = thumb->transform()->position();
+  const engine::Vector3 up = at + engine::Vector3{0, 1.0f, 0};
+  engine::Input::PointerDown(0, Screen(at));
+  Frames(1);
+  Glide(at, up);
+  engine::Ref<Game::AnimationThumbnail> copy(Copy());
+  ASSERT_TRUE(copy);
+  // The copy rides a little above the finger once lifted.
+  Frames(30);
+  const engine::Vector3 lift = copy->Position() - up;
+  const engine::Vector3 rise{lift.x, lift.y, 0};
+  // Over the body, below the head: nothing changes.
+  const engine::Bounds head = boy->headCollider->bounds();
+  const engine::Vector3 body = engine::Vector3{head.center.x, head.min().y - 1.0f, 0} - rise;
+  Glide(up, body, 20);
+  Frames(30);
+  EXPECT_EQ(Brow(boy), own);
+  const engine::Vector3 inside = engine::Vector3{head.center.x, head.center.y, 0} - rise;
+  Glide(body, inside, 20);
+  Frames(30);
+  EXPECT_EQ(Brow(boy), expected);
+  engine::Input::PointerUp(0, Screen(inside));
+  Seconds(0.6);
+  EXPECT_FALSE(copy);
+}
+
+}  // namespace
