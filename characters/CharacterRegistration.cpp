@@ -45,6 +45,7 @@
 #include "wearables/wear/OxygenMask.h"
 #include "wearables/wear/BabyBodyWear.h"
 #include "wearables/wear/BabyTowel.h"
+#include "wearables/wear/IOTowel.h"
 #include "wearables/wear/BodyWear.h"
 #include "wearables/wear/FootWear.h"
 #include "wearables/wear/Mannequin.h"
@@ -110,6 +111,8 @@ void RegisterCharacterComponents() {
   Register<NewBornBabyWear>();
   Register<FootWear>();
   Register<Mannequin>();
+  // The adult's towel.
+  Register<IOTowel>();
 
   // The palette's character database.
   TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();
