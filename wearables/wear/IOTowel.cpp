@@ -18,15 +18,9 @@ void IOTowel::Init() {
   onReleaseFilter.AddInteractors({Core::ID::DRAWINGBOARD, Core::ID::PETCHARACTER, Core::ID::TOWELHANGER});
 }
 
-void IOTowel::SetMannequin() {
-  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(openStateSprite);
-  TakeHeldShape();
-}
+void IOTowel::SetMannequin() { ShowOpenLook(openStateSprite); }
 
-void IOTowel::Fold() {
-  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(folded);
-  if (engine::BoxCollider2D* main = MainCollider()) Library::Collider2DExtension::CopyFrom(TouchCollider(), main);
-}
+void IOTowel::Fold() { ShowFoldedLook(); }
 
 void IOTowel::OnSelected() {
   driedPet_ = nullptr;
