@@ -99,6 +99,25 @@ TEST_F(PlayRoomTest, ATowelWipesThePaintAndTheNextPressPaintsAgain) {
   EXPECT_EQ(Painted(), 0) << "the painting is not saved";
 }
 
+TEST_F(PlayRoomTest, AChalkHeldOverTheBoardLeavesItsColourAndSizeToTheFinger) {
+  // The first colour button is red.
+  TapObject("ColourButton0");
+  EXPECT_EQ(board->lastPencilColor.ToHexRGBA(), "E74C3CFF");
+  // The pink chalk painting across the board.
+  auto* chalk = dynamic_cast<Game::IOChalk*>(Named("ChalkPink"));
+  ASSERT_NE(chalk, nullptr);
+  DragOnto("ChalkPink", "DrawingBoard");
+  EXPECT_GT(Painted(), 0) << "the chalk painted on its way over the board";
+
+  const int before = Painted();
+  FingerStroke({Centre().x + 1.0f, Centre().y + 0.5f}, {Centre().x + 1.2f, Centre().y + 0.5f});
+  EXPECT_GT(Painted(), before);
+  EXPECT_FLOAT_EQ(board->brush.brushScale, chalk->brushScale);
+  const engine::Vector2 px = board->GetPaintable()->LocalToPixel(board->brushPosition);
+  const engine::Color32 last = Layer().GetPixel32(static_cast<int>(px.x), static_cast<int>(px.y));
+  EXPECT_EQ(engine::Color32::From(chalk->color), last) << "the finger paints in the chalk's colour";
+}
+
 TEST_F(PlayRoomTest, ChalkColoursAreSavedAsEightHexDigitsAndABrushKeepsItsPotColour) {
   DragOnto("PaintBrush", "PaintPotRed");
   auto* brush = dynamic_cast<Game::IOChalk*>(Named("PaintBrush"));
