@@ -118,6 +118,20 @@ TEST_F(PlayRoomTest, AChalkHeldOverTheBoardLeavesItsColourAndSizeToTheFinger) {
   EXPECT_EQ(engine::Color32::From(chalk->color), last) << "the finger paints in the chalk's colour";
 }
 
+TEST_F(PlayRoomTest, TheBoardSetsAFallingObjectDownOnItsBaseLineInFrontOfIt) {
+  Core::IObject* chalk = Named("ChalkYellow");
+  ASSERT_NE(chalk, nullptr);
+  const float line = Centre().y + board->baseLine;
+  const float z = chalk->Position().z;
+  chalk->SetPosition({Centre().x, line - 1.0f, z});
+  EXPECT_FALSE(board->OnObstructInteractee(chalk)) << "below the line it falls on";
+  chalk->SetPosition({Centre().x, Centre().y + 0.5f, z});
+  ASSERT_TRUE(board->OnObstructInteractee(chalk));
+  Seconds(1.0);
+  EXPECT_NEAR(chalk->Bottom(), line, 0.02f);
+  EXPECT_NEAR(chalk->Position().z, board->Position().z - 1.0f, 1e-3f);
+}
+
 TEST_F(PlayRoomTest, ChalkColoursAreSavedAsEightHexDigitsAndABrushKeepsItsPotColour) {
   DragOnto("PaintBrush", "PaintPotRed");
   auto* brush = dynamic_cast<Game::IOChalk*>(Named("PaintBrush"));
