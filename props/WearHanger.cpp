@@ -44,7 +44,10 @@ void WearHanger::FromJSON(const nlohmann::json& node) {
   const nlohmann::json& entry = node["child"];
   Core::InteractiveSystem* room = ISystem();
   Core::IObject* made = room ? room->GenerateIObject(entry) : nullptr;
-  if (!made) return;
+  if (!made) {
+    engine::Log::Warning("Hanger " + GetName() + ": its saved child could not be made again; it stays empty");
+    return;
+  }
   if (RestoresObjectFirst()) {
     made->FromJSON(entry);
     HandleEntityOnSceneLoad(made, entry);
