@@ -57,6 +57,8 @@
 #include "wearables/wear/OxygenMask.h"
 #include "wearables/wear/BabyBodyWear.h"
 #include "wearables/wear/BabyTowel.h"
+#include "wearables/wear/IOFloatingTube.h"
+#include "wearables/wear/IOTowel.h"
 #include "wearables/wear/BodyWear.h"
 #include "wearables/wear/FootWear.h"
 #include "wearables/wear/Mannequin.h"
@@ -136,6 +138,9 @@ void RegisterCharacterComponents() {
   Register<NewBornBabyWear>();
   Register<FootWear>();
   Register<Mannequin>();
+  // The adult's towel and the swim ring.
+  Register<IOTowel>();
+  Register<IOFloatingTube>();
 
   // The palette's character database.
   TableAssetWithPreBuild::RegisterLoader<CharacterPaletteData>();

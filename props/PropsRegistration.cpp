@@ -55,6 +55,20 @@
 #include "props/scene/InSceneDayNightTransition.h"
 #include "props/scene/OnActionCameraShake.h"
 #include "props/scene/TapActionButton.h"
+#include "props/IEBodywearHanger.h"
+#include "props/IEGreenRoom.h"
+#include "props/IEHeadWearHanger.h"
+#include "props/IETattooMachine.h"
+#include "props/IEToggleButtonGroup.h"
+#include "props/IETowelHanger.h"
+#include "props/IEWigHanger.h"
+#include "props/IODrawingBoard.h"
+#include "props/IOPaintBottle.h"
+#include "props/IOStickyBoard.h"
+#include "props/IOStickyObject.h"
+#include "props/IOToggleButton.h"
+#include "props/PaintColorButton.h"
+#include "props/Paintable.h"
 
 namespace Game {
 
@@ -123,6 +137,22 @@ void RegisterPropsComponents() {
   Register<CloudsMoveEffect>();
   Register<InSceneDayNightTransition>();
   Register<OnActionCameraShake>();
+  // Wardrobe fixtures, the changing booth and the tattoo station.
+  Register<IEBodywearHanger>();
+  Register<IEHeadWearHanger>();
+  Register<IETowelHanger>();
+  Register<IEWigHanger>();
+  Register<IOToggleButton>();
+  Register<IEToggleButtonGroup>();
+  Register<IEGreenRoom>();
+  Register<IETattooMachine>();
+  // The drawing board and its pots, colour buttons and pin board.
+  Register<IODrawingBoard>();
+  Register<Paintable>();
+  Register<PaintColorButton>();
+  Register<IOPaintBottle>();
+  Register<IOStickyBoard>();
+  Register<IOStickyObject>();
 }
 
 }  // namespace Game

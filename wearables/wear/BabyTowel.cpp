@@ -14,15 +14,9 @@ void BabyTowel::Init() {
   onReleaseFilter.AddInteractors({Core::ID::DRAWINGBOARD});
 }
 
-void BabyTowel::SetMannequin() {
-  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(openStateSprite);
-  TakeHeldShape();
-}
+void BabyTowel::SetMannequin() { ShowOpenLook(openStateSprite); }
 
-void BabyTowel::Fold() {
-  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(folded);
-  if (engine::BoxCollider2D* main = MainCollider()) Library::Collider2DExtension::CopyFrom(TouchCollider(), main);
-}
+void BabyTowel::Fold() { ShowFoldedLook(); }
 
 void BabyTowel::SerializeFields(engine::Fields& f) {
   BabyBodyWear::SerializeFields(f);

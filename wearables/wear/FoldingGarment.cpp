@@ -70,10 +70,19 @@ void FoldingGarment::OnReleased() {
 
 void FoldingGarment::Fold() {
   if (!mannequin) return;
-  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(folded);
-  if (engine::BoxCollider2D* main = MainCollider()) Library::Collider2DExtension::CopyFrom(TouchCollider(), main);
+  ShowFoldedLook();
   if (Mannequin* m = mannequin.get()) engine::Destroy(m->gameObject());
   mannequin = nullptr;
+}
+
+void FoldingGarment::ShowOpenLook(const std::shared_ptr<engine::Sprite>& open) {
+  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(open);
+  TakeHeldShape();
+}
+
+void FoldingGarment::ShowFoldedLook() {
+  if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(folded);
+  if (engine::BoxCollider2D* main = MainCollider()) Library::Collider2DExtension::CopyFrom(TouchCollider(), main);
 }
 
 bool FoldingGarment::OnHandleInteractor(Core::IEntity* interactor) {

@@ -56,6 +56,10 @@ class FoldingGarment : public IOStack {
   virtual void Fold();
   // The touch collider takes the held shape.
   void TakeHeldShape();
+  // Towels: held, a plain open picture instead of a preview body.
+  void ShowOpenLook(const std::shared_ptr<engine::Sprite>& open);
+  // Towels: the folded picture and the main collider's shape again.
+  void ShowFoldedLook();
 };
 
 }  // namespace Game

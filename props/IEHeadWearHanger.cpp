@@ -1,0 +1,11 @@
+#include "props/IEHeadWearHanger.h"
+
+#include "wearables/wear/HeadWear.h"
+
+namespace Game {
+
+bool IEHeadWearHanger::Accepts(Core::IObject* o) const {
+  return o->id == Core::ID::HEAD_WEAR && dynamic_cast<HeadWear*>(o);
+}
+
+}  // namespace Game

@@ -1,0 +1,22 @@
+#include "props/IETowelHanger.h"
+
+#include "wearables/wear/IOTowel.h"
+
+namespace Game {
+
+bool IETowelHanger::Accepts(Core::IObject* o) const {
+  auto* towel = dynamic_cast<IOTowel*>(o);
+  return towel && !towel->IsChildStackPresent();
+}
+
+void IETowelHanger::OnHang(Core::IObject* held) {
+  if (auto* towel = dynamic_cast<IOTowel*>(held)) towel->HangBodyWear();
+}
+
+void IETowelHanger::OnPlaced(Core::IObject* held) { OnHang(held); }
+
+void IETowelHanger::OnTaken(Core::IObject* held) {
+  if (auto* towel = dynamic_cast<IOTowel*>(held)) towel->RemoveFromHanger();
+}
+
+}  // namespace Game

@@ -1,0 +1,11 @@
+#include "props/IOStickyObject.h"
+
+namespace Game {
+
+void IOStickyObject::Init() {
+  IOSimple::Init();
+  id = Core::ID::STICKYOBJECT;
+  onReleaseFilter.AddInteractors({Core::ID::STICKYBOARD});
+}
+
+}  // namespace Game
