@@ -9,6 +9,15 @@
 #include "props/IOSprayCan.h"
 #include "props/IOToyCar.h"
 #include "props/IOWaterTap.h"
+#include "props/mechanics/ClampedDraggableObject.h"
+#include "props/mechanics/ClampedRotatingObject.h"
+#include "props/mechanics/IOConveyorBelt.h"
+#include "props/mechanics/IOJailDoor.h"
+#include "props/mechanics/IORotateOnDrag.h"
+#include "props/mechanics/IOTrolley.h"
+#include "props/mechanics/LeverDragAction.h"
+#include "props/mechanics/RotateTowardsPoint.h"
+#include "props/mechanics/RotatingWheel.h"
 
 namespace Game {
 
@@ -26,6 +35,16 @@ void RegisterPropsComponents() {
   // Wall drawing tools.
   Register<IOChalk>();
   Register<IOSprayCan>();
+  // Drags along a track or round a centre, belts and trolleys.
+  Register<ClampedDraggableObject>();
+  Register<ClampedRotatingObject>();
+  Register<RotatingWheel>();
+  Register<IOJailDoor>();
+  Register<IORotateOnDrag>();
+  Register<LeverDragAction>();
+  Register<RotateTowardsPoint>();
+  Register<IOConveyorBelt>();
+  Register<IOTrolley>();
 }
 
 }  // namespace Game
