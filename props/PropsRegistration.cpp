@@ -11,6 +11,7 @@
 #include "props/IOWaterTap.h"
 #include "props/mechanics/ClampedDraggableObject.h"
 #include "props/mechanics/ClampedRotatingObject.h"
+#include "props/mechanics/DragLamp.h"
 #include "props/mechanics/IOConveyorBelt.h"
 #include "props/mechanics/IOJailDoor.h"
 #include "props/mechanics/IORotateOnDrag.h"
@@ -43,6 +44,7 @@ void RegisterPropsComponents() {
   Register<IORotateOnDrag>();
   Register<LeverDragAction>();
   Register<RotateTowardsPoint>();
+  Register<DragLamp>();
   Register<IOConveyorBelt>();
   Register<IOTrolley>();
 }

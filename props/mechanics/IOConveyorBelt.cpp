@@ -27,6 +27,9 @@ bool IOConveyorBelt::IsRiding(const Core::IObject* o) const {
 }
 
 bool IOConveyorBelt::OnHandleInteractee(Core::IObject* o) {
+  // Riders restored before the belt's own set-up still find the path.
+  if (!path) path = gameObject()->GetComponentInChildren<engine::BezierPath>();
+  if (!content) content = transform();
   if (!o || !path) return false;
   if (o->id == Core::ID::CHARACTER && !handleCharacter) return false;
   const engine::EndOfPath end = repeatPathOnEnd ? engine::EndOfPath::Loop : engine::EndOfPath::Stop;
