@@ -16,6 +16,8 @@ float UnsignedAngle(engine::Vector2 a, engine::Vector2 b) {
 }  // namespace
 
 void RotatingWheel::Init() {
+  // It turns in place: the finger never carries it off.
+  isStatic = true;
   const engine::Vector3 p = Position();
   refPosition = {p.x, p.y};
 }

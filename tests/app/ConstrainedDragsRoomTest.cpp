@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "PlaygroundRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -28,7 +28,7 @@ struct HandleCase {
   float expected;
 };
 
-class ConstrainedDragsRoomTest : public PlaygroundRoomTest, public testing::WithParamInterface<HandleCase> {};
+class ConstrainedDragsRoomTest : public PropRoomTest, public testing::WithParamInterface<HandleCase> {};
 
 TEST_P(ConstrainedDragsRoomTest, AHandleLetGoStaysOnItsTrackAndReadsWhereItIs) {
   const HandleCase& c = GetParam();
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HandleCase{"SliderOnEqualMarkers", "SliderKnob", "SliderEnd", 0.5f, true, 0.0f}),
     [](const testing::TestParamInfo<HandleCase>& i) { return std::string(i.param.name); });
 
-class PlaygroundToysTest : public PlaygroundRoomTest {};
+class PlaygroundToysTest : public PropRoomTest {};
 
 TEST_F(PlaygroundToysTest, TheLeverRunsItsBubblesFromOnceToFiveTimesAsFast) {
   Open("Mansion02");

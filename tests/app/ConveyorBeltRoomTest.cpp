@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "PaletteDrag.h"
-#include "PlaygroundRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "characters/palette/CharacterPalette.h"
 #include "creators/play/GameSystemHandler.h"
 #include "engine/core/BezierPath.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kDuck = "ecc743739fc12f95d6c4707b1d9a32ed";
 constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 
-class ConveyorBeltRoomTest : public PlaygroundRoomTest {
+class ConveyorBeltRoomTest : public PropRoomTest {
  protected:
   IOConveyorBelt* Belt() const { return Get<IOConveyorBelt>("ConveyorBelt"); }
   // A duck brought into the room on the floor left of the belt and dropped on it.

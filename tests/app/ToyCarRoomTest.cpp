@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "PlaygroundRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "core/IOScrollingObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -21,7 +21,7 @@ using Game::IOToyCar;
 
 namespace {
 
-class ToyCarRoomTest : public PlaygroundRoomTest {
+class ToyCarRoomTest : public PropRoomTest {
  protected:
   // The cars of the room, left to right.
   std::vector<IOToyCar*> Cars() const {

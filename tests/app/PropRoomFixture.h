@@ -1,5 +1,6 @@
 #pragma once
-// A shipped room whose props are pushed by a finger moving a given world
+// A shipped room opened from the town with nobody standing in it, its
+// props looked up by name and pushed by a finger moving a given world
 // distance every frame.
 #include <functional>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "ShippedRoomFixture.h"
 #include "engine/core/Transform.h"
 
-class PlaygroundRoomTest : public ShippedRoomTest {
+class PropRoomTest : public ShippedRoomTest {
  protected:
   void SetUp() override {
     ShippedRoomTest::SetUp();
