@@ -1,10 +1,12 @@
 #include "props/mechanics/ClampedDraggableObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "objects/PositionalRecords.h"
 
@@ -69,6 +71,17 @@ nlohmann::json ClampedDraggableObject::ToJSON(nlohmann::json node) {
 
 void ClampedDraggableObject::FromJSON(const nlohmann::json& node) {
   IObject::FromJSON(node);
+  // Back where it was left along its track (the room keeps a fixed part's
+  // "pos" but does not place it).
+  if (node.is_object() && node.contains("pos")) {
+    const nlohmann::json& p = node["pos"];
+    const bool readable = p.is_array() && p.size() == 3 &&
+                          std::all_of(p.begin(), p.end(), [](const nlohmann::json& v) {
+                            return v.is_number() && std::isfinite(v.get<float>());
+                          });
+    if (readable) SetPosition({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    else engine::Log::Warning(GetName() + ": its \"pos\" " + p.dump() + " is no position; it stays where it is");
+  }
   PositionalRecords::Restore(entities, node, ISystem());
 }
 

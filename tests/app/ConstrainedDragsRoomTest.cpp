@@ -73,6 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PlaygroundToysTest : public PropRoomTest {};
 
+TEST_F(PlaygroundToysTest, AHandleIsBackWhereItWasLeftWhenTheRoomOpensAgain) {
+  Open("Mansion02");
+  auto* knob = Get<ClampedDraggableObject>("SliderKnob");
+  ASSERT_NE(knob, nullptr);
+  const Vector3 start = knob->Position();
+  const float track = knob->maxTransform->position().x - knob->minTransform->position().x;
+  Push(Flat(start), {track * 0.5f / 30, 0}, 30, 90);
+  ASSERT_NEAR(knob->Value(), 0.5f, 0.02f);
+  const float left = knob->Value();
+  LeaveToTown();
+  Restart();
+  Open("Mansion02");
+  knob = Get<ClampedDraggableObject>("SliderKnob");
+  ASSERT_NE(knob, nullptr);
+  EXPECT_NEAR(knob->Value(), left, 1e-3f);
+  EXPECT_NEAR(knob->Position().y, start.y, 1e-4f);
+  EXPECT_NEAR(knob->Position().z, start.z, 1e-4f);
+}
+
 TEST_F(PlaygroundToysTest, TheLeverRunsItsBubblesFromOnceToFiveTimesAsFast) {
   Open("Mansion02");
   auto* knob = Get<ClampedDraggableObject>("LeverKnob");
