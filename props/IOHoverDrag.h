@@ -5,6 +5,11 @@
 // answer them; the tool needs no knowledge of their classes).
 #include "objects/IOSimple.h"
 
+namespace engine {
+class Animator;
+class ParticleSystem;
+}  // namespace engine
+
 namespace Game {
 
 class IOHoverDrag : public IOSimple {
@@ -15,10 +20,19 @@ class IOHoverDrag : public IOSimple {
   int interactorID = Core::ID::EMPTY;
   // Off: the tool can be put down only on its own target kind.
   bool canInteractWithRegularElements = true;
+  // What the tool shows while it works on something.
+  bool playEffectOnEnter = false;
+  engine::Ref<engine::ParticleSystem> particleEffect;
+  bool playAnimationOnEnter = false;
+  engine::Ref<engine::Animator> animator;
 
   void Init() override;
   bool OnHoverEnter(Core::IEntity* interactor) override;
   void OnHoverExit(Core::IEntity* interactor) override;
+  // The tool starts and stops working on `target`: its effect and its
+  // "anim1" / "anim0" states.
+  virtual void StartSelfChange(Core::IEntity* target);
+  virtual void StopSelfChange(Core::IEntity* target);
   void SerializeFields(engine::Fields& f) override;
 };
 

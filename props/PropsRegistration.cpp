@@ -69,6 +69,16 @@
 #include "props/IOToggleButton.h"
 #include "props/PaintColorButton.h"
 #include "props/Paintable.h"
+#include "props/mechanics/ClampedDraggableObject.h"
+#include "props/mechanics/ClampedRotatingObject.h"
+#include "props/mechanics/DragLamp.h"
+#include "props/mechanics/IOConveyorBelt.h"
+#include "props/mechanics/IOJailDoor.h"
+#include "props/mechanics/IORotateOnDrag.h"
+#include "props/mechanics/IOTrolley.h"
+#include "props/mechanics/LeverDragAction.h"
+#include "props/mechanics/RotateTowardsPoint.h"
+#include "props/mechanics/RotatingWheel.h"
 
 namespace Game {
 
@@ -153,6 +163,17 @@ void RegisterPropsComponents() {
   Register<IOPaintBottle>();
   Register<IOStickyBoard>();
   Register<IOStickyObject>();
+  // Drags along a track or round a centre, belts and trolleys.
+  Register<ClampedDraggableObject>();
+  Register<ClampedRotatingObject>();
+  Register<RotatingWheel>();
+  Register<IOJailDoor>();
+  Register<IORotateOnDrag>();
+  Register<LeverDragAction>();
+  Register<RotateTowardsPoint>();
+  Register<DragLamp>();
+  Register<IOConveyorBelt>();
+  Register<IOTrolley>();
 }
 
 }  // namespace Game

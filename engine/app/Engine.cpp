@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/app/FramePacer.h"
+#include "engine/core/BezierPath.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -63,6 +64,7 @@ void Engine::RegisterEngineComponents() {
   RegisterUIModule();
   RegisterAudioModule();
   RegisterAnimModule();
+  ComponentRegistry::Register<BezierPath>();
   ComponentRegistry::Register<DemoDrag>();
   ComponentRegistry::Register<DemoTapCounter>();
 }

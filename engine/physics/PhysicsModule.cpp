@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,10 +23,18 @@ void RegisterPhysicsModule() {
   ComponentRegistry::Register<PolygonCollider2D>();
   ComponentRegistry::Register<CapsuleCollider2D>();
   ComponentRegistry::Register<Rigidbody2D>();
-  World::Get().AddHook(FramePhase::Fixed, [] { Rigidbody2D::StepAll(Time::fixedDeltaTime()); }, 0);
+  ComponentRegistry::Register<DistanceJoint2D>();
+  World::Get().AddHook(
+      FramePhase::Fixed,
+      [] {
+        Rigidbody2D::StepAll(Time::fixedDeltaTime());
+        DistanceJoint2D::SolveAll(Time::fixedDeltaTime());
+      },
+      0);
   World::Get().AddResetHook([] {
     detail::ColliderTree::Get().Clear();
     Rigidbody2D::ClearAll();
+    DistanceJoint2D::ClearAll();
     Physics2D::ResetSettings();
   });
 }

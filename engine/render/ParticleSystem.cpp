@@ -60,7 +60,7 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Update() {
   if (paused_) return;
-  const float dt = Time::deltaTime();
+  const float dt = Time::deltaTime() * simulationSpeed;
   if (playing_ && emitting_) {
     time_ += dt;
     emitAccumulator_ += emissionRate * dt;
@@ -100,6 +100,7 @@ void ParticleSystem::SerializeFields(Fields& f) {
   f("emissionRate", emissionRate);
   f("maxParticles", maxParticles);
   f("gravityModifier", gravityModifier);
+  f("simulationSpeed", simulationSpeed);
 }
 
 void ParticleSystem::Draw(const detail::RenderView& view) {

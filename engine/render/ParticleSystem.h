@@ -45,6 +45,7 @@ class ParticleSystem : public Renderer {
   float emissionRate = 10.0f;  // per second while emitting
   int maxParticles = 1000;
   float gravityModifier = 0.0f;
+  float simulationSpeed = 1.0f;  // multiplies the time step of the whole system
 
   Bounds bounds() const override;
   void SerializeFields(Fields& f) override;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ShippedRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "objects/DroneController.h"
@@ -16,17 +16,8 @@
 
 namespace {
 
-class ToysRoomTest : public ShippedRoomTest {
+class ToysRoomTest : public PropRoomTest {
  protected:
-  void SetUp() override {
-    ShippedRoomTest::SetUp();
-    BootToTownMap();
-    NoCharactersStanding();
-  }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    const engine::Vector3 s = Room()->Camera()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
   Game::IODrone* Drone() const { return dynamic_cast<Game::IODrone*>(Named("Drone")); }
   Game::DroneController* Controller() const {
     return dynamic_cast<Game::DroneController*>(Room()->droneController.get());
