@@ -38,24 +38,28 @@ TEST_F(ToyCarRoomTest, AFlickedCarCoastsAtMostTwentyFiveUnitsASecondAndStopsShor
   std::vector<IOToyCar*> cars = Cars();
   ASSERT_EQ(cars.size(), 2u);
   IOToyCar* car = cars[0];
-  // A quick flick to the right, well over the top speed.
-  Push(Flat(car->Position()), {1.0f, 0}, 10);
+  // From the right of the first screen, a quick flick to the left, toward
+  // the playground's near edge, well over the top speed.
+  const Vector3 start = car->Position();
+  car->transform()->SetPosition({8.0f, start.y, start.z});
+  Frames(2);
+  Push(Flat(car->Position()), {-1.0f, 0}, 10);
   EXPECT_TRUE(car->moveVehicle) << "the ground took it";
   // Capped at the top speed, and one frame of friction since.
-  EXPECT_FLOAT_EQ(car->dragVelocity, IOToyCar::kMaxSpeed * (1 - car->friction));
-  EXPECT_FLOAT_EQ(car->LocalScale().x, 1.0f) << "facing right";
+  EXPECT_FLOAT_EQ(car->dragVelocity, -IOToyCar::kMaxSpeed * (1 - car->friction));
+  EXPECT_FLOAT_EQ(car->LocalScale().x, -1.0f) << "facing left";
   const float dt = engine::Time::deltaTime();
   float x = car->Position().x, fastest = 0;
   const float y = car->Position().y;
   for (int i = 0; i < 600 && std::fabs(car->dragVelocity) > IOToyCar::kStopSpeed; ++i) {
     Frames(1);
-    fastest = std::max(fastest, (car->Position().x - x) / dt);
+    fastest = std::max(fastest, (x - car->Position().x) / dt);
     x = car->Position().x;
   }
   EXPECT_GT(fastest, 20.0f);
   EXPECT_LE(fastest, IOToyCar::kMaxSpeed + 1e-3f);
-  const float roomRight = Room()->scrollingListner->Right();
-  EXPECT_NEAR(car->Right(), roomRight - IOToyCar::kEdgeMargin, 1e-3f);
+  const float roomLeft = Room()->scrollingListner->Left();
+  EXPECT_NEAR(car->Left(), roomLeft + IOToyCar::kEdgeMargin, 1e-3f);
   EXPECT_FLOAT_EQ(car->Position().y, y) << "it rolls along the floor";
 
   // Let go without moving: no coasting at all.
