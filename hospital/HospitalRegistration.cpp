@@ -4,6 +4,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/IOMedicine.h"
+#include "hospital/IEPoopArea.h"
+#include "hospital/IOPoop.h"
 #include "hospital/IOTooth.h"
 
 namespace Game {
@@ -15,6 +17,9 @@ void RegisterHospitalComponents() {
   engine::ComponentRegistry::Register<CharacterWeirdBehaviour>();
   engine::ComponentRegistry::Register<IOMedicine>();
   engine::ComponentRegistry::Register<IOTooth>();
+  // Pets' poop and where they do it.
+  engine::ComponentRegistry::Register<IOPoop>();
+  engine::ComponentRegistry::Register<IEPoopArea>();
   SceneBuilder::ClinicOpened = [] { CharacterWeirdBehaviour::SickenWaitingCharacters(); };
 }
 
