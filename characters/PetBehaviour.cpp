@@ -242,6 +242,7 @@ void PetBehaviour::OnSelected() {
   petRestoreRoutine_.Stop();
   settlingFromSave_ = false;
   eating_ = false;
+  moveDirection = 0;
   StopRandomAnimation();
   if (currentAnimState_ != AnimState::Shivering) {
     if (stateManager && CurrentStateName() != "Stand") EnterState("Stand");
@@ -253,8 +254,9 @@ void PetBehaviour::OnSelected() {
 void PetBehaviour::IUpdate() {
   IObject::IUpdate();
   if (!IsSelected()) return;
-  // Its art faces left at x scale 1.
-  SetLocalScale(moveDirection >= 0 ? engine::Vector3{-1, 1, 1} : engine::Vector3{1, 1, 1});
+  // Its art faces left at x scale 1. Until the finger moves it keeps the
+  // way it faced.
+  if (moveDirection != 0) SetLocalScale(moveDirection > 0 ? engine::Vector3{-1, 1, 1} : engine::Vector3{1, 1, 1});
   if (currentAnimState_ == AnimState::Shivering) return;
   const float y = LocalPosition().y;
   const std::string anim = y < kGroundCenter ? "Walking" : y > kGroundCenter ? "Floating_2" : IdleOf(petType);
