@@ -356,12 +356,7 @@ bool CharacterBehaviour::IsHandEmpty() const {
 // --- records ---
 
 nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["name"] = category + "/" + GetName();
-  node["path"] = path;
-  node["guid"] = prefabGuid;
-  node["pos"] = transform()->position();
-  node["rot"] = transform()->rotation();
+  WriteRecordHead(node, category);
   nlohmann::json partRecords = nlohmann::json::object();
   for (ICharacterPart* part : parts) {
     const auto* c = dynamic_cast<engine::Component*>(part);
@@ -398,11 +393,7 @@ CustomizableData CharacterBehaviour::GetCustomizableData() {
   customizedData["skin"] = skinData.ToJSON();
   customizedData["isLocked"] = false;
   customizedData["MannequinGuid"] = _mannequinGuid;
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = customizedGuid;
-  data.node = customizedData;
-  return data;
+  return CustomizedRecord(customizedData);
 }
 
 void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {

@@ -288,6 +288,23 @@ nlohmann::json PaletteObject::ToJSON(nlohmann::json node) {
   return node;
 }
 
+void PaletteObject::WriteRecordHead(nlohmann::json& node, const std::string& category) {
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["name"] = category + "/" + GetName();
+  node["path"] = path;
+  node["guid"] = prefabGuid;
+  node["pos"] = transform()->position();
+  node["rot"] = transform()->rotation();
+}
+
+CustomizableData PaletteObject::CustomizedRecord(const nlohmann::json& node) const {
+  CustomizableData data;
+  data.guid = prefabGuid;
+  data.path = customizedGuid;
+  data.node = node;
+  return data;
+}
+
 void PaletteObject::SerializeFields(engine::Fields& f) {
   IObject::SerializeFields(f);
   f("characterType", characterType);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/assets/ICustomizable.h"
 #include "characters/CharacterType.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
@@ -127,6 +128,11 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   void SerializeFields(engine::Fields& f) override;
 
  protected:
+  // The head of a character's or pet's record: {"name": category + "/" +
+  // its name, "path", "guid": the asset GUID, "pos", "rot"}.
+  void WriteRecordHead(nlohmann::json& node, const std::string& category);
+  // (asset GUID, customised GUID, node): what a customised character hands out.
+  CustomizableData CustomizedRecord(const nlohmann::json& node) const;
   // Stops a pending seat or bed restore (the finger has it now).
   void StopRestore() { restoreRoutine_.Stop(); }
   // Finds (or makes) the state objects named by the owner's state list

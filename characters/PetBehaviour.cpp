@@ -442,12 +442,7 @@ std::string PetBehaviour::CheckingWrapper(Core::IEntity* entity) {
 // --- records ---
 
 nlohmann::json PetBehaviour::ToJSON(nlohmann::json node) {
-  if (!node.is_object()) node = nlohmann::json::object();
-  node["name"] = category + "/" + GetName();
-  node["path"] = path;
-  node["guid"] = prefabGuid;
-  node["pos"] = transform()->position();
-  node["rot"] = transform()->rotation();
+  WriteRecordHead(node, category);
   node["parts"] = nlohmann::json::object();
   node["wearables"] = wearablesData.ToJSON();
   if (!skinRecord_.is_null()) node["skin"] = skinRecord_;
@@ -468,11 +463,7 @@ CustomizableData PetBehaviour::GetCustomizableData() {
   customizedData = nlohmann::json::object();
   customizedData["wearables"] = wearablesData.ToJSON();
   customizedData["skin"] = skinRecord_.is_null() ? nlohmann::json::object() : skinRecord_;
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = customizedGuid;
-  data.node = customizedData;
-  return data;
+  return CustomizedRecord(customizedData);
 }
 
 void PetBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
