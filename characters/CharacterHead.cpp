@@ -16,7 +16,18 @@ engine::Color CharacterHead::HairColor() const {
   return frontHair ? frontHair->color() : engine::Color::white();
 }
 
-bool CharacterHead::OnHandleInteractee(Core::IObject* /*interactee*/) { return false; }
+bool CharacterHead::OnHandleInteractee(Core::IObject* interactee) {
+  // A pet may sit on a head; nothing else is taken.
+  if (!interactee || interactee->id != Core::ID::PETCHARACTER || child) return false;
+  const engine::Vector3 head = transform()->position();
+  interactee->SetParent(this, transform());
+  engine::Vector3 at = interactee->PositionAfterSettingBottom(head.y);
+  at.x = head.x;
+  at.z = head.z - kPetDepth;
+  interactee->transform()->SetPosition(at);
+  child = interactee;
+  return true;
+}
 
 void CharacterHead::ChangeHairColor(engine::Color color) {
   if (backHair) backHair->SetColor(color);

@@ -1,6 +1,6 @@
 #pragma once
 // The head of a character (kind 503): what hover tools aim at (thermometer,
-// hair colour, tattoo remover). It takes no dropped object. An object it
+// hair colour, tattoo remover). The only thing it takes is a pet to sit on it. An object it
 // holds is saved in the character's record and restored under it.
 #include <nlohmann/json.hpp>
 
@@ -37,7 +37,10 @@ class CharacterHead : public CharacterPart {
   engine::Color HairColor() const;
 
   void Init() override;
-  // Dropped objects are never taken by the head.
+  // How far in front of the head a pet sitting on it is drawn.
+  static constexpr float kPetDepth = 0.5f;
+
+  // A pet dropped on it sits on it (one at a time); nothing else is taken.
   bool OnHandleInteractee(Core::IObject* interactee) override;
   // The hair colour tool's step: both hair renderers take `color` (not saved).
   void ChangeHairColor(engine::Color color);

@@ -34,6 +34,11 @@
 #include "characters/NewBornState.h"
 #include "characters/PetBehaviour.h"
 #include "characters/PetCharacterState.h"
+#include "characters/IEPetRestSurface.h"
+#include "characters/PetBeltMaker.h"
+#include "characters/PetMouth.h"
+#include "wearables/wear/PetHeadWear.h"
+#include "wearables/wear/PetNeckWear.h"
 #include "characters/PregnantCharacter.h"
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
@@ -148,6 +153,14 @@ void RegisterCharacterComponents() {
   Register<BatchPaletteContent>();
   Register<Batch>();
   Register<PalettePlaceHolder>();
+
+  // Pets' mouths, their hats and collars, the collar machine and the rest
+  // counter.
+  Register<PetMouth>();
+  Register<PetHeadWear>();
+  Register<PetNeckWear>();
+  Register<PetBeltMaker>();
+  Register<IEPetRestSurface>();
 }
 
 }  // namespace Game

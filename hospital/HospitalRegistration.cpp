@@ -6,6 +6,8 @@
 #include "hospital/IOMedicine.h"
 #include "hospital/IObjectHolder.h"
 #include "hospital/IOSalinePack.h"
+#include "hospital/IEPoopArea.h"
+#include "hospital/IOPoop.h"
 #include "hospital/IOTooth.h"
 
 namespace Game {
@@ -19,6 +21,9 @@ void RegisterHospitalComponents() {
   engine::ComponentRegistry::Register<IOTooth>();
   engine::ComponentRegistry::Register<IObjectHolder>();
   engine::ComponentRegistry::Register<IOSalinePack>();
+  // Pets' poop and where they do it.
+  engine::ComponentRegistry::Register<IOPoop>();
+  engine::ComponentRegistry::Register<IEPoopArea>();
   SceneBuilder::ClinicOpened = [] { CharacterWeirdBehaviour::SickenWaitingCharacters(); };
 }
 

@@ -131,7 +131,7 @@ void IOPlate::PlayEatingSound() {
   engine::AudioSource* source = audioSource.get();
   if (!source) return;
   const PetBehaviour* pet = pet_.get();
-  const bool cat = pet && pet->petType == 1;
+  const bool cat = pet && pet->petType == PetType::Cat;
   if (SoundManager* sounds = SoundManager::Instance()) source->SetClip(sounds->GetAudioClip(cat ? kCatEatSound : kDogEatSound));
   source->SetLoop(true);
   source->Play();

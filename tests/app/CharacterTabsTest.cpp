@@ -154,7 +154,8 @@ TEST_F(CharacterTabsTest, CharactersPlacedInTwoRoomsComeBackInTheirRoomsWithThei
   OpenHome();
   Game::PaletteObject* puppy = testing_support::DragOutOfPalette(Room(), Palette(), kPuppy, {-1.5f, -8.2f, 7.0f});
   ASSERT_NE(puppy, nullptr);
-  Seconds(1.0);
+  // Put on the floor a pet runs off for 2 s first.
+  Seconds(2.5);
   const engine::Vector3 puppyAt = puppy->Position();
   const std::string puppyState = puppy->CurrentStateName();
   LeaveToTown();

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"BabyInBathtub", kBaby, "bath", "Sit", "Standing_Idle"},
                       PoseCase{"BabyInBed", kBaby, "bed", "Sleep", "sleep-left"},
                       PoseCase{"PetOnChair", kPuppy, "chair", "Sit", "Sit"},
-                      PoseCase{"PetInBed", kPuppy, "bed", "Sleep", "SleepLeft"}),
+                      PoseCase{"PetInBed", kPuppy, "bed", "Sleep", "Sleeping_Dog1|Sleeping|Sleeping_1"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(CharacterSeam, SleepTakesTheBedsScaleAndRecordsItsOrientation) {

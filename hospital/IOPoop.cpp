@@ -1,0 +1,10 @@
+#include "hospital/IOPoop.h"
+
+namespace Game {
+
+void IOPoop::Init() {
+  IOSimple::Init();
+  id = Core::ID::POOP;
+}
+
+}  // namespace Game

@@ -1,0 +1,14 @@
+#pragma once
+// What a pet leaves behind (kind 7053): a small prop that settles on the
+// floor and stays put until the child throws it away.
+#include "objects/IOSimple.h"
+
+namespace Game {
+
+class IOPoop : public IOSimple {
+  ENGINE_COMPONENT(IOPoop)
+ public:
+  void Init() override;
+};
+
+}  // namespace Game
