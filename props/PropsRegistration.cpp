@@ -5,6 +5,12 @@
 #include "props/mechanics/IESlide.h"
 #include "props/mechanics/IOBounceArea.h"
 #include "props/mechanics/IOSeeSaw.h"
+#include "props/mechanics/IOAnimatedObjectSpawner.h"
+#include "props/mechanics/IOGiftBox.h"
+#include "props/mechanics/IOInstaniateOnTap.h"
+#include "props/mechanics/IOPackingArea.h"
+#include "props/mechanics/IOSanta.h"
+#include "props/mechanics/IOTicketMachineAdvance.h"
 #include "props/IOBook.h"
 #include "props/IOChalk.h"
 #include "props/IOGraffitiSticker.h"
@@ -29,6 +35,13 @@ void RegisterPropsComponents() {
   Register<IOWaterTap>();
   Register<IOGraffitiSticker>();
   Register<IOHoverDrag>();
+  // Things that make new things: dispenser, tap toy, gifts, Santa, tickets.
+  Register<IOAnimatedObjectSpawner>();
+  Register<IOInstaniateOnTap>();
+  Register<IOGiftBox>();
+  Register<IOPackingArea>();
+  Register<IOSanta>();
+  Register<IOTicketMachineAdvance>();
   // Wall drawing tools.
   Register<IOChalk>();
   Register<IOSprayCan>();
