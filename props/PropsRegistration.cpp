@@ -10,6 +10,7 @@
 #include "props/mechanics/IOInstaniateOnTap.h"
 #include "props/mechanics/IOPackingArea.h"
 #include "props/mechanics/IOSanta.h"
+#include "props/mechanics/IOSpawnerArrow.h"
 #include "props/mechanics/IOTicketMachineAdvance.h"
 #include "props/IOBook.h"
 #include "props/IOChalk.h"
@@ -41,6 +42,7 @@ void RegisterPropsComponents() {
   Register<IOGiftBox>();
   Register<IOPackingArea>();
   Register<IOSanta>();
+  Register<IOSpawnerArrow>();
   Register<IOTicketMachineAdvance>();
   // Wall drawing tools.
   Register<IOChalk>();

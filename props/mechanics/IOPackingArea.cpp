@@ -1,6 +1,7 @@
 #include "props/mechanics/IOPackingArea.h"
 
 #include "characters/PaletteObject.h"
+#include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -48,10 +49,7 @@ bool IOPackingArea::OnHandleInteractee(Core::IObject* interactee) {
   engine::Vector3 target = interactee->PositionAfterSettingBottom(table.y + restPoint.y);
   target.z = table.z + restPoint.z;
   const bool high = interactee->transform()->position().y - target.y > kFallHeight;
-  // Held by the table but kept among the room's own items, so a wrapped box
-  // left on it is saved with the room and settles back onto it.
-  Core::InteractiveSystem* room = ISystem();
-  interactee->SetParent(this, room ? room->transform() : transform());
+  interactee->SetParent(this, transform());
   interactee->MoveTo(target, high ? groundHitLerpFunction : simpleLerpFunction, false);
   return true;
 }
@@ -84,6 +82,28 @@ engine::Routine IOPackingArea::Pack(engine::Ref<Core::IObject> held) {
   item->DestroySceneNode();
   box->OnReleased();
   co_await engine::Wait::NextFrame();
+}
+
+nlohmann::json IOPackingArea::ToJSON(nlohmann::json node) {
+  node = Core::IObject::ToJSON(std::move(node));
+  if (!node.is_object()) node = nlohmann::json::object();
+  node["name"] = GetName();
+  nlohmann::json children = Core::ChildRecords::Write(transform());
+  if (!children.empty()) node["children"] = std::move(children);
+  return node;
+}
+
+void IOPackingArea::FromJSON(const nlohmann::json& node) {
+  Core::IObject::FromJSON(node);
+  if (!node.is_object()) return;
+  if (auto list = node.find("children"); list != node.end()) Core::ChildRecords::Restore(this, *list);
+}
+
+bool IOPackingArea::HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) {
+  Core::ChildRecords::Attach(this, interactee, node);
+  // Something left half wrapped is wrapped now.
+  EntityPlaced(interactee);
+  return true;
 }
 
 void IOPackingArea::SerializeFields(engine::Fields& f) {

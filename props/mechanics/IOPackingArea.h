@@ -39,6 +39,10 @@ class IOPackingArea : public Core::IObject {
   bool OnHandleInteractee(Core::IObject* interactee) override;
   // An item reached the rest place: wrapped unless it is a gift box.
   void EntityPlaced(Core::IObject* item);
+  // What rests on it is saved with it and put back on it.
+  nlohmann::json ToJSON(nlohmann::json node) override;
+  void FromJSON(const nlohmann::json& node) override;
+  bool HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) override;
   // The table is never dragged.
   Core::IObject* OnPointerDown(engine::Vector2, int) override { return nullptr; }
   Core::IObject* OnPointerDrag(engine::Vector2, int) override { return nullptr; }

@@ -22,6 +22,7 @@ void IOSanta::Init() {
   onReleaseFilter.AddInteractors({Core::ID::WALL});
   animator = GetComponent<engine::Animator>();
   if (!animator) animator = GetComponentInChildren<engine::Animator>();
+  ShowReady(isGiftReady());
 }
 
 bool IOSanta::isGiftReady() const { return engine::Time::time() >= nextGiftTimer; }

@@ -13,6 +13,12 @@ namespace Game {
 namespace {
 // Long enough for any one-off effect to play out.
 constexpr float kEffectLifetime = 3.0f;
+
+// Named as its template, as the room names what it restores.
+void NameAfter(engine::SceneObject* made, const engine::Prefab& tpl) {
+  if (auto name = tpl.json().find("name"); name != tpl.json().end() && name->is_string())
+    made->SetName(name->get<std::string>());
+}
 }  // namespace
 
 Core::IObject* PropSpawner::Make(const std::shared_ptr<engine::Prefab>& tpl, engine::Transform* parent,
@@ -28,6 +34,7 @@ Core::IObject* PropSpawner::Make(const std::shared_ptr<engine::Prefab>& tpl, eng
     if (made) engine::DestroyImmediate(made);
     return nullptr;
   }
+  NameAfter(made, *tpl);
   made->transform()->SetPositionAndRotation(at, engine::Quaternion::identity());
   return copy;
 }
@@ -46,6 +53,7 @@ void PropSpawner::PlayEffect(const std::shared_ptr<engine::Prefab>& effect, engi
   if (!effect) return;
   engine::SceneObject* made = engine::Instantiate(*effect, parent);
   if (!made) return;
+  NameAfter(made, *effect);
   made->transform()->SetPositionAndRotation(at, engine::Quaternion::identity());
   for (auto* ps : made->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
   engine::Destroy(made, kEffectLifetime);
