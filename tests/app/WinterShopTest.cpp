@@ -4,7 +4,8 @@
 // there, survives leaving the room and opens into the photo with its
 // picture; a box with nothing loadable inside opens into the funny effect;
 // Santa has a gift ready at load and the next one 45 s after the last was
-// taken; the dispenser fills an empty slot only.
+// taken, and eats food let go on his mouth; the dispenser fills an empty
+// slot only; the ticket machine prints the ticket on show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,10 +34,12 @@
 #include "props/mechanics/IOInstaniateOnTap.h"
 #include "props/mechanics/IOPackingArea.h"
 #include "props/mechanics/IOSanta.h"
+#include "props/mechanics/IOTicketMachineAdvance.h"
 
 namespace {
 
 constexpr const char* kPlainPhoto = "8ce9621cc2634586a9c58a5aa64f1419";
+constexpr const char* kApple = "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a01";
 
 class WinterShopTest : public AppShellTest {
  protected:
@@ -165,7 +168,7 @@ TEST_F(WinterShopTest, APackedPhotoStaysShutOnTheTableAndComesOutWithItsPictureA
   box = OnTable(table);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->packedGuid, kPlainPhoto);
-  Carry(box, {-1.0f, -8.0f, 0});
+  Carry(box, {-1.5f, -8.5f, 0});
   ASSERT_NE(box->Parent(), table);
   engine::Ref<Game::IOGiftBox> opened(box);
   TapAt(box->transform()->position());
@@ -198,7 +201,9 @@ TEST_F(WinterShopTest, AGiftBoxWithNothingLoadableInsideOpensIntoTheFunnyEffect)
     const int mocked = Played("sfx_gift mocking");
     TapAt(box->transform()->position());
     Seconds(0.5);
-    EXPECT_TRUE(Find<Game::IOGiftBox>(c.box) != nullptr);
+    ASSERT_TRUE(Find<Game::IOGiftBox>(c.box) != nullptr);
+    // Tapped again while it opens: still one opening.
+    TapAt(box->transform()->position());
     Seconds(0.8);
     EXPECT_EQ(Find<Game::IOGiftBox>(c.box), nullptr);
     EXPECT_NE(engine::ScriptRunner::FindActive("FunnyEffect"), nullptr);
@@ -229,7 +234,7 @@ TEST_F(WinterShopTest, SantaHasAGiftReadyAtLoadAndTheNextOneFortyFiveSecondsAfte
   EXPECT_EQ(santa->WaitingGift(), gift);
 
   const float before = engine::Time::time();
-  Carry(gift, {-1.0f, -8.0f, 0});
+  Carry(gift, {-1.5f, -8.5f, 0});
   ASSERT_EQ(santa->WaitingGift(), nullptr);
   // Counted from the moment the gift left his hands.
   EXPECT_GE(santa->nextGiftTimer, before + 45.0f);
@@ -251,6 +256,31 @@ TEST_F(WinterShopTest, SantaHasAGiftReadyAtLoadAndTheNextOneFortyFiveSecondsAfte
   EXPECT_TRUE(ready->gameObject()->activeSelf());
   TapAt(at);
   EXPECT_NE(santa->WaitingGift(), nullptr);
+}
+
+TEST_F(WinterShopTest, SantaEatsFoodLetGoOnHisMouthButNotOnHisBelly) {
+  BootToTownMap();
+  OpenShop();
+  auto* santa = Find<Game::IOSanta>("Santa");
+  ASSERT_NE(santa, nullptr);
+  const engine::Vector3 mouth = santa->InteracteeCollider()->bounds().center;
+  const engine::Vector3 belly = santa->transform()->position() + engine::Vector3{0, -0.9f, 0};
+  struct Case {
+    const char* where;
+    engine::Vector3 at;
+    bool eaten;
+  };
+  for (const Case& c : {Case{"mouth", mouth, true}, Case{"belly", belly, false}}) {
+    SCOPED_TRACE(c.where);
+    auto* apple = MakeLooseItem<Game::IOSimple>(Room(), kApple, {-1.5f, -8.5f, 7.2f});
+    ASSERT_NE(apple, nullptr);
+    Frames(30);
+    engine::Ref<Core::IObject> food(apple);
+    // Let go with its middle over the spot.
+    Carry(apple, c.at - engine::Vector3{0, apple->Height() / 2, 0});
+    Seconds(0.7);
+    EXPECT_EQ(food.get() == nullptr, c.eaten);
+  }
 }
 
 TEST_F(WinterShopTest, TheDispenserFillsOnlyAnEmptySlotWithTheItemItsArrowsSelect) {
@@ -288,8 +318,45 @@ TEST_F(WinterShopTest, TheDispenserFillsOnlyAnEmptySlotWithTheItemItsArrowsSelec
   EXPECT_EQ(dispenser->_child.get(), hat);
   EXPECT_EQ(Room()->iObjects.size(), objects + 1);
   // Taken out, the slot is free again.
-  Carry(hat, {-3.0f, -8.0f, 0});
+  Carry(hat, {-1.5f, -8.5f, 0});
   EXPECT_EQ(dispenser->_child.get(), nullptr);
+}
+
+TEST_F(WinterShopTest, TheTicketMachineCyclesItsDisplayAndPrintsTheTicketOnShowASecondAfterATap) {
+  BootToTownMap();
+  OpenShop();
+  auto* machine = Find<Game::IOTicketMachineAdvance>("TicketMachine");
+  ASSERT_NE(machine, nullptr);
+  ASSERT_EQ(machine->spritesOfTicket.size(), 3u);
+  // Brought into view.
+  machine->transform()->SetPosition({4.0f, -5.9f, 8.6f});
+  // The first ticket shows once; then the others take turns, two seconds each.
+  // Sampled half-way through each showing.
+  Seconds(1.0);
+  std::vector<int> shown{machine->shown};
+  for (int i = 0; i < 4; ++i) {
+    Seconds(2.0);
+    shown.push_back(machine->shown);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 1, 2}));
+  EXPECT_EQ(machine->displayRenderer->sprite(), machine->spritesOfTicket[2]);
+
+  // Tapped with the third on show; half a second later the display moves on.
+  Seconds(0.5);
+  auto printed = [&] {
+    std::vector<Core::IObject*> out;
+    for (auto& [key, o] : Room()->iObjects)
+      if (o->Parent() == machine) out.push_back(o);
+    return out;
+  };
+  TapAt(machine->transform()->position());
+  Seconds(0.8);
+  EXPECT_TRUE(printed().empty());
+  Seconds(0.4);
+  const auto tickets = printed();
+  ASSERT_EQ(tickets.size(), 1u);
+  // The display had moved on to the second ticket by the time it printed.
+  EXPECT_EQ(tickets[0]->GetName(), "TicketPink");
 }
 
 }  // namespace
