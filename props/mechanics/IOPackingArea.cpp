@@ -79,6 +79,8 @@ engine::Routine IOPackingArea::Pack(engine::Ref<Core::IObject> held) {
   box->transform()->SetPosition(box->PositionAfterSettingBottom(transform()->position().y + restPoint.y));
   box->SetISystem(ISystem());
   if (dynamic_cast<IOPhoto*>(item)) box->SetItemNode(item);
+  // Out of the way at once: the box must not settle onto what it wraps.
+  item->gameObject()->SetActive(false);
   item->DestroySceneNode();
   box->OnReleased();
   co_await engine::Wait::NextFrame();

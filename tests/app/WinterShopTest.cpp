@@ -13,6 +13,7 @@
 #include <string>
 
 #include "AppShellFixture.h"
+#include "CharacterRoomFixture.h"
 #include "LooseItem.h"
 #include "app/GameManager.h"
 #include "app/sound/SoundManager.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneLoader.h"
 #include "objects/IOPhoto.h"
+#include "props/IOToyCar.h"
 #include "props/mechanics/IOAnimatedObjectSpawner.h"
 #include "props/mechanics/IOGiftBox.h"
 #include "props/mechanics/IOInstaniateOnTap.h"
@@ -39,6 +41,7 @@
 namespace {
 
 constexpr const char* kPlainPhoto = "8ce9621cc2634586a9c58a5aa64f1419";
+constexpr const char* kToyCar = "bd9f340bb8b16a12b7877dcbc6218c3b";
 constexpr const char* kApple = "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a01";
 
 class WinterShopTest : public AppShellTest {
@@ -357,6 +360,41 @@ TEST_F(WinterShopTest, TheTicketMachineCyclesItsDisplayAndPrintsTheTicketOnShowA
   ASSERT_EQ(tickets.size(), 1u);
   // The display had moved on to the second ticket by the time it printed.
   EXPECT_EQ(tickets[0]->GetName(), "TicketPink");
+}
+
+// Wrapping destroys what was set down, so the packing table never takes a
+// character, nor a car with one riding on it.
+class WinterShopPacking : public CharacterRoomTest {};
+
+TEST_F(WinterShopPacking, ACharacterOrACarCarryingOneIsNotWrappedButAnEmptyCarIs) {
+  OpenRoom("IceCreamShop");
+  engine::SceneObject* found = engine::ScriptRunner::FindActive("PackingTable");
+  auto* table = found ? found->GetComponent<Game::IOPackingArea>() : nullptr;
+  ASSERT_NE(table, nullptr);
+  const engine::Vector3 top = table->transform()->position() + engine::Vector3{0, 1.0f, 0};
+  Game::PaletteObject* boy = PlaceCharacter(kBoy, top);
+  ASSERT_NE(boy, nullptr);
+  EXPECT_NE(boy->Parent(), table);
+  EXPECT_FALSE(table->OnHandleInteractee(boy));
+
+  // Let go over the table.
+  auto* car = MakeItem<Game::IOToyCar>(kToyCar, top);
+  ASSERT_NE(car, nullptr);
+  engine::Ref<Game::IOToyCar> alive(car);
+  boy->SetParent(car, car->transform());
+  EXPECT_FALSE(table->OnHandleInteractee(car));
+  Seconds(0.5);
+  EXPECT_NE(alive.get(), nullptr);
+
+  boy->SetParent(nullptr, nullptr);
+  EXPECT_TRUE(table->OnHandleInteractee(car));
+  Seconds(0.5);
+  EXPECT_EQ(alive.get(), nullptr);
+  Game::IOGiftBox* box = nullptr;
+  for (auto& [key, o] : room->iObjects)
+    if (auto* b = dynamic_cast<Game::IOGiftBox*>(o); b && b->Parent() == table) box = b;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->packedGuid, kToyCar);
 }
 
 }  // namespace
