@@ -22,6 +22,13 @@
 #include "props/mechanics/IOTargetPractice.h"
 #include "props/mechanics/IOWaterGun.h"
 #include "props/mechanics/LockerKey.h"
+#include "props/mechanics/IOAnimatedObjectSpawner.h"
+#include "props/mechanics/IOGiftBox.h"
+#include "props/mechanics/IOInstaniateOnTap.h"
+#include "props/mechanics/IOPackingArea.h"
+#include "props/mechanics/IOSanta.h"
+#include "props/mechanics/IOSpawnerArrow.h"
+#include "props/mechanics/IOTicketMachineAdvance.h"
 #include "props/IOBook.h"
 #include "props/IOChalk.h"
 #include "props/IOGraffitiSticker.h"
@@ -96,6 +103,14 @@ void RegisterPropsComponents() {
   Register<IOWaterTap>();
   Register<IOGraffitiSticker>();
   Register<IOHoverDrag>();
+  // Things that make new things: dispenser, tap toy, gifts, Santa, tickets.
+  Register<IOAnimatedObjectSpawner>();
+  Register<IOInstaniateOnTap>();
+  Register<IOGiftBox>();
+  Register<IOPackingArea>();
+  Register<IOSanta>();
+  Register<IOSpawnerArrow>();
+  Register<IOTicketMachineAdvance>();
   // Wall drawing tools.
   Register<IOChalk>();
   Register<IOSprayCan>();
