@@ -17,6 +17,7 @@
 #include "props/IEToggleButtonGroup.h"
 #include "props/IEWigHanger.h"
 #include "props/IOToggleButton.h"
+#include "props/scene/IOObstructTapInput.h"
 #include "props/scene/OnTapRevealUFOBed.h"
 
 namespace {
@@ -153,6 +154,34 @@ TEST_F(DressingRoomTest, WhileTheBoothSwapsAPressOnItsHangerLiftsNothing) {
   CarryTo(shirt, {1.5f, -7.6f});
   EXPECT_EQ(hanger->Child(), nullptr) << "once the swap is over the shirt comes off";
 }
+
+// The booth's sheet laid over it by hand: taps stop at it either way; a
+// press pans the room, or with blockAllInputs off reaches what is below.
+class InputBlockerTest : public DressingRoomTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InputBlockerTest, TapsNeverPassAndPressesPassOnlyWhenAllowed) {
+  const bool blockAll = GetParam();
+  auto* booth = Find<Game::IEGreenRoom>("ChangingBooth");
+  auto* hanger = Find<Game::IEBodywearHanger>("GarmentHanger");
+  ASSERT_NE(booth, nullptr);
+  auto* sheet = booth->blocker->GetComponent<Game::IOObstructTapInput>();
+  ASSERT_NE(sheet, nullptr);
+  sheet->blockAllInputs = blockAll;
+  booth->blocker->SetActive(true);
+  Frames(1);
+
+  TapObject("InteriorButtonB");
+  Seconds(0.5);
+  EXPECT_FALSE(booth->IsSwapping()) << "the tap stopped at the sheet";
+  EXPECT_EQ(booth->buttonGroup->lastClickedButton->GetName(), "InteriorButtonA");
+
+  ASSERT_NE(hanger->Child(), nullptr);
+  CarryTo(hanger->Child()->GetName(), {1.5f, -7.6f});
+  EXPECT_EQ(hanger->Child() != nullptr, blockAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, InputBlockerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PansTheRoom" : "ReachBelow"; });
 
 TEST_F(DressingRoomTest, TheUFOBedComesOutWhenTheFifthDifferentPieceIsFound) {
   auto* bed = Find<Game::OnTapRevealUFOBed>("UFOBed");

@@ -400,6 +400,16 @@ TEST_F(MusicRoomTest, AnAdultWithAnInstrumentPlaysItAndTheOthersOnTheStageDanceW
   EXPECT_TRUE(Plays(girl, "Idle"));
 }
 
+TEST_F(MusicRoomTest, TheStageInstrumentsStartTogetherOnceTheRoomIsIn) {
+  engine::AudioSource* guitar = Named("Guitar")->GetComponent<engine::AudioSource>();
+  engine::AudioSource* mic = Named("Microphone")->GetComponent<engine::AudioSource>();
+  ASSERT_FALSE(mic->playOnAwake());
+  EXPECT_TRUE(guitar->isPlaying());
+  EXPECT_TRUE(mic->isPlaying());
+  EXPECT_NEAR(guitar->time(), mic->time(), 1e-3f) << "in step, though only one started by itself";
+  EXPECT_TRUE(guitar->mute() && mic->mute()) << "silent until somebody plays them";
+}
+
 TEST_F(MusicRoomTest, TheSignLightsUpOnceTheRoomIsInAndTheNotesGrowOnlyWhileTheSpeakerIsOpen) {
   EXPECT_TRUE(Child("NeonSign", "Look0")->activeSelf()) << "lit once loading was over";
   EXPECT_FALSE(Child("NeonSign", "Look1")->activeSelf());
