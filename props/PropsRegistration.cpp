@@ -57,10 +57,18 @@
 #include "props/music/IOMusicDanceController.h"
 #include "props/music/IOPiano.h"
 #include "props/music/IORadio.h"
+#include "props/music/IOStageInstrument.h"
+#include "props/music/InstrumentDance.h"
 #include "props/music/PianoKey.h"
 #include "props/scene/CloudsMoveEffect.h"
 #include "props/scene/InSceneDayNightTransition.h"
 #include "props/scene/OnActionCameraShake.h"
+#include "props/scene/IOHanger.h"
+#include "props/scene/IOObstructTapInput.h"
+#include "props/scene/OnTapRevealUFOBed.h"
+#include "props/scene/PlayAnimation.h"
+#include "props/scene/PlayCharacterAnimationSound.h"
+#include "props/scene/ScaleObjectActionOnTap.h"
 #include "props/scene/TapActionButton.h"
 #include "props/IEBodywearHanger.h"
 #include "props/IEGreenRoom.h"
@@ -162,6 +170,14 @@ void RegisterPropsComponents() {
   Register<CloudsMoveEffect>();
   Register<InSceneDayNightTransition>();
   Register<OnActionCameraShake>();
+  Register<OnTapRevealUFOBed>();
+  Register<PlayAnimation>();
+  Register<PlayCharacterAnimationSound>();
+  Register<ScaleObjectActionOnTap>();
+  Register<IOObstructTapInput>();
+  Register<IOHanger>();
+  Register<InstrumentDance>();
+  Register<IOStageInstrument>();
   // Wardrobe fixtures, the changing booth and the tattoo station.
   Register<IEBodywearHanger>();
   Register<IEHeadWearHanger>();

@@ -18,12 +18,13 @@ namespace Game {
 namespace {
 constexpr float kCrossFade = 0.1f;
 
-bool HoldsAnimatedObject(CharacterBehaviour* c) {
+}  // namespace
+
+bool IOMusicDanceController::HoldsAnimatedObject(CharacterBehaviour* c) {
   for (ICharacterPart* part : c->parts)
     if (Core::IObject* held = part->HeldObject(); held && held->GetComponent<PlayCharacterAnimation>()) return true;
   return false;
 }
-}  // namespace
 
 IOMusicDanceController::Move IOMusicDanceController::GroupMove(float volume) {
   if (volume < 0.05f) return {"Idle", true};

@@ -50,6 +50,8 @@ class IOMusicDanceController : public Core::IObject, public ITapActionTarget {
   static Move SingleMove(float volume);
   // The adults placed in the room (not those in the palette).
   static std::vector<CharacterBehaviour*> AdultsIn(Core::InteractiveSystem* room);
+  // Either hand holds something that gives the character its own animation.
+  static bool HoldsAnimatedObject(CharacterBehaviour* c);
 
   void Init() override;
   engine::Vector3 OnPositionUpdate(engine::Vector3 newPosition) override;

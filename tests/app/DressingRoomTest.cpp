@@ -17,6 +17,8 @@
 #include "props/IEToggleButtonGroup.h"
 #include "props/IEWigHanger.h"
 #include "props/IOToggleButton.h"
+#include "props/scene/IOObstructTapInput.h"
+#include "props/scene/OnTapRevealUFOBed.h"
 
 namespace {
 
@@ -126,6 +128,87 @@ TEST_F(DressingRoomTest, TapsDuringASwapAreIgnoredAndTheBoothSavesOneEntryPerEnt
   ASSERT_NE(hanger, nullptr);
   ASSERT_NE(hanger->Child(), nullptr);
   EXPECT_EQ(hanger->Child()->PrefabGuid(), kShirtGuid);
+}
+
+TEST_F(DressingRoomTest, WhileTheBoothSwapsAPressOnItsHangerLiftsNothing) {
+  auto* booth = Find<Game::IEGreenRoom>("ChangingBooth");
+  auto* hanger = Find<Game::IEBodywearHanger>("GarmentHanger");
+  ASSERT_NE(booth, nullptr);
+  ASSERT_NE(hanger, nullptr);
+  ASSERT_NE(booth->blocker.get(), nullptr);
+  ASSERT_NE(hanger->Child(), nullptr);
+  const std::string shirt = hanger->Child()->GetName();
+  EXPECT_FALSE(booth->blocker->activeSelf());
+
+  TapObject("InteriorButtonB");
+  Seconds(0.5);
+  ASSERT_TRUE(booth->IsSwapping());
+  EXPECT_TRUE(booth->blocker->activeSelf());
+  CarryTo(shirt, {1.5f, -7.6f});
+  EXPECT_TRUE(booth->IsSwapping());
+  ASSERT_NE(hanger->Child(), nullptr) << "the sheet over the booth keeps the shirt on its hanger";
+  EXPECT_EQ(hanger->Child()->GetName(), shirt);
+
+  Seconds(kSwapSeconds);
+  EXPECT_FALSE(booth->blocker->activeSelf());
+  CarryTo(shirt, {1.5f, -7.6f});
+  EXPECT_EQ(hanger->Child(), nullptr) << "once the swap is over the shirt comes off";
+}
+
+// The booth's sheet laid over it by hand: taps stop at it either way; a
+// press pans the room, or with blockAllInputs off reaches what is below.
+class InputBlockerTest : public DressingRoomTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InputBlockerTest, TapsNeverPassAndPressesPassOnlyWhenAllowed) {
+  const bool blockAll = GetParam();
+  auto* booth = Find<Game::IEGreenRoom>("ChangingBooth");
+  auto* hanger = Find<Game::IEBodywearHanger>("GarmentHanger");
+  ASSERT_NE(booth, nullptr);
+  auto* sheet = booth->blocker->GetComponent<Game::IOObstructTapInput>();
+  ASSERT_NE(sheet, nullptr);
+  sheet->blockAllInputs = blockAll;
+  booth->blocker->SetActive(true);
+  Frames(1);
+
+  TapObject("InteriorButtonB");
+  Seconds(0.5);
+  EXPECT_FALSE(booth->IsSwapping()) << "the tap stopped at the sheet";
+  EXPECT_EQ(booth->buttonGroup->lastClickedButton->GetName(), "InteriorButtonA");
+
+  ASSERT_NE(hanger->Child(), nullptr);
+  CarryTo(hanger->Child()->GetName(), {1.5f, -7.6f});
+  EXPECT_EQ(hanger->Child() != nullptr, blockAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, InputBlockerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PansTheRoom" : "ReachBelow"; });
+
+TEST_F(DressingRoomTest, TheUFOBedComesOutWhenTheFifthDifferentPieceIsFound) {
+  auto* bed = Find<Game::OnTapRevealUFOBed>("UFOBed");
+  ASSERT_NE(bed, nullptr);
+  ASSERT_EQ(bed->pieces.size(), 5u);
+  engine::SceneObject* ufo = bed->UFO.get();
+  ASSERT_NE(ufo, nullptr);
+  EXPECT_FALSE(ufo->activeSelf());
+  auto outline = [&](int i) {
+    return bed->pieces[static_cast<size_t>(i)]->transform()->parent()->gameObject()->GetComponent<engine::SpriteRenderer>();
+  };
+  for (int i = 0; i < 4; ++i) TapObject("Outline" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(bed->pieces[static_cast<size_t>(i)]->activeSelf()) << i;
+    EXPECT_EQ(outline(i)->color(), engine::Color::white()) << i;
+  }
+  EXPECT_NE(outline(4)->color(), engine::Color::white());
+  // A piece already found counts no second time.
+  TapObject("Outline0");
+  EXPECT_EQ(bed->tapCount, 4);
+  EXPECT_FALSE(ufo->activeSelf());
+
+  TapObject("Outline4");
+  EXPECT_EQ(bed->tapCount, 5);
+  EXPECT_TRUE(ufo->activeSelf());
+  ASSERT_NE(bed->UFOChair.get(), nullptr);
+  EXPECT_EQ(bed->UFOChair->ISystem(), Room()) << "the bed's seat belongs to the room";
 }
 
 struct SitterCase {

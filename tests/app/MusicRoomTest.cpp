@@ -27,8 +27,11 @@
 #include "props/music/IOMusicDanceController.h"
 #include "props/music/IOPiano.h"
 #include "props/music/IORadio.h"
+#include "props/music/IOStageInstrument.h"
+#include "props/music/InstrumentDance.h"
 #include "props/music/PianoKey.h"
 #include "props/scene/OnActionCameraShake.h"
+#include "characters/CharacterHand.h"
 
 namespace {
 
@@ -358,6 +361,75 @@ TEST_F(MusicRoomTest, TheBigSpeakerShakesTheCameraAfterAMomentAndClosingItStopsA
   Seconds(0.1);
   EXPECT_NEAR(engine::Vector3::Distance(Room()->Camera()->transform()->position(), still), 0.0f, 1e-3f);
   EXPECT_NEAR(Room()->scrollingListner->camPosition.x, still.x, 1e-3f);
+}
+
+TEST_F(MusicRoomTest, AnAdultWithAnInstrumentPlaysItAndTheOthersOnTheStageDanceWhileItSounds) {
+  CharacterBehaviour* boy = Adult(kBoy);
+  CharacterBehaviour* girl = Adult(kGirl);
+  auto* guitar = dynamic_cast<Game::IOStageInstrument*>(Named("Guitar"));
+  ASSERT_NE(boy, nullptr);
+  ASSERT_NE(girl, nullptr);
+  ASSERT_NE(guitar, nullptr);
+  engine::AudioSource* sound = guitar->GetComponent<engine::AudioSource>();
+  EXPECT_TRUE(sound->mute()) << "an instrument lying about is silent";
+  // The room's own music off, so nobody is busy with the fader's dance.
+  for (const char* layer : {"LayerBeat", "LayerBass"}) TapObject(layer);
+  ASSERT_TRUE(Fader()->IsAllMuted());
+  engine::Transform* stage = Part("Stage");
+  CarryFeetTo(girl, {stage->position().x + 1.2f, -7.0f});
+  CarryFeetTo(boy, {stage->position().x - 0.6f, -7.0f});
+  Seconds(2.1);
+  EXPECT_TRUE(Plays(girl, "Idle")) << "no instrument sounds yet";
+
+  // The guitar carried into the boy's hand.
+  Game::CharacterHand* hand = boy->GetComponentsInChildren<Game::CharacterHand>(true).front();
+  const engine::Vector3 at = hand->transform()->position();
+  Carry(guitar, at - guitar->Position());
+  ASSERT_EQ(guitar->Player(), boy);
+  EXPECT_FALSE(sound->mute());
+  Seconds(2.1);
+  EXPECT_TRUE(Plays(boy, "PlayGuitar")) << "the player keeps to the instrument's own animation";
+  EXPECT_TRUE(Plays(girl, "Dance_1") || Plays(girl, "Dance_2") || Plays(girl, "Dance_3"));
+  EXPECT_FALSE(girl->isSpecialAnimation) << "the stage never marks its dancers";
+
+  // Put down on the floor: silence, and the stage goes back to idling.
+  Carry(guitar, {4.5f - guitar->Position().x, -7.6f - guitar->Bottom(), 0});
+  EXPECT_EQ(guitar->Player(), nullptr);
+  EXPECT_TRUE(sound->mute());
+  Seconds(2.1);
+  EXPECT_TRUE(Plays(girl, "Idle"));
+}
+
+TEST_F(MusicRoomTest, TheStageInstrumentsStartTogetherOnceTheRoomIsIn) {
+  engine::AudioSource* guitar = Named("Guitar")->GetComponent<engine::AudioSource>();
+  engine::AudioSource* mic = Named("Microphone")->GetComponent<engine::AudioSource>();
+  ASSERT_FALSE(mic->playOnAwake());
+  EXPECT_TRUE(guitar->isPlaying());
+  EXPECT_TRUE(mic->isPlaying());
+  EXPECT_NEAR(guitar->time(), mic->time(), 1e-3f) << "in step, though only one started by itself";
+  EXPECT_TRUE(guitar->mute() && mic->mute()) << "silent until somebody plays them";
+}
+
+TEST_F(MusicRoomTest, TheSignLightsUpOnceTheRoomIsInAndTheNotesGrowOnlyWhileTheSpeakerIsOpen) {
+  EXPECT_TRUE(Child("NeonSign", "Look0")->activeSelf()) << "lit once loading was over";
+  EXPECT_FALSE(Child("NeonSign", "Look1")->activeSelf());
+
+  ScrollToTheRightEnd();
+  engine::Transform* notes = Part("BigSpeaker")->Find("SpeakerNotes");
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->localScale(), engine::Vector3::zero()) << "out of sight until the speaker opens";
+  TapObject("BigSpeaker");
+  Seconds(0.3);
+  const float midway = notes->localScale().x;
+  EXPECT_GT(midway, 0.05f);
+  EXPECT_LT(midway, 1.0f);
+  // Closed: the growth stops where it is.
+  TapObject("BigSpeaker");
+  Seconds(0.5);
+  EXPECT_NEAR(notes->localScale().x, midway, 0.05f);
+  TapObject("BigSpeaker");
+  Seconds(1.5);
+  EXPECT_NEAR(notes->localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace
