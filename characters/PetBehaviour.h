@@ -80,6 +80,7 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   // it is busy with; cross-faded over 0.2 of the state when asked.
   void PlayAnimation(const std::string& stateName, AnimState busy, bool crossFade = false);
   AnimState GetCurrentAnimState() const { return currentAnimState_; }
+  bool IsEating() const { return eating_; }
   void SetAnimState(AnimState s) { currentAnimState_ = s; }
   bool IsStanding() const { return CurrentStateName() == "Stand"; }
   static float GroundCenter() { return kGroundCenter; }
