@@ -14,6 +14,7 @@
 #include "props/mechanics/DragLamp.h"
 #include "props/mechanics/IOJailDoor.h"
 #include "props/mechanics/IORotateOnDrag.h"
+#include "props/mechanics/RotateTowardsPoint.h"
 #include "props/mechanics/RotatingWheel.h"
 #include "core/IOScrollingObject.h"
 
@@ -261,6 +262,30 @@ TEST_F(PlaygroundToysTest, ThePinwheelSpinsOnlyWhileCarriedTheWayItIsCarried) {
   const float rest = angle();
   Seconds(1);
   EXPECT_NEAR(turned(rest), 0, 1e-3f) << "put down, it is still";
+}
+
+TEST_F(PlaygroundToysTest, TheTelescopeTurnsToFollowTheLamp) {
+  Open("Mansion02");
+  auto* tube = Get<Game::RotateTowardsPoint>("TelescopeTube");
+  auto* lamp = Get<Game::DragLamp>("DragLamp");
+  ASSERT_NE(tube, nullptr);
+  ASSERT_NE(lamp, nullptr);
+  ASSERT_EQ(tube->target.get(), lamp->transform());
+  // The turn still left from its x axis to the lamp, in (-180, 180].
+  auto offAim = [&] {
+    const Vector3 p = tube->transform()->position(), t = lamp->transform()->position();
+    float d = std::atan2(t.y - p.y, t.x - p.x) * engine::Mathf::Rad2Deg - tube->transform()->eulerAngles().z;
+    while (d > 180) d -= 360;
+    while (d <= -180) d += 360;
+    return d;
+  };
+  Seconds(2);
+  EXPECT_NEAR(offAim(), 0, 1.0f) << "it looks at the hanging lamp";
+  // Swung off to the right and held there.
+  const Vector2 at = Push(lamp->rb->position(), {0.05f, -0.01f}, 30, 120, false);
+  EXPECT_NEAR(offAim(), 0, 1.0f) << "it follows the lamp";
+  const Vector2 s = ScreenOf(at);
+  Run({{{"up", {s.x, s.y}}, {"id", 0}}});
 }
 
 }  // namespace
