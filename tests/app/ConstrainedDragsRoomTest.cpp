@@ -78,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PlaygroundToysTest : public PropRoomTest {
  protected:
+  // The same turn in (-180, 180] degrees.
+  static float Wrapped(float degrees) {
+    while (degrees > 180) degrees -= 360;
+    while (degrees <= -180) degrees += 360;
+    return degrees;
+  }
   // Slides the view until `x` is in the middle (or as near as the room lets it).
   void LookAt(float x) {
     Room()->scrollingListner->ChangeCameraPosition(x);
@@ -230,12 +236,7 @@ TEST_F(PlaygroundToysTest, ThePinwheelSpinsOnlyWhileCarriedTheWayItIsCarried) {
   engine::Transform* blades = toy->rotatingObject.get();
   auto angle = [&] { return blades->localEulerAngles().z; };
   // A turn in (-180, 180] degrees since `before`.
-  auto turned = [&](float before) {
-    float d = angle() - before;
-    while (d > 180) d -= 360;
-    while (d <= -180) d += 360;
-    return d;
-  };
+  auto turned = [&](float before) { return Wrapped(angle() - before); };
   // Held, carried right, then left back to where it was taken, and let go
   // there; the first moves lift it into the hand.
   const Vector2 from = Flat(toy->Position()) + Vector2{0, 0.2f};
@@ -271,13 +272,10 @@ TEST_F(PlaygroundToysTest, TheTelescopeTurnsToFollowTheLamp) {
   ASSERT_NE(tube, nullptr);
   ASSERT_NE(lamp, nullptr);
   ASSERT_EQ(tube->target.get(), lamp->transform());
-  // The turn still left from its x axis to the lamp, in (-180, 180].
+  // The turn still left from its x axis to the lamp.
   auto offAim = [&] {
     const Vector3 p = tube->transform()->position(), t = lamp->transform()->position();
-    float d = std::atan2(t.y - p.y, t.x - p.x) * engine::Mathf::Rad2Deg - tube->transform()->eulerAngles().z;
-    while (d > 180) d -= 360;
-    while (d <= -180) d += 360;
-    return d;
+    return Wrapped(std::atan2(t.y - p.y, t.x - p.x) * engine::Mathf::Rad2Deg - tube->transform()->eulerAngles().z);
   };
   Seconds(2);
   EXPECT_NEAR(offAim(), 0, 1.0f) << "it looks at the hanging lamp";
