@@ -12,6 +12,11 @@
 #include "props/mechanics/ClampedDraggableObject.h"
 #include "props/mechanics/ClampedRotatingObject.h"
 #include "props/mechanics/DragLamp.h"
+#include "props/mechanics/IOJailDoor.h"
+#include "props/mechanics/IORotateOnDrag.h"
+#include "props/mechanics/RotateTowardsPoint.h"
+#include "props/mechanics/RotatingWheel.h"
+#include "core/IOScrollingObject.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -71,7 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
                     HandleCase{"SliderOnEqualMarkers", "SliderKnob", "SliderEnd", 0.5f, true, 0.0f}),
     [](const testing::TestParamInfo<HandleCase>& i) { return std::string(i.param.name); });
 
-class PlaygroundToysTest : public PropRoomTest {};
+class PlaygroundToysTest : public PropRoomTest {
+ protected:
+  // The same turn in (-180, 180] degrees.
+  static float Wrapped(float degrees) {
+    while (degrees > 180) degrees -= 360;
+    while (degrees <= -180) degrees += 360;
+    return degrees;
+  }
+  // Slides the view until `x` is in the middle (or as near as the room lets it).
+  void LookAt(float x) {
+    Room()->scrollingListner->ChangeCameraPosition(x);
+    Seconds(2);
+  }
+  // A finger round `centre` at `radius`, from angle `from` through `radians`
+  // (positive anticlockwise) in `steps` moves.
+  void TurnRound(Vector3 centre, float radius, float from, float radians, int steps) {
+    auto at = [&](float a) {
+      const Vector2 s = ScreenOf(Vector2{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+      return nlohmann::json::array({s.x, s.y});
+    };
+    Run({{{"down", at(from)}, {"id", 0}}});
+    for (int i = 1; i <= steps; ++i) Run({{{"move", at(from + radians * i / steps)}, {"id", 0}}});
+    Run({{{"up", at(from + radians)}, {"id", 0}}});
+  }
+};
 
 TEST_F(PlaygroundToysTest, AHandleIsBackWhereItWasLeftWhenTheRoomOpensAgain) {
   Open("Mansion02");
@@ -157,6 +186,104 @@ TEST_F(PlaygroundToysTest, TheLampFollowsTheFingerOnItsChainAndSwingsBackWhenLet
   EXPECT_NEAR((lamp->rb->position() - joint->OtherEnd()).magnitude(), joint->distance, 0.02f)
       << "it hangs on its chain";
   EXPECT_LT(lamp->rb->position().y, joint->OtherEnd().y) << "below its chain";
+}
+
+TEST_F(PlaygroundToysTest, TurningTheWheelRaisesTheJailDoorAndTurningItBackLetsItDown) {
+  Open("Mansion02");
+  auto* wheel = Get<Game::RotatingWheel>("JailWheel");
+  auto* door = Get<Game::IOJailDoor>("JailDoor");
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_NE(door, nullptr);
+  ASSERT_EQ(door->rotatingWheel.get(), wheel);
+  LookAt(door->Position().x);
+  const Vector3 c = wheel->Position();
+  const float down = door->LocalPosition().y;
+  ASSERT_GT(door->upYPosition, down + 1);
+  const float wheelAngle = wheel->transform()->localEulerAngles().z;
+
+  // Shut, it will not turn the closing way.
+  TurnRound(c, 0.6f, 0, -2.0f, 20);
+  Seconds(1);
+  EXPECT_NEAR(wheel->transform()->localEulerAngles().z, wheelAngle, 1e-3f);
+  EXPECT_NEAR(door->LocalPosition().y, down, 1e-3f);
+
+  // A little anticlockwise lifts it a little: a quarter unit per radian.
+  TurnRound(c, 0.6f, 0, 2.0f, 20);
+  Seconds(1);
+  EXPECT_NEAR(door->LocalPosition().y, down + 2.0f * door->moveSpeed, 0.02f);
+
+  // Round and round: up to its top and no further.
+  for (int i = 0; i < 3; ++i) TurnRound(c, 0.6f, 0, 4.0f, 40);
+  Seconds(1);
+  EXPECT_NEAR(door->LocalPosition().y, door->upYPosition, 0.02f);
+  EXPECT_EQ(wheel->canRotate, Game::RotatingWheel::RotateDirection::Clockwise);
+
+  // Back the other way, it comes down to where it started and stops there.
+  for (int i = 0; i < 4; ++i) TurnRound(c, 0.6f, 0, -4.0f, 40);
+  Seconds(1);
+  EXPECT_NEAR(door->LocalPosition().y, down, 0.02f);
+  EXPECT_EQ(wheel->canRotate, Game::RotatingWheel::RotateDirection::AntiClockwise);
+  ExpectNear(wheel->Position(), c);
+}
+
+TEST_F(PlaygroundToysTest, ThePinwheelSpinsOnlyWhileCarriedTheWayItIsCarried) {
+  Open("Mansion02");
+  Game::IORotateOnDrag* toy = nullptr;
+  for (auto& [key, o] : Room()->iObjects)
+    if (auto* t = dynamic_cast<Game::IORotateOnDrag*>(o)) toy = t;
+  ASSERT_NE(toy, nullptr);
+  ASSERT_NE(toy->rotatingObject.get(), nullptr);
+  engine::Transform* blades = toy->rotatingObject.get();
+  auto angle = [&] { return blades->localEulerAngles().z; };
+  // A turn in (-180, 180] degrees since `before`.
+  auto turned = [&](float before) { return Wrapped(angle() - before); };
+  // Held, carried right, then left back to where it was taken, and let go
+  // there; the first moves lift it into the hand.
+  const Vector2 from = Flat(toy->Position()) + Vector2{0, 0.2f};
+  auto to = [&](Vector2 w) {
+    const Vector2 p = ScreenOf(w);
+    return nlohmann::json::array({p.x, p.y});
+  };
+  Run({{{"down", to(from)}, {"id", 0}}});
+  for (int i = 1; i <= 5; ++i) Run({{{"move", to(from)}, {"id", 0}}});
+  Vector2 p = from;
+  for (const float dx : {0.08f, -0.08f}) {
+    float last = angle(), spun = 0;
+    for (int i = 0; i < 20; ++i) {
+      p = p + Vector2{dx, 0};
+      Run({{{"move", to(p)}, {"id", 0}}});
+      spun += turned(last);
+      last = angle();
+    }
+    // Rightward it rolls clockwise, leftward anticlockwise.
+    EXPECT_GT(dx > 0 ? -spun : spun, 45.0f) << "carried by " << dx << " a frame";
+  }
+  Run({{{"up", to(p)}, {"id", 0}}});
+  Seconds(2);
+  const float rest = angle();
+  Seconds(1);
+  EXPECT_NEAR(turned(rest), 0, 1e-3f) << "put down, it is still";
+}
+
+TEST_F(PlaygroundToysTest, TheTelescopeTurnsToFollowTheLamp) {
+  Open("Mansion02");
+  auto* tube = Get<Game::RotateTowardsPoint>("TelescopeTube");
+  auto* lamp = Get<Game::DragLamp>("DragLamp");
+  ASSERT_NE(tube, nullptr);
+  ASSERT_NE(lamp, nullptr);
+  ASSERT_EQ(tube->target.get(), lamp->transform());
+  // The turn still left from its x axis to the lamp.
+  auto offAim = [&] {
+    const Vector3 p = tube->transform()->position(), t = lamp->transform()->position();
+    return Wrapped(std::atan2(t.y - p.y, t.x - p.x) * engine::Mathf::Rad2Deg - tube->transform()->eulerAngles().z);
+  };
+  Seconds(2);
+  EXPECT_NEAR(offAim(), 0, 1.0f) << "it looks at the hanging lamp";
+  // Swung off to the right and held there.
+  const Vector2 at = Push(lamp->rb->position(), {0.05f, -0.01f}, 30, 120, false);
+  EXPECT_NEAR(offAim(), 0, 1.0f) << "it follows the lamp";
+  const Vector2 s = ScreenOf(at);
+  Run({{{"up", {s.x, s.y}}, {"id", 0}}});
 }
 
 }  // namespace

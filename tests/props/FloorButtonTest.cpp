@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "PropsRoomFixture.h"
 #include "TwoFloorRoomFixture.h"
+#include "core/IOScrollingObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "props/mechanics/IOFloorButton.h"
@@ -34,6 +36,34 @@ TEST_F(FloorButtonTest, ATapGlidesTheCameraToItsFloorAndTheFloorsLockAgainHalfAS
   EXPECT_TRUE(Layer()->lockY);
   Frames(120);
   EXPECT_NEAR(room->CameraPosition().y, Layer()->multiLevels[1], 0.05f);
+}
+
+class LobbyFloorButtonTest : public PropsRoomTest {
+ protected:
+  Core::IOScrollingObject* Layer() const { return Room()->scrollingListner.get(); }
+  Game::IOFloorButton* ButtonTo(int floor) const {
+    for (auto* b : All<Game::IOFloorButton>())
+      if (b->floorIndex == floor) return b;
+    return nullptr;
+  }
+};
+
+// The lobby's buttons, each on the floor it leaves: a tap there takes the
+// view to the other floor, and neither the lift nor the portal is taken.
+TEST_F(LobbyFloorButtonTest, EachFloorsButtonTakesTheViewToTheOtherFloor) {
+  OpenEmpty("GroundFloor");
+  ASSERT_TRUE(Layer()->IsMultiLevelScene());
+  for (const int floor : {0, 1, 0}) {
+    Game::IOFloorButton* button = ButtonTo(floor);
+    ASSERT_NE(button, nullptr) << floor;
+    EXPECT_NE(Layer()->MultiTrackIndex(), floor) << "its button is on the other floor";
+    Tap(button->Position());
+    Seconds(3);
+    EXPECT_EQ(Layer()->MultiTrackIndex(), floor);
+    EXPECT_NEAR(Room()->CameraPosition().y, Layer()->multiLevels[static_cast<size_t>(floor)], 0.05f);
+    EXPECT_TRUE(Layer()->lockY) << "the floors lock again";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "GroundFloor") << "no portal or lift was taken";
+  }
 }
 
 }  // namespace
