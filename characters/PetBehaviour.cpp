@@ -44,7 +44,12 @@ void PetBehaviour::Init() {
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors(kReleaseKinds);
   SetAnimationOffset();
-  wearablesData.UpdateHandlers(this);
+  try {
+    wearablesData.UpdateHandlers(this);
+  } catch (const std::exception& ex) {
+    // Without its clothes it is still a pet: the rest of its set-up goes on.
+    engine::Log::Error(GetName() + ": " + ex.what() + "; it is set up without clothes");
+  }
   FindParts();
   for (PetPart* part : parts) part->ReInitialize(this);
   audioClips = petType == PetType::Cat ? catSoundClip : dogSoundClip;
@@ -341,7 +346,9 @@ bool PetBehaviour::OnHandleInteractee(Core::IObject* interactee) {
     }
     case Core::ID::EYE_WEAR:
     case Core::ID::HEAD_WEAR:
-      return wearablesData.Apply(interactee);
+    case Core::ID::BODY_WEAR:
+    case Core::ID::FOOT_WEAR:
+      return wearablesData.Apply(interactee, petType);
     default:
       return false;
   }

@@ -82,6 +82,8 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   AnimState GetCurrentAnimState() const { return currentAnimState_; }
   void SetAnimState(AnimState s) { currentAnimState_ = s; }
   bool IsStanding() const { return CurrentStateName() == "Stand"; }
+  // Fed from a plate and not picked up since.
+  bool IsEating() const { return eating_; }
   static float GroundCenter() { return kGroundCenter; }
 
   void StopRandomAnimation();
