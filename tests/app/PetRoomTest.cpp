@@ -18,6 +18,7 @@
 #include "creators/play/GameSystemHandler.h"
 #include "hospital/IOPoop.h"
 #include "objects/IOEatable.h"
+#include "wearables/skin/SkinColorText.h"
 #include "wearables/wear/PetBodyWear.h"
 #include "wearables/wear/PetFootWear.h"
 
@@ -371,6 +372,42 @@ TEST_F(PetRoomTest, ACatsShirtDroppedOnTheDogIsRefusedAndFalls) {
   EXPECT_TRUE(shirt->gameObject()->activeInHierarchy());
   EXPECT_LT(shirt->Position().y, heldY - 0.3f) << "it falls rather than hang in the air";
   EXPECT_TRUE(dog->ToJSON(nullptr)["wearables"]["bodyWear"]["Shirt"].is_null());
+}
+
+TEST_F(PetRoomTest, APetsSkinColoursShowAndComeBackAfterTheRoomIsReopened) {
+  Game::PetBehaviour* dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  // As the creator writes it: coloured face, ears, eyebrows and tail, the
+  // seated body the pet does not read, and a body sprite the catalogue lacks.
+  const nlohmann::json skin = {{"faceHandler", {{"color", "8B5A2BFF"}}},
+                               {"earHandler", {{"ear", "none"}, {"color", "8B5A2BFF"}}},
+                               {"eyebrowHandler", {{"eyebrow", "none"}, {"color", "3A2414FF"}}},
+                               {"tailHandler", {{"color", "F2F2F2FF"}}},
+                               {"bodyHandler", {{"idle", "no-such-sprite"}, {"sit", "seated-guid"}}}};
+  auto* body = dog->skinData.bodyHandler.bodyIdle.get();
+  ASSERT_NE(body, nullptr);
+  const auto authoredBody = body->sprite();
+  dog->FromJSON({{"skin", skin}});
+  engine::Color brown, white;
+  ASSERT_TRUE(Game::SkinColorText::TryParse("8B5A2BFF", brown));
+  ASSERT_TRUE(Game::SkinColorText::TryParse("F2F2F2FF", white));
+  auto check = [&](Game::PetBehaviour* pet, const char* when) {
+    ASSERT_FALSE(pet->skinData.faceHandler.renderers.empty());
+    EXPECT_EQ(pet->skinData.faceHandler.renderers[0]->color(), brown) << when;
+    EXPECT_EQ(pet->skinData.tailHandler.renderers[0]->color(), white) << when;
+    EXPECT_EQ(pet->skinData.bodyHandler.bodyIdle->sprite(), authoredBody) << when << ": unknown sprite keeps the body";
+    const nlohmann::json saved = pet->ToJSON(nullptr)["skin"];
+    for (const char* key : {"faceHandler", "earHandler", "eyebrowHandler", "tailHandler", "bodyHandler"})
+      EXPECT_EQ(saved[key], skin[key]) << when << " " << key;
+  };
+  check(dog, "set");
+
+  LeaveToTown();
+  Open("PetClinic");
+  Seconds(0.5);
+  dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  check(dog, "reopened");
 }
 
 }  // namespace
