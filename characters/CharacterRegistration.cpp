@@ -39,6 +39,9 @@
 #include "characters/PetMouth.h"
 #include "wearables/wear/PetHeadWear.h"
 #include "wearables/wear/PetNeckWear.h"
+#include "wearables/wear/PetBodyWear.h"
+#include "wearables/wear/PetFootWear.h"
+#include "wearables/wear/PetShirtWear.h"
 #include "characters/PregnantCharacter.h"
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
@@ -159,6 +162,9 @@ void RegisterCharacterComponents() {
   Register<PetMouth>();
   Register<PetHeadWear>();
   Register<PetNeckWear>();
+  Register<PetBodyWear>();
+  Register<PetShirtWear>();
+  Register<PetFootWear>();
   Register<PetBeltMaker>();
   Register<IEPetRestSurface>();
 }

@@ -44,7 +44,13 @@ void PetBehaviour::Init() {
   onReleaseFilter.Reset();
   onReleaseFilter.AddInteractors(kReleaseKinds);
   SetAnimationOffset();
-  wearablesData.UpdateHandlers(this);
+  try {
+    wearablesData.UpdateHandlers(this);
+  } catch (const std::exception& ex) {
+    // Without its clothes it is still a pet: the rest of its set-up goes on.
+    engine::Log::Error(GetName() + ": " + ex.what() + "; it is set up without clothes");
+  }
+  skinData.Init(this);
   FindParts();
   for (PetPart* part : parts) part->ReInitialize(this);
   audioClips = petType == PetType::Cat ? catSoundClip : dogSoundClip;
@@ -341,7 +347,9 @@ bool PetBehaviour::OnHandleInteractee(Core::IObject* interactee) {
     }
     case Core::ID::EYE_WEAR:
     case Core::ID::HEAD_WEAR:
-      return wearablesData.Apply(interactee);
+    case Core::ID::BODY_WEAR:
+    case Core::ID::FOOT_WEAR:
+      return wearablesData.Apply(interactee, petType);
     default:
       return false;
   }
@@ -445,7 +453,7 @@ nlohmann::json PetBehaviour::ToJSON(nlohmann::json node) {
   node = RecordHead(std::move(node), category);
   node["parts"] = nlohmann::json::object();
   node["wearables"] = wearablesData.ToJSON();
-  if (!skinRecord_.is_null()) node["skin"] = skinRecord_;
+  node["skin"] = skinData.ToJSON();
   return node;
 }
 
@@ -455,13 +463,13 @@ void PetBehaviour::FromJSON(const nlohmann::json& node) {
     return;
   }
   if (auto it = node.find("wearables"); it != node.end()) wearablesData.FromJSON(*it);
-  if (auto it = node.find("skin"); it != node.end()) skinRecord_ = *it;
+  if (auto it = node.find("skin"); it != node.end()) skinData.FromJSON(*it);
 }
 
 CustomizableData PetBehaviour::GetCustomizableData() {
   customizedData = nlohmann::json::object();
   customizedData["wearables"] = wearablesData.ToJSON();
-  customizedData["skin"] = skinRecord_.is_null() ? nlohmann::json::object() : skinRecord_;
+  customizedData["skin"] = skinData.ToJSON();
   return CustomRecord(kCustomGuidPrefix, customizedData);
 }
 
@@ -472,7 +480,7 @@ void PetBehaviour::SetCustomizableData(const std::string& guid, const nlohmann::
     return;
   }
   if (auto it = node.find("wearables"); it != node.end()) wearablesData.FromJSON(*it);
-  if (auto it = node.find("skin"); it != node.end()) skinRecord_ = *it;
+  if (auto it = node.find("skin"); it != node.end()) skinData.FromJSON(*it);
   if (engine::Collider2D* touch = TouchCollider()) touch->transform()->SetLocalScale({1, 1, 1});
 }
 
@@ -494,6 +502,7 @@ void PetBehaviour::SerializeFields(engine::Fields& f) {
   f("poopGuid", poopGuid);
   f.ref("neckWearParent", neckWearParent);
   f.object("wearablesData", [this](engine::Fields& g) { wearablesData.SerializeFields(g); });
+  f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "characters/PaletteObject.h"
 #include "characters/PetType.h"
 #include "core/IStateManagerDelegate.h"
+#include "wearables/skin/PetSkinData.h"
 #include "wearables/wear/PetWearablesData.h"
 
 namespace Game {
@@ -60,6 +61,7 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   std::vector<float> soundLengths;
   std::vector<std::string> states{"Stand", "Sit", "Sleep", "Jump", "Eat"};
   PetWearablesData wearablesData;
+  PetSkinData skinData;
   // Where a collar hooks on.
   engine::Ref<engine::Transform> neckWearParent;
   // The asset GUID of the poop it leaves behind.
@@ -83,6 +85,8 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   bool IsEating() const { return eating_; }
   void SetAnimState(AnimState s) { currentAnimState_ = s; }
   bool IsStanding() const { return CurrentStateName() == "Stand"; }
+  // Fed from a plate and not picked up since.
+  bool IsEating() const { return eating_; }
   static float GroundCenter() { return kGroundCenter; }
 
   void StopRandomAnimation();
@@ -147,8 +151,6 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   bool settlingFromSave_ = false;
   // Fed from a plate: it counts as held until it is picked up.
   bool eating_ = false;
-  // The skin record as it came (kept and written back).
-  nlohmann::json skinRecord_;
   engine::RoutineHandle poopDrop_;
   engine::RoutineHandle runRest_;
   engine::RoutineHandle randomRoutine_;

@@ -14,9 +14,13 @@
 #include "characters/PetBeltMaker.h"
 #include "characters/PetMouth.h"
 #include "characters/palette/CharacterPalette.h"
+#include "engine/render/SpriteRenderer.h"
 #include "creators/play/GameSystemHandler.h"
 #include "hospital/IOPoop.h"
 #include "objects/IOEatable.h"
+#include "wearables/skin/SkinColorText.h"
+#include "wearables/wear/PetBodyWear.h"
+#include "wearables/wear/PetFootWear.h"
 
 namespace {
 
@@ -26,6 +30,9 @@ constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 constexpr const char* kPartyHat = "61b482c68e3a25971e080e50500d494c";
 constexpr const char* kRedCollar = "1137bcb48a77ef825bca399127fbeb80";
 constexpr const char* kBone = "1e1c2dd71979915b8000796a0608d45b";
+constexpr const char* kDogShirt = "bd56e4baa7814d8ea0f8981f37dd3b39";
+constexpr const char* kCatShirt = "5f00497df49c4cb0bce9b89e1fba1d3c";
+constexpr const char* kPetShoes = "10347b329bdd462da0e3a58b7d1c8693";
 
 class PetRoomTest : public ShippedRoomTest {
  protected:
@@ -68,6 +75,12 @@ class PetRoomTest : public ShippedRoomTest {
   }
   Core::IObject* MakeLooseItemForTest(const std::string& guid) {
     return MakeLooseItem<Core::IObject>(Room(), guid, {1.0f, -8.5f, 7.0f});
+  }
+  // The room's active loose item of an asset.
+  Core::IObject* Loose(const char* guid) const {
+    for (auto* o : Room()->GetComponentsInChildren<Core::IObject>())
+      if (o->PrefabGuid() == guid && o->gameObject()->activeInHierarchy() && !o->Parent()) return o;
+    return nullptr;
   }
   template <class T>
   int CountOf() const {
@@ -280,6 +293,121 @@ TEST_F(PetRoomTest, APetsRecordAndCustomisedRecordKeepItsHatThroughLeavingAndReo
   cat->SetCustomizableData(custom.path, custom.node);
   EXPECT_EQ(cat->customizedGuid, custom.path);
   EXPECT_EQ(cat->ToJSON(nullptr)["wearables"]["headWear"], custom.node["wearables"]["headWear"]);
+}
+
+TEST_F(PetRoomTest, AShirtAndShoesDroppedOnTheDogAreWornAndBackAfterTheRoomIsReopened) {
+  Game::PetBehaviour* dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  auto& clothes = dog->wearablesData.bodyWearHandler;
+  auto& shoes = dog->wearablesData.footWearHandler;
+  ASSERT_NE(clothes.renderers.shirt.get(), nullptr);
+  EXPECT_EQ(clothes.renderers.shirt->sprite(), nullptr) << "bare before";
+  Core::IObject* shirt = Loose(kDogShirt);
+  Core::IObject* pair = Loose(kPetShoes);
+  ASSERT_NE(shirt, nullptr);
+  ASSERT_NE(pair, nullptr);
+  Carry(shirt, dog->Position());
+  Carry(pair, dog->Position());
+  Seconds(0.5);
+
+  // Worn pictures are the items' own, shown by the dog's renderers.
+  auto check = [&](const char* when) {
+    auto* outfit = dynamic_cast<Game::PetBodyWear*>(clothes.current.get());
+    ASSERT_NE(outfit, nullptr) << when;
+    EXPECT_EQ(outfit->PrefabGuid(), kDogShirt) << when;
+    EXPECT_NE(clothes.renderers.shirt->sprite(), nullptr) << when;
+    EXPECT_EQ(clothes.renderers.shirt->sprite(), outfit->parts.shirt) << when;
+    EXPECT_EQ(clothes.renderers.leftFrontLegSleeve->sprite(), outfit->parts.leftFrontLegSleeve) << when;
+    auto* worn = dynamic_cast<Game::PetFootWear*>(shoes.current.get());
+    ASSERT_NE(worn, nullptr) << when;
+    EXPECT_EQ(worn->PrefabGuid(), kPetShoes) << when;
+    ASSERT_NE(worn->LFrontFoot.get(), nullptr);
+    for (auto* paw : {&shoes.lFrontFoot, &shoes.rFrontFoot, &shoes.lBackFoot, &shoes.rBackFoot}) {
+      ASSERT_NE(paw->get(), nullptr);
+      EXPECT_NE((*paw)->sprite(), nullptr) << when;
+      EXPECT_EQ((*paw)->sprite(), worn->LFrontFoot->sprite()) << when;
+    }
+    EXPECT_FALSE(outfit->gameObject()->activeSelf()) << when;
+    EXPECT_FALSE(worn->gameObject()->activeSelf()) << when;
+  };
+  check("dropped");
+  const nlohmann::json record = dog->ToJSON(nullptr)["wearables"];
+  EXPECT_EQ(record["bodyWear"], (nlohmann::json{{"guid", kDogShirt}, {"Shirt", nullptr}}));
+  EXPECT_EQ(record["Shoes"]["guid"], kPetShoes);
+  EXPECT_EQ(Loose(kDogShirt), nullptr);
+
+  LeaveToTown();
+  Open("PetClinic");
+  Seconds(0.5);
+  dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  auto& clothesAgain = dog->wearablesData.bodyWearHandler;
+  auto& shoesAgain = dog->wearablesData.footWearHandler;
+  auto* outfit = dynamic_cast<Game::PetBodyWear*>(clothesAgain.current.get());
+  ASSERT_NE(outfit, nullptr);
+  EXPECT_EQ(outfit->PrefabGuid(), kDogShirt);
+  EXPECT_EQ(clothesAgain.renderers.shirt->sprite(), outfit->parts.shirt);
+  EXPECT_NE(clothesAgain.renderers.shirt->sprite(), nullptr);
+  ASSERT_NE(shoesAgain.current.get(), nullptr);
+  EXPECT_EQ(shoesAgain.current->PrefabGuid(), kPetShoes);
+  EXPECT_NE(shoesAgain.rBackFoot->sprite(), nullptr);
+  EXPECT_EQ(dog->ToJSON(nullptr)["wearables"], record);
+  EXPECT_EQ(Loose(kDogShirt), nullptr) << "the worn shirt is not also lying in the room";
+}
+
+TEST_F(PetRoomTest, ACatsShirtDroppedOnTheDogIsRefusedAndFalls) {
+  Game::PetBehaviour* dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  Core::IObject* shirt = Loose(kCatShirt);
+  ASSERT_NE(shirt, nullptr);
+  Carry(shirt, dog->Position() + engine::Vector3{0, 0.3f, 0}, false);
+  const float heldY = shirt->Position().y;
+  LetGo(shirt);
+  Seconds(1);
+  const Core::IObject* worn = dog->wearablesData.bodyWearHandler.current.get();
+  ASSERT_NE(worn, nullptr);
+  EXPECT_NE(worn->PrefabGuid(), kCatShirt);
+  EXPECT_EQ(dog->wearablesData.bodyWearHandler.renderers.shirt->sprite(), nullptr);
+  EXPECT_EQ(shirt->Parent(), nullptr);
+  EXPECT_TRUE(shirt->gameObject()->activeInHierarchy());
+  EXPECT_LT(shirt->Position().y, heldY - 0.3f) << "it falls rather than hang in the air";
+  EXPECT_TRUE(dog->ToJSON(nullptr)["wearables"]["bodyWear"]["Shirt"].is_null());
+}
+
+TEST_F(PetRoomTest, APetsSkinColoursShowAndComeBackAfterTheRoomIsReopened) {
+  Game::PetBehaviour* dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  // As the creator writes it: coloured face, ears, eyebrows and tail, the
+  // seated body the pet does not read, and a body sprite the catalogue lacks.
+  const nlohmann::json skin = {{"faceHandler", {{"color", "8B5A2BFF"}}},
+                               {"earHandler", {{"ear", "none"}, {"color", "8B5A2BFF"}}},
+                               {"eyebrowHandler", {{"eyebrow", "none"}, {"color", "3A2414FF"}}},
+                               {"tailHandler", {{"color", "F2F2F2FF"}}},
+                               {"bodyHandler", {{"idle", "no-such-sprite"}, {"sit", "seated-guid"}}}};
+  auto* body = dog->skinData.bodyHandler.bodyIdle.get();
+  ASSERT_NE(body, nullptr);
+  const auto authoredBody = body->sprite();
+  dog->FromJSON({{"skin", skin}});
+  engine::Color brown, white;
+  ASSERT_TRUE(Game::SkinColorText::TryParse("8B5A2BFF", brown));
+  ASSERT_TRUE(Game::SkinColorText::TryParse("F2F2F2FF", white));
+  auto check = [&](Game::PetBehaviour* pet, const char* when) {
+    ASSERT_FALSE(pet->skinData.faceHandler.renderers.empty());
+    EXPECT_EQ(pet->skinData.faceHandler.renderers[0]->color(), brown) << when;
+    EXPECT_EQ(pet->skinData.tailHandler.renderers[0]->color(), white) << when;
+    EXPECT_EQ(pet->skinData.bodyHandler.bodyIdle->sprite(), authoredBody) << when << ": unknown sprite keeps the body";
+    const nlohmann::json saved = pet->ToJSON(nullptr)["skin"];
+    for (const char* key : {"faceHandler", "earHandler", "eyebrowHandler", "tailHandler", "bodyHandler"})
+      EXPECT_EQ(saved[key], skin[key]) << when << " " << key;
+  };
+  check(dog, "set");
+
+  LeaveToTown();
+  Open("PetClinic");
+  Seconds(0.5);
+  dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  check(dog, "reopened");
 }
 
 }  // namespace

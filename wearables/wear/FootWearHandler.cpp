@@ -19,7 +19,7 @@ void FootWearHandler::Init(PaletteObject* owner) {
   ClearPending();
   if (!shoes) return;
   shoes->SetISystem(owner ? owner->ISystem() : nullptr);
-  if (engine::SpriteRenderer* foot = RFoot.get()) shoes->SetPosition(foot->transform()->position());
+  if (engine::SpriteRenderer* foot = Anchor()) shoes->SetPosition(foot->transform()->position());
   Apply(shoes, false);
 }
 
@@ -34,21 +34,31 @@ bool FootWearHandler::Apply(IOSimple* shoes, bool destroyCurrent) {
       LetGo(old, owner ? owner->Position() : old->Position(), false);
     }
   }
-  auto* pair = dynamic_cast<FootWear*>(shoes);
-  engine::SpriteRenderer* foot = pair ? pair->RFoot.get() : nullptr;
-  if (!foot) {
-    engine::Log::Error(shoes->GetName() + ": the shoes have no right-foot picture; the feet are left bare");
-    for (auto* r : {&RFoot, &LFoot, &rSocks, &lSocks}) Show(*r, nullptr);
-  } else {
-    Show(RFoot, foot->sprite());
-    Show(LFoot, foot->sprite());
-    engine::SpriteRenderer* sock = pair->rSocks.get();
-    Show(rSocks, sock ? sock->sprite() : nullptr);
-    Show(lSocks, sock ? sock->sprite() : nullptr);
+  if (!ShowShoes(shoes)) {
+    engine::Log::Error(shoes->GetName() + ": the shoes have no picture to show; the feet are left bare");
+    ShowBare();
   }
   Keep(shoes);
   return true;
 }
+
+bool FootWearHandler::ShowShoes(IOSimple* shoes) {
+  auto* pair = dynamic_cast<FootWear*>(shoes);
+  engine::SpriteRenderer* foot = pair ? pair->RFoot.get() : nullptr;
+  if (!foot) return false;
+  Show(RFoot, foot->sprite());
+  Show(LFoot, foot->sprite());
+  engine::SpriteRenderer* sock = pair->rSocks.get();
+  Show(rSocks, sock ? sock->sprite() : nullptr);
+  Show(lSocks, sock ? sock->sprite() : nullptr);
+  return true;
+}
+
+void FootWearHandler::ShowBare() {
+  for (auto* r : {&RFoot, &LFoot, &rSocks, &lSocks}) Show(*r, nullptr);
+}
+
+IOSimple* FootWearHandler::LoadShoes(const std::string& guid) const { return AssetLoader::LoadAssetByGUID<FootWear>(guid); }
 
 void FootWearHandler::OnRemoveExternally(IOSimple* shoes) {
   if (!shoes || current.get() != shoes) return;
@@ -65,7 +75,7 @@ void FootWearHandler::ApplyFootwear(const std::string& footWearGuid) {
   }
   current = nullptr;
   ClearPending();
-  IOSimple* tpl = AssetLoader::LoadAssetByGUID<FootWear>(footWearGuid);
+  IOSimple* tpl = LoadShoes(footWearGuid);
   IOSimple* shoes = MakeLive(tpl);
   if (!shoes) return;
   PaletteObject* owner = character.get();

@@ -29,6 +29,16 @@ class FootWearHandler : public SpriteCopyWearHandler {
   void ApplyFootwear(const std::string& footWearGuid);
 
   void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  // Where pending shoes are put before they go on.
+  virtual engine::SpriteRenderer* Anchor() const { return RFoot.get(); }
+  // The feet show the shoes' pictures; false (feet left alone) when the
+  // shoes have none to read.
+  virtual bool ShowShoes(IOSimple* shoes);
+  // The feet show no shoes.
+  virtual void ShowBare();
+  virtual IOSimple* LoadShoes(const std::string& guid) const;
 };
 
 }  // namespace Game

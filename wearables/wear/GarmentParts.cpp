@@ -12,27 +12,38 @@ struct Part {
   const char* name;
   std::shared_ptr<engine::Sprite> GarmentSprites::*sprite;
   engine::Ref<engine::SpriteRenderer> PartRenderers::*renderer;
-  bool adult, toddler;
+  bool adult, toddler, pet;
 };
 
 constexpr Part kParts[] = {
-    {"leftUpperHand", &GarmentSprites::leftUpperHand, &PartRenderers::leftUpperHand, true, true},
-    {"rightUpperHand", &GarmentSprites::rightUpperHand, &PartRenderers::rightUpperHand, true, true},
-    {"leftLowerHand", &GarmentSprites::leftLowerHand, &PartRenderers::leftLowerHand, true, true},
-    {"rightLowerHand", &GarmentSprites::rightLowerHand, &PartRenderers::rightLowerHand, true, true},
-    {"shirt", &GarmentSprites::shirt, &PartRenderers::shirt, true, true},
-    {"lower", &GarmentSprites::lower, &PartRenderers::lower, true, false},
-    {"drape", &GarmentSprites::drape, &PartRenderers::drape, true, true},
-    {"tail", &GarmentSprites::tail, &PartRenderers::tail, false, true},
-    {"wing", &GarmentSprites::wing, &PartRenderers::wing, false, true},
-    {"headWear", &GarmentSprites::headWear, &PartRenderers::headWear, false, true},
-    {"leftUpperLeg", &GarmentSprites::leftUpperLeg, &PartRenderers::leftUpperLeg, true, true},
-    {"rightUpperLeg", &GarmentSprites::rightUpperLeg, &PartRenderers::rightUpperLeg, true, true},
-    {"leftLowerLeg", &GarmentSprites::leftLowerLeg, &PartRenderers::leftLowerLeg, true, true},
-    {"rightLowerLeg", &GarmentSprites::rightLowerLeg, &PartRenderers::rightLowerLeg, true, true},
+    {"leftUpperHand", &GarmentSprites::leftUpperHand, &PartRenderers::leftUpperHand, true, true, false},
+    {"rightUpperHand", &GarmentSprites::rightUpperHand, &PartRenderers::rightUpperHand, true, true, false},
+    {"leftLowerHand", &GarmentSprites::leftLowerHand, &PartRenderers::leftLowerHand, true, true, false},
+    {"rightLowerHand", &GarmentSprites::rightLowerHand, &PartRenderers::rightLowerHand, true, true, false},
+    {"shirt", &GarmentSprites::shirt, &PartRenderers::shirt, true, true, true},
+    {"lower", &GarmentSprites::lower, &PartRenderers::lower, true, false, false},
+    {"drape", &GarmentSprites::drape, &PartRenderers::drape, true, true, true},
+    {"tail", &GarmentSprites::tail, &PartRenderers::tail, false, true, false},
+    {"wing", &GarmentSprites::wing, &PartRenderers::wing, false, true, false},
+    {"headWear", &GarmentSprites::headWear, &PartRenderers::headWear, false, true, false},
+    {"leftUpperLeg", &GarmentSprites::leftUpperLeg, &PartRenderers::leftUpperLeg, true, true, false},
+    {"rightUpperLeg", &GarmentSprites::rightUpperLeg, &PartRenderers::rightUpperLeg, true, true, false},
+    {"leftLowerLeg", &GarmentSprites::leftLowerLeg, &PartRenderers::leftLowerLeg, true, true, false},
+    {"rightLowerLeg", &GarmentSprites::rightLowerLeg, &PartRenderers::rightLowerLeg, true, true, false},
+    {"leftFrontLegSleeve", &GarmentSprites::leftFrontLegSleeve, &PartRenderers::leftFrontLegSleeve, false, false, true},
+    {"rightFrontLegSleeve", &GarmentSprites::rightFrontLegSleeve, &PartRenderers::rightFrontLegSleeve, false, false,
+     true},
+    {"leftBackLegSleeve", &GarmentSprites::leftBackLegSleeve, &PartRenderers::leftBackLegSleeve, false, false, true},
 };
 
-bool Fits(const Part& p, GarmentFit fit) { return fit == GarmentFit::Adult ? p.adult : p.toddler; }
+bool Fits(const Part& p, GarmentFit fit) {
+  switch (fit) {
+    case GarmentFit::Adult: return p.adult;
+    case GarmentFit::Toddler: return p.toddler;
+    case GarmentFit::Pet: return p.pet;
+  }
+  return false;
+}
 
 }  // namespace
 

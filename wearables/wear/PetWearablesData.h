@@ -1,11 +1,16 @@
 #pragma once
-// What a pet wears: a hat and glasses in the people's slots. The record
-// keeps the keys it does not wear yet ("bodyWear", "Shoes", "neckWear") as
-// they came, so a creator-made record survives play and saving.
+// What a pet wears: a hat and glasses in the people's slots, and its own
+// clothes and shoes. The record keeps the keys it does not read (the
+// creator's "neckWear") as they came, so a creator-made record survives play
+// and saving.
 #include <nlohmann/json.hpp>
+
+#include "characters/PetType.h"
 
 #include "wearables/wear/EyeWearHandler.h"
 #include "wearables/wear/HeadWearHandler.h"
+#include "wearables/wear/PetBodyWearHandler.h"
+#include "wearables/wear/PetFootWearHandler.h"
 #include "wearables/wear/WearablesData_Base.h"
 
 namespace engine {
@@ -23,13 +28,16 @@ class PetWearablesData : public WearablesData_Base {
  public:
   HeadWearHandler headWearHandler;
   EyeWearHandler eyeWearHandler;
+  PetBodyWearHandler bodyWearHandler;
+  PetFootWearHandler footWearHandler;
 
   void UpdateHandlers(PaletteObject* pet) override;
   // {"headWear", "eyeWear", "bodyWear", "Shoes"} (and any other key read).
   nlohmann::json ToJSON();
   void FromJSON(const nlohmann::json& record);
-  // A hat or glasses released over the pet; false for anything else.
-  bool Apply(Core::IObject* item);
+  // A hat, glasses, outfit or shoes released over a pet of kind `pet`; false
+  // for anything else, and for an outfit cut for the other kind of pet.
+  bool Apply(Core::IObject* item, PetType pet);
   // A worn hat or glasses was picked off.
   void OnRemoveExternally(Core::IEntity* child);
   void SerializeFields(engine::Fields& f);
