@@ -82,7 +82,6 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   // it is busy with; cross-faded over 0.2 of the state when asked.
   void PlayAnimation(const std::string& stateName, AnimState busy, bool crossFade = false);
   AnimState GetCurrentAnimState() const { return currentAnimState_; }
-  bool IsEating() const { return eating_; }
   void SetAnimState(AnimState s) { currentAnimState_ = s; }
   bool IsStanding() const { return CurrentStateName() == "Stand"; }
   // Fed from a plate and not picked up since.
