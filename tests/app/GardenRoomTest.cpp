@@ -330,17 +330,22 @@ TEST_P(SeedBloomTest, ASeedInADugBedGrowsWhileSprinkledAndBearsAtEachBloomPositi
   HoldOver(Named("HandSprinkler"), bed, 4.0);
   EXPECT_EQ(seed->CurrentState(), seed->StageCount());
   EXPECT_EQ(bed->currentState, 0) << "the soil closes over the sprout";
+  // A seed with nothing to bear is destroyed on its way out: look at it
+  // only while it lives.
+  engine::Ref<Game::IOSeed> alive(seed);
   LetGo(5.2f);
   Seconds(1.2);
   size_t bloomed = 0;
-  for (auto& f : seed->fruitsSpawned) bloomed += f ? 1 : 0;
+  if (Game::IOSeed* s = alive.get())
+    for (auto& f : s->fruitsSpawned) bloomed += f ? 1 : 0;
   EXPECT_EQ(bloomed, c.expected);
   if (c.expected == 0) {
     Seconds(1.2);
     EXPECT_FALSE(bed->seed) << "a seed with nothing to bear leaves its bed";
   } else {
-    EXPECT_TRUE(seed->flowerBloomed);
-    EXPECT_EQ(bed->seed.get(), seed);
+    ASSERT_NE(alive.get(), nullptr);
+    EXPECT_TRUE(alive->flowerBloomed);
+    EXPECT_EQ(bed->seed.get(), alive.get());
   }
 }
 
