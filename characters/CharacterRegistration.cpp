@@ -6,7 +6,9 @@
 #include "characters/AnimationPalette.h"
 #include "characters/AnimationPaletteButton.h"
 #include "characters/AnimationThumbnail.h"
+#include "characters/palette/CharacterContent.h"
 #include "characters/palette/IOLift.h"
+#include "characters/palette/MasterPalette.h"
 #include "characters/palette/Portal.h"
 #include "characters/palette/PortalButton.h"
 #include "characters/BabyCharacter.h"
@@ -153,6 +155,9 @@ void RegisterCharacterComponents() {
   Register<BatchPaletteContent>();
   Register<Batch>();
   Register<PalettePlaceHolder>();
+  // The master palette and its column of cards.
+  Register<MasterPalette>();
+  Register<CharacterContent>();
 
   // Pets' mouths, their hats and collars, the collar machine and the rest
   // counter.

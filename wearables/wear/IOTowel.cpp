@@ -46,7 +46,7 @@ int IOTowel::DryPet(PetBehaviour* pet) {
     if (auto* c = dynamic_cast<engine::Component*>(effect)) engine::Destroy(c->gameObject(), kDryDestroyDelay);
     ++dried;
   }
-  if (dried > 0) pet->PlayAnimation("Idle");
+  if (dried > 0) pet->PlayAnimation("Idle", AnimState::None);
   return dried;
 }
 
