@@ -20,6 +20,8 @@ namespace Game {
 namespace {
 constexpr float kFallbackCardHeight = 2.0f;
 constexpr float kFollow = 0.3f;
+// A pull that ends right on the threshold counts, float noise aside.
+constexpr float kPullSlack = 1e-4f;
 }  // namespace
 
 float CharacterContent::CardHeight() const {
@@ -113,7 +115,7 @@ Core::IObject* CharacterContent::OnPointerDown(engine::Vector2 worldPoint, int p
 
 Core::IObject* CharacterContent::OnPointerDrag(engine::Vector2 worldPoint, int pointerId) {
   if (pointerId != dragPointerId) return nullptr;
-  if (worldPoint.x - dragStart.x <= DRAG_THRESHOLD) {
+  if (worldPoint.x - dragStart.x <= DRAG_THRESHOLD + kPullSlack) {
     dragPointerId = EMPTY;
     CharacterBehaviour* tpl = draggedCharacter.get();
     draggedCharacter = nullptr;
@@ -122,6 +124,7 @@ Core::IObject* CharacterContent::OnPointerDrag(engine::Vector2 worldPoint, int p
     CharacterBehaviour* copy = GetNewInstance(tpl, room->transform(), {worldPoint.x, worldPoint.y, 0});
     if (!copy) return masterPalette_;
     draggedCharacter = copy;
+    room->UpdateSelectedObjectOnDragFromPalette(copy);
     return copy->OnPointerDown(worldPoint, pointerId);
   }
   targetPosition = LocalY(worldPoint) - offset;
