@@ -10,6 +10,7 @@
 #include "app/data/SceneSelectonScriptable.h"
 #include "app/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/NewBornCharacter.h"
 #include "characters/PaletteObject.h"
 #include "characters/PetBehaviour.h"
 #include "characters/palette/ISystemTab.h"
@@ -337,7 +338,10 @@ void IOLift::PortalOut(PaletteObject* character, const nlohmann::json& node) {
     if (bed && state.contains("bed") && !state["bed"].is_null()) character->OnHandleInteractor(bed);
     return;
   }
+  // Carried in an adult's hand, a toddler or a new-born is handed back to
+  // that adult by the portal's arrival.
   if (name == "CharacterHand") return;
+  if (name == "Stand" && dynamic_cast<NewBornCharacter*>(character) && !CarrierOf(node).empty()) return;
   if (name == "Stand") Characters.emplace_back(character);
   if (!Holds(_allChildren, character)) _allChildren.emplace_back(character);
   SetCharacterPosition();
