@@ -9,6 +9,7 @@
 #include "characters/palette/CharacterContent.h"
 #include "characters/palette/IOLift.h"
 #include "characters/palette/MasterPalette.h"
+#include "characters/palette/MasterPaletteButton.h"
 #include "characters/palette/Portal.h"
 #include "characters/palette/PortalButton.h"
 #include "characters/BabyCharacter.h"
@@ -158,6 +159,7 @@ void RegisterCharacterComponents() {
   // The master palette and its column of cards.
   Register<MasterPalette>();
   Register<CharacterContent>();
+  Register<MasterPaletteButton>();
 
   // Pets' mouths, their hats and collars, the collar machine and the rest
   // counter.

@@ -38,16 +38,17 @@ class MasterPaletteTest : public AppShellTest {
     auto panels = Room()->GetComponentsInChildren<Game::MasterPalette>(true);
     ASSERT_EQ(panels.size(), 1u);
     panel = panels.front();
-    panel->TogglePalette();
+    TapObject("MasterToggle");
+    ASSERT_EQ(panel->IsShowing, Core::Palette::State::Visible);
     Seconds(1.0);
   }
   Game::CharacterContent* List() const { return panel->characterContent.get(); }
   float ColumnY() const { return List()->contentParent->localPosition().y; }
   size_t RoomCharacters() const { return Room()->Handler<Game::GameSystemHandler>()->paletteObjects.size(); }
   engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }
-  void Glide(engine::Vector3 from, engine::Vector3 to, int steps = 12) {
+  void Glide(engine::Vector3 from, engine::Vector3 to, int steps = 12, int pointer = 0) {
     for (int i = 1; i <= steps; ++i) {
-      engine::Input::PointerMove(0, Screen(from + (to - from) * (static_cast<float>(i) / steps)));
+      engine::Input::PointerMove(pointer, Screen(from + (to - from) * (static_cast<float>(i) / steps)));
       Frames(1);
     }
   }
@@ -62,6 +63,26 @@ TEST_F(MasterPaletteTest, ShowsOneCardPerAdultStackedDownFromTheTop) {
     EXPECT_FLOAT_EQ(List()->cards[i].card->transform()->localPosition().y, 6 - h * static_cast<float>(i + 1));
   EXPECT_FLOAT_EQ(List()->topLimit, 0.0f);
   EXPECT_NEAR(panel->transform()->localPosition().x, panel->paletteShowPosition, 0.05f);
+}
+
+TEST_F(MasterPaletteTest, ASecondFingerCannotScrollTheListWhileTheFirstDoes) {
+  const engine::Vector3 first = List()->cards[2].card->transform()->position();
+  const engine::Vector3 second = List()->cards[1].card->transform()->position();
+  engine::Input::PointerDown(0, Screen(first));
+  Frames(1);
+  Glide(first, first + engine::Vector3{0, -0.5f, 0});
+  Frames(5);
+  EXPECT_NEAR(ColumnY(), -0.5f, 0.05f);
+  engine::Input::PointerDown(1, Screen(second));
+  Frames(1);
+  Glide(second, second + engine::Vector3{0, -1.5f, 0}, 12, 1);
+  Frames(5);
+  EXPECT_NEAR(ColumnY(), -0.5f, 0.05f) << "only the first finger scrolls";
+  EXPECT_EQ(List()->dragPointerId, 0);
+  engine::Input::PointerUp(1, Screen(second + engine::Vector3{0, -1.5f, 0}));
+  engine::Input::PointerUp(0, Screen(first + engine::Vector3{0, -0.5f, 0}));
+  Frames(2);
+  EXPECT_EQ(List()->dragPointerId, Game::CharacterContent::EMPTY);
 }
 
 struct Pull {
