@@ -10,7 +10,6 @@
 #include "app/data/SceneSelectonScriptable.h"
 #include "app/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
-#include "characters/NewBornCharacter.h"
 #include "characters/PaletteObject.h"
 #include "characters/PetBehaviour.h"
 #include "characters/palette/ISystemTab.h"
@@ -323,6 +322,9 @@ void IOLift::PortalOut(PaletteObject* character, const nlohmann::json& node) {
   if (!node.is_object()) return;
   const nlohmann::json state = node.value("CharacterState", nlohmann::json::object());
   const std::string name = state.is_object() ? state.value("name", std::string()) : std::string();
+  // Carried in an adult's hand, a toddler or a new-born is handed back to
+  // that adult by the portal's arrival, whatever its pose.
+  if (!Portal::CarrierOf(node).empty()) return;
   if (name == "Sit") {
     // Each seated adult takes the first wheelchair nobody sits in yet.
     auto* adult = dynamic_cast<CharacterBehaviour*>(character);
@@ -338,10 +340,7 @@ void IOLift::PortalOut(PaletteObject* character, const nlohmann::json& node) {
     if (bed && state.contains("bed") && !state["bed"].is_null()) character->OnHandleInteractor(bed);
     return;
   }
-  // Carried in an adult's hand, a toddler or a new-born is handed back to
-  // that adult by the portal's arrival.
   if (name == "CharacterHand") return;
-  if (name == "Stand" && dynamic_cast<NewBornCharacter*>(character) && !CarrierOf(node).empty()) return;
   if (name == "Stand") Characters.emplace_back(character);
   if (!Holds(_allChildren, character)) _allChildren.emplace_back(character);
   SetCharacterPosition();
