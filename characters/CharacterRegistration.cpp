@@ -4,12 +4,10 @@
 #include "characters/AnimationContent.h"
 #include "characters/AnimationDisplayThumbnail.h"
 #include "characters/AnimationPalette.h"
-#include "characters/AnimationPaletteButton.h"
 #include "characters/AnimationThumbnail.h"
 #include "characters/palette/CharacterContent.h"
 #include "characters/palette/IOLift.h"
 #include "characters/palette/MasterPalette.h"
-#include "characters/palette/MasterPaletteButton.h"
 #include "characters/palette/Portal.h"
 #include "characters/palette/PortalButton.h"
 #include "characters/BabyCharacter.h"
@@ -30,6 +28,7 @@
 #include "characters/CharacterStateSleep.h"
 #include "characters/BodyPart.h"
 #include "characters/LimbBodyPart.h"
+#include "characters/PaletteToggleButton.h"
 #include "characters/PlayCharacterAnimation.h"
 #include "characters/CharacterThoughtBubble.h"
 #include "characters/NewBornCharacter.h"
@@ -101,7 +100,7 @@ void RegisterCharacterComponents() {
   Register<AnimationContent>();
   Register<AnimationDisplayThumbnail>();
   Register<AnimationThumbnail>();
-  Register<AnimationPaletteButton>();
+  Register<PaletteToggleButton>();
   TableAssetWithPreBuild::RegisterLoader<AnimationAssetManager>();
   // Travel between rooms.
   Register<Portal>();
@@ -159,7 +158,6 @@ void RegisterCharacterComponents() {
   // The master palette and its column of cards.
   Register<MasterPalette>();
   Register<CharacterContent>();
-  Register<MasterPaletteButton>();
 
   // Pets' mouths, their hats and collars, the collar machine and the rest
   // counter.
