@@ -4,9 +4,10 @@
 #include "characters/AnimationContent.h"
 #include "characters/AnimationDisplayThumbnail.h"
 #include "characters/AnimationPalette.h"
-#include "characters/AnimationPaletteButton.h"
 #include "characters/AnimationThumbnail.h"
+#include "characters/palette/CharacterContent.h"
 #include "characters/palette/IOLift.h"
+#include "characters/palette/MasterPalette.h"
 #include "characters/palette/Portal.h"
 #include "characters/palette/PortalButton.h"
 #include "characters/BabyCharacter.h"
@@ -27,6 +28,7 @@
 #include "characters/CharacterStateSleep.h"
 #include "characters/BodyPart.h"
 #include "characters/LimbBodyPart.h"
+#include "characters/PaletteToggleButton.h"
 #include "characters/PlayCharacterAnimation.h"
 #include "characters/CharacterThoughtBubble.h"
 #include "characters/NewBornCharacter.h"
@@ -101,7 +103,7 @@ void RegisterCharacterComponents() {
   Register<AnimationContent>();
   Register<AnimationDisplayThumbnail>();
   Register<AnimationThumbnail>();
-  Register<AnimationPaletteButton>();
+  Register<PaletteToggleButton>();
   TableAssetWithPreBuild::RegisterLoader<AnimationAssetManager>();
   // Travel between rooms.
   Register<Portal>();
@@ -156,6 +158,9 @@ void RegisterCharacterComponents() {
   Register<BatchPaletteContent>();
   Register<Batch>();
   Register<PalettePlaceHolder>();
+  // The master palette and its column of cards.
+  Register<MasterPalette>();
+  Register<CharacterContent>();
 
   // Pets' mouths, their hats and collars, the collar machine and the rest
   // counter.

@@ -21,15 +21,16 @@ nlohmann::json NewBornState::ToJSON() {
   // Only the bed or the carrying adult brings it back.
   node.erase("stand");
   node.erase("chair");
-  if (currentState == STAND)
-    if (std::string carrier = CarrierGuid(owner.get()); !carrier.empty()) node["character"] = carrier;
+  // Held, awake or asleep, it names the adult holding it.
+  if (std::string carrier = CarrierGuid(owner.get()); !carrier.empty()) node["character"] = carrier;
   return node;
 }
 
 void NewBornState::FromJSON(const nlohmann::json& node) {
   PaletteObject* o = owner.get();
-  if (o && node.is_object() && node.value("name", std::string()) == STAND) {
-    if (auto it = node.find("character"); it != node.end())
+  if (o && node.is_object()) {
+    auto it = node.find("character");
+    if (it != node.end() && (node.value("name", std::string()) == STAND || (it->is_string() && !it->get<std::string>().empty())))
       return o->RestoreToCarrierLater(it->is_string() ? it->get<std::string>() : std::string());
   }
   CharacterState::FromJSON(node);

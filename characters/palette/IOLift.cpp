@@ -322,6 +322,9 @@ void IOLift::PortalOut(PaletteObject* character, const nlohmann::json& node) {
   if (!node.is_object()) return;
   const nlohmann::json state = node.value("CharacterState", nlohmann::json::object());
   const std::string name = state.is_object() ? state.value("name", std::string()) : std::string();
+  // Carried in an adult's hand, a toddler or a new-born is handed back to
+  // that adult by the portal's arrival, whatever its pose.
+  if (!Portal::CarrierOf(node).empty()) return;
   if (name == "Sit") {
     // Each seated adult takes the first wheelchair nobody sits in yet.
     auto* adult = dynamic_cast<CharacterBehaviour*>(character);

@@ -113,6 +113,14 @@ nlohmann::json Portal::TripConfig() const {
   return config;
 }
 
+std::string Portal::CarrierOf(const nlohmann::json& node) {
+  if (!node.is_object()) return {};
+  auto state = node.find("CharacterState");
+  if (state == node.end() || !state->is_object()) return {};
+  auto carrier = state->find("character");
+  return carrier != state->end() && carrier->is_string() ? carrier->get<std::string>() : std::string();
+}
+
 void Portal::OpenRandomScene() { Travel(); }
 
 bool Portal::Travel() {
@@ -173,6 +181,9 @@ void Portal::PortalOut(PaletteObject* character, const nlohmann::json& node) {
       const float spread = 0.5f * static_cast<float>(static_cast<int>(arrivals_.size() % 3) - 1);
       character->SetPosition({Slot()->position().x + spread, p->y, p->z});
     }
+  // A toddler or new-born that travelled in an adult's hand goes back into
+  // that adult's right hand once the adult has come out too.
+  if (const std::string carrier = CarrierOf(node); !carrier.empty()) character->RestoreToCarrierLater(carrier);
   // Every arrival of this load joins the room's tab, not only the first.
   arrivals_.emplace_back(character);
   if (!arrival_.IsRunning()) arrival_ = StartCoroutine(OnSceneLoad(engine::Ref<PaletteObject>(character)));

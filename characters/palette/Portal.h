@@ -61,6 +61,9 @@ class Portal : public Core::IObject {
   virtual void LoadFromJson(const nlohmann::json& /*node*/) {}
 
   engine::Transform* Slot() const;
+  // The preferred GUID of the adult whose hand carried the traveller, from
+  // its scene state ("" when none).
+  static std::string CarrierOf(const nlohmann::json& node);
   // Characters dropped here stand in the portal.
   bool OnHandleInteractee(Core::IObject* interactee) override;
   // Never dragged, never tapped itself (a button of the room opens it).

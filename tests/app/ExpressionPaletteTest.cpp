@@ -34,14 +34,8 @@ class ExpressionPaletteTest : public AppShellTest {
   void SetUp() override {
     AppShellTest::SetUp();
     BootToTownMap();
-    Game::GameManager::LoadScene("GroundFloor", {{"sceneId", "premade_rooms/GroundFloor"},
-                                                 {"slotID", "premade_rooms/"},
-                                                 {"playMode", true},
-                                                 {"townName", "Hospital"},
-                                                 {"worldName", "GroundFloor"},
-                                                 {"nextSceneType", "GAME_SCENE"}});
-    ASSERT_TRUE(WaitScene("GroundFloor"));
-    Seconds(1.0);
+    OpenHospitalRoom("GroundFloor");
+    if (HasFatalFailure()) return;
     Room()->scrollingListner->SetMultilevelIndex(1, true);
     Frames(2);
     palette = dynamic_cast<Game::AnimationPalette*>(builder()->animationPalette.get());

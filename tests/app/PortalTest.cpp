@@ -15,7 +15,10 @@
 #include "characters/PaletteObject.h"
 #include "characters/palette/ISystemTab.h"
 #include "LooseItem.h"
+#include "characters/BabyCharacter.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/CharacterHand.h"
+#include "characters/NewBornCharacter.h"
 #include "characters/palette/IOLift.h"
 #include "characters/palette/Portal.h"
 #include "core/IOScrollingObject.h"
@@ -36,6 +39,8 @@ using nlohmann::json;
 constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
+constexpr const char* kToddler = "9640a03ab95cef8e2838601287c37ba4";
+constexpr const char* kNewBorn = "f49c69d24728fafed7ec5cca5e4135f1";
 constexpr const char* kLobby = "premade_rooms/GroundFloor";
 constexpr const char* kWard = "premade_rooms/FirstFloor";
 
@@ -69,11 +74,16 @@ class PortalTest : public AppShellTest {
       if (!dynamic_cast<Game::IOLift*>(p)) return p;
     return nullptr;
   }
+  static Game::CharacterHand* RightHandOf(Game::CharacterBehaviour* adult) {
+    for (Game::CharacterHand* h : adult->GetComponentsInChildren<Game::CharacterHand>(true))
+      if (h->Character() == adult && !h->IsLeftHand()) return h;
+    return nullptr;
+  }
   engine::Vector2 Screen(engine::Vector3 world) const { return testing_support::ScreenOf(Room(), {world.x, world.y}); }
 
-  // A finger carries the object by its body and lets go at `to`.
-  void Carry(Core::IObject* o, engine::Vector3 to) {
-    const engine::Vector3 at = o->MainCollider()->bounds().center;
+  // A finger carries the object by its body (or by `grip`) and lets go at `to`.
+  void Carry(Core::IObject* o, engine::Vector3 to, engine::Collider2D* grip = nullptr) {
+    const engine::Vector3 at = (grip ? grip : o->MainCollider())->bounds().center;
     engine::Input::PointerDown(0, Screen(at));
     Frames(1);
     for (int i = 1; i <= 20; ++i) {
@@ -184,6 +194,44 @@ TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetO
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   Back();
   ASSERT_TRUE(WaitScene("HomeScreen"));
+}
+
+TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
+  BootToTownMap();
+  Open("FirstFloor", kWard);
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  auto* toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
+  ASSERT_TRUE(boy && toddler);
+  ASSERT_TRUE(toddler->OnHandleInteractor(RightHandOf(boy)));
+  Frames(30);
+  ASSERT_EQ(toddler->Parent(), RightHandOf(boy));
+  // The portal in the middle of the view, so that no edge scrolls it away.
+  Room()->scrollingListner->ChangeCameraPosition(RoomPortal()->Position().x);
+  Seconds(1.0);
+  // Taken by the head: the toddler covers his body.
+  const engine::Vector3 lift = boy->headCollider->bounds().center - boy->MainCollider()->bounds().center;
+  Carry(boy, RoomPortal()->Position() + engine::Vector3{0, 0.5f, 0} + lift, boy->headCollider.get());
+  ASSERT_EQ(boy->Parent(), RoomPortal());
+  ASSERT_EQ(toddler->Parent(), RightHandOf(boy));
+  TravelTo("GroundFloor");
+  Seconds(1.0);
+
+  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
+  ASSERT_TRUE(boy && toddler);
+  EXPECT_EQ(boy->Parent(), RoomPortal());
+  EXPECT_EQ(toddler->Parent(), RightHandOf(boy));
+  EXPECT_EQ(toddler->CurrentStateName(), "CharacterHand");
+  // Both belong to the lobby now, and stay so after leaving it.
+  auto lobbyTab = Game::ISystemTab::GetSystemTab(kLobby);
+  EXPECT_TRUE(lobbyTab->Contains(kBoy));
+  EXPECT_TRUE(lobbyTab->Contains(kToddler));
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  json tabs = Tabs();
+  EXPECT_EQ(tabs[kLobby]["characters"][kToddler]["CharacterState"]["character"], kBoy);
+  EXPECT_FALSE(tabs["Portal"]["characters"].contains(kToddler));
+  EXPECT_FALSE(tabs[kWard]["characters"].contains(kToddler));
 }
 
 // --- the lift -------------------------------------------------------------------
@@ -303,6 +351,33 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
   auto liftTab = Game::ISystemTab::GetSystemTab(Game::ISystemTab::LIFT_KEY);
   EXPECT_TRUE(liftTab->Contains(kBoy));
   EXPECT_FALSE(Game::ISystemTab::GetSystemTab(kWard)->Contains(kBoy));
+}
+
+TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {
+  BootToTownMap();
+  Open("FirstFloor", kWard);
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  auto* baby = dynamic_cast<Game::NewBornCharacter*>(Placed(kNewBorn));
+  ASSERT_TRUE(boy && baby);
+  ASSERT_TRUE(baby->OnHandleInteractor(RightHandOf(boy)));
+  Frames(30);
+  ASSERT_EQ(baby->Parent(), RightHandOf(boy));
+  // Let go inside the car.
+  boy->SetPosition(Lift()->Position() + engine::Vector3{0, 0.5f, -0.5f});
+  ASSERT_TRUE(Lift()->OnHandleInteractee(boy));
+  Frames(10);
+  TapObject("LiftButton");
+  ASSERT_TRUE(WaitScene("GroundFloor"));
+  ASSERT_TRUE(RunUntil([] { return !Game::SceneBuilder::IsSceneLoading(); }));
+  Seconds(1.0);
+
+  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  baby = dynamic_cast<Game::NewBornCharacter*>(Placed(kNewBorn));
+  ASSERT_TRUE(boy && baby);
+  EXPECT_EQ(baby->Parent(), RightHandOf(boy));
+  // Only the adult rides as a standing passenger.
+  ASSERT_EQ(Lift()->Characters.size(), 1u);
+  EXPECT_EQ(Lift()->Characters[0].get(), boy);
 }
 
 }  // namespace

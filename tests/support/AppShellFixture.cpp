@@ -106,6 +106,17 @@ void AppShellTest::PressPlay() {
   TapScreen({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f - 150 * scale});
 }
 
+void AppShellTest::OpenHospitalRoom(const std::string& scene) {
+  Game::GameManager::LoadScene(scene, {{"sceneId", "premade_rooms/" + scene},
+                                       {"slotID", "premade_rooms/"},
+                                       {"playMode", true},
+                                       {"townName", "Hospital"},
+                                       {"worldName", scene},
+                                       {"nextSceneType", "GAME_SCENE"}});
+  ASSERT_TRUE(WaitScene(scene));
+  Seconds(1.0);
+}
+
 bool AppShellTest::OpenBuilding(const std::string& building, const std::string& scene) {
   TapObject(building);
   return WaitScene(scene);

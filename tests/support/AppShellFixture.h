@@ -53,6 +53,8 @@ class AppShellTest : public EngineTest {
   void PressPlay();
   // From the town map into the room of a building; true once it is on screen.
   bool OpenBuilding(const std::string& building, const std::string& scene);
+  // Straight into a shipped hospital room in play mode, one second settled.
+  void OpenHospitalRoom(const std::string& scene);
 
   // The rooms open with nobody standing in them (tests of objects that
   // adults would otherwise stop on their way down). After the boot, whose

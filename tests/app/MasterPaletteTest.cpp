@@ -1,0 +1,125 @@
+// The master palette in the lobby: its cards stack down from the top, a card
+// pulled 2.2 units to the left hands out a new copy of its character that
+// follows the finger and stays in the room, a shorter pull scrolls instead.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "AppShellFixture.h"
+#include "PaletteDrag.h"
+#include "app/GameManager.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/palette/CharacterContent.h"
+#include "characters/palette/MasterPalette.h"
+#include "core/IOScrollingObject.h"
+#include "core/InteractiveSystem.h"
+#include "creators/play/GameSystemHandler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+class MasterPaletteTest : public AppShellTest {
+ protected:
+  void SetUp() override {
+    AppShellTest::SetUp();
+    BootToTownMap();
+    OpenHospitalRoom("GroundFloor");
+    if (HasFatalFailure()) return;
+    Room()->scrollingListner->SetMultilevelIndex(1, true);
+    Frames(2);
+    auto panels = Room()->GetComponentsInChildren<Game::MasterPalette>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    panel = panels.front();
+    TapObject("MasterToggle");
+    ASSERT_EQ(panel->IsShowing, Core::Palette::State::Visible);
+    Seconds(1.0);
+  }
+  Game::CharacterContent* List() const { return panel->characterContent.get(); }
+  float ColumnY() const { return List()->contentParent->localPosition().y; }
+  size_t RoomCharacters() const { return Room()->Handler<Game::GameSystemHandler>()->paletteObjects.size(); }
+  engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }
+  void Glide(engine::Vector3 from, engine::Vector3 to, int steps = 12, int pointer = 0) {
+    for (int i = 1; i <= steps; ++i) {
+      engine::Input::PointerMove(pointer, Screen(from + (to - from) * (static_cast<float>(i) / steps)));
+      Frames(1);
+    }
+  }
+  Game::MasterPalette* panel = nullptr;
+};
+
+TEST_F(MasterPaletteTest, ShowsOneCardPerAdultStackedDownFromTheTop) {
+  ASSERT_EQ(List()->cards.size(), 3u);
+  const float h = List()->CardHeight();
+  EXPECT_FLOAT_EQ(h, 2.0f);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_FLOAT_EQ(List()->cards[i].card->transform()->localPosition().y, 6 - h * static_cast<float>(i + 1));
+  EXPECT_FLOAT_EQ(List()->topLimit, 0.0f);
+  EXPECT_NEAR(panel->transform()->localPosition().x, panel->paletteShowPosition, 0.05f);
+}
+
+TEST_F(MasterPaletteTest, ASecondFingerCannotScrollTheListWhileTheFirstDoes) {
+  const engine::Vector3 first = List()->cards[2].card->transform()->position();
+  const engine::Vector3 second = List()->cards[1].card->transform()->position();
+  engine::Input::PointerDown(0, Screen(first));
+  Frames(1);
+  Glide(first, first + engine::Vector3{0, -0.5f, 0});
+  Frames(5);
+  EXPECT_NEAR(ColumnY(), -0.5f, 0.05f);
+  engine::Input::PointerDown(1, Screen(second));
+  Frames(1);
+  Glide(second, second + engine::Vector3{0, -1.5f, 0}, 12, 1);
+  Frames(5);
+  EXPECT_NEAR(ColumnY(), -0.5f, 0.05f) << "only the first finger scrolls";
+  EXPECT_EQ(List()->dragPointerId, 0);
+  engine::Input::PointerUp(1, Screen(second + engine::Vector3{0, -1.5f, 0}));
+  engine::Input::PointerUp(0, Screen(first + engine::Vector3{0, -0.5f, 0}));
+  Frames(2);
+  EXPECT_EQ(List()->dragPointerId, Game::CharacterContent::EMPTY);
+}
+
+struct Pull {
+  float dx;
+  bool copies;
+};
+
+class PullLeft : public MasterPaletteTest, public ::testing::WithParamInterface<Pull> {};
+
+TEST_P(PullLeft, APullOfTwoPointTwoHandsOutACopyAShorterOneScrolls) {
+  const Pull pull = GetParam();
+  const std::string guid = List()->cards[2].guid;
+  const size_t before = RoomCharacters();
+  const engine::Vector3 at = List()->cards[2].card->transform()->position();
+  const engine::Vector3 to = at + engine::Vector3{pull.dx, -1.0f, 0};
+  Room()->selectedIObject = nullptr;
+  engine::Input::PointerDown(0, Screen(at));
+  Frames(1);
+  Glide(at, to);
+  Frames(10);
+  Game::CharacterBehaviour* copy = List()->draggedCharacter.get();
+  if (pull.copies) {
+    ASSERT_NE(copy, nullptr) << "the pull hands out a copy";
+    EXPECT_EQ(Room()->selectedIObject.get(), copy);
+    EXPECT_EQ(copy->PrefabGuid(), guid);
+    EXPECT_EQ(RoomCharacters(), before + 1);
+    EXPECT_EQ(List()->dragPointerId, Game::CharacterContent::EMPTY);
+    // It follows the drag.
+    const engine::Vector3 further = to + engine::Vector3{-2.0f, 0, 0};
+    Glide(to, further);
+    Frames(10);
+    EXPECT_NEAR(copy->Position().x, further.x, 0.6f);
+  } else {
+    EXPECT_EQ(Room()->selectedIObject.get(), panel) << "the list keeps the finger";
+    EXPECT_EQ(RoomCharacters(), before);
+    EXPECT_NEAR(ColumnY(), -1.0f, 0.05f) << "the column follows the finger down";
+  }
+  engine::Input::PointerUp(0, Screen(to));
+  Seconds(0.5);
+  EXPECT_EQ(List()->dragPointerId, Game::CharacterContent::EMPTY);
+  EXPECT_EQ(RoomCharacters(), before + (pull.copies ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulls, PullLeft, ::testing::Values(Pull{-2.2f, true}, Pull{-2.1f, false}));
+
+}  // namespace
