@@ -98,7 +98,6 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   void Poop();
   // A food plate feeds it: it eats where it stands and counts as held.
   void StartEating();
-  bool IsEating() const { return eating_; }
   // Picked up and dropped onto `interactor` without a finger.
   void SimulateInteractionWith(Core::IEntity* interactor);
   // Puts it back on the seat, bed or head saved under `key` 0.2 s from
