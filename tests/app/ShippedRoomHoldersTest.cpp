@@ -17,13 +17,26 @@ struct HolderCase {
   const char* scene;
   const char* holder;  // the part that takes the object, under the room's root
   const char* object;  // a prop of the room's default save
+  int copies = 1;      // how many props of that name the room holds
 };
 
 std::ostream& operator<<(std::ostream& os, const HolderCase& c) {
   return os << c.scene << " " << c.holder << " " << c.object;
 }
 
-class ShippedRoomHolderTest : public ShippedRoomTest, public ::testing::WithParamInterface<HolderCase> {};
+class ShippedRoomHolderTest : public ShippedRoomTest, public ::testing::WithParamInterface<HolderCase> {
+ protected:
+  // The prop of that name held by the holder itself or by one of its parts
+  // (a container's inside), or null.
+  Core::IObject* HeldOne(const char* object, const std::string& holder) {
+    for (auto& [key, o] : Room()->iObjects) {
+      if (!o || o->GetName() != object) continue;
+      for (engine::Transform* t = o->transform()->parent(); t; t = t->parent())
+        if (t == Part(holder)) return o;
+    }
+    return nullptr;
+  }
+};
 
 TEST_P(ShippedRoomHolderTest, WhatAHolderTakesComesBackInPlaceAfterLeavingAndAfterARestart) {
   const HolderCase c = GetParam();
@@ -33,25 +46,23 @@ TEST_P(ShippedRoomHolderTest, WhatAHolderTakesComesBackInPlaceAfterLeavingAndAft
   ASSERT_NE(Named(c.object), nullptr);
   ASSERT_NE(Part(holder), nullptr);
   DragOnto(c.object, holder);
-  ASSERT_EQ(Named(c.object)->transform()->parent(), Part(holder)) << "not taken";
-  const engine::Vector3 placed = Named(c.object)->Position();
+  ASSERT_NE(HeldOne(c.object, holder), nullptr) << "not taken";
+  const engine::Vector3 placed = HeldOne(c.object, holder)->Position();
 
   LeaveToTown();
   Open(c.scene);
-  ASSERT_NE(Named(c.object), nullptr) << "lost on leaving";
-  EXPECT_EQ(Named(c.object)->transform()->parent(), Part(holder));
-  ExpectNear(Named(c.object)->Position(), placed);
+  ASSERT_NE(HeldOne(c.object, holder), nullptr) << "lost on leaving";
+  ExpectNear(HeldOne(c.object, holder)->Position(), placed);
 
   LeaveToTown();
   Restart();
   Open(c.scene);
-  ASSERT_NE(Named(c.object), nullptr) << "lost on restart";
-  EXPECT_EQ(Named(c.object)->transform()->parent(), Part(holder));
-  ExpectNear(Named(c.object)->Position(), placed);
+  ASSERT_NE(HeldOne(c.object, holder), nullptr) << "lost on restart";
+  ExpectNear(HeldOne(c.object, holder)->Position(), placed);
   // One of it, not a copy left behind on the floor as well.
   int copies = 0;
   for (auto& [key, o] : Room()->iObjects) copies += o->GetName() == c.object;
-  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(copies, c.copies);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, ShippedRoomHolderTest,
@@ -64,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(EveryRoom, ShippedRoomHolderTest,
                                            HolderCase{"ModernHome01", "Table/TableTop", "Apple"},
                                            HolderCase{"ModernHome01", "Sideboard/Top", "Teddy"},
                                            HolderCase{"PizzaShop", "Counter/CounterTop", "Bun"},
-                                           HolderCase{"PizzaShop", "Shelf/Board", "Apple"}));
+                                           HolderCase{"PizzaShop", "Shelf/Board", "Apple"},
+                                           HolderCase{"CoffeeCafe", "BookShelf/Board", "Bun"},
+                                           HolderCase{"CoffeeCafe", "BookBasket", "Apple", 2},
+                                           HolderCase{"CoffeeCafe", "CanteenPlate", "Bun"},
+                                           HolderCase{"PetShop", "FishTank", "AquariumShell"},
+                                           HolderCase{"ModernHome02", "StickyBoard", "StickerStarPink"}));
 
 TEST_F(ShippedRoomTest, TheClinicShelfStartsWithItsPlasterBoxOnIt) {
   BootToTownMap();
