@@ -68,10 +68,14 @@ struct Game {
     started = Run(json::parse(R"([{"wait_scene": "LevelSelectionScene", "timeout": 30}, {"seconds": 1}])"));
     return started;
   }
-  bool PressPlay() { return Run(json::parse(R"([{"tap": [640, 210]}])")); }
+  bool PressPlay() { return Run(json::parse(R"([{"tap_object": "PlayButton"}])")); }
   bool Back() { return Run(json::parse(R"([{"key": "back"}])")); }
   bool OpenClinic() {
-    return Run(json::parse(R"([{"tap_object": "Clinic"}, {"wait_scene": "Clinic", "timeout": 600}])"));
+    // The first zoom in may greet with the new-content popup over the town.
+    if (engine::ScriptRunner::FindActive("CloseNewContent") &&
+        !Run(json::parse(R"([{"tap_object": "CloseNewContent"}, {"seconds": 1}])")))
+      return false;
+    return Run(json::parse(R"([{"tap_object": "Clinic"}, {"wait_scene": "Clinic", "timeout": 120}])"));
   }
   bool LeaveToTown() {
     return Run(json::parse(R"([{"key": "back"}, {"wait_scene": "LevelSelectionScene", "timeout": 60}, {"seconds": 2}])"));
@@ -127,7 +131,7 @@ BENCHMARK(BM_TownZoom)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ClinicFrame(benchmark::State& state) {
   Game& g = TheGame();
-  if (!g.Start() || !g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 2}])")) || !g.OpenClinic() ||
+  if (!g.Start() || !g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 4}])")) || !g.OpenClinic() ||
       !g.Run(json::parse(R"([{"seconds": 3}])"))) {
     state.SkipWithError("the Clinic did not open");
     return;

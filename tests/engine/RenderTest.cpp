@@ -63,15 +63,18 @@ std::shared_ptr<Sprite> SolidSprite(Color32 c, int px = 10, float ppu = 10) {
 
 // A 2x2 texture, one colour per quadrant: bottom-left red, bottom-right green,
 // top-left blue, top-right white. One world unit at 2 pixels per unit.
-std::shared_ptr<Sprite> QuadrantSprite() {
-  auto tex = std::make_shared<Texture2D>(2, 2);
-  tex->SetPixel32(0, 0, kRed);
-  tex->SetPixel32(1, 0, kGreen);
-  tex->SetPixel32(0, 1, kBlue);
-  tex->SetPixel32(1, 1, kWhite);
+// One unit square in four colours, `n` texels a side.
+std::shared_ptr<Sprite> QuadrantSprite(int n = 2) {
+  auto tex = std::make_shared<Texture2D>(n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const bool right = x >= n / 2, top = y >= n / 2;
+      tex->SetPixel32(x, y, top ? (right ? kWhite : kBlue) : (right ? kGreen : kRed));
+    }
   tex->SetFilterMode(FilterMode::Point);
   tex->Apply();
-  return Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 2);
+  return Sprite::Create(tex, Rect(0, 0, static_cast<float>(n), static_cast<float>(n)), {0.5f, 0.5f},
+                        static_cast<float>(n));
 }
 
 // 200x100 headless screen; the default camera sees 4x2 world units at 50 px per unit.
@@ -335,6 +338,13 @@ TEST_F(RenderTest, FlipsScaleAndRotationPlaceTheQuadrants) {
     EXPECT_TRUE(Near(Pixel(112, 62), c.topRight));
     DestroyImmediate(r->gameObject());
   }
+  // A turn between quarters: each quadrant's centre moves round by 45 degrees.
+  auto* r = MakeSprite(QuadrantSprite(16), {0, 0, 0});
+  r->transform()->SetLocalEulerAngles({0, 0, 45});
+  EXPECT_TRUE(Near(Pixel(100, 33), kRed));
+  EXPECT_TRUE(Near(Pixel(117, 50), kGreen));
+  EXPECT_TRUE(Near(Pixel(100, 67), kWhite));
+  EXPECT_TRUE(Near(Pixel(83, 50), kBlue));
 }
 
 TEST_F(RenderTest, PropertyBlockReadsBackAndDrivesClipTintAndTexture) {
