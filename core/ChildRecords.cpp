@@ -81,7 +81,10 @@ bool Writable(const IEntity* holder, const IEntity::KeptChildRecord& kept) {
 
 void ChildRecords::Keep(IEntity* holder, const nlohmann::json& record, const std::string& slot) {
   if (!holder || !record.is_object()) return;
-  holder->keptChildRecords.push_back({record, slot, NestingOf(holder->transform())});
+  // A single slot keeps one record: a second read of the holder replaces it.
+  auto& all = holder->keptChildRecords;
+  if (!slot.empty()) std::erase_if(all, [&](const auto& k) { return k.slot == slot; });
+  all.push_back({record, slot, NestingOf(holder->transform())});
   engine::Log::Warning(holder->GetName() + ": " + GuidOf(record) +
                        " Not Found; its record is kept and saved again as it was");
 }

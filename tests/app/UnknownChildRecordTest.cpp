@@ -79,6 +79,7 @@ TEST_P(KeptInPlace, TheUnknownRecordIsWrittenBackInItsPlaceThroughLeavesAndARest
 INSTANTIATE_TEST_SUITE_P(
     Holders, KeptInPlace,
     ::testing::Values(KeptCase{"Clinic", "Dustbin", "/children/0"},
+                      KeptCase{"Clinic", "SupplyBox", "/children/0"},
                       KeptCase{"ModernHome01", "KitchenStove", "/children/1"},
                       KeptCase{"Clinic", "WaitingChair", "/child"},
                       KeptCase{"Clinic", "DoctorScrubs", "/stacked child/stacked child"},
