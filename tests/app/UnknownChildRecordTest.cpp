@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"Clinic", "SupplyBox", "/children/0"},
                       KeptCase{"ModernHome01", "KitchenStove", "/children/1"},
                       KeptCase{"Clinic", "WaitingChair", "/child"},
+                      KeptCase{"ClothesShop", "HatStand", "/child"},
                       KeptCase{"Clinic", "DoctorScrubs", "/stacked child/stacked child"},
                       KeptCase{"ModernHome01", "SidePlate", "/stacked child/stacked child/stacked child"}),
     [](const auto& info) {
