@@ -1,5 +1,6 @@
 #include "core/ChildRecords.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/IObject.h"
@@ -57,7 +58,55 @@ nlohmann::json ChildRecords::Write(const engine::Transform* parent) {
     if (record.is_null() || record.empty()) continue;
     children.push_back(std::move(record));
   }
+  AppendKept(parent->gameObject()->GetComponent<IEntity>(), children);
   return children;
+}
+
+namespace {
+std::string GuidOf(const nlohmann::json& record) {
+  const auto guid = record.is_object() ? record.value("guid", nlohmann::json()) : nlohmann::json();
+  return guid.is_string() ? guid.get<std::string>() : engine::JsonFile::Excerpt(guid);
+}
+
+// A kept record is written only while its holder sits no deeper than when it
+// was read, so a save never nests deeper than the file it came from. It stays
+// kept all the same and is written again once the holder is back.
+bool Writable(const IEntity* holder, const IEntity::KeptChildRecord& kept) {
+  if (ChildRecords::NestingOf(holder->transform()) <= kept.nesting) return true;
+  engine::Log::Warning(holder->GetName() + ": " + GuidOf(kept.record) +
+                       " is kept but not written while its holder sits deeper than when it was read");
+  return false;
+}
+}  // namespace
+
+void ChildRecords::Keep(IEntity* holder, const nlohmann::json& record, const std::string& slot) {
+  if (!holder || !record.is_object()) return;
+  // A single slot keeps one record: a second read of the holder replaces it.
+  auto& all = holder->keptChildRecords;
+  if (!slot.empty()) std::erase_if(all, [&](const auto& k) { return k.slot == slot; });
+  all.push_back({record, slot, NestingOf(holder->transform())});
+  engine::Log::Warning(holder->GetName() + ": " + GuidOf(record) +
+                       " Not Found; its record is kept and saved again as it was");
+}
+
+void ChildRecords::AppendKept(const IEntity* holder, nlohmann::json& list) {
+  if (!holder || holder->keptChildRecords.empty() || !list.is_array()) return;
+  for (const auto& kept : holder->keptChildRecords)
+    if (kept.slot.empty() && Writable(holder, kept)) list.push_back(kept.record);
+}
+
+const nlohmann::json* ChildRecords::KeptOne(IEntity* holder, const std::string& slot, const IEntity* occupant) {
+  if (!holder || slot.empty()) return nullptr;
+  auto& all = holder->keptChildRecords;
+  auto kept = std::find_if(all.begin(), all.end(), [&](const auto& k) { return k.slot == slot; });
+  if (kept == all.end()) return nullptr;
+  if (occupant) {
+    engine::Log::Info(holder->GetName() + ": " + occupant->GetName() + " takes its \"" + slot + "\" from " +
+                      GuidOf(kept->record) + ", whose kept record is dropped");
+    all.erase(kept);
+    return nullptr;
+  }
+  return Writable(holder, *kept) ? &kept->record : nullptr;
 }
 
 namespace {
@@ -68,11 +117,15 @@ InteractiveSystem* RoomToRestoreInto(IEntity* holder) {
 }
 }  // namespace
 
-IObject* ChildRecords::RestoreOne(IEntity* holder, const nlohmann::json& record) {
+IObject* ChildRecords::RestoreOne(IEntity* holder, const nlohmann::json& record, const std::string& slot) {
   if (holder && !WithinNesting(holder->transform(), "restored")) return nullptr;
   InteractiveSystem* room = holder ? RoomToRestoreInto(holder) : nullptr;
-  IObject* o = room && record.is_object() ? room->GenerateIObject(record) : nullptr;
-  if (!o) return nullptr;
+  if (!room || !record.is_object()) return nullptr;
+  IObject* o = room->GenerateIObject(record);
+  if (!o) {
+    Keep(holder, record, slot);
+    return nullptr;
+  }
   holder->HandleEntityOnSceneLoad(o, record);
   o->FromJSON(record);
   return o;

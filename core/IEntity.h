@@ -5,6 +5,7 @@
 // every call through which the room talks to its entities.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,16 @@ class IEntity : public engine::Component {
   ID::MergeID MergeId = ID::MergeID::DEFAULT;
   // Never replaced: kinds only add to and take from it.
   IFilter onReleaseFilter;
+  // Records of things it held that no catalogue could make at load (a newer
+  // version's object, a lost custom asset), kept as read so its saves write
+  // them again (ChildRecords). `slot` names the single slot it was read from,
+  // empty for an entry of "children"; `nesting` is the holder's depth then.
+  struct KeptChildRecord {
+    nlohmann::json record;
+    std::string slot;
+    int nesting = 0;
+  };
+  std::vector<KeptChildRecord> keptChildRecords;
 
   const std::string& PrefabGuid() const { return prefabGuid; }
   virtual const std::string& PreferredGuid() const;

@@ -55,10 +55,13 @@ bool PendingChildRecords::RestoreNext() {
     engine::Log::Warning("A saved object's holder went away before it was restored; skipped");
     return false;
   }
+  const size_t keptBefore = holder->keptChildRecords.size();
   auto outer = std::exchange(current, next.record);
   IObject* made = ChildRecords::RestoreOne(holder, *next.record);
   current = std::move(outer);
-  if (!made) LogNotFound(*next.record);
+  // A record kept on the holder has said so already.
+  IEntity* still = next.holder.get();
+  if (!made && (!still || still->keptChildRecords.size() == keptBefore)) LogNotFound(*next.record);
   return made != nullptr;
 }
 

@@ -92,12 +92,17 @@ nlohmann::json IObjectHolder::ToJSON(nlohmann::json node) {
   node = IOSimple::ToJSON(std::move(node));
   if (!node.is_object()) node = nlohmann::json::object();
   node["name"] = gameObject()->GetName();
-  if (Core::IObject* held = holdObject.get()) {
+  Core::IObject* held = holdObject.get();
+  if (held) {
     nlohmann::json record = held->ToJSON(nullptr);
     if (record.is_object() && !record.empty()) {
       node["objectGuid"] = held->PrefabGuid();
       node["child"] = std::move(record);
     }
+  }
+  if (const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, "child", held)) {
+    node["objectGuid"] = keptObjectGuid_;
+    node["child"] = *kept;
   }
   return node;
 }
@@ -117,8 +122,9 @@ void IObjectHolder::FromJSON(const nlohmann::json& node) {
     old->DestroySceneNode();
   }
   if (!child.is_object()) return;
-  if (!Core::ChildRecords::RestoreOne(this, child))
-    engine::Log::Warning(gameObject()->GetName() + ": the held object " + guid + " is in no catalogue; the holder stays empty");
+  if (Core::ChildRecords::RestoreOne(this, child, "child")) return;
+  keptObjectGuid_ = guid;
+  engine::Log::Warning(gameObject()->GetName() + ": the held object " + guid + " is in no catalogue; the holder stays empty");
 }
 
 bool IObjectHolder::HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& /*node*/) {

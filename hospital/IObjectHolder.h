@@ -50,7 +50,8 @@ class IObjectHolder : public IOSimple, public IObjectSlot {
   // Takes a fitting object while empty; false for a wrong kind or a full holder.
   bool OnHandleInteractee(Core::IObject* interactee) override;
   void OnChildRemoved(Core::IEntity* child) override;
-  // The object record + "name", and while holding "objectGuid" and "child".
+  // The object record + "name", and while holding (or keeping a record it
+  // could not make) "objectGuid" and "child".
   nlohmann::json ToJSON(nlohmann::json node) override;
   void FromJSON(const nlohmann::json& node) override;
   bool HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) override;
@@ -65,6 +66,9 @@ class IObjectHolder : public IOSimple, public IObjectSlot {
   engine::Transform* HangUnder();
   // Where a taken object comes to rest, in world space.
   engine::Vector3 RestPosition(Core::IObject* o);
+  // The "objectGuid" read with a held record no catalogue could make, which
+  // is kept and written again while the holder stays empty.
+  std::string keptObjectGuid_;
 };
 
 }  // namespace Game

@@ -273,6 +273,7 @@ nlohmann::json Drawable::ToJSON(nlohmann::json node) {
     nlohmann::json record = s->ToJSON(nlohmann::json::object());
     if (record.is_object()) list.push_back(std::move(record));
   }
+  Core::ChildRecords::AppendKept(this, list);
   node["children"] = std::move(list);
   return node;
 }

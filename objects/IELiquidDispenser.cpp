@@ -82,10 +82,12 @@ void IELiquidDispenser::OnChildRemoved(Core::IEntity* child) {
 
 nlohmann::json IELiquidDispenser::ToJSON(nlohmann::json node) {
   if (!node.is_object()) node = nlohmann::json::object();
-  if (IOLiquidFiller* glass = childEntity.get()) {
+  IOLiquidFiller* glass = childEntity.get();
+  if (glass) {
     nlohmann::json record = glass->ToJSON(nullptr);
     if (record.is_object() && !record.empty()) node["child"] = std::move(record);
   }
+  if (const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, "child", glass)) node["child"] = *kept;
   return node;
 }
 
@@ -93,7 +95,7 @@ void IELiquidDispenser::FromJSON(const nlohmann::json& node) {
   if (!node.is_object()) return;
   auto it = node.find("child");
   if (it == node.end() || !it->is_object()) return;
-  Core::ChildRecords::RestoreOne(this, *it);
+  Core::ChildRecords::RestoreOne(this, *it, "child");
 }
 
 bool IELiquidDispenser::HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) {

@@ -99,10 +99,13 @@ nlohmann::json IEStove::ToJSON(nlohmann::json node) {
   node = IObject::ToJSON(std::move(node));
   if (!node.is_object()) node = nlohmann::json::object();
   node["name"] = GetName();
+  nlohmann::json children = nlohmann::json::array();
   if (IOUtensils* u = utensil.get()) {
     nlohmann::json record = u->ToJSON(nullptr);
-    if (record.is_object() && !record.empty()) node["children"] = nlohmann::json::array({std::move(record)});
+    if (record.is_object() && !record.empty()) children.push_back(std::move(record));
   }
+  Core::ChildRecords::AppendKept(this, children);
+  if (!children.empty()) node["children"] = std::move(children);
   return node;
 }
 

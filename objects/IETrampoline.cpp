@@ -103,6 +103,7 @@ nlohmann::json IETrampoline::ToJSON(nlohmann::json node) {
     record["pos"] = engine::Vector3{at.x, floorY + engine::Random::Range(0.25f, 1.0f), at.z};
     list.push_back(std::move(record));
   }
+  Core::ChildRecords::AppendKept(this, list);
   node["children"] = std::move(list);
   return node;
 }

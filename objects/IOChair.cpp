@@ -136,7 +136,9 @@ nlohmann::json IOChair::ToJSON(nlohmann::json node) {
   if (record.is_null()) return record;
   record["name"] = GetName();
   // Characters are kept by the character files, which seat them again.
-  if (Core::IObject* seated = child.get(); seated && !IsCharacterKind(seated->id)) {
+  Core::IObject* seated = child.get();
+  if (const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, "child", seated)) record["child"] = *kept;
+  if (seated && !IsCharacterKind(seated->id)) {
     nlohmann::json own = seated->ToJSON(nullptr);
     if (!own.is_null()) record["child"] = std::move(own);
   }
@@ -148,8 +150,8 @@ void IOChair::FromJSON(const nlohmann::json& node) {
   if (!node.is_object()) return;
   auto it = node.find("child");
   if (it == node.end() || !it->is_object()) return;
-  // An unknown asset is logged by the room; the chair stays empty.
-  Core::ChildRecords::RestoreOne(this, *it);
+  // An unknown asset leaves the chair empty; its record is kept for the save.
+  Core::ChildRecords::RestoreOne(this, *it, "child");
 }
 
 bool IOChair::HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) {

@@ -106,6 +106,7 @@ nlohmann::json IOContainer::ToJSON(nlohmann::json node) {
       children.push_back(std::move(record));
     }
   }
+  Core::ChildRecords::AppendKept(this, children);
   node["children"] = std::move(children);
   return node;
 }

@@ -59,17 +59,20 @@ nlohmann::json IOStack::ToJSON(nlohmann::json node) {
   node = IOSimple::ToJSON(std::move(node));
   IOStack* top = stackedChild.get();
   if (top && !top->isActiveAndEnabled()) top = nullptr;
+  const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, kStackedChildKey, top);
   if (!node.is_object()) {
     Core::InteractiveSystem* room = ISystem();
     const bool fixed = room && prefabGuid.empty() && transform()->parent() == room->transform();
     // A fixed item with nothing on it comes with the scene as it is.
-    if (!fixed || !top) return node;
+    if (!fixed || (!top && !kept)) return node;
     node = nlohmann::json::object();
     node["name"] = GetName();
   }
   if (top) {
     nlohmann::json record = top->ToJSON(nullptr);
     if (record.is_object() && !record.empty()) node[kStackedChildKey] = std::move(record);
+  } else if (kept) {
+    node[kStackedChildKey] = *kept;
   }
   return node;
 }
@@ -83,7 +86,7 @@ void IOStack::FromJSON(const nlohmann::json& node) {
     engine::Log::Warning(GetName() + ": its \"stacked child\" is no record; the pile ends here");
     return;
   }
-  Core::ChildRecords::RestoreOne(this, *it);
+  Core::ChildRecords::RestoreOne(this, *it, kStackedChildKey);
 }
 
 bool IOStack::HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohmann::json& node) {

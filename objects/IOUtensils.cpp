@@ -119,6 +119,7 @@ nlohmann::json IOUtensils::ToJSON(nlohmann::json node) {
         nlohmann::json record = piece->ToJSON(nullptr);
         if (record.is_object() && !record.empty()) children.push_back(std::move(record));
       }
+  Core::ChildRecords::AppendKept(this, children);
   node["children"] = std::move(children);
   return node;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -52,6 +53,7 @@ nlohmann::json IOStickyBoard::ToJSON(nlohmann::json node) {
     nlohmann::json entry = o->ToJSON(nlohmann::json());
     if (entry.is_object()) children.push_back(std::move(entry));
   }
+  Core::ChildRecords::AppendKept(this, children);
   record["children"] = std::move(children);
   return record;
 }
@@ -61,15 +63,10 @@ void IOStickyBoard::FromJSON(const nlohmann::json& node) {
   if (!node.is_object() || !node.contains("children") || !node["children"].is_array()) return;
   Core::InteractiveSystem* room = ISystem();
   if (!room) return;
-  for (const nlohmann::json& entry : node["children"]) {
-    Core::IObject* made = entry.is_object() ? room->GenerateIObject(entry) : nullptr;
-    if (!made) {
+  // Pinned through HandleEntityOnSceneLoad; one no catalogue knows is kept.
+  for (const nlohmann::json& entry : node["children"])
+    if (!Core::ChildRecords::RestoreOne(this, entry))
       engine::Log::Warning("Sticky board " + GetName() + ": a pinned object could not be made again");
-      continue;
-    }
-    HandleEntityOnSceneLoad(made, entry);
-    made->FromJSON(entry);
-  }
 }
 
 bool IOStickyBoard::HandleEntityOnSceneLoad(Core::IObject* o, const nlohmann::json& node) {

@@ -1,5 +1,6 @@
 #include "props/WearHanger.h"
 
+#include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -32,10 +33,11 @@ void WearHanger::OnChildRemoved(Core::IEntity* removed) {
 
 nlohmann::json WearHanger::ToJSON(nlohmann::json node) {
   Core::IObject* held = child.get();
-  if (!held) return RecordsWhenEmpty() ? nlohmann::json{{"name", GetName()}} : node;
+  const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, "child", held);
+  if (!held && !kept) return RecordsWhenEmpty() ? nlohmann::json{{"name", GetName()}} : node;
   nlohmann::json record = nlohmann::json::object();
   if (NamesItsRecord()) record["name"] = GetName();
-  record["child"] = held->ToJSON(nlohmann::json());
+  record["child"] = held ? held->ToJSON(nlohmann::json()) : *kept;
   return record;
 }
 
@@ -45,7 +47,9 @@ void WearHanger::FromJSON(const nlohmann::json& node) {
   Core::InteractiveSystem* room = ISystem();
   Core::IObject* made = room ? room->GenerateIObject(entry) : nullptr;
   if (!made) {
-    engine::Log::Warning("Hanger " + GetName() + ": its saved child could not be made again; it stays empty");
+    // One no catalogue knows is kept for the save (logged there).
+    if (room) Core::ChildRecords::Keep(this, entry, "child");
+    else engine::Log::Warning("Hanger " + GetName() + ": its saved child could not be made again; it stays empty");
     return;
   }
   if (RestoresObjectFirst()) {

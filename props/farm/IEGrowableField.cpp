@@ -87,10 +87,12 @@ engine::Routine IEGrowableField::AfterPlantLeft(engine::Ref<Core::IObject> plant
 nlohmann::json IEGrowableField::ToJSON(nlohmann::json node) {
   if (!node.is_object()) node = nlohmann::json::object();
   node["name"] = GetName();
-  if (Core::IObject* p = plant_.get()) {
+  Core::IObject* p = plant_.get();
+  if (p) {
     nlohmann::json record = p->ToJSON(nullptr);
     if (record.is_object() && !record.empty()) node[kChildKey] = std::move(record);
   }
+  if (const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, kChildKey, p)) node[kChildKey] = *kept;
   return node;
 }
 
@@ -98,7 +100,7 @@ void IEGrowableField::FromJSON(const nlohmann::json& node) {
   if (!node.is_object() || node.empty()) return;
   auto it = node.find(kChildKey);
   if (it == node.end() || !it->is_object() || plant_) return;
-  Core::IObject* restored = Core::ChildRecords::RestoreOne(this, *it);
+  Core::IObject* restored = Core::ChildRecords::RestoreOne(this, *it, kChildKey);
   if (!restored) return;
   // Growing: the plant hides the soil, as it did when saved.
   if (IGrowable* g = Growable(); g && g->GrowthStarted())

@@ -201,6 +201,7 @@ nlohmann::json IOPlate::ToJSON(nlohmann::json node) {
     nlohmann::json record = e->ToJSON(nullptr);
     if (record.is_object() && !record.empty()) list.push_back(std::move(record));
   }
+  Core::ChildRecords::AppendKept(this, list);
   node[kChildrenKey] = std::move(list);
   return node;
 }

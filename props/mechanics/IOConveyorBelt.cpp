@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "core/LerpFunction.h"
 #include "engine/core/BezierPath.h"
@@ -101,6 +102,7 @@ nlohmann::json IOConveyorBelt::ToJSON(nlohmann::json node) {
     r["localPos"] = o->transform()->localPosition();
     children.push_back(std::move(r));
   }
+  Core::ChildRecords::AppendKept(this, children);
   node["children"] = std::move(children);
   return node;
 }
@@ -113,7 +115,10 @@ void IOConveyorBelt::FromJSON(const nlohmann::json& node) {
   for (const nlohmann::json& r : node["children"]) {
     if (!r.is_object()) continue;
     Core::IObject* o = room->GenerateIObject(r);
-    if (!o) continue;
+    if (!o) {
+      Core::ChildRecords::Keep(this, r);
+      continue;
+    }
     o->SetParent(nullptr, nullptr);
     OnHandleInteractee(o);
     o->FromJSON(r);

@@ -137,6 +137,24 @@ TEST_F(GroundSurface, RestoresItsChildrenAndSkipsOnesThatCannotBeMade) {
   EXPECT_EQ(again->ModifiedPlacedPosition, again->Position());
 }
 
+TEST_F(GroundSurface, KeepsARecordThatCannotBeMadeAndWritesItAgainAfterWhatItHolds) {
+  LoadCatalogue();
+  auto* bench = Bench();
+  DragObjectTo(Get<SampleObject>("Block"), {0.3f, -15.8f});
+  Settle();
+  nlohmann::json record = bench->ToJSON(nullptr);
+  const nlohmann::json unknown = {{"guid", "0123456789abcdef0123456789abcdef"}, {"later", {{"wings", 2}}}};
+  record["children"].insert(record["children"].begin(), unknown);
+  engine::DestroyImmediate(Get<SampleObject>("Block")->gameObject());
+
+  bench->FromJSON(record);
+  EXPECT_EQ(log.Count("0123456789abcdef0123456789abcdef Not Found; its record is kept"), 1);
+  const nlohmann::json again = bench->ToJSON(nullptr);
+  ASSERT_EQ(again["children"].size(), 2u);
+  EXPECT_EQ(again["children"][0]["name"], "Block");
+  EXPECT_EQ(again["children"][1], unknown);
+}
+
 TEST_F(GroundSurface, EachOlderArrivalStepsBackALittle) {
   auto* a = Get<SampleObject>("Block");
   auto* b = Get<SampleObject>("Block2");
