@@ -109,7 +109,6 @@ bool Open(bool headless, int w, int h, const std::string& title) {
     }
     d.width = w;
     d.height = h;
-    d.software = true;
   } else {
     // One pointer per touch: no mouse events made from touches, nor the reverse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -139,8 +138,6 @@ bool Open(bool headless, int w, int h, const std::string& title) {
       Close();
       return false;
     }
-    SDL_RendererInfo info{};
-    d.software = SDL_GetRendererInfo(d.renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     ++d.generation;
     if (!detail::RecreateScreenTexture()) {
       Close();

@@ -2,52 +2,12 @@
 
 #include "engine/render/detail/RenderDevice.h"
 
-#include <cmath>
-#include <utility>
-
 namespace engine::detail {
 
 namespace {
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// Turns by whole quarters: SDL takes a quad that is a rectangle on screen for a
-// plain copy and loses the turn of its texture coordinates, so those go
-// through its own turned copy; so do sources under 4 texels a side, whose
-// triangles it samples from the first texel only.
-bool QuarterTurn(double angle) {
-  const double q = std::remainder(angle, 90.0);
-  return std::fabs(q) < 1e-3;
-}
-
-// A turned or flipped copy as two textured triangles. The software renderer
-// turns a copy by building and rotating temporary surfaces, which costs many
-// times a copy; its triangles draw straight into the target.
-void TurnedCopy(SDL_Renderer* r, const DrawOp& op) {
-  int tw = 0, th = 0;
-  if (SDL_QueryTexture(op.tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
-  float u0 = static_cast<float>(op.src.x) / tw, u1 = static_cast<float>(op.src.x + op.src.w) / tw;
-  float v0 = static_cast<float>(op.src.y) / th, v1 = static_cast<float>(op.src.y + op.src.h) / th;
-  if (op.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
-  if (op.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
-  // Screen y grows downward, so a positive angle turns clockwise, as SDL's copy does.
-  const double rad = op.angle * 3.14159265358979323846 / 180.0;
-  const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
-  const float px = op.fdst.x + op.center.x, py = op.fdst.y + op.center.y;
-  auto at = [&](float x, float y, float u, float v) {
-    const float dx = x - px, dy = y - py;
-    SDL_Vertex vx;
-    vx.position = {px + dx * c - dy * s, py + dx * s + dy * c};
-    vx.color = op.color;
-    vx.tex_coord = {u, v};
-    return vx;
-  };
-  const float x0 = op.fdst.x, y0 = op.fdst.y, x1 = op.fdst.x + op.fdst.w, y1 = op.fdst.y + op.fdst.h;
-  const SDL_Vertex v[4] = {at(x0, y0, u0, v0), at(x1, y0, u1, v0), at(x1, y1, u1, v1), at(x0, y1, u0, v1)};
-  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, op.tex, v, 4, kQuad, 6);
-}
 }  // namespace
 
 bool DrawOp::operator==(const DrawOp& o) const {
@@ -137,7 +97,6 @@ void DrawList::Run(const DrawOp& op) {
       SDL_SetTextureAlphaMod(op.tex, op.color.a);
       if (op.kind == DrawOp::Kind::Copy) SDL_RenderCopy(r, op.tex, &op.src, &op.dst);
       else if (op.kind == DrawOp::Kind::CopyF) SDL_RenderCopyF(r, op.tex, &op.src, &op.fdst);
-      else if (Device().software && !QuarterTurn(op.angle) && op.src.w >= 4 && op.src.h >= 4) TurnedCopy(r, op);
       else SDL_RenderCopyExF(r, op.tex, &op.src, &op.fdst, op.angle, &op.center, op.flip);
       break;
     case DrawOp::Kind::Fill:

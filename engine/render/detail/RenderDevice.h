@@ -22,7 +22,6 @@ struct RenderDevice {
   SDL_Surface* surface = nullptr;    // headless: the screen itself
   SDL_Texture* screenTex = nullptr;  // window: we draw here and copy it out at Present
   bool headless = true;
-  bool software = true;  // the renderer draws on the CPU (headless, or no accelerated one)
   int width = 0, height = 0;
   // Bumped whenever the renderer is recreated, so cached textures know to re-upload.
   int generation = 0;
