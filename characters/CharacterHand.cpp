@@ -1,5 +1,7 @@
 #include "characters/CharacterHand.h"
 
+#include "core/ChildRecords.h"
+
 #include "characters/PlayCharacterAnimation.h"
 
 #include <algorithm>
@@ -257,7 +259,11 @@ void CharacterHand::SetActiveChild(bool status) {
 
 nlohmann::json CharacterHand::ToJSON(nlohmann::json node) {
   Core::IObject* held = child ? child.get() : hiddenChild.get();
-  if (!held || IsCarried(held)) return node;
+  if (held && IsCarried(held)) {
+    // A carried baby keeps its own record; it has taken the slot for good.
+    Core::ChildRecords::KeptOne(this, "child", held);
+    return node;
+  }
   return WithChildRecord(std::move(node), held);
 }
 

@@ -1,5 +1,7 @@
 #include "characters/CharacterHead.h"
 
+#include "core/ChildRecords.h"
+
 #include "app/assets/AssetLoader.h"
 #include "characters/PaletteObject.h"
 #include "engine/core/SceneObject.h"
@@ -44,7 +46,11 @@ void CharacterHead::OnChildRemoved(Core::IEntity* leaving) {
 
 nlohmann::json CharacterHead::ToJSON(nlohmann::json node) {
   Core::IObject* held = child.get();
-  if (!held || dynamic_cast<PaletteObject*>(held)) return node;
+  if (held && dynamic_cast<PaletteObject*>(held)) {
+    // A pet on the head keeps its own record; it has taken the slot for good.
+    Core::ChildRecords::KeptOne(this, "child", held);
+    return node;
+  }
   return WithChildRecord(std::move(node), held);
 }
 
@@ -59,6 +65,7 @@ void CharacterHead::FromJSON(const nlohmann::json& node) {
   if (guid.empty() || !AssetLoader::LoadAssetByGUID<Core::IObject>(guid)) {
     if (guid.size() > kMaxLoggedGuid) guid = guid.substr(0, kMaxLoggedGuid) + "...";
     engine::Log::Warning(guid + " Not found \n JSON : " + engine::JsonFile::Excerpt(node));
+    Core::ChildRecords::Keep(this, record, "child");
     return;
   }
   Core::IObject* o = RestoreChild(record, engine::Vector3{kChildScale, kChildScale, 1});

@@ -1,5 +1,7 @@
 #include "characters/CharacterPart.h"
 
+#include "core/ChildRecords.h"
+
 #include "characters/PaletteObject.h"
 #include "core/InteractiveSystem.h"
 #include "core/surfaces/IEMainGround.h"
@@ -40,6 +42,10 @@ void CharacterPart::ApplyPartRecords(const std::vector<engine::Ref<CharacterPart
 }
 
 nlohmann::json CharacterPart::WithChildRecord(nlohmann::json node, Core::IObject* held) {
+  if (const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, "child", held)) {
+    if (!node.is_object()) node = nlohmann::json::object();
+    node["child"] = *kept;
+  }
   if (!held) return node;
   nlohmann::json record = held->ToJSON(nullptr);
   if (!record.is_object()) return node;
@@ -56,7 +62,11 @@ Core::IObject* CharacterPart::RestoreChild(const nlohmann::json& record, std::op
     return nullptr;
   }
   Core::IObject* o = room->GenerateIObject(record);
-  if (!o) return nullptr;
+  if (!o) {
+    // Kept as read, so the character's record writes it again.
+    Core::ChildRecords::Keep(this, record, "child");
+    return nullptr;
+  }
   o->transform()->SetParent(transform(), true);
   o->transform()->SetRotation(engine::Quaternion::identity());
   if (scale) o->transform()->SetLocalScale(*scale);

@@ -40,7 +40,8 @@ class CharacterPart : public Core::IEntity, public ICharacterPart {
  protected:
   // node (made an object when null) with "child" = the held object's own
   // record plus its "localPos"; node unchanged when `held` writes nothing.
-  static nlohmann::json WithChildRecord(nlohmann::json node, Core::IObject* held);
+  // While the part holds nothing, a kept record it could not make is written.
+  nlohmann::json WithChildRecord(nlohmann::json node, Core::IObject* held);
   // Re-creates a saved "child" record under this part in its room (at
   // `scale` when given) and gives it its record; null when nothing was made.
   Core::IObject* RestoreChild(const nlohmann::json& record, std::optional<engine::Vector3> scale = std::nullopt);

@@ -1,5 +1,7 @@
 #include "characters/palette/IOLift.h"
 
+#include "core/ChildRecords.h"
+
 #include <algorithm>
 
 #include "app/GameManager.h"
@@ -252,6 +254,7 @@ void IOLift::SaveToJson() {
       nlohmann::json r = o->ToJSON(nlohmann::json::object());
       if (r.contains("guid")) children.push_back(std::move(r));
     }
+  Core::ChildRecords::AppendKept(this, children);
   record[kChildren] = std::move(children);
   ISystemTab::GetSystemTab(portalKey)->AddPortalObj(record);
 }
@@ -274,7 +277,11 @@ void IOLift::LoadFromNode(const nlohmann::json& node) {
   Core::InteractiveSystem* room = ISystem();
   if (!room || !node.is_object()) return;
   Core::IObject* o = room->GenerateIObject(node);
-  if (!o) return;
+  if (!o) {
+    // Carried on as read: the car writes it again with its load.
+    Core::ChildRecords::Keep(this, node);
+    return;
+  }
   if (o->id == Core::ID::STRETCHER && !_stretcher) {
     _stretcher = o;
     ListenToCarrier(o);

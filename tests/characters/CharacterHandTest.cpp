@@ -344,10 +344,27 @@ TEST_F(Hands, HeldObjectIsSavedWithTheCharacterAndBackInTheHandOnReopening) {
   EXPECT_EQ(ducks, 1);
 }
 
-TEST_F(Hands, UnknownHeldObjectIsLoggedAndNothingRestored) {
-  left->FromJSON({{"child", {{"guid", "no-such-object"}, {"pos", Vector3{0, 0, 0}}}}});
+TEST_F(Hands, UnknownHeldObjectIsKeptAndWrittenBackUntilTheHandTakesSomething) {
+  const nlohmann::json ghost = {{"guid", "no-such-object"}, {"pos", Vector3{0, 0, 0}}, {"later", {{"wings", 2}}}};
+  left->FromJSON({{"child", ghost}});
   EXPECT_EQ(left->Child(), nullptr);
   EXPECT_TRUE(log.Contains("no-such-object Not found \n JSON : "));
+  // Written with the character as it was read, through a leave.
+  LeaveRoom();
+  nlohmann::json file = Game::StorageManager::ReadJsonNow("CharacterPalette.json", nlohmann::json());
+  EXPECT_EQ(file[kBoy]["parts"]["HandL"]["child"], ghost) << file[kBoy]["parts"].dump();
+  OpenRoom();
+  auto* back = dynamic_cast<CharacterBehaviour*>(Placed(kBoy));
+  ASSERT_NE(back, nullptr);
+  CharacterHand* handL = nullptr;
+  for (CharacterHand* h : back->GetComponentsInChildren<CharacterHand>(true))
+    if (h->IsLeftHand()) handL = h;
+  ASSERT_NE(handL, nullptr);
+  EXPECT_EQ(handL->ToJSON(nlohmann::json::object())["child"], ghost);
+  // Something real in the hand takes the slot.
+  Core::IObject* duck = Spawn(kDuck, {-6, -8, 0});
+  ASSERT_TRUE(handL->OnHandleInteractee(duck));
+  EXPECT_EQ(handL->ToJSON(nlohmann::json::object())["child"]["guid"], kDuck);
 }
 
 TEST_F(Hands, SavedObjectTheHandNoLongerTakesIsPutOnTheFloor) {
