@@ -156,8 +156,10 @@ CharacterBehaviour* CharacterContent::GetNewInstance(CharacterBehaviour* charact
   copy->SetLocalScaleLerped({1, 1, 1});
   // It belongs to the room from now on and is saved with it.
   SceneBuilder* sb = SceneBuilder::Instance();
-  if (auto* palette = sb ? dynamic_cast<CharacterPalette*>(sb->characterPalette.get()) : nullptr)
+  if (auto* palette = sb ? dynamic_cast<CharacterPalette*>(sb->characterPalette.get()) : nullptr) {
+    palette->database.SaveAsNewCharacter(copy);
     palette->TransferObjectToCurrentScene(copy);
+  }
   return copy;
 }
 

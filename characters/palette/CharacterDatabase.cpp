@@ -243,6 +243,16 @@ void CharacterDatabase::SaveCustomCharacter(PaletteObject* customCharacter) {
   if (!guid.empty() && StorageManager::IsFileExist(guid)) AddCustom(guid);
 }
 
+void CharacterDatabase::SaveAsNewCharacter(PaletteObject* copy) {
+  auto* customizable = dynamic_cast<ICustomizable*>(copy);
+  if (!customizable) return;
+  copy->SetCustomizedGuid("");
+  CustomAssetManager::SaveCustomizable(customizable);
+  const std::string& guid = copy->CustomizedGuid();
+  if (!guid.empty() && StorageManager::IsFileExist(guid)) AddCustom(guid);
+  else engine::Log::Warning(copy->GetName() + ": the copy's own record could not be written; it shares its key");
+}
+
 const nlohmann::json* CharacterDatabase::GetRecord(const std::string& preferredGuid) const {
   auto it = characterStatesData.find(preferredGuid);
   return it == characterStatesData.end() ? nullptr : &*it;

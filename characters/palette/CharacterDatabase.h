@@ -99,6 +99,10 @@ class CharacterDatabase {
   // The character's record, in memory until SaveAll.
   void SaveCharacterState(PaletteObject* paletteObject);
   void SaveCustomCharacter(PaletteObject* customCharacter);
+  // A new copy of a character takes a customised record of its own (its
+  // looks as they are), so it is kept under a key of its own and never
+  // replaces the character it was copied from.
+  void SaveAsNewCharacter(PaletteObject* copy);
   // The stored record, or null.
   const nlohmann::json* GetRecord(const std::string& preferredGuid) const;
   // Writes "CharacterPalette.json", "SystemTabs.json" and "FavouritesTab.json".

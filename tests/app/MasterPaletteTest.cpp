@@ -122,4 +122,35 @@ TEST_P(PullLeft, APullOfTwoPointTwoHandsOutACopyAShorterOneScrolls) {
 
 INSTANTIATE_TEST_SUITE_P(Pulls, PullLeft, ::testing::Values(Pull{-2.2f, true}, Pull{-2.1f, false}));
 
+TEST_F(MasterPaletteTest, TwoCopiesOfOneCharacterAreTwoCharactersAndBothComeBackAfterLeaving) {
+  const std::string guid = List()->cards[2].guid;
+  auto copiesInRoom = [&] {
+    int n = 0;
+    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects) n += ref && ref->PrefabGuid() == guid;
+    return n;
+  };
+  const int before = copiesInRoom();
+  std::vector<std::string> keys;
+  for (float x : {-3.0f, -6.0f}) {
+    const engine::Vector3 at = List()->cards[2].card->transform()->position();
+    const engine::Vector3 to = at + engine::Vector3{x, -1.0f, 0};
+    engine::Input::PointerDown(0, Screen(at));
+    Frames(1);
+    Glide(at, to);
+    Frames(10);
+    ASSERT_NE(List()->draggedCharacter.get(), nullptr);
+    keys.push_back(List()->draggedCharacter->PreferredGuid());
+    engine::Input::PointerUp(0, Screen(to));
+    Seconds(1.0);
+  }
+  EXPECT_NE(keys[0], keys[1]) << "each copy is saved under a key of its own";
+  EXPECT_EQ(copiesInRoom(), before + 2);
+
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  OpenHospitalRoom("GroundFloor");
+  Seconds(1.0);
+  EXPECT_EQ(copiesInRoom(), before + 2);
+}
+
 }  // namespace
