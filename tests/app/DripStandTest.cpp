@@ -115,6 +115,27 @@ TEST_F(DripStandTest, TheBandStaysInReachGoesBackAndDrainsTheBagWhileWorn) {
   EXPECT_NEAR(bag->Level(), left, 1e-3f);
 }
 
+TEST_F(DripStandTest, ABandWornWhenTheRoomIsLeftComesBackOnceOnItsStand) {
+  Game::CharacterBehaviour* girl = Adult(kGirl);
+  ASSERT_NE(girl, nullptr);
+  DragOnto("DripBand", girl->GetName());
+  ASSERT_NE(girl->wearablesData.salineBandHandler.current.get(), nullptr);
+  LeaveToTown();
+  Open("Clinic");
+  Seconds(1);
+  int bands = 0;
+  // The clinic's loose care band aside, the stand's band is there once.
+  for (auto* b : Room()->GetComponentsInChildren<Game::IOSalineBand>(true))
+    bands += b->gameObject()->activeInHierarchy() && b->GetName() == "DripBand";
+  EXPECT_EQ(bands, 1);
+  auto* band = Find<Game::IOSalineBand>("DripBand");
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->Parent(), Find<Game::IObjectHolder>("BandHolder"));
+  girl = Adult(kGirl);
+  ASSERT_NE(girl, nullptr);
+  EXPECT_EQ(girl->wearablesData.salineBandHandler.current.get(), nullptr);
+}
+
 TEST_F(DripStandTest, ObjectHolderRefusesAWrongKindAndASecondObject) {
   auto* bagSlot = Find<Game::IObjectHolder>("BagHolder");
   auto* band = Find<Game::IOSalineBand>("DripBand");

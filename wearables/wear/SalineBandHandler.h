@@ -8,6 +8,10 @@ namespace Game {
 class SalineBandHandler : public SlotWearHandler {
  public:
   void Init(PaletteObject* owner);
+  // A band tethered to a drip stand belongs to the stand, which keeps it: the
+  // wearer writes no band, so a reopened room has the band on its stand once,
+  // not on the stand and on the wearer.
+  nlohmann::json ToJSON() override;
 
  protected:
   SlotStyle Style() const override {
