@@ -358,6 +358,7 @@ engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
   const auto doc = std::make_shared<const nlohmann::json>(std::move(parsed));
   const nlohmann::json& items = RoomStore::Items(*doc);
   store.ClearKept();
+  store.KeepUnknownKeys(*doc);
   PendingChildRecords& pending = pendingChildRecords;
   pending.pacing = true;
   // Saved objects appear one a frame, the children of holders among them,

@@ -61,6 +61,20 @@ void RoomStore::Keep(size_t index, const nlohmann::json& record) {
   engine::Log::Warning(guid + " not found; its record is kept and saved again as it was");
 }
 
+void RoomStore::KeepUnknownKeys(const nlohmann::json& room) {
+  if (!room.is_object()) return;
+  std::string first;
+  for (const auto& [key, value] : room.items()) {
+    if (key == kItems || key == kCameraLocalPos || key == kDayNightData || key == kSceneItems || key == kSkinnedBG)
+      continue;
+    if (keptKeys_.empty()) first = key.size() > 60 ? key.substr(0, 60) + "..." : key;
+    keptKeys_[key] = value;
+  }
+  if (!keptKeys_.empty())
+    engine::Log::Warning(std::to_string(keptKeys_.size()) + " room key(s) this version does not know (\"" + first +
+                         "\" first) are kept and saved again as they were");
+}
+
 void RoomStore::RestoreDayNight(const nlohmann::json& room) const {
   if (IEntity* dn = room_.dayNight.get())
     if (auto it = room.find(kDayNightData); it != room.end()) dn->FromJSON(*it);
@@ -124,6 +138,8 @@ engine::Routine RoomStore::Save(Occasion occasion) {
     co_await gameplay->OnSceneUnload(&data);
     if (creator) co_await creator->OnSceneUnload(&data);
   }
+  for (const auto& [key, value] : keptKeys_.items())
+    if (!data.contains(key)) data[key] = value;
   Write(data);
 }
 

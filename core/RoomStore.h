@@ -51,8 +51,14 @@ class RoomStore {
   // The saved objects of a parsed room (none when it has no "items").
   static const nlohmann::json& Items(const nlohmann::json& room);
 
-  // Forgets the kept records (a new load starts).
-  void ClearKept() { keptRecords_.clear(); }
+  // Forgets the kept records and keys (a new load starts).
+  void ClearKept() {
+    keptRecords_.clear();
+    keptKeys_ = nlohmann::json::object();
+  }
+  // Keeps the keys of a parsed room that this version neither reads nor
+  // writes (a later version's), so the next save writes them back as read.
+  void KeepUnknownKeys(const nlohmann::json& room);
   // A saved record the room could not make, at `index` of "items": kept
   // when it is an object, so the next save writes it back as it was.
   void Keep(size_t index, const nlohmann::json& record);
@@ -82,6 +88,7 @@ class RoomStore {
   // their places in "items": written back there, so an object that a later
   // version or a restored asset brings back is not lost.
   std::vector<std::pair<size_t, nlohmann::json>> keptRecords_;
+  nlohmann::json keptKeys_ = nlohmann::json::object();
 };
 
 }  // namespace Core

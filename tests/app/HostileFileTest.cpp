@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- objects the room cannot make ------------------------------------------------------
 
-TEST_F(HostileFileTest, AnUnknownObjectIsWrittenBackInItsPlaceThroughLeavesAndRestarts) {
+TEST_F(HostileFileTest, AnUnknownObjectAndAnUnknownKeyAreWrittenBackThroughLeavesAndRestarts) {
   const json ghost = {{"name", "Ghost"},
                       {"guid", kGhost},
                       {"pos", {1, -8.4, 7}},
@@ -178,7 +178,9 @@ TEST_F(HostileFileTest, AnUnknownObjectIsWrittenBackInItsPlaceThroughLeavesAndRe
   const json room = {{"items",
                       {{{"name", "Ball"}, {"guid", "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a03"}, {"pos", {0, -8.4, 7}}},
                        ghost,
-                       {{"name", "Apple"}, {"guid", "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a01"}, {"pos", {2, -8.4, 7}}}}}};
+                       {{"name", "Apple"}, {"guid", "5a0c1e2f3b4d4e6f8a9b0c1d2e3f4a01"}, {"pos", {2, -8.4, 7}}}}},
+                    // A key of the room a later version writes.
+                    {"weatherOfALaterVersion", {{"rain", true}, {"clouds", {1, 2, 3}}}}};
   ASSERT_TRUE(Game::StorageManager::Write(kRoomFile, room.dump()));
   BootToTownMap();
   for (int visit = 0; visit < 3; ++visit) {
@@ -195,6 +197,7 @@ TEST_F(HostileFileTest, AnUnknownObjectIsWrittenBackInItsPlaceThroughLeavesAndRe
     EXPECT_EQ(saved["items"][1], ghost);
     EXPECT_EQ(saved["items"][0]["name"], "Ball");
     EXPECT_EQ(saved["items"][2]["name"], "Apple");
+    EXPECT_EQ(saved.value("weatherOfALaterVersion", json()), room["weatherOfALaterVersion"]);
     if (visit == 1) Restart();
   }
 }
