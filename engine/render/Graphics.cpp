@@ -53,6 +53,8 @@ void PlainCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& s, const SDL_Rec
   part({inner.x + inner.w, inner.y, s.x + s.w - inner.x - inner.w, inner.h}, SDL_BLENDMODE_BLEND);
 }
 
+constexpr float kPlainCopySlack = 1.5f;  // pixels
+
 void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, Vector2 pivot, bool flipX, bool flipY,
             const Color& tint, SDL_Rect opaque = SDL_Rect{0, 0, 0, 0}) {
   auto& d = detail::Device();
@@ -63,10 +65,12 @@ void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, 
              std::max(1, Mathf::RoundToInt(src.height))};
   const float turn = std::remainder(angleDeg, 360.0f);
   if (std::fabs(turn) < 0.01f && !flipX && !flipY) {
-    // Within a pixel of the source size (a raster's rounding): a plain copy
-    // at whole pixels, which the software renderer blits without scaling.
-    if (std::fabs(dst.width - static_cast<float>(s.w)) <= 1.01f &&
-        std::fabs(dst.height - static_cast<float>(s.h)) <= 1.01f) {
+    // Within a pixel and a half of the source size (a raster's rounding, or
+    // the small sway of a living part around its settled raster): a plain
+    // copy at whole pixels, centred. The software renderer blits it without
+    // scaling; its scaled blended copy costs about eight times as much.
+    if (std::fabs(dst.width - static_cast<float>(s.w)) <= kPlainCopySlack &&
+        std::fabs(dst.height - static_cast<float>(s.h)) <= kPlainCopySlack) {
       SDL_Rect r{Mathf::RoundToInt(dst.x + (dst.width - static_cast<float>(s.w)) * 0.5f),
                  Mathf::RoundToInt(dst.y + (dst.height - static_cast<float>(s.h)) * 0.5f), s.w, s.h};
       PlainCopy(tex, mod, s, r, opaque, drawnOpaque);
