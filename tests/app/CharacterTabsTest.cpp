@@ -77,11 +77,6 @@ class CharacterTabsTest : public AppShellTest {
 
   Game::GameSystemHandler* Play() const { return Room()->Handler<Game::GameSystemHandler>(); }
   Game::CharacterPalette* Palette() const { return Play()->palette.get(); }
-  Game::PaletteObject* Placed(const std::string& guid) const {
-    for (auto& ref : Play()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return ref.get();
-    return nullptr;
-  }
   // The adults whose assets make palette characters on this build.
   static std::vector<std::string> LoadableOf(const std::vector<std::string>& guids) {
     std::vector<std::string> out;

@@ -29,11 +29,7 @@ class DripStandTest : public ShippedRoomTest {
     BootToTownMap();
     Open("Clinic");
   }
-  Game::CharacterBehaviour* Adult(const char* guid) const {
-    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return dynamic_cast<Game::CharacterBehaviour*>(ref.get());
-    return nullptr;
-  }
+  Game::CharacterBehaviour* Adult(const char* guid) const { return dynamic_cast<Game::CharacterBehaviour*>(Placed(guid)); }
   template <class T>
   T* Find(const std::string& name) const {
     Core::IObject* o = Named(name);

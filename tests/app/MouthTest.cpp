@@ -77,11 +77,6 @@ class MouthTest : public AppShellTest {
     Seconds(1);
     return o;
   }
-  Game::PaletteObject* Placed(const std::string& guid) const {
-    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return ref.get();
-    return nullptr;
-  }
   template <class T>
   static T* PartOf(Game::PaletteObject* o) {
     return o ? o->GetComponentInChildren<T>(true) : nullptr;

@@ -60,11 +60,7 @@ class MusicRoomTest : public ShippedRoomTest {
     engine::Transform* t = Part(parent) ? Part(parent)->Find(name) : nullptr;
     return t ? t->gameObject() : nullptr;
   }
-  CharacterBehaviour* Adult(const std::string& guid) const {
-    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return dynamic_cast<CharacterBehaviour*>(ref.get());
-    return nullptr;
-  }
+  CharacterBehaviour* Adult(const std::string& guid) const { return dynamic_cast<CharacterBehaviour*>(Placed(guid)); }
   engine::Vector2 Screen(engine::Vector3 world) const {
     const engine::Vector3 s = Room()->Camera()->WorldToScreenPoint(world);
     return {s.x, s.y};

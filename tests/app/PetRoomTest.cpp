@@ -42,11 +42,7 @@ class PetRoomTest : public ShippedRoomTest {
     Open("PetClinic");
     Seconds(0.5);
   }
-  Game::PetBehaviour* Pet(const char* guid) const {
-    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return dynamic_cast<Game::PetBehaviour*>(ref.get());
-    return nullptr;
-  }
+  Game::PetBehaviour* Pet(const char* guid) const { return dynamic_cast<Game::PetBehaviour*>(Placed(guid)); }
   Game::CharacterPalette* Palette() const { return Room()->Handler<Game::GameSystemHandler>()->palette.get(); }
   engine::Vector2 Screen(engine::Vector3 world) const { return testing_support::ScreenOf(Room(), {world.x, world.y}); }
   // Presses on `o`, glides it in ten steps until its centre is at `to`

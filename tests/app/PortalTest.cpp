@@ -63,11 +63,6 @@ class PortalTest : public AppShellTest {
     BootToTownMap();
   }
   Game::GameSystemHandler* Play() const { return Room()->Handler<Game::GameSystemHandler>(); }
-  Game::PaletteObject* Placed(const std::string& guid) const {
-    for (auto& ref : Play()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return ref.get();
-    return nullptr;
-  }
   // The room's plain portal (the lift is a portal too).
   Game::Portal* RoomPortal() const {
     for (Game::Portal* p : Room()->GetComponentsInChildren<Game::Portal>())

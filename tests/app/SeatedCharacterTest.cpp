@@ -40,11 +40,6 @@ class SeatedCharacterTest : public AppShellTest {
       if (t->GetName() == name) return t;
     return nullptr;
   }
-  Game::PaletteObject* Placed(const std::string& guid) const {
-    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return ref.get();
-    return nullptr;
-  }
 };
 
 TEST_F(SeatedCharacterTest, ACharacterOnAChairAndAPetOnTheBedAreFoundThereAgainAfterTheRoomIsReopened) {

@@ -27,11 +27,6 @@ class ShippedRoomSeatTest : public ShippedRoomTest, public ::testing::WithParamI
       if (t->GetName() == name) return t;
     return nullptr;
   }
-  Game::PaletteObject* Placed(const std::string& guid) const {
-    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == guid) return ref.get();
-    return nullptr;
-  }
   void ExpectSeated(const SeatCase& c, const char* when) {
     SCOPED_TRACE(when);
     Seconds(1.5);

@@ -14,6 +14,8 @@
 #include "app/GameRegistration.h"
 #include "app/SceneBuilder.h"
 #include "app/screens/ScreenManager.h"
+#include "characters/PaletteObject.h"
+#include "creators/play/GameSystemHandler.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -152,6 +154,15 @@ Core::IObject* AppShellTest::Named(const std::string& name) const {
   if (!room) return nullptr;
   for (auto& [key, o] : room->iObjects)
     if (o->GetName() == name) return o;
+  return nullptr;
+}
+
+Game::PaletteObject* AppShellTest::Placed(const std::string& guid) const {
+  Core::InteractiveSystem* room = Room();
+  auto* play = room ? room->Handler<Game::GameSystemHandler>() : nullptr;
+  if (!play) return nullptr;
+  for (auto& ref : play->paletteObjects)
+    if (ref && ref->PreferredGuid() == guid) return ref.get();
   return nullptr;
 }
 

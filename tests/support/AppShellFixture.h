@@ -23,6 +23,7 @@ class Transform;
 
 namespace Game {
 class GameManager;
+class PaletteObject;
 class SceneBuilder;
 }  // namespace Game
 
@@ -66,6 +67,9 @@ class AppShellTest : public EngineTest {
   Core::InteractiveSystem* Room() const;
   // The room's movable object of that name, or null.
   Core::IObject* Named(const std::string& name) const;
+  // The character, baby or pet placed in the room's play mode under that key
+  // (its preferred GUID), or null.
+  Game::PaletteObject* Placed(const std::string& guid) const;
   // The transform of the first active scene object at that name or path, or null.
   engine::Transform* Part(const std::string& path) const;
   Game::GameManager* gm() const;
