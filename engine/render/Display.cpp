@@ -187,14 +187,14 @@ void BeginFrame() {
     return;
   }
   d.target = nullptr;
-  if (SkipsUnchangedFrames()) d.draws.Begin();
+  d.draws.Begin();
   detail::BindTarget();
 }
 
 void Present() {
   auto& d = detail::Device();
   if (!d.renderer) return;
-  if (!d.draws.End()) {
+  if (!d.draws.End(SkipsUnchangedFrames())) {
     ++d.framesSkipped;  // the same as the last frame, which is still showing
     return;
   }
@@ -214,6 +214,7 @@ void SetSkipUnchangedFrames(bool skip) { g_skip = skip ? 1 : 0; }
 bool SkipsUnchangedFrames() { return g_skip < 0 ? !detail::Device().headless : g_skip == 1; }
 int framesDrawn() { return detail::Device().framesDrawn; }
 int framesSkipped() { return detail::Device().framesSkipped; }
+int lastFrameCachedCalls() { return static_cast<int>(detail::Device().draws.cachedCalls()); }
 
 int RefreshRate() {
   auto& d = detail::Device();
@@ -272,6 +273,9 @@ void PollEvents() {
       case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
       case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+      case SDL_RENDER_TARGETS_RESET:
+        d.draws.MarkChanged();  // what was drawn into target textures is gone
+        break;
       case SDL_RENDER_DEVICE_RESET:
         // Textures are gone with the device; cached ones re-upload on next use.
         ++d.generation;

@@ -31,6 +31,9 @@ bool SkipsUnchangedFrames();
 // Frames drawn and shown, and frames skipped as unchanged, since Open.
 int framesDrawn();
 int framesSkipped();
+// Draw calls of the last frame shown that came from the cache of still calls
+// (the ones it shares from its start with the frames before it).
+int lastFrameCachedCalls();
 
 // The window's display refresh in Hz; 60 when unknown or headless.
 int RefreshRate();

@@ -38,7 +38,7 @@ void* RenderTexture::NativeTarget() {
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  d.draws.MarkChanged();
+  d.draws.TextureChanging(t);
   tex_ = t;
   generation_ = d.generation;
   // Start transparent, not whatever the allocator left there.

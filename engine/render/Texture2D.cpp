@@ -149,8 +149,7 @@ void Texture2D::SetFilterMode(FilterMode m) {
   filter_ = m;
   auto& d = detail::Device();
   if (gpu_ && d.renderer && gpuGeneration_ == d.generation) {
-    d.draws.Flush();
-    d.draws.MarkChanged();
+    d.draws.TextureChanging(static_cast<SDL_Texture*>(gpu_));
     SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(gpu_), m == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                     : SDL_ScaleModeLinear);
   }

@@ -751,4 +751,59 @@ TEST_F(RenderTest, UnchangedFramesAreSkippedUntilSomethingMovesOrChanges) {
   EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(150, 50), kGreen));
 }
 
+// What stays the same from the start of a frame is drawn from a cache; what
+// moves over it, and anything that changes in it, shows as if drawn afresh.
+TEST_F(RenderTest, StillCallsComeFromTheCacheAndChangesInThemShow) {
+  MakeCamera();
+  auto wallTex = std::make_shared<Texture2D>(200, 100);
+  wallTex->Fill(kGreen);
+  wallTex->Apply();
+  MakeSprite(Sprite::Create(wallTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 0);
+  // A see-through pane over all of it: blended, so worth keeping.
+  auto paneTex = std::make_shared<Texture2D>(200, 100);
+  paneTex->Fill(Color32(0, 0, 255, 128));
+  paneTex->Apply();
+  SpriteRenderer* pane = MakeSprite(Sprite::Create(paneTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 1);
+  auto dotTex = std::make_shared<Texture2D>(10, 10);
+  dotTex->Fill(kRed);
+  dotTex->Apply();
+  SpriteRenderer* dot = MakeSprite(Sprite::Create(dotTex, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 50), {-1, 0, 0}, 2);
+
+  testing_support::StepFrames(1);
+  const Color32 wall = Display::CaptureScreen()->GetPixel32(20, 20);  // green under the pane
+  EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(50, 50), kRed));
+  for (int i = 1; i <= 3; ++i) {
+    dot->transform()->SetPosition({-1.0f + 0.5f * static_cast<float>(i), 0, 0});
+    testing_support::StepFrames(1);
+  }
+  EXPECT_GT(Display::lastFrameCachedCalls(), 0) << "the wall and the pane stood still";
+  auto shot = Display::CaptureScreen();
+  EXPECT_TRUE(Near(shot->GetPixel32(125, 50), kRed)) << "the dot where it is now";
+  EXPECT_TRUE(Near(shot->GetPixel32(50, 50), wall)) << "no dot left where it was";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    Color32 want;
+  };
+  const Change changes[] = {
+      {"new pixels in the wall",
+       [&] {
+         wallTex->Fill(kWhite);
+         wallTex->Apply();
+       },
+       Color32(127, 127, 255, 255)},
+      {"the pane tinted", [&] { pane->SetColor(Color(1, 0, 0, 1)); }, Color32(127, 127, 127, 255)},
+      {"the pane gone", [&] { pane->gameObject()->SetActive(false); }, kWhite},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    testing_support::StepFrames(1);
+    EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(20, 20), c.want));
+    testing_support::StepFrames(2);
+    EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(20, 20), c.want)) << "and it stays";
+  }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/render/detail/RenderDevice.h"
 
+#include <algorithm>
+
 namespace engine::detail {
 
 namespace {
@@ -24,15 +26,171 @@ void DrawList::Begin() {
   deferring_ = true;
 }
 
-bool DrawList::End() {
+bool DrawList::End(bool skipSame) {
   if (!recording_) return true;
   const bool same = !changed_ && ops_ == last_;
-  if (!same) Flush();
-  recording_ = false;
-  deferring_ = false;
+  if (same && skipSame) {
+    recording_ = deferring_ = false;
+    ops_.clear();
+    sent_ = 0;
+    return false;
+  }
+  lastCached_ = 0;
+  if (deferring_) {
+    SendCached();
+  } else {
+    Flush();
+    lastShared_ = SharedPrefix();
+    if (lastShared_ < cacheLen_) DropCache();
+  }
+  recording_ = deferring_ = false;
   changed_ = false;
+  allChanged_ = false;
+  dirty_.clear();
   ops_.swap(last_);
-  return !same;
+  ops_.clear();  // calls from now until the next frame run at once
+  sent_ = 0;
+  return true;
+}
+
+void DrawList::MarkChanged() {
+  changed_ = true;
+  allChanged_ = true;
+}
+
+void DrawList::TextureChanging(SDL_Texture* tex) {
+  changed_ = true;
+  if (!tex) return;
+  for (size_t i = sent_; i < ops_.size(); ++i)
+    if (ops_[i].tex == tex && ops_[i].kind != DrawOp::Kind::Target) {
+      Flush();
+      break;
+    }
+  if (std::find(dirty_.begin(), dirty_.end(), tex) == dirty_.end()) dirty_.push_back(tex);
+}
+
+size_t DrawList::SharedPrefix() const {
+  if (allChanged_) return 0;
+  const RenderDevice& d = Device();
+  // Only a frame drawn on the screen alone, from a full clear, does not
+  // depend on what was there before it or leave anything elsewhere.
+  bool cleared = false;
+  for (const DrawOp& op : ops_) {
+    if (op.kind == DrawOp::Kind::Target) {
+      if (op.tex != d.screenTex) return 0;
+    } else if (op.kind != DrawOp::Kind::Clip && !cleared) {
+      if (op.kind != DrawOp::Kind::Clear) return 0;
+      cleared = true;
+    }
+  }
+  size_t n = 0;
+  const size_t most = std::min(ops_.size(), last_.size());
+  while (n < most && ops_[n] == last_[n] &&
+         (ops_[n].kind == DrawOp::Kind::Target || std::find(dirty_.begin(), dirty_.end(), ops_[n].tex) == dirty_.end()))
+    ++n;
+  return n;
+}
+
+bool DrawList::WorthCaching(size_t n) const {
+  // Rough costs per pixel on the software renderer, a plain copy being 1.
+  double cost = 0.0;
+  const double screen = static_cast<double>(Device().width) * static_cast<double>(Device().height);
+  auto area = [](const SDL_FRect& r) { return static_cast<double>(r.w) * static_cast<double>(r.h); };
+  for (size_t i = 0; i < n; ++i) {
+    const DrawOp& op = ops_[i];
+    const bool blends = op.blend == SDL_BLENDMODE_BLEND;
+    switch (op.kind) {
+      case DrawOp::Kind::Copy: cost += static_cast<double>(op.dst.w) * op.dst.h * (blends ? 6.0 : 1.0); break;
+      case DrawOp::Kind::CopyF: cost += area(op.fdst) * (blends ? 12.0 : 3.0); break;
+      case DrawOp::Kind::CopyEx: cost += area(op.fdst) * 12.0; break;
+      case DrawOp::Kind::Fill: cost += area(op.fdst) * (blends ? 4.0 : 0.5); break;
+      case DrawOp::Kind::Clear: cost += screen * 0.5; break;
+      default: break;
+    }
+  }
+  return cost > 2.5 * screen;
+}
+
+void DrawList::DropCache() {
+  cacheLen_ = 0;
+  minShared_ = 0;
+  framesOnCache_ = 0;
+}
+
+void DrawList::ReleaseCache() {
+  DropCache();
+  if (cache_ && cacheGeneration_ == Device().generation && Device().renderer) SDL_DestroyTexture(cache_);
+  cache_ = nullptr;  // a texture of a renderer that is gone went with it
+}
+
+bool DrawList::BuildCache(size_t n) {
+  RenderDevice& d = Device();
+  SDL_Renderer* r = d.renderer;
+  DropCache();
+  if (!r || d.width <= 0 || d.height <= 0) return false;
+  if (cache_ && (cacheGeneration_ != d.generation || cacheW_ != d.width || cacheH_ != d.height)) {
+    if (cacheGeneration_ == d.generation) SDL_DestroyTexture(cache_);  // else it went with its renderer
+    cache_ = nullptr;
+  }
+  if (!cache_) {
+    cache_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, d.width, d.height);
+    if (!cache_) return false;  // drawn without one
+    SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+    cacheW_ = d.width;
+    cacheH_ = d.height;
+    cacheGeneration_ = d.generation;
+  }
+  // The shared calls, with the screen standing for the cache.
+  SDL_SetRenderTarget(r, cache_);
+  SDL_RenderSetClipRect(r, nullptr);
+  for (size_t i = 0; i < n; ++i) {
+    DrawOp op = ops_[i];
+    if (op.kind == DrawOp::Kind::Target) op.tex = cache_;
+    Run(op);
+  }
+  cacheLen_ = n;
+  minShared_ = ops_.size();
+  return true;
+}
+
+void DrawList::SendCached() {
+  SDL_Renderer* r = Device().renderer;
+  const size_t shared = SharedPrefix();
+  const size_t sharedBefore = lastShared_;
+  lastShared_ = shared;
+  if (cacheLen_ > shared) DropCache();
+  if (cacheLen_ > 0) {
+    minShared_ = std::min(minShared_, shared);
+    // Grown for a while: what stays the same reaches further now.
+    if (++framesOnCache_ >= 30 && minShared_ > cacheLen_ && WorthCaching(minShared_)) BuildCache(minShared_);
+  } else if (const size_t still = std::min(shared, sharedBefore); still > 0 && WorthCaching(still)) {
+    BuildCache(still);  // the same for three frames: likely to stay so
+  }
+  if (cacheLen_ == 0 || !r) {
+    ReleaseCache();  // nothing stands still: no screen's worth of memory for it
+    Flush();
+    return;
+  }
+  SDL_Texture* screen = Device().screenTex;
+  SDL_SetRenderTarget(r, screen);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetTextureColorMod(cache_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(cache_, 255);
+  SDL_RenderCopy(r, cache_, nullptr, nullptr);
+  lastCached_ = cacheLen_;
+  // The renderer as the shared calls left it.
+  sentTarget_ = screen;
+  sentHasClip_ = false;
+  for (size_t i = 0; i < cacheLen_; ++i) {
+    if (ops_[i].kind == DrawOp::Kind::Target) sentHasClip_ = false;
+    if (ops_[i].kind == DrawOp::Kind::Clip) {
+      sentHasClip_ = ops_[i].hasClip;
+      sentClip_ = ops_[i].src;
+    }
+  }
+  SDL_RenderSetClipRect(r, sentHasClip_ ? &sentClip_ : nullptr);
+  for (size_t i = cacheLen_; i < ops_.size(); ++i) Run(ops_[i]);
+  sent_ = ops_.size();
 }
 
 void DrawList::Flush() {
@@ -54,7 +212,8 @@ void DrawList::Flush() {
 
 void DrawList::Forget(SDL_Texture* target) {
   Flush();
-  changed_ = true;
+  MarkChanged();
+  ReleaseCache();
   if (sentTarget_ != target || !target) return;
   sentTarget_ = Device().screenTex;
   sentHasClip_ = false;
@@ -64,7 +223,11 @@ void DrawList::Forget(SDL_Texture* target) {
 void DrawList::Add(const DrawOp& op) {
   if (!recording_) {
     Run(op);
-    if (op.kind != DrawOp::Kind::Target && op.kind != DrawOp::Kind::Clip) changed_ = true;
+    if (op.kind != DrawOp::Kind::Target && op.kind != DrawOp::Kind::Clip) {
+      changed_ = true;
+      // A render texture drawn into between frames: what was drawn from it is stale.
+      if (sentTarget_ && sentTarget_ != Device().screenTex) TextureChanging(sentTarget_);
+    }
     return;
   }
   ops_.push_back(op);

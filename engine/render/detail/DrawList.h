@@ -4,6 +4,12 @@
 // when they differ from the last frame sent (or something they read changed),
 // so an idle screen costs no drawing at all. Outside a recorded frame calls
 // run at once. Private to engine/render.
+//
+// The calls a frame shares with the frames before it, from its start (the
+// room's walls, floor and furniture behind whatever moves), are drawn once
+// into a screen-sized cache; later frames copy the cache and draw only the
+// rest. The software renderer blends about a third of a megapixel fewer
+// that way in a furnished room.
 #include <SDL2/SDL.h>
 
 #include <vector>
@@ -30,16 +36,21 @@ class DrawList {
  public:
   // Starts recording a frame.
   void Begin();
-  // Ends the frame: sends what is pending and true when it differs from the
-  // last frame sent; false (nothing sent) when it is the same.
-  bool End();
+  // Ends the frame: sends what is pending and true; false (nothing sent) when
+  // `skipSame` and the frame is the same as the last one sent.
+  bool End(bool skipSame);
   bool recording() const { return recording_; }
   // Sends what is pending now; the rest of the frame then runs at once.
   // Before anything reads the renderer or changes a texture a pending call uses.
   void Flush();
   // Something the calls draw from changed: the next frame is sent even when
-  // its calls are the same.
-  void MarkChanged() { changed_ = true; }
+  // its calls are the same, and nothing drawn before is reused.
+  void MarkChanged();
+  // `tex` is about to get new pixels or settings, or be destroyed: pending
+  // calls that use it are sent first, and drawings made with it are not reused.
+  void TextureChanging(SDL_Texture* tex);
+  // Calls of the last frame sent that came from the cache.
+  size_t cachedCalls() const { return lastCached_; }
   // Before `target` is destroyed: the renderer is moved off it if there.
   void Forget(SDL_Texture* target);
 
@@ -57,6 +68,17 @@ class DrawList {
  private:
   void Add(const DrawOp& op);
   void Run(const DrawOp& op);
+  // Sends the pending frame, reusing or rebuilding the cache where it pays.
+  void SendCached();
+  // How many calls from the start this frame shares with the last one, with
+  // none that uses a changed texture; 0 when the frame cannot be cached.
+  size_t SharedPrefix() const;
+  // Whether drawing ops_[0, n) costs clearly more than copying the cache.
+  bool WorthCaching(size_t n) const;
+  bool BuildCache(size_t n);
+  void DropCache();
+  void ReleaseCache();  // ... and frees its texture
+
 
   std::vector<DrawOp> ops_, last_;
   size_t sent_ = 0;         // ops_ before this index have gone to the renderer
@@ -69,6 +91,17 @@ class DrawList {
   SDL_Texture* sentTarget_ = nullptr;
   bool sentHasClip_ = false;
   SDL_Rect sentClip_{0, 0, 0, 0};
+  // Textures changed since the last frame ended; everything when `allChanged_`.
+  std::vector<SDL_Texture*> dirty_;
+  bool allChanged_ = true;
+  // The cache: the screen as ops_[0, cacheLen_) of a past frame left it.
+  SDL_Texture* cache_ = nullptr;
+  int cacheW_ = 0, cacheH_ = 0, cacheGeneration_ = -1;
+  size_t cacheLen_ = 0;
+  size_t lastCached_ = 0;
+  size_t lastShared_ = 0;  // the shared prefix of the last frame
+  size_t minShared_ = 0;   // the shortest shared prefix since the cache was built
+  int framesOnCache_ = 0;  // frames drawn from it since
 };
 
 }  // namespace engine::detail

@@ -102,8 +102,7 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
     return tex;
   }
   t.EnsurePixels();
-  if (tex) d.draws.Flush();  // pending calls drew it with its old pixels
-  d.draws.MarkChanged();
+  d.draws.TextureChanging(tex);  // pending calls drew it with its old pixels
   if (!tex) {
     tex = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
     if (!tex) {
@@ -115,6 +114,7 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
     SDL_SetTextureScaleMode(tex, t.filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     t.gpu_ = tex;
     t.gpuGeneration_ = d.generation;
+    d.draws.TextureChanging(tex);  // it may sit where a destroyed one was
   }
   const SDL_Rect inside = OpaqueInside(t.pixels_, t.width_, t.height_);
   t.opaque_[0] = inside.x;
@@ -161,8 +161,7 @@ void TextureAccess::SetRemake(Texture2D& t, std::function<std::vector<Color32>()
 void TextureAccess::Release(const Texture2D& t) {
   RenderDevice& d = Device();
   if (t.gpu_ && d.renderer && t.gpuGeneration_ == d.generation) {
-    d.draws.Flush();
-    d.draws.MarkChanged();
+    d.draws.TextureChanging(static_cast<SDL_Texture*>(t.gpu_));
     SDL_DestroyTexture(static_cast<SDL_Texture*>(t.gpu_));
   }
   t.gpu_ = nullptr;
