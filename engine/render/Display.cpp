@@ -214,7 +214,7 @@ void SetSkipUnchangedFrames(bool skip) { g_skip = skip ? 1 : 0; }
 bool SkipsUnchangedFrames() { return g_skip < 0 ? !detail::Device().headless : g_skip == 1; }
 int framesDrawn() { return detail::Device().framesDrawn; }
 int framesSkipped() { return detail::Device().framesSkipped; }
-int lastFrameCachedCalls() { return static_cast<int>(detail::Device().draws.cachedCalls()); }
+long long lastFrameRedrawnArea() { return detail::Device().draws.redrawnArea(); }
 
 int RefreshRate() {
   auto& d = detail::Device();

@@ -31,9 +31,9 @@ bool SkipsUnchangedFrames();
 // Frames drawn and shown, and frames skipped as unchanged, since Open.
 int framesDrawn();
 int framesSkipped();
-// Draw calls of the last frame shown that came from the cache of still calls
-// (the ones it shares from its start with the frames before it).
-int lastFrameCachedCalls();
+// Pixels drawn in the last frame shown: the screen's area when it was drawn
+// whole, less when only what changed was drawn again.
+long long lastFrameRedrawnArea();
 
 // The window's display refresh in Hz; 60 when unknown or headless.
 int RefreshRate();

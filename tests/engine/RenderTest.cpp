@@ -751,16 +751,16 @@ TEST_F(RenderTest, UnchangedFramesAreSkippedUntilSomethingMovesOrChanges) {
   EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(150, 50), kGreen));
 }
 
-// What stays the same from the start of a frame is drawn from a cache; what
-// moves over it, and anything that changes in it, shows as if drawn afresh.
-TEST_F(RenderTest, StillCallsComeFromTheCacheAndChangesInThemShow) {
+// A frame that differs from the last in a few places draws only those again;
+// the screen then looks as if the whole frame had been drawn, and anything
+// that changes in what stood still shows.
+TEST_F(RenderTest, OnlyWhatChangedIsDrawnAgainAndTheScreenMatchesAWholeFrame) {
   MakeCamera();
   auto wallTex = std::make_shared<Texture2D>(200, 100);
   wallTex->Fill(kGreen);
   wallTex->Apply();
   MakeSprite(Sprite::Create(wallTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 0);
-  // A see-through pane over all of it: blended, so worth keeping.
-  auto paneTex = std::make_shared<Texture2D>(200, 100);
+  auto paneTex = std::make_shared<Texture2D>(200, 100);  // see-through, over all of it
   paneTex->Fill(Color32(0, 0, 255, 128));
   paneTex->Apply();
   SpriteRenderer* pane = MakeSprite(Sprite::Create(paneTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 1);
@@ -768,18 +768,40 @@ TEST_F(RenderTest, StillCallsComeFromTheCacheAndChangesInThemShow) {
   dotTex->Fill(kRed);
   dotTex->Apply();
   SpriteRenderer* dot = MakeSprite(Sprite::Create(dotTex, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 50), {-1, 0, 0}, 2);
+  // A turned one and a scaled one that sway, one across the screen's edge.
+  SpriteRenderer* turned = MakeSprite(QuadrantSprite(8), {1.3f, 0.6f, 0}, 3);
+  SpriteRenderer* scaled = MakeSprite(QuadrantSprite(8), {-0.3f, -0.6f, 0}, 4);
+  SpriteRenderer* edge = MakeSprite(QuadrantSprite(8), {1.95f, -0.9f, 0}, 5);
+  for (SpriteRenderer* r : {turned, edge}) r->transform()->SetLocalScale({0.4f, 0.4f, 1});
+  scaled->transform()->SetLocalScale({0.37f, 0.37f, 1});
+  turned->transform()->SetLocalEulerAngles({0, 0, 10});
 
   testing_support::StepFrames(1);
   const Color32 wall = Display::CaptureScreen()->GetPixel32(20, 20);  // green under the pane
   EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(50, 50), kRed));
   for (int i = 1; i <= 3; ++i) {
-    dot->transform()->SetPosition({-1.0f + 0.5f * static_cast<float>(i), 0, 0});
+    const float f = static_cast<float>(i);
+    dot->transform()->SetPosition({-1.0f + 0.5f * f, 0, 0});
+    turned->transform()->SetLocalEulerAngles({0, 0, 17.0f * f});
+    scaled->transform()->SetPosition({-0.3f + 0.03f * f, -0.6f, 0});
+    edge->transform()->SetPosition({1.95f, -0.9f + 0.05f * f, 0});
     testing_support::StepFrames(1);
+    EXPECT_GT(Display::lastFrameRedrawnArea(), 0);
+    EXPECT_LT(Display::lastFrameRedrawnArea(), 200 * 100 / 2) << "the wall and the pane stood still";
   }
-  EXPECT_GT(Display::lastFrameCachedCalls(), 0) << "the wall and the pane stood still";
   auto shot = Display::CaptureScreen();
   EXPECT_TRUE(Near(shot->GetPixel32(125, 50), kRed)) << "the dot where it is now";
   EXPECT_TRUE(Near(shot->GetPixel32(50, 50), wall)) << "no dot left where it was";
+  // The same frame drawn whole (new pixels, the same as before, in the wall).
+  wallTex->Fill(kGreen);
+  wallTex->Apply();
+  testing_support::StepFrames(1);
+  EXPECT_EQ(Display::lastFrameRedrawnArea(), 200 * 100);
+  auto whole = Display::CaptureScreen();
+  int differ = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) differ += !Near(shot->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
+  EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";
 
   struct Change {
     const char* what;

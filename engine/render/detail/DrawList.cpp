@@ -3,6 +3,7 @@
 #include "engine/render/detail/RenderDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::detail {
 
@@ -19,7 +20,10 @@ bool DrawOp::operator==(const DrawOp& o) const {
 }
 
 void DrawList::Begin() {
-  if (recording_) Flush();  // a frame begun twice: what the first drew stands
+  if (recording_) {
+    Flush();  // a frame begun twice: what the first drew stands
+    screenHoldsLast_ = false;
+  }
   ops_.clear();
   sent_ = 0;
   recording_ = true;
@@ -35,14 +39,13 @@ bool DrawList::End(bool skipSame) {
     sent_ = 0;
     return false;
   }
-  lastCached_ = 0;
   if (deferring_) {
-    SendCached();
+    SendChanged();
   } else {
     Flush();
-    lastShared_ = SharedPrefix();
-    if (lastShared_ < cacheLen_) DropCache();
+    redrawnArea_ = static_cast<long long>(Device().width) * Device().height;
   }
+  screenHoldsLast_ = true;
   recording_ = deferring_ = false;
   changed_ = false;
   allChanged_ = false;
@@ -69,127 +72,180 @@ void DrawList::TextureChanging(SDL_Texture* tex) {
   if (std::find(dirty_.begin(), dirty_.end(), tex) == dirty_.end()) dirty_.push_back(tex);
 }
 
-size_t DrawList::SharedPrefix() const {
-  if (allChanged_) return 0;
+namespace {
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{};
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+
+SDL_Rect Outside(float x0, float y0, float x1, float y1, int pad) {
+  const int l = static_cast<int>(std::floor(x0)) - pad, t = static_cast<int>(std::floor(y0)) - pad;
+  const int r = static_cast<int>(std::ceil(x1)) + pad, b = static_cast<int>(std::ceil(y1)) + pad;
+  return SDL_Rect{l, t, r - l, b - t};
+}
+
+// The screen pixels a call can touch, a little generously.
+SDL_Rect Bounds(const DrawOp& op) {
+  switch (op.kind) {
+    case DrawOp::Kind::Copy: return op.dst;
+    case DrawOp::Kind::CopyF:
+    case DrawOp::Kind::Fill: return Outside(op.fdst.x, op.fdst.y, op.fdst.x + op.fdst.w, op.fdst.y + op.fdst.h, 1);
+    case DrawOp::Kind::CopyEx: {
+      // The corners turned about the centre, clockwise on screen.
+      const double rad = op.angle * 3.14159265358979323846 / 180.0, c = std::cos(rad), s = std::sin(rad);
+      const double cx = op.fdst.x + op.center.x, cy = op.fdst.y + op.center.y;
+      double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+      for (int i = 0; i < 4; ++i) {
+        const double px = op.fdst.x + ((i & 1) ? op.fdst.w : 0.0f) - cx, py = op.fdst.y + ((i & 2) ? op.fdst.h : 0.0f) - cy;
+        const double x = cx + px * c - py * s, y = cy + px * s + py * c;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+      if (!(x1 - x0 < 1e7 && y1 - y0 < 1e7)) return SDL_Rect{-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
+      return Outside(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1), 2);
+    }
+    default: return SDL_Rect{0, 0, 0, 0};
+  }
+}
+}  // namespace
+
+bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
+  out.clear();
   const RenderDevice& d = Device();
+  if (allChanged_ || !screenHoldsLast_ || ops_.size() != last_.size()) return false;
+  const SDL_Rect screen{0, 0, d.width, d.height};
+  auto dirty = [&](SDL_Texture* t) { return t && std::find(dirty_.begin(), dirty_.end(), t) != dirty_.end(); };
+  auto add = [&](const SDL_Rect& b) {
+    SDL_Rect r{};
+    if (SDL_IntersectRect(&b, &screen, &r)) out.push_back(r);
+  };
   // Only a frame drawn on the screen alone, from a full clear, does not
   // depend on what was there before it or leave anything elsewhere.
   bool cleared = false;
-  for (const DrawOp& op : ops_) {
-    if (op.kind == DrawOp::Kind::Target) {
-      if (op.tex != d.screenTex) return 0;
-    } else if (op.kind != DrawOp::Kind::Clip && !cleared) {
-      if (op.kind != DrawOp::Kind::Clear) return 0;
-      cleared = true;
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    const DrawOp &now = ops_[i], &was = last_[i];
+    if (now.kind != was.kind) return false;
+    if (now.kind == DrawOp::Kind::Target) {
+      if (now.tex != d.screenTex || was.tex != d.screenTex) return false;
+      continue;
+    }
+    if (now.kind == DrawOp::Kind::Clip) {
+      if (!(now == was)) return false;
+      continue;
+    }
+    if (!cleared && now.kind != DrawOp::Kind::Clear) return false;
+    cleared = true;
+    if (now == was && !dirty(now.tex)) continue;
+    if (now.kind == DrawOp::Kind::Clear) return false;
+    add(Bounds(now));
+    add(Bounds(was));
+  }
+  // One region for what lies close together; a region reaching into a
+  // scaled or turned copy takes all of it, as those do not cut cleanly.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < out.size() && !merged; ++i)
+      for (size_t j = i + 1; j < out.size() && !merged; ++j) {
+        const SDL_Rect near{out[i].x - 8, out[i].y - 8, out[i].w + 16, out[i].h + 16};
+        if (Overlaps(near, out[j])) {
+          out[i] = Union(out[i], out[j]);
+          out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+    for (const DrawOp& op : ops_) {
+      if (merged) break;
+      if (op.kind != DrawOp::Kind::CopyF && op.kind != DrawOp::Kind::CopyEx) continue;
+      const SDL_Rect b = Bounds(op);
+      SDL_Rect whole{};
+      if (!SDL_IntersectRect(&b, &screen, &whole)) continue;
+      for (SDL_Rect& r : out) {
+        if (!Overlaps(r, whole)) continue;
+        const SDL_Rect u = Union(r, whole);
+        if (SDL_RectEquals(&u, &r)) continue;
+        r = u;
+        merged = true;
+      }
+    }
+    if (out.size() > 16) {
+      for (size_t i = 1; i < out.size(); ++i) out[0] = Union(out[0], out[i]);
+      out.resize(1);
     }
   }
-  size_t n = 0;
-  const size_t most = std::min(ops_.size(), last_.size());
-  while (n < most && ops_[n] == last_[n] &&
-         (ops_[n].kind == DrawOp::Kind::Target || std::find(dirty_.begin(), dirty_.end(), ops_[n].tex) == dirty_.end()))
-    ++n;
-  return n;
+  long long area = 0;
+  for (const SDL_Rect& r : out) area += static_cast<long long>(r.w) * r.h;
+  return area * 2 <= static_cast<long long>(d.width) * d.height;  // past half the screen, drawn whole
 }
 
-bool DrawList::WorthCaching(size_t n) const {
-  // Rough costs per pixel on the software renderer, a plain copy being 1.
-  double cost = 0.0;
-  const double screen = static_cast<double>(Device().width) * static_cast<double>(Device().height);
-  auto area = [](const SDL_FRect& r) { return static_cast<double>(r.w) * static_cast<double>(r.h); };
-  for (size_t i = 0; i < n; ++i) {
-    const DrawOp& op = ops_[i];
-    const bool blends = op.blend == SDL_BLENDMODE_BLEND;
-    switch (op.kind) {
-      case DrawOp::Kind::Copy: cost += static_cast<double>(op.dst.w) * op.dst.h * (blends ? 6.0 : 1.0); break;
-      case DrawOp::Kind::CopyF: cost += area(op.fdst) * (blends ? 12.0 : 3.0); break;
-      case DrawOp::Kind::CopyEx: cost += area(op.fdst) * 12.0; break;
-      case DrawOp::Kind::Fill: cost += area(op.fdst) * (blends ? 4.0 : 0.5); break;
-      case DrawOp::Kind::Clear: cost += screen * 0.5; break;
-      default: break;
-    }
-  }
-  return cost > 2.5 * screen;
-}
-
-void DrawList::DropCache() {
-  cacheLen_ = 0;
-  minShared_ = 0;
-  framesOnCache_ = 0;
-}
-
-void DrawList::ReleaseCache() {
-  DropCache();
-  if (cache_ && cacheGeneration_ == Device().generation && Device().renderer) SDL_DestroyTexture(cache_);
-  cache_ = nullptr;  // a texture of a renderer that is gone went with it
-}
-
-bool DrawList::BuildCache(size_t n) {
-  RenderDevice& d = Device();
-  SDL_Renderer* r = d.renderer;
-  DropCache();
-  if (!r || d.width <= 0 || d.height <= 0) return false;
-  if (cache_ && (cacheGeneration_ != d.generation || cacheW_ != d.width || cacheH_ != d.height)) {
-    if (cacheGeneration_ == d.generation) SDL_DestroyTexture(cache_);  // else it went with its renderer
-    cache_ = nullptr;
-  }
-  if (!cache_) {
-    cache_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, d.width, d.height);
-    if (!cache_) return false;  // drawn without one
-    SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
-    cacheW_ = d.width;
-    cacheH_ = d.height;
-    cacheGeneration_ = d.generation;
-  }
-  // The shared calls, with the screen standing for the cache.
-  SDL_SetRenderTarget(r, cache_);
-  SDL_RenderSetClipRect(r, nullptr);
-  for (size_t i = 0; i < n; ++i) {
-    DrawOp op = ops_[i];
-    if (op.kind == DrawOp::Kind::Target) op.tex = cache_;
-    Run(op);
-  }
-  cacheLen_ = n;
-  minShared_ = ops_.size();
-  return true;
-}
-
-void DrawList::SendCached() {
+void DrawList::RedrawWithin(const SDL_Rect& area) {
   SDL_Renderer* r = Device().renderer;
-  const size_t shared = SharedPrefix();
-  const size_t sharedBefore = lastShared_;
-  lastShared_ = shared;
-  if (cacheLen_ > shared) DropCache();
-  if (cacheLen_ > 0) {
-    minShared_ = std::min(minShared_, shared);
-    // Grown for a while: what stays the same reaches further now.
-    if (++framesOnCache_ >= 30 && minShared_ > cacheLen_ && WorthCaching(minShared_)) BuildCache(minShared_);
-  } else if (const size_t still = std::min(shared, sharedBefore); still > 0 && WorthCaching(still)) {
-    BuildCache(still);  // the same for three frames: likely to stay so
+  bool hasClip = false, visible = false;
+  SDL_Rect clip{0, 0, 0, 0}, in = area;
+  auto apply = [&] {
+    in = area;
+    visible = !hasClip || SDL_IntersectRect(&clip, &area, &in);
+    if (visible) SDL_RenderSetClipRect(r, &in);
+  };
+  apply();
+  for (const DrawOp& op : ops_) {
+    switch (op.kind) {
+      case DrawOp::Kind::Target:
+        hasClip = false;
+        apply();
+        break;
+      case DrawOp::Kind::Clip:
+        hasClip = op.hasClip;
+        clip = op.src;
+        apply();
+        break;
+      case DrawOp::Kind::Clear:
+        // A clear ignores the clip: fill the region instead.
+        if (!visible) break;
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRect(r, &in);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        break;
+      default: {
+        const SDL_Rect b = Bounds(op);
+        if (visible && Overlaps(b, in)) Run(op);
+      }
+    }
   }
-  if (cacheLen_ == 0 || !r) {
-    ReleaseCache();  // nothing stands still: no screen's worth of memory for it
+}
+
+void DrawList::SendChanged() {
+  RenderDevice& d = Device();
+  static std::vector<SDL_Rect> regions;
+  if (!d.renderer || !ChangedRegions(regions)) {
     Flush();
+    redrawnArea_ = static_cast<long long>(d.width) * d.height;
     return;
   }
-  SDL_Texture* screen = Device().screenTex;
-  SDL_SetRenderTarget(r, screen);
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetTextureColorMod(cache_, 255, 255, 255);
-  SDL_SetTextureAlphaMod(cache_, 255);
-  SDL_RenderCopy(r, cache_, nullptr, nullptr);
-  lastCached_ = cacheLen_;
-  // The renderer as the shared calls left it.
-  sentTarget_ = screen;
+  redrawnArea_ = 0;
+  SDL_SetRenderTarget(d.renderer, d.screenTex);
+  for (const SDL_Rect& area : regions) {
+    RedrawWithin(area);
+    redrawnArea_ += static_cast<long long>(area.w) * area.h;
+  }
+  // The renderer as the frame left it.
+  sentTarget_ = d.screenTex;
   sentHasClip_ = false;
-  for (size_t i = 0; i < cacheLen_; ++i) {
-    if (ops_[i].kind == DrawOp::Kind::Target) sentHasClip_ = false;
-    if (ops_[i].kind == DrawOp::Kind::Clip) {
-      sentHasClip_ = ops_[i].hasClip;
-      sentClip_ = ops_[i].src;
+  for (const DrawOp& op : ops_) {
+    if (op.kind == DrawOp::Kind::Target) sentHasClip_ = false;
+    if (op.kind == DrawOp::Kind::Clip) {
+      sentHasClip_ = op.hasClip;
+      sentClip_ = op.src;
     }
   }
-  SDL_RenderSetClipRect(r, sentHasClip_ ? &sentClip_ : nullptr);
-  for (size_t i = cacheLen_; i < ops_.size(); ++i) Run(ops_[i]);
+  SDL_RenderSetClipRect(d.renderer, sentHasClip_ ? &sentClip_ : nullptr);
   sent_ = ops_.size();
 }
 
@@ -213,7 +269,6 @@ void DrawList::Flush() {
 void DrawList::Forget(SDL_Texture* target) {
   Flush();
   MarkChanged();
-  ReleaseCache();
   if (sentTarget_ != target || !target) return;
   sentTarget_ = Device().screenTex;
   sentHasClip_ = false;
@@ -225,6 +280,7 @@ void DrawList::Add(const DrawOp& op) {
     Run(op);
     if (op.kind != DrawOp::Kind::Target && op.kind != DrawOp::Kind::Clip) {
       changed_ = true;
+      if (sentTarget_ == Device().screenTex) screenHoldsLast_ = false;
       // A render texture drawn into between frames: what was drawn from it is stale.
       if (sentTarget_ && sentTarget_ != Device().screenTex) TextureChanging(sentTarget_);
     }

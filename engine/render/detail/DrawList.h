@@ -5,11 +5,11 @@
 // so an idle screen costs no drawing at all. Outside a recorded frame calls
 // run at once. Private to engine/render.
 //
-// The calls a frame shares with the frames before it, from its start (the
-// room's walls, floor and furniture behind whatever moves), are drawn once
-// into a screen-sized cache; later frames copy the cache and draw only the
-// rest. The software renderer blends about a third of a megapixel fewer
-// that way in a furnished room.
+// The screen keeps the last frame sent. When a frame makes the same calls as
+// that one apart from a few that moved or changed, only the regions those
+// touch, now and in the last frame, are drawn again (every call that reaches
+// them, clipped to them); the rest of the screen stands. In a furnished room
+// where only the characters sway, that is a small part of the screen.
 #include <SDL2/SDL.h>
 
 #include <vector>
@@ -49,8 +49,9 @@ class DrawList {
   // `tex` is about to get new pixels or settings, or be destroyed: pending
   // calls that use it are sent first, and drawings made with it are not reused.
   void TextureChanging(SDL_Texture* tex);
-  // Calls of the last frame sent that came from the cache.
-  size_t cachedCalls() const { return lastCached_; }
+  // Pixels drawn again in the last frame sent (the screen's area when it was
+  // drawn whole).
+  long long redrawnArea() const { return redrawnArea_; }
   // Before `target` is destroyed: the renderer is moved off it if there.
   void Forget(SDL_Texture* target);
 
@@ -68,17 +69,14 @@ class DrawList {
  private:
   void Add(const DrawOp& op);
   void Run(const DrawOp& op);
-  // Sends the pending frame, reusing or rebuilding the cache where it pays.
-  void SendCached();
-  // How many calls from the start this frame shares with the last one, with
-  // none that uses a changed texture; 0 when the frame cannot be cached.
-  size_t SharedPrefix() const;
-  // Whether drawing ops_[0, n) costs clearly more than copying the cache.
-  bool WorthCaching(size_t n) const;
-  bool BuildCache(size_t n);
-  void DropCache();
-  void ReleaseCache();  // ... and frees its texture
-
+  // Sends the pending frame: the regions that changed since the last frame
+  // sent when that pays, else the whole of it.
+  void SendChanged();
+  // The screen regions where this frame differs from the last one sent;
+  // false when it must be drawn whole.
+  bool ChangedRegions(std::vector<SDL_Rect>& out) const;
+  // Draws ops_ again within `area` only.
+  void RedrawWithin(const SDL_Rect& area);
 
   std::vector<DrawOp> ops_, last_;
   size_t sent_ = 0;         // ops_ before this index have gone to the renderer
@@ -94,14 +92,9 @@ class DrawList {
   // Textures changed since the last frame ended; everything when `allChanged_`.
   std::vector<SDL_Texture*> dirty_;
   bool allChanged_ = true;
-  // The cache: the screen as ops_[0, cacheLen_) of a past frame left it.
-  SDL_Texture* cache_ = nullptr;
-  int cacheW_ = 0, cacheH_ = 0, cacheGeneration_ = -1;
-  size_t cacheLen_ = 0;
-  size_t lastCached_ = 0;
-  size_t lastShared_ = 0;  // the shared prefix of the last frame
-  size_t minShared_ = 0;   // the shortest shared prefix since the cache was built
-  int framesOnCache_ = 0;  // frames drawn from it since
+  // The screen shows last_ as drawn: nothing else was drawn on it since.
+  bool screenHoldsLast_ = false;
+  long long redrawnArea_ = 0;
 };
 
 }  // namespace engine::detail
