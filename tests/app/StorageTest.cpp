@@ -2,6 +2,7 @@
 // crash-safe writes, bad files set aside, and names that try to leave the roots.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -214,13 +215,18 @@ TEST_F(Storage, ReadOperationFetchesFromAPackagedUriOverFrames) {
   auto* host = engine::SceneObject::Create("Host")->AddComponent<ReadOperationHost>();
   op->Start(host);
   EXPECT_FALSE(op->isComplete());
-  for (int i = 0; i < 600 && !op->isComplete(); ++i) testing_support::StepFrames(1);
+  // The fetch runs on a worker; frames step as fast as they can, so wait by the clock.
+  auto stepUntilDone = [](const auto& o) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!o->isComplete() && std::chrono::steady_clock::now() < until) testing_support::StepFrames(1);
+  };
+  stepUntilDone(op);
   ASSERT_TRUE(op->isComplete());
   EXPECT_EQ(op->data, R"({"b":1})");
 
   auto gone = StorageManager::Read("none.json", "{}");
   gone->Start(host);
-  for (int i = 0; i < 600 && !gone->isComplete(); ++i) testing_support::StepFrames(1);
+  stepUntilDone(gone);
   ASSERT_TRUE(gone->isComplete());
   EXPECT_EQ(gone->data, "{}");
 }
