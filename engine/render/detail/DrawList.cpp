@@ -147,6 +147,7 @@ bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
     add(Bounds(now));
     add(Bounds(was));
   }
+  if (out.size() > 64) return false;  // much is moving: the whole screen is as quick
   // One region for what lies close together; a region reaching into a
   // scaled or turned copy takes all of it, as those do not cut cleanly.
   for (bool merged = true; merged;) {
