@@ -3,8 +3,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <string>
+
+#if defined(__linux__)
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
@@ -16,9 +24,65 @@
 namespace engine::Display {
 
 namespace {
+// Whether this machine's OpenGL is drawn by the CPU (Mesa's llvmpipe,
+// softpipe or swrast: no graphics hardware, a virtual display). Asked in a
+// short-lived child process, because a GL driver once loaded keeps its
+// threads and tens of megabytes for the life of the process. False when
+// unsure, or when the user picked a renderer (SDL_RENDER_DRIVER).
+bool OpenGlDrawsOnTheCpu() {
+#if defined(__linux__)
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    std::string name;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      SDL_Window* w = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+      SDL_GLContext ctx = w ? SDL_GL_CreateContext(w) : nullptr;
+      using GetString = const unsigned char* (*)(unsigned int);
+      auto getString = ctx ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+      const unsigned char* gl = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+      if (gl) name = reinterpret_cast<const char*>(gl);
+    }
+    if (!name.empty() && write(fds[1], name.data(), std::min<size_t>(name.size(), 200)) < 0) _exit(3);
+    _exit(0);
+  }
+  close(fds[1]);
+  if (pid < 0) {
+    close(fds[0]);
+    return false;
+  }
+  int status = 0;
+  bool done = false;
+  for (int waited = 0; waited < 5000 && !done; waited += 5) {
+    done = waitpid(pid, &status, WNOHANG) == pid;
+    if (!done) SDL_Delay(5);
+  }
+  if (!done) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    close(fds[0]);
+    Log::Warning("Could not tell what draws OpenGL here: using it");
+    return false;
+  }
+  char buf[256] = {};
+  const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+  close(fds[0]);
+  const std::string gl(buf, n > 0 ? static_cast<size_t>(n) : 0);
+  if (gl.empty()) return false;
+  Log::Info("OpenGL renderer: " + gl);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (gl.find(soft) != std::string::npos) return true;
+#endif
+  return false;
+}
+
 std::function<void(bool)> g_pause;
 bool g_paused = false;
 bool g_videoInit = false;
+bool g_softwareWindow = false;  // the window is drawn by SDL's software renderer
 int g_skip = -1;  // skip unchanged frames: -1 in a window only, else as set
 // SDL finger ids to pointer ids 0..9, lowest free slot first.
 std::map<SDL_FingerID, int> g_fingers;
@@ -115,6 +179,14 @@ bool Open(bool headless, int w, int h, const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // OpenGL drawn by the CPU costs more than our own software drawing onto
+    // the window's shared-memory surface, in time and in memory.
+    static const bool softGl = OpenGlDrawsOnTheCpu();
+    g_softwareWindow = softGl;
+    if (g_softwareWindow) {
+      Log::Info("OpenGL is drawn by the CPU here: the window is drawn in software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
       return false;
@@ -127,10 +199,12 @@ bool Open(bool headless, int w, int h, const std::string& title) {
       Close();
       return false;
     }
-    d.renderer = SDL_CreateRenderer(d.window, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!g_softwareWindow) {
+      d.renderer = SDL_CreateRenderer(d.window, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!d.renderer) {
-      Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), using software");
+      if (!g_softwareWindow) Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), using software");
       d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!d.renderer) {
