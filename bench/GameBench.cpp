@@ -1,10 +1,11 @@
 // The real game headless at 1280x720, as the driver runs it: start-up to the
-// town map, a town map frame, the play zoom, a steady Clinic frame and the
-// load of a 1,000-item room. Run them in one process, in this order; the
+// town map, a town map frame, the play zoom, a steady Clinic frame, a Clinic
+// frame while a character is dragged and the load of a 1,000-item room. Run them in one process, in this order; the
 // counters give the memory held (MB): "rssMB" the resident set now, "peakMB"
 // its high-water mark.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,9 @@
 #include "app/GameRegistration.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -141,6 +144,36 @@ void BM_ClinicFrame(benchmark::State& state) {
   g.LeaveToTown();
 }
 BENCHMARK(BM_ClinicFrame)->Unit(benchmark::kMillisecond);
+
+// A Clinic frame while the child drags the boy back and forth: what moves is
+// drawn again, the rest of the screen stands. "redrawnShare" is the part of
+// the screen drawn a frame, on average.
+void BM_ClinicDragFrame(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.Start() || !g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 4}])")) || !g.OpenClinic() ||
+      !g.Run(json::parse(R"([{"seconds": 3}])"))) {
+    state.SkipWithError("the Clinic did not open");
+    return;
+  }
+  const engine::Vector2 boy{240, 200};  // pixels from the bottom left
+  engine::Input::PointerDown(0, boy);
+  for (int i = 0; i < 30; ++i) engine::Engine::Frame();  // picked up
+  double redrawn = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    const float t = static_cast<float>(frame++ % 120) / 120.0f;
+    const float x = 240.0f + 300.0f * (t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t);
+    engine::Input::PointerMove(0, {x, 200.0f + 40.0f * t});
+    engine::Engine::Frame();
+    redrawn += static_cast<double>(engine::Display::lastFrameRedrawnArea());
+  }
+  engine::Input::PointerUp(0, boy);
+  state.counters["redrawnShare"] = redrawn / std::max(1, frame) / (1280.0 * 720.0);
+  Counters(state);
+  g.Run(json::parse(R"([{"seconds": 1}])"));
+  g.LeaveToTown();
+}
+BENCHMARK(BM_ClinicDragFrame)->Unit(benchmark::kMillisecond);
 
 // A Clinic save with 1,000 medicine bottles, loaded from the town map: wall
 // time from the tap until the room is on screen and nothing is loading.
