@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,8 @@ struct Game {
     opt.width = 1280;
     opt.height = 720;
     opt.dataDir = dataDir;
+    opt.seed = 1;  // the same room every run
+    opt.seedSet = true;
     if (!engine::Engine::Init(opt)) return false;
     game::RegisterGameComponents();
     engine::SceneManager::LoadSceneAsync("SplashScene", engine::LoadSceneMode::Single);
@@ -79,6 +82,11 @@ struct Game {
         !Run(json::parse(R"([{"tap_object": "CloseNewContent"}, {"seconds": 1}])")))
       return false;
     return Run(json::parse(R"([{"tap_object": "Clinic"}, {"wait_scene": "Clinic", "timeout": 120}])"));
+  }
+  // From start-up into the Clinic, played 4 s before and left 3 s to settle.
+  bool OpenClinicSettled() {
+    return Start() && PressPlay() && Run(json::parse(R"([{"seconds": 4}])")) && OpenClinic() &&
+           Run(json::parse(R"([{"seconds": 3}])"));
   }
   bool LeaveToTown() {
     return Run(json::parse(R"([{"key": "back"}, {"wait_scene": "LevelSelectionScene", "timeout": 60}, {"seconds": 2}])"));
@@ -134,8 +142,7 @@ BENCHMARK(BM_TownZoom)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ClinicFrame(benchmark::State& state) {
   Game& g = TheGame();
-  if (!g.Start() || !g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 4}])")) || !g.OpenClinic() ||
-      !g.Run(json::parse(R"([{"seconds": 3}])"))) {
+  if (!g.OpenClinicSettled()) {
     state.SkipWithError("the Clinic did not open");
     return;
   }
@@ -145,29 +152,62 @@ void BM_ClinicFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ClinicFrame)->Unit(benchmark::kMillisecond);
 
-// A Clinic frame while the child drags the boy back and forth: what moves is
+// Where an adult standing in the Clinic is on screen (pixels from the bottom
+// left, at the feet): one of the room's own, not a palette's, nor one seated
+// or in bed. `name` is set to the first found, then only that one is looked for.
+bool StandingAdultOnScreen(std::string& name, engine::Vector2& out) {
+  const json dump = engine::ScriptRunner::Dump();
+  for (const json& top : dump["objects"]) {
+    if (top.value("name", "") != "Clinic" || !top.contains("children")) continue;
+    for (const json& n : top["children"]) {
+      const std::string it = n.value("name", "");
+      if ((name.empty() ? it == "Boy" || it == "Girl" || it == "Pregnant" : it == name) && n.value("active", false) &&
+          n.contains("screen")) {
+        name = it;
+        out = {n["screen"][0].get<float>(), n["screen"][1].get<float>()};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A Clinic frame while the child drags an adult back and forth: what moves is
 // drawn again, the rest of the screen stands. "redrawnShare" is the part of
 // the screen drawn a frame, on average.
 void BM_ClinicDragFrame(benchmark::State& state) {
   Game& g = TheGame();
-  if (!g.Start() || !g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 4}])")) || !g.OpenClinic() ||
-      !g.Run(json::parse(R"([{"seconds": 3}])"))) {
+  if (!g.OpenClinicSettled()) {
     state.SkipWithError("the Clinic did not open");
     return;
   }
-  const engine::Vector2 boy{240, 200};  // pixels from the bottom left
-  engine::Input::PointerDown(0, boy);
-  for (int i = 0; i < 30; ++i) engine::Engine::Frame();  // picked up
+  std::string adult;
+  engine::Vector2 feet;
+  if (!StandingAdultOnScreen(adult, feet)) {
+    state.SkipWithError("no one stands in the Clinic");
+    return;
+  }
+  const engine::Vector2 grip = feet + engine::Vector2(0, 56);  // the chest
+  engine::Input::PointerDown(0, grip);
+  for (int i = 0; i < 30; ++i) engine::Engine::Frame();
+  engine::Input::PointerMove(0, grip + engine::Vector2(100, 0));
+  for (int i = 0; i < 10; ++i) engine::Engine::Frame();
+  engine::Vector2 held;
+  if (!StandingAdultOnScreen(adult, held) || held.x - feet.x < 50) {
+    engine::Input::PointerUp(0, grip);
+    state.SkipWithError("the adult was not picked up");
+    return;
+  }
   double redrawn = 0;
   int frame = 0;
   for (auto _ : state) {
     const float t = static_cast<float>(frame++ % 120) / 120.0f;
-    const float x = 240.0f + 300.0f * (t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t);
-    engine::Input::PointerMove(0, {x, 200.0f + 40.0f * t});
+    const float dx = 300.0f * (t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t);
+    engine::Input::PointerMove(0, grip + engine::Vector2(dx, 40.0f * t));
     engine::Engine::Frame();
     redrawn += static_cast<double>(engine::Display::lastFrameRedrawnArea());
   }
-  engine::Input::PointerUp(0, boy);
+  engine::Input::PointerUp(0, grip);
   state.counters["redrawnShare"] = redrawn / std::max(1, frame) / (1280.0 * 720.0);
   Counters(state);
   g.Run(json::parse(R"([{"seconds": 1}])"));
