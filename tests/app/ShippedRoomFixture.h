@@ -54,6 +54,16 @@ class ShippedRoomTest : public AppShellTest {
     const std::string text = Game::StorageManager::ReadNow("premade_rooms/" + scene + ".json", "");
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
   }
+  // The prop of that name held by the holder itself or by one of its parts
+  // (a container's inside), or null.
+  Core::IObject* HeldOne(const char* object, const std::string& holder) {
+    for (auto& [key, o] : Room()->iObjects) {
+      if (!o || o->GetName() != object) continue;
+      for (engine::Transform* t = o->transform()->parent(); t; t = t->parent())
+        if (t == Part(holder)) return o;
+    }
+    return nullptr;
+  }
   // Drags `what` until its bottom hangs over the middle of `onto`, lets it
   // catch up, lets go and lets every move end (or runs only `settleFrames`
   // frames after letting go).

@@ -24,19 +24,7 @@ std::ostream& operator<<(std::ostream& os, const HolderCase& c) {
   return os << c.scene << " " << c.holder << " " << c.object;
 }
 
-class ShippedRoomHolderTest : public ShippedRoomTest, public ::testing::WithParamInterface<HolderCase> {
- protected:
-  // The prop of that name held by the holder itself or by one of its parts
-  // (a container's inside), or null.
-  Core::IObject* HeldOne(const char* object, const std::string& holder) {
-    for (auto& [key, o] : Room()->iObjects) {
-      if (!o || o->GetName() != object) continue;
-      for (engine::Transform* t = o->transform()->parent(); t; t = t->parent())
-        if (t == Part(holder)) return o;
-    }
-    return nullptr;
-  }
-};
+class ShippedRoomHolderTest : public ShippedRoomTest, public ::testing::WithParamInterface<HolderCase> {};
 
 TEST_P(ShippedRoomHolderTest, WhatAHolderTakesComesBackInPlaceAfterLeavingAndAfterARestart) {
   const HolderCase c = GetParam();
@@ -81,6 +69,44 @@ INSTANTIATE_TEST_SUITE_P(EveryRoom, ShippedRoomHolderTest,
                                            HolderCase{"CoffeeCafe", "CanteenPlate", "Bun"},
                                            HolderCase{"PetShop", "FishTank", "AquariumShell"},
                                            HolderCase{"ModernHome02", "StickyBoard", "StickerStarPink"}));
+
+// The CoffeeCafe's wall cabinet: what stands on its shelf cannot be taken
+// while the door in front of it is shut. The doors and what the shelf holds
+// are kept with the room, after leaving and after a restart.
+TEST_F(ShippedRoomTest, TheCafeCabinetShelfIsOutOfReachBehindAShutDoorAndKeptWithTheRoom) {
+  const std::string board = "CoffeeCafe/WallCabinet/Board";
+  BootToTownMap();
+  Open("CoffeeCafe");
+  ASSERT_NE(Named("Glass"), nullptr);
+  ASSERT_NE(HeldOne("JuiceBottle", board), nullptr);
+  ASSERT_EQ(Named("Glass")->transform()->parent(), Part(board));
+  const engine::Vector3 glassOnShelf = Named("Glass")->Position();
+  const engine::Vector3 bottleOnShelf = HeldOne("JuiceBottle", board)->Position();
+
+  DragOnto("Glass", "CoffeeCafe/Floor");
+  ASSERT_EQ(Named("Glass")->transform()->parent(), Part(board)) << "taken through the shut door";
+  ExpectNear(Named("Glass")->Position(), glassOnShelf);
+
+  TapObject("CabinetDoorLeft");
+  Seconds(1);
+  DragOnto("Glass", "CoffeeCafe/Floor");
+  EXPECT_NE(Named("Glass")->transform()->parent(), Part(board)) << "the open door's glass stays out of reach";
+  DragOnto("JuiceBottle", "CoffeeCafe/Floor");
+  ASSERT_NE(HeldOne("JuiceBottle", board), nullptr) << "taken through the shut right door";
+  ExpectNear(HeldOne("JuiceBottle", board)->Position(), bottleOnShelf);
+
+  for (bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "after a restart" : "after leaving");
+    LeaveToTown();
+    if (restart) Restart();
+    Open("CoffeeCafe");
+    ASSERT_NE(HeldOne("JuiceBottle", board), nullptr) << "the shelf lost its bottle";
+    ExpectNear(HeldOne("JuiceBottle", board)->Position(), bottleOnShelf);
+    ASSERT_NE(Named("Glass"), nullptr);
+    EXPECT_NE(Named("Glass")->transform()->parent(), Part(board));
+    EXPECT_TRUE(Part("CoffeeCafe/CabinetDoorLeft/Open")->gameObject()->activeSelf()) << "the left door came back shut";
+  }
+}
 
 TEST_F(ShippedRoomTest, TheClinicShelfStartsWithItsPlasterBoxOnIt) {
   BootToTownMap();
