@@ -30,10 +30,7 @@ namespace {
 // A mode switch is also the child's last choice for the palette, which
 // dragged objects bring it back to.
 void SetPaletteChoice(IObject* palette, Palette::State state) {
-  if (auto* p = dynamic_cast<SceneCreatorPalette*>(palette)) {
-    p->PreviousToggleState = state;
-    p->TogglePalette(state);
-  }
+  if (auto* p = dynamic_cast<SceneCreatorPalette*>(palette)) p->OnModeChanged(state == Palette::State::Visible);
 }
 }  // namespace
 
@@ -109,7 +106,12 @@ engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
 }
 
 void CreatorSystemHandler::InitIEntity(IEntity* iEntity) {
-  if (iEntity) iEntity->InitInCreateMode();
+  if (!iEntity) return;
+  iEntity->InitInCreateMode();
+  // In build mode anything the child can carry may go into the dustbin (the
+  // dustbin itself refuses what comes with the scene).
+  if (auto* o = dynamic_cast<IObject*>(iEntity); o && !o->isStatic && o->id != Core::ID::CREATOR_PALETTE)
+    o->onReleaseFilter.AddInteractors({Core::ID::TRASH});
 }
 
 void CreatorSystemHandler::SerializeFields(engine::Fields& f) {
