@@ -415,3 +415,87 @@ with open(MAIN, 'w') as f:
     json.dump(catalogue, f, indent=2)
     f.write('\n')
 print(len(sprites), 'sprites,', len(prefabs), 'prefabs,', len(tables), 'tables')
+
+# --- custom rooms: the empty room every custom room is built in, the room-choice
+# screen and its sign on the town map --------------------------------------------------------
+def svg_file(path, w, h, body):
+    write(path, svg(w, h, body))
+    return path
+
+
+sign = svg_file('sprites/creator/custom_rooms_sign.svg', 180, 260,
+                '<rect x="80" y="120" width="20" height="140" fill="#a9744f"/>'
+                '<rect x="6" y="6" width="168" height="130" rx="22" fill="#ffd43b" stroke="#f08c00" stroke-width="8"/>'
+                '<path d="M40 96 L40 66 L90 30 L140 66 L140 96 Z" fill="#ffffff"/>'
+                '<rect x="76" y="70" width="28" height="26" fill="#74c0fc"/>')
+room_card = svg_file('sprites/creator/custom_room_card.svg', 300, 300,
+                     '<rect x="6" y="6" width="288" height="288" rx="40" fill="#ffffff" stroke="#ffa94d" stroke-width="10"/>'
+                     '<path d="M60 230 L60 140 L150 70 L240 140 L240 230 Z" fill="#ffe3a3" stroke="#f08c00" stroke-width="8"/>'
+                     '<rect x="125" y="160" width="50" height="70" fill="#74c0fc"/>')
+choice_bg = svg_file('sprites/creator/room_choice_bg.svg', 1600, 1000,
+                     '<rect width="1600" height="1000" fill="#e7f5ff"/>'
+                     '<g fill="#d0ebff">' + ''.join(f'<circle cx="{x}" cy="{y}" r="40"/>' for x in range(80, 1600, 240)
+                                                    for y in range(80, 1000, 240)) + '</g>')
+register('spriteHandler', [sign, room_card, choice_bg])
+
+with open(os.path.join(ROOT, 'scenes/Clinic.json')) as f:
+    clinic = json.load(f)
+root = clinic['objects'][0]
+keep = {'Main Camera', 'Backdrop', 'Floor', 'Wall'}
+room_root = {
+    'name': 'SceneCreator',
+    'components': [dict(c) for c in root['components']],
+    'children': [json.loads(json.dumps(c)) for c in root['children'] if c['name'] in keep],
+}
+for c in room_root['components']:
+    if c['type'] == 'InteractiveSystem':
+        c['startConfig'] = {'sceneId': 'custom_rooms/Room1', 'slotID': 'custom_rooms/', 'createMode': True}
+        c['sceneItems'] = []
+    if c['type'] == 'AudioSource':
+        c['clip'] = 'sounds/app/music_room.wav'
+write_json('scenes/SceneCreator.json', {'name': 'SceneCreator', 'objects': [room_root]})
+
+
+def ui_button(name, pos, size, sprite, extra, label=None):
+    node = {'name': name, 'rect': {'anchorMin': [0.5, 0.5], 'anchorMax': [0.5, 0.5], 'pivot': [0.5, 0.5],
+                                   'anchoredPosition': pos, 'sizeDelta': size},
+            'components': [{'type': 'Image', 'sprite': sprite}, {'type': 'Button'}] + extra}
+    if label:
+        node['children'] = [{'name': 'Label', 'rect': {'anchorMin': [0.5, 0], 'anchorMax': [0.5, 0], 'pivot': [0.5, 0.5],
+                                                      'anchoredPosition': [0, 45], 'sizeDelta': [200, 60]},
+                             'components': [{'type': 'Text', 'text': label, 'fontSize': 40, 'alignment': 'MiddleCenter',
+                                             'color': '#F76707FF', 'raycastTarget': False}]}]
+    return node
+
+
+choice = {'name': 'RoomChoice', 'objects': [
+    {'name': 'RoomChoice', 'components': [{'type': 'AudioSource', 'clip': 'sounds/app/music_room.wav', 'loop': True,
+                                           'playOnAwake': True, 'volume': 0.2}],
+     'children': [
+         {'name': 'Main Camera', 'tag': 'MainCamera', 'transform': {'position': [0, 0, -50]},
+          'components': [{'type': 'Camera', 'orthographicSize': 5, 'backgroundColor': '#E7F5FFFF'}]},
+         {'name': 'Backdrop', 'transform': {'position': [0, 0, 10]},
+          'components': [{'type': 'SpriteRenderer', 'sprite': choice_bg, 'sortingOrder': -20}]},
+     ]},
+    {'name': 'RoomChoiceCanvas', 'rect': {},
+     'components': [{'type': 'Canvas', 'sortingOrder': 10},
+                    {'type': 'CanvasScaler', 'uiScaleMode': 'ScaleWithScreenSize', 'referenceResolution': [1280, 720],
+                     'matchWidthOrHeight': 1}],
+     'children': [ui_button(f'CustomRoom{i}', [(i - 2) * 340, -20], [300, 300], room_card,
+                            [{'type': 'RoomSelector', 'roomId': f'Room{i}'}], label=str(i)) for i in (1, 2, 3)]},
+]}
+write_json('scenes/RoomChoice.json', choice)
+register('sceneHandler', ['scenes/SceneCreator.json', 'scenes/RoomChoice.json'])
+
+with open(os.path.join(ROOT, 'scenes/LevelSelectionScene.json')) as f:
+    town = json.load(f)
+town_root = town['objects'][0]
+town_root['children'] = [c for c in town_root['children'] if c['name'] != 'CustomRoomsSign']
+town_root['children'].append({
+    'name': 'CustomRoomsSign', 'transform': {'position': [-12.4, -1.7, 10]},
+    'components': [{'type': 'SpriteRenderer', 'sprite': sign, 'sortingOrder': 0},
+                   {'type': 'BoxCollider2D', 'size': [1.8, 2.6]}, {'type': 'RoomChoiceSign'}]})
+write_json('scenes/LevelSelectionScene.json', town)
+with open(MAIN, 'w') as f:
+    json.dump(catalogue, f, indent=2)
+    f.write('\n')

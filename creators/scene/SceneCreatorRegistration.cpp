@@ -6,6 +6,7 @@
 #include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/IOCustomBgPaper.h"
 #include "creators/scene/LongPressEventTrigger.h"
+#include "creators/scene/RoomChoiceSign.h"
 #include "creators/scene/RoomSelector.h"
 #include "creators/scene/SceneCreatorPaletteData.h"
 #include "creators/scene/IETrash.h"
@@ -27,6 +28,7 @@ void RegisterSceneCreatorComponents() {
   Register<CreatorContent>();
   Register<LongPressEventTrigger>();
   Register<RoomSelector>();
+  Register<RoomChoiceSign>();
   RegisterSceneCreatorTables();
   Core::RegisterSystemHandler(Core::SystemHandlerMode::Creator, [] { return std::make_unique<CreatorSystemHandler>(); });
 }
