@@ -295,9 +295,9 @@ towns = {
         'plantContainers': items('Daisy', 'CarrotPlant', 'StrawberryPlant', 'TomatoPlant'),
     }, list(wall_papers)[:3], list(floor_papers)[:3], list(glitter_papers)[:2], (0, 28)),
     'Hospital': paper_table('Hospital', 'Clinic', 'Hospital', {
-        'bedContainers': items('HospitalBed', 'Stretcher'),
+        'bedContainers': items('Stretcher'),
         'chairContainers': items('WaitingChair', 'WaitingBench', 'WheelChair'),
-        'interiorExtraContainers': items('DripStand', 'SupplyBox', 'WaterCooler', 'MedicineBottle', 'CoughSyrup',
+        'interiorExtraContainers': items('SupplyBox', 'WaterCooler', 'MedicineBottle', 'CoughSyrup',
                                          'PlasterBox', 'Thermometer'),
         'toyContainers': items('Teddy'),
     }, list(wall_papers)[3:5], list(floor_papers)[3:5], list(glitter_papers)[2:3], (28, 40)),
