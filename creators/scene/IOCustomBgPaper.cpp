@@ -5,6 +5,7 @@
 
 #include "core/IBuildPalette.h"
 #include "core/InteractiveSystem.h"
+#include "creators/scene/CreatorSystemHandler.h"
 #include "creators/scene/IESkinnedBG.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,17 @@ namespace {
 constexpr const char* kObjectSpawned = "ObjectSpawned";
 
 bool IsFloor(const IESkinnedBG* bg) { return bg && bg->BackGroundType() == IESkinnedBG::BgType::Floor; }
+
+// A wall is not the target where a floor is drawn over it.
+bool UnderAFloor(const IESkinnedBG* wall, engine::Vector3 at, Core::InteractiveSystem* room) {
+  if (!wall || IsFloor(wall) || !room) return false;
+  auto* handler = room->Handler<CreatorSystemHandler>();
+  if (!handler) return false;
+  for (auto& bg : handler->skinnedBgs)
+    if (IESkinnedBG* f = bg.get(); f && IsFloor(f) && f->Renderer() && f->Renderer()->bounds().Contains({at.x, at.y, f->Renderer()->bounds().center.z}))
+      return true;
+  return false;
+}
 
 Core::IBuildPalette* BuildPalette(Core::InteractiveSystem* room) {
   return room ? dynamic_cast<Core::IBuildPalette*>(room->CreatorHandler()->Palette()) : nullptr;
@@ -99,6 +111,7 @@ bool IOCustomBgPaper::OnHoverEnter(Core::IEntity* interactor) {
   if (!bg) return IObject::OnHoverEnter(interactor);
   const engine::Vector3 at = Position();
   if (auto* ground = dynamic_cast<IESkinnedGround*>(bg); ground && !ground->IsInsideArea(at.x, at.y)) return false;
+  if (UnderAFloor(bg, at, HeldSystem())) return false;
   engine::Log::Info("***************Entered The Area*******************" + bg->GetName());
   currentBg = bg;
   bgSize = bg->SpriteTileSize();
@@ -116,6 +129,7 @@ bool IOCustomBgPaper::OnHover(Core::IEntity* interactor) {
   if (!bg || interactor != bg) return IObject::OnHover(interactor);
   const engine::Vector3 at = Position();
   if (auto* ground = dynamic_cast<IESkinnedGround*>(bg); ground && !ground->IsInsideArea(at.x, at.y)) return false;
+  if (UnderAFloor(bg, at, HeldSystem())) return false;
   bg->UpdateShader(maskSize, CustomPaperSprite(), textureColor, at);
   return true;
 }

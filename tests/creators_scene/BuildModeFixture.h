@@ -10,6 +10,8 @@
 
 #include "AppShellFixture.h"
 #include "app/GameManager.h"
+#include "app/GameRegistration.h"
+#include "app/storage/StorageManager.h"
 #include "app/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
@@ -19,7 +21,11 @@
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/core/World.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Asset.h"
 
 class BuildModeTest : public AppShellTest {
  protected:
@@ -41,6 +47,16 @@ class BuildModeTest : public AppShellTest {
     TapObject(Game::SceneCreatorPalette::kToggleButtonName);
     ASSERT_TRUE(RunUntil([&] { return Room()->IsCreateMode() && Palette()->paletteVisibility > 0.999f; }, 5));
     WaitGrid();
+  }
+  // The app closed and started again: a fresh world over the same data.
+  void Restart() {
+    const std::string kept = dataDir;
+    engine::World::Get().Reset();
+    engine::Assets::ClearCache();
+    engine::Paths::SetDataDir(kept);
+    engine::PlayerPrefs::Reload();
+    game::RegisterGameComponents();
+    BootToTownMap();
   }
   Game::SceneCreatorPalette* Palette() const {
     return dynamic_cast<Game::SceneCreatorPalette*>(Room()->Handler<Game::CreatorSystemHandler>()->palette.get());
