@@ -98,6 +98,9 @@ engine::Routine CreatorSystemHandler::OnEnter(ISystemHandler*) {
 
 engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
   SetPaletteChoice(palette.get(), Palette::State::Hidden);
+  for (auto& o : unpinned_)
+    if (IObject* obj = o.get()) obj->isStatic = true;
+  unpinned_.clear();
   if (IETrash* t = trash.get()) {
     t->ToggleVisibility(Palette::State::Hidden);
     t->SetISystem(nullptr);
@@ -110,8 +113,15 @@ void CreatorSystemHandler::InitIEntity(IEntity* iEntity) {
   iEntity->InitInCreateMode();
   // In build mode anything the child can carry may go into the dustbin (the
   // dustbin itself refuses what comes with the scene).
-  if (auto* o = dynamic_cast<IObject*>(iEntity); o && !o->isStatic && o->id != Core::ID::CREATOR_PALETTE)
-    o->onReleaseFilter.AddInteractors({Core::ID::TRASH});
+  auto* o = dynamic_cast<IObject*>(iEntity);
+  if (!o || o->id == Core::ID::CREATOR_PALETTE || o == palette.get()) return;
+  // Furniture that stands fixed in play (chairs, benches) is moved about
+  // while the room is built; a fixed part of the scene itself stays put.
+  if (o->isStatic && !o->prefabGuid.empty()) {
+    o->isStatic = false;
+    unpinned_.emplace_back(o);
+  }
+  if (!o->isStatic) o->onReleaseFilter.AddInteractors({Core::ID::TRASH});
 }
 
 void CreatorSystemHandler::SerializeFields(engine::Fields& f) {

@@ -146,6 +146,7 @@ Core::IObject* PaletteWrapper::GetNewInstance(engine::Transform* parent, engine:
   if (!copy) return nullptr;
   copy->transform()->SetLocalScale({scale, scale, scale});
   copy->SetISystem(room);
+  if (room && room->IsCreateMode()) room->CreatorHandler()->InitIEntity(copy);
   copy->IObjectGeneratedFromPalette();
   copy->transform()->SetPosition(worldPosition);
   copy->SetLocalScaleLerped(Core::IEntity::VECTORONE);
@@ -158,7 +159,9 @@ Core::IObject* PaletteWrapper::GetNewInstanceOnTap(engine::Transform* parent, en
   Core::IObject* copy = CopyUnder(thumb, parent, ItemName(thumb->GetName()));
   if (!copy) return nullptr;
   copy->transform()->SetLocalScale({scale, scale, scale});
-  copy->SetISystem(creatorContent->Room());
+  Core::InteractiveSystem* room = creatorContent->Room();
+  copy->SetISystem(room);
+  if (room && room->IsCreateMode()) room->CreatorHandler()->InitIEntity(copy);
   copy->UpdateSortingGroup("Default");
   copy->transform()->SetPosition(worldPosition);
   const float d = scale - 1.0f;
