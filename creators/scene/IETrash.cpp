@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -91,7 +92,18 @@ void IETrash::IEUpdate() {
 
 void IETrash::Start() { ShowSlide(); }
 
+void IETrash::KeepOnScreen() {
+  // Against the left edge of the view at any screen shape.
+  Core::InteractiveSystem* room = ISystem();
+  engine::Camera* cam = room ? room->Camera() : nullptr;
+  if (!cam || transform()->parent() != cam->transform()) return;
+  engine::Vector3 lp = transform()->localPosition();
+  lp.x = -cam->orthographicSize() * cam->aspect() + kEdgeInset;
+  transform()->SetLocalPosition(lp);
+}
+
 void IETrash::Update() {
+  KeepOnScreen();
   // The look follows the state in either mode, so leaving build mode fades
   // the bin out although its build-mode step no longer runs.
   const float target = state == Core::Palette::State::Visible ? 1.0f : 0.0f;

@@ -26,6 +26,8 @@ class IETrash : public Core::IEntity {
   static constexpr float kThrowSpeed = 1.7f;
   // Seconds a tossed-out character takes to land back in the room.
   static constexpr float kTossSeconds = 0.3f;
+  // How far in from the view's left edge the bin stands.
+  static constexpr float kEdgeInset = 0.8f;
 
   std::string appearSound = "trash transition";
   std::string interactSound = "trash interaction";
@@ -60,6 +62,7 @@ class IETrash : public Core::IEntity {
 
  private:
   void ShowSlide();
+  void KeepOnScreen();
   // Stands a character up and sends it back into the room beside the bin.
   void TossOut(Core::IObject* character);
   engine::Routine ThrowRoutine(engine::Ref<Core::IObject> object);
