@@ -223,3 +223,44 @@ TEST_F(BuildModeTest, ScrollingALongListLoadsTheRowsItBringsIntoReach) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildModeTest, AnEntryThatLoadsNothingIsSkippedAndTheRestOfItsBatchLoads) {
+  OpenRoom();
+  EnterBuildMode();
+  Game::SceneCreatorDataBase& db = *Palette()->sceneCreatorDataBase;
+  Game::WrapperList beds = db.GetWrappers(Game::subCategoryName::Bed);
+  auto* good = dynamic_cast<Game::EntityPaletteWrapper*>(beds.front().get());
+  ASSERT_NE(good, nullptr);
+  const Game::IEntityContainer lost{"", "00000000000000000000000000000000"};
+  Grid()->SetWrappers(db.GenerateWrappers({good->container, lost, good->container, good->container}),
+                      Game::subCategoryName::Bed);
+  WaitGrid();
+  std::vector<bool> loaded;
+  for (auto& w : Grid()->wrappers) loaded.push_back(static_cast<bool>(w->loadedObject));
+  EXPECT_EQ(loaded, (std::vector<bool>{true, false, true, true}));
+}
+
+TEST_F(BuildModeTest, TheThemeButtonOfARoomWithoutAThemeLeavesTheStripAsItWas) {
+  OpenRoom("PetClinic", "PetClinic", "PetShop");
+  EnterBuildMode();
+  const auto shown = Shown();
+  ASSERT_NE(engine::ScriptRunner::FindActive("SubCategory_WallPaper"), nullptr);
+  Press("Category_Theme");
+  EXPECT_EQ(Palette()->currentCategory, Game::CategoryName::BGPaper);
+  EXPECT_NE(engine::ScriptRunner::FindActive("SubCategory_WallPaper"), nullptr);
+  EXPECT_EQ(Shown(), shown);
+}
+
+TEST_F(BuildModeTest, TheThemeButtonShowsTheWorldsThemeWhenTheTownHasNone) {
+  OpenRoom();
+  EnterBuildMode();
+  Press("Category_Theme");
+  EXPECT_EQ(Palette()->currentCategory, Game::CategoryName::Theme);
+  EXPECT_NE(engine::ScriptRunner::FindActive("Theme_Clinic"), nullptr);
+  EXPECT_EQ(Shown().front(), "Stretcher");
+  EXPECT_EQ(Palette()->currentSubCategory, Game::subCategoryName::None);
+}
+
+}  // namespace
