@@ -103,6 +103,9 @@ TEST_F(RoomDropTest, AnObjectDroppedOnTheBinIsDeletedAndStaysDeletedAfterTheRoom
   Open("Clinic", true);
   ASSERT_NE(Bin(), nullptr);
   ASSERT_NE(Named("Medicine"), nullptr);  // from the packaged default room
+  // The build palette's strip covers the medicine: its arrow slides it away.
+  TapObject(Game::SceneCreatorPalette::kArrowButtonName);
+  Seconds(0.8);
 
   DragTo(Named("Medicine"), Bin()->Position());
   Seconds(1);  // the throw
