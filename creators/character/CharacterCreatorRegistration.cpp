@@ -1,6 +1,10 @@
 #include "creators/character/CharacterCreatorRegistration.h"
 
+#include "app/assets/TableAssetWithPreBuild.h"
+#include "creators/character/CCAssetManagerBase.h"
+#include "creators/character/CharacterAssetDataBase.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
+#include "creators/character/CharacterMannequin.h"
 #include "creators/character/IMannequin.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -18,6 +22,8 @@ void RegisterCharacterCreatorComponents() {
   Register<PetMannequin>();
   Register<AnimalMannequin>();
   Register<AnimalNewBornMannequin>();
+  TableAssetWithPreBuild::RegisterLoader<CharacterAssetData>();
+  TableAssetWithPreBuild::RegisterLoader<CharacterAssetManager>();
 }
 
 }  // namespace Game
