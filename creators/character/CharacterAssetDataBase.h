@@ -16,8 +16,6 @@
 
 namespace Game {
 
-using AssetList = std::vector<std::shared_ptr<CustomizableAsset>>;
-
 class CharacterAssetDataBase : public TableAssetWithPreBuild {
  public:
   // Lists above this length are cut (logged).

@@ -28,9 +28,8 @@ std::string ColorText(engine::Color c) { return SkinColorText::Format(c); }
 bool ParseColorText(const nlohmann::json& v, engine::Color& out) {
   if (!v.is_string()) return false;
   std::string t = v.get<std::string>();
-  if (t.empty()) return false;
-  if (t[0] != '#') t = "#" + t;
-  return SkinColorText::TryParse(t, out);
+  if (!t.empty() && t[0] == '#') t.erase(0, 1);
+  return !t.empty() && SkinColorText::TryParse(t, out);
 }
 
 nlohmann::json ColorArray(engine::Color c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }

@@ -34,12 +34,12 @@ void Vec(const nlohmann::json& node, const char* key, engine::Vector2& out) {
   if (it == node.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return;
   out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
-// "RRGGBBAA" (the record form) or an HTML form with "#".
+// "RRGGBBAA" (the record form), with or without "#".
 void Colour(const nlohmann::json& node, const char* key, engine::Color& out) {
   auto it = node.find(key);
   if (it == node.end() || !it->is_string()) return;
   std::string t = *it;
-  if (!t.empty() && t[0] != '#') t = "#" + t;
+  if (!t.empty() && t[0] == '#') t.erase(0, 1);
   engine::Color c;
   if (SkinColorText::TryParse(t, c)) out = c;
 }

@@ -32,6 +32,9 @@ struct CreatorCellLook {
 
 using CellImages = std::vector<engine::Image*>;
 
+class CustomizableAsset;
+using AssetList = std::vector<std::shared_ptr<CustomizableAsset>>;
+
 class CustomizableAsset {
  public:
   virtual ~CustomizableAsset() = default;
