@@ -573,4 +573,28 @@ void CharacterCreatorInteractiveSystem::OnApplicationPause(bool paused) {
   if (paused && characterCreator) characterCreator->SaveData();
 }
 
+void CharacterCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
+  InteractiveSystem::SerializeFields(f);
+  f.ref("canvasTransform", canvasTransform);
+  f.ref("creatorPanel", creatorPanel);
+  f.ref("floorBg", floorBg);
+  f.ref("bgItemTransform", bgItemTransform);
+  f.ref("adultBg", adultBg);
+  f.ref("babyBg", babyBg);
+  f.ref("newBornBg", newBornBg);
+  f.ref("petBg", petBg);
+  f.assets("charSilhouetteSpriteList", charSilhouetteSpriteList);
+  f.ref("poofEffect", poofEffect);
+  f.asset("slotPlusSprite", slotPlusSprite);
+  f.ref("characterCreator", characterCreator);
+  f.ref("characterScrollRect", characterScrollRect);
+  f.ref("petScrollRect", petScrollRect);
+  f.ref("humanButton", humanButton);
+  f.ref("petButton", petButton);
+  f.ref("mannequinCache", mannequinCache);
+  f.ref("characterCache", characterCache);
+  f("colorListWidth", colorListWidth);
+  f("categoryListWidth", categoryListWidth);
+}
+
 }  // namespace Game

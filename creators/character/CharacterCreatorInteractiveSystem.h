@@ -105,6 +105,7 @@ class CharacterCreatorInteractiveSystem : public Core::InteractiveSystem {
   bool OnBackButton() override;
   void RegisterTouchCollider(engine::Collider2D* touchCollider, Core::IObject* iObject) override;
   void OnApplicationPause(bool paused) override;
+  void SerializeFields(engine::Fields& f) override;
 
   void OnCharacterSlotSelected(CharacterSlotCell* slot);
   void ChangeCharacterType(CharacterCreatorType* toggle);

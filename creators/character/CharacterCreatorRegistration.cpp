@@ -3,9 +3,13 @@
 #include "app/assets/TableAssetWithPreBuild.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CharacterAssetDataBase.h"
+#include "creators/character/CharacterCreator.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "creators/character/CharacterMannequin.h"
+#include "creators/character/CreatorCells.h"
+#include "creators/character/CreatorDataSources.h"
 #include "creators/character/IMannequin.h"
+#include "creators/character/RecyclingList.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
@@ -16,6 +20,15 @@ void RegisterCharacterCreatorComponents() {
   done = true;
   using engine::ComponentRegistry::Register;
   Register<CharacterCreatorInteractiveSystem>();
+  Register<CharacterCreator>();
+  Register<RecyclingList>();
+  Register<RecyclableCCCategoryDataSource>();
+  Register<CharacterSlotCell>();
+  Register<CCItemCell>();
+  Register<CharacterTypeItemCell>();
+  Register<CCCategoryCell>();
+  Register<SubCategoryCell>();
+  Register<CharacterCreatorType>();
   Register<CharacterMannequin>();
   Register<BabyMannequin>();
   Register<NewBornMannequin>();
