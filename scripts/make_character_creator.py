@@ -745,9 +745,9 @@ def make_scene():
         button("RandomButton", (80, 145), (96, 96), UI + "button_blue.svg", UI + "icon_random.svg", editor_id, "ApplyRandomAssets"),
         button("ResetButton", (185, 145), (96, 96), UI + "button_orange.svg", UI + "icon_reset.svg", editor_id, "OnReset"),
         button("SaveButton", (290, 145), (96, 96), UI + "button_green.svg", UI + "icon_save.svg", editor_id, "GreenButtonClicked"),
-        button("SizeSmall", (50, 270), (80, 80), UI + "button_blue.svg", UI + "icon_size_s.svg", editor_id, "ToggleCharacterSize", "0"),
-        button("SizeMedium", (50, 360), (80, 80), UI + "button_blue.svg", UI + "icon_size_m.svg", editor_id, "ToggleCharacterSize", "1"),
-        button("SizeLarge", (50, 450), (80, 80), UI + "button_blue.svg", UI + "icon_size_l.svg", editor_id, "ToggleCharacterSize", "2"),
+        button("SizeSmall", (50, 250), (80, 80), UI + "button_blue.svg", UI + "icon_size_s.svg", editor_id, "ToggleCharacterSize", "0"),
+        button("SizeMedium", (50, 335), (80, 80), UI + "button_blue.svg", UI + "icon_size_m.svg", editor_id, "ToggleCharacterSize", "1"),
+        button("SizeLarge", (50, 420), (80, 80), UI + "button_blue.svg", UI + "icon_size_l.svg", editor_id, "ToggleCharacterSize", "2"),
     ], id=buttons_id, active=False)
 
     safe = ui("SafeArea", rect(full[0], full[1]), [{"type": "SafeArea"}], [

@@ -181,6 +181,9 @@ void CharacterCreatorInteractiveSystem::SetCanvasSizeData() {
       cell = 230;
       columns = std::max(1, static_cast<int>(std::floor(a / 230)));
     }
+    // Three cells of 180 do not fit a narrow panel (4:3): fewer columns
+    // then, never cells over the panel's edge.
+    while (columns > 1 && cell * columns + pl * (columns + 1) > w) --columns;
     const float gap = (w - cell * columns) / (columns + 1);
     if (items->content) items->content->SetSizeDelta({cell * columns + gap * (columns + 1), 20});
     editor->UpdateItemContentCellSize(columns, cell, cell, gap, gap);

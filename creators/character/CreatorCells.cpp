@@ -113,12 +113,14 @@ void CCItemCell::ConfigureCell(std::shared_ptr<WearableAsset> asset, int index) 
   CellIndex = index;
   gameObject()->SetName((isColorCell ? "ColorCell_" : "ItemCell_") + std::to_string(index));
   BindButton();
-  // A reused cell starts plain: no tint or empty mark is left from before.
-  for (auto& img : displayImages)
-    if (img) {
-      img->SetColor(engine::Color::white());
-      img->SetSprite(CreatorCellLook::transparentSprite);
-    }
+  // A reused item cell starts plain: no tint or empty mark is left from
+  // before. A colour cell keeps its swatch and only takes a new tint.
+  if (!isColorCell)
+    for (auto& img : displayImages)
+      if (img) {
+        img->SetColor(engine::Color::white());
+        img->SetSprite(CreatorCellLook::transparentSprite);
+      }
   if (wearableAsset) wearableAsset->ConfigureItemDisplay(Images());
 }
 

@@ -64,8 +64,8 @@ void Place(engine::Image* img, engine::Vector2 center, engine::Vector2 size, con
   if (!rt) return;
   rt->SetAnchoredPosition({-50 * center.x, -50 * center.y});
   const float k = CreatorCellLook::displayCellSize / std::max(100 * size.x + 50, 100 * size.y + 50);
-  if (sprite && sprite->texture())
-    rt->SetSizeDelta({k * sprite->texture()->width(), k * sprite->texture()->height()});
+  // The sprite's own size in pixels (its raster may be drawn larger).
+  if (sprite) rt->SetSizeDelta({k * sprite->rect().width, k * sprite->rect().height});
 }
 
 }  // namespace
