@@ -62,6 +62,7 @@ void Place(engine::Image* img, engine::Vector2 center, engine::Vector2 size, con
   if (!img) return;
   engine::RectTransform* rt = img->rectTransform();
   if (!rt) return;
+  rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt->SetAnchoredPosition({-50 * center.x, -50 * center.y});
   const float k = CreatorCellLook::displayCellSize / std::max(100 * size.x + 50, 100 * size.y + 50);
   // The sprite's own size in pixels (its raster may be drawn larger).
