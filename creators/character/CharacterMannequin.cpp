@@ -5,6 +5,7 @@
 #include "app/assets/AssetLoader.h"
 #include "app/assets/CustomAssetManager.h"
 #include "app/storage/StorageManager.h"
+#include "characters/CharacterBehaviour.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CreatorAnalytics.h"
 #include "creators/character/CustomizableAsset.h"
@@ -17,6 +18,7 @@
 #include "objects/IOSimple.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "wearables/skin/SkinColorText.h"
+#include "wearables/wear/BodyWear.h"
 #include "wearables/wear/FootWear.h"
 
 namespace Game {
@@ -114,6 +116,46 @@ engine::Animator* CharacterMannequin::animator() const {
 bool CharacterMannequin::IsOverlapPoint(engine::Vector2 worldPoint) const {
   engine::BoxCollider2D* box = MainCollider();
   return box && box->OverlapPoint(worldPoint);
+}
+
+void CharacterMannequin::ApplyAllCharacterData(CharacterBehaviour* c) {
+  if (!c) return;
+  auto from = [](const engine::Ref<engine::SpriteRenderer>& r) { return r ? r->sprite() : nullptr; };
+  const PartRenderers& worn = c->wearablesData.bodyWearHandler.renderers;
+  Show(rUHandSwitchable, from(worn.rightUpperHand));
+  Show(rLHandSwitchable, from(worn.rightLowerHand));
+  Show(lUHandSwitchable, from(worn.leftUpperHand));
+  Show(lLHandSwitchable, from(worn.leftLowerHand));
+  Show(rULegSwitchable, from(worn.rightUpperLeg));
+  Show(rLLegSwitchable, from(worn.rightLowerLeg));
+  Show(lULegSwitchable, from(worn.leftUpperLeg));
+  Show(lLLegSwitchable, from(worn.leftLowerLeg));
+  Show(shirtSwitchable, from(worn.shirt));
+  Show(lowerBodySwitchable, from(worn.lower));
+  Show(drapeSwitchable, from(worn.drape));
+  if (auto* garment = dynamic_cast<BodyWear*>(c->wearablesData.bodyWearHandler.current.get())) {
+    BodyWearCustomizedData()["Folded"] = garment->foldedGuid;
+    bodyWearParameterValue = garment->gameObject()->GetName();
+  }
+  const FootWearHandler& feet = c->wearablesData.footWearHandler;
+  Show(lShoe, from(feet.LFoot));
+  Show(rShoe, from(feet.RFoot));
+  Show(lSock, from(feet.lSocks));
+  Show(rSock, from(feet.rSocks));
+  Show(headWear, from(c->wearablesData.headWearHandler.anchor));
+  Show(eyeWear, from(c->wearablesData.eyeWearHandler.anchor));
+  Show(backHair, from(c->skinData.hairHandler.backHair));
+  Show(frontHair, from(c->skinData.hairHandler.foreHair));
+  auto feature = [&](const SpriteFeatureHandler& h, Part& part) {
+    if (!h.renderers.empty()) Show(part, from(h.renderers.front()));
+  };
+  feature(c->skinData.eyeHandler, eyeBallSwitchable);
+  feature(c->skinData.faceHandler, faceSwitchable);
+  feature(c->skinData.mouthHandler, mouthSwitchable);
+  feature(c->skinData.noseHandler, noseSwitchable);
+  feature(c->skinData.beardHandler, beardSwitchable);
+  feature(c->skinData.eyebrowHandler, eyebrowSwitchable);
+  CharacterReferenceGuid = c->PrefabGuid();
 }
 
 void CharacterMannequin::Init() {

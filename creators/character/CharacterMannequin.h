@@ -23,6 +23,7 @@ class SpriteRenderer;
 
 namespace Game {
 
+class CharacterBehaviour;
 class ShirtAsset;
 class PantAsset;
 class DressUpAsset;
@@ -69,6 +70,9 @@ class CharacterMannequin : public IMannequin {
   engine::BoxCollider2D* MainCollider() const;
   engine::Animator* animator() const;
   bool IsOverlapPoint(engine::Vector2 worldPoint) const;
+  // The palette card's copy of a room adult: its sprites only (no colours),
+  // from its worn garment, shoes, hat, glasses, hair and face.
+  void ApplyAllCharacterData(CharacterBehaviour* character);
 
   // --- IMannequin ---
   void Init() override;

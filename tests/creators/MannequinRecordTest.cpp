@@ -5,6 +5,7 @@
 
 #include "CreatorFixture.h"
 #include "app/assets/AssetLoader.h"
+#include "characters/CharacterBehaviour.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CharacterAssetDataBase.h"
 #include "creators/character/CustomizableAsset.h"
@@ -148,6 +149,23 @@ TEST_F(MannequinRecordTest, RandomPicksOnShortListsAndTheCameraAndOffsetTables) 
     fig->characterType = r.type;
     EXPECT_EQ(fig->PositionAfterSettingOffset({5, 5, -2}, 0.8f), r.offset);
   }
+}
+
+TEST_F(MannequinRecordTest, APaletteCardCopiesARoomAdultsSprites) {
+  auto* girlTpl = Game::AssetLoader::LoadCataloguedAsset<Game::CharacterBehaviour>("700da09c159579ad065487d646df2ba5");
+  ASSERT_NE(girlTpl, nullptr);
+  auto* girl = engine::Instantiate(girlTpl);
+  girl->gameObject()->SetActive(true);
+  Frames(2);
+  CharacterMannequin* card = Fresh();
+  const auto bowHair = Item<Game::SpriteItemAsset>(ItemCategoryType::FrontHair, "hair_bob");
+  card->ApplyWearableAsset(bowHair, ItemCategoryType::Hair, ItemCategoryType::FrontHair);
+  card->ApplyAllCharacterData(girl);
+  EXPECT_EQ(CharacterMannequin::SpriteOf(card->frontHair), girl->skinData.hairHandler.foreHair->sprite());
+  EXPECT_EQ(CharacterMannequin::SpriteOf(card->eyeBallSwitchable), girl->skinData.eyeHandler.renderers.front()->sprite());
+  EXPECT_EQ(CharacterMannequin::SpriteOf(card->shirtSwitchable),
+            girl->wearablesData.bodyWearHandler.renderers.shirt->sprite());
+  EXPECT_EQ(card->CharacterReferenceGuid, "700da09c159579ad065487d646df2ba5");
 }
 
 }  // namespace
