@@ -99,6 +99,30 @@ TEST_F(CreatorSlotsTest, AnUnchangedMannequinWritesNullPartsAndItsOwnBodyWearFil
   EXPECT_EQ(InHand()->CustomizedGuid(), "CustomCharacters/SLOT_0");
 }
 
+TEST_F(CreatorSlotsTest, SaveWritesNothingWithoutACharacterAndThenTheSlotThePaletteRecordAndTheLook) {
+  OpenCreator();
+  events.clear();
+  Editor()->SaveData();
+  EXPECT_FALSE(Exists("CharacterPalette.json"));
+  EXPECT_TRUE(EventsNamed(Game::AnalyticsManager::CleanName("Character Creator")).empty());
+
+  TapSlot(0);
+  Tap("SaveButton");
+  ASSERT_TRUE(WaitPanel(false));
+  const json slot = ReadJson("CustomCharacters/SLOT_0");
+  const json palette = ReadJson("CharacterPalette.json");
+  ASSERT_TRUE(palette.contains("CustomCharacters/SLOT_0"));
+  // The palette's record is the mannequin record alone; the slot file adds
+  // the room template.
+  EXPECT_FALSE(palette["CustomCharacters/SLOT_0"].contains("PrefabGuid"));
+  EXPECT_EQ(slot["PrefabGuid"], "700da09c159579ad065487d646df2ba5");
+  json withoutTemplate = slot;
+  withoutTemplate.erase("PrefabGuid");
+  EXPECT_EQ(palette["CustomCharacters/SLOT_0"], withoutTemplate);
+  EXPECT_FALSE(EventsNamed(Game::AnalyticsManager::CleanName("Character Creator")).empty());
+  EXPECT_EQ(engine::PlayerPrefs::GetString(System::kNewBornGuidKey, ""), "");
+}
+
 TEST_F(CreatorSlotsTest, SizesAndTheLeftSleeveAreKeptWithTheSlot) {
   OpenCreator();
   TapSlot(0);
