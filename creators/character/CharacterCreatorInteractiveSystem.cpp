@@ -303,6 +303,11 @@ engine::Routine CharacterCreatorInteractiveSystem::OnSceneLoaded(nlohmann::json 
     if (petButton) {
       petButton->iSystem = this;
       petButton->UnSelectButton();
+      // Without a pet kind in the editor a pet slot could make nothing.
+      if (characterCreator && !characterCreator->GetAssetManager(CharacterType::Pet)) {
+        engine::Log::Info("CharacterCreator: no pet kind; the pet slots are not offered");
+        petButton->gameObject()->SetActive(false);
+      }
     }
   }
   isReady = true;
