@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppShellFixture.h"
-#include "CharacterRoomFixture.h"
-#include "PaletteDrag.h"
+#include "HospitalRoomFixture.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHead.h"
 #include "characters/CharacterMouth.h"
@@ -28,61 +26,21 @@ namespace {
 using Game::CharacterBehaviour;
 using Game::Thought;
 
-class HoverTool : public AppShellTest {
+class HoverTool : public HospitalRoomTest {
  protected:
   void SetUp() override {
     AppShellTest::SetUp();
-    BootToTownMap();
-    OpenHospitalRoom("Clinic");
+    Open("Clinic");
     if (HasFatalFailure()) return;
     boy = dynamic_cast<CharacterBehaviour*>(Placed(kBoy));
     ASSERT_NE(boy, nullptr);
   }
   Game::IOHover* Tool(const std::string& name) const { return dynamic_cast<Game::IOHover*>(Named(name)); }
-  engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }
-  static engine::Vector3 Centre(engine::Collider2D* c) { return c->bounds().center; }
-  // Presses the tool where the child sees it and carries it until its
-  // hovering area sits on `target` (the finger leads the tool a little).
-  void CarryTo(Game::IOHover* tool, engine::Vector3 target) {
-    engine::Vector2 finger = Screen(tool->Position());
-    engine::Input::PointerDown(0, finger);
-    Frames(2);
-    for (int round = 0; round < 4; ++round) {
-      const engine::Vector2 goal = finger + (Screen(target) - Screen(Centre(tool->InteracteeCollider())));
-      for (int i = 1; i <= 10; ++i) {
-        engine::Input::PointerMove(0, finger + (goal - finger) * (static_cast<float>(i) / 10));
-        Frames(1);
-      }
-      finger = goal;
-      Frames(5);
-    }
-    held = finger;
-  }
-  void LetGo() {
-    engine::Input::PointerUp(0, held);
-    Frames(5);
-  }
-  void Think(Thought t) {
-    Game::ThoughtBehaviour* thought = boy->thought.get();
-    ASSERT_NE(thought, nullptr);
-    catalogue = Game::ThoughtBubbleScriptable::InUse();
-    ASSERT_NE(catalogue, nullptr);
-    const Game::ThoughtBubble* bubble = catalogue->GetThoughtBubble(t);
-    ASSERT_NE(bubble, nullptr);
-    thought->ApplyThought(bubble, true);
-    ASSERT_EQ(thought->CurrentThought(), t);
-  }
-  bool Happy() const {
-    engine::Animator* a = boy->CharacterAnimator();
-    const int hash = engine::Animator::StringToHash("Happy_After_Medicine");
-    return a && (a->GetCurrentAnimatorStateInfo(0).shortNameHash == hash ||
-                 a->GetNextAnimatorStateInfo(0).shortNameHash == hash);
-  }
+  void Think(Thought t) { HospitalRoomTest::Think(boy, t); }
+  bool Happy() const { return Plays(boy, "Happy_After_Medicine"); }
   Thought Current() const { return boy->thought->CurrentThought(); }
 
   CharacterBehaviour* boy = nullptr;
-  engine::Vector2 held;
-  std::shared_ptr<Game::ThoughtBubbleScriptable> catalogue;
 };
 
 TEST_F(HoverTool, TheThermometerReadsNormalForAWellCharacterAndFeverForOneWithAComplaint) {
