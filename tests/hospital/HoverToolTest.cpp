@@ -19,7 +19,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "hospital/CareHoverActions.h"
+#include "hospital/HairColorChangeHoverAction.h"
 #include "hospital/IOHover.h"
+#include "hospital/VfxHoverAction.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -134,6 +137,45 @@ TEST_F(HoverTool, TheDentalMirrorCuresWhenItLeavesTheMouthAlsoWhenDroppedThere) 
   EXPECT_EQ(Current(), Thought::AllNormal);
   EXPECT_FLOAT_EQ(a->GetLayerWeight(Game::CharacterMouth::kOpenMouthLayer), 0.0f);
   EXPECT_TRUE(Happy());
+}
+
+TEST_F(HoverTool, TheHairSprayBlendsTheHairToItsColourInAboutASecondAndAThird) {
+  Game::IOHover* spray = Tool("HairColourSpray");
+  ASSERT_NE(spray, nullptr);
+  auto* action = spray->GetComponent<Game::HairColorChangeHoverAction>();
+  auto* head = boy->GetComponentInChildren<Game::CharacterHead>();
+  ASSERT_NE(head->frontHair.get(), nullptr);
+  const engine::Color before = head->HairColor();
+  CarryTo(spray, head->transform()->position() + engine::Vector3{0, 0.4f, 0});
+  ASSERT_EQ(spray->hoverInteractor.get(), head);
+  Seconds(0.6);
+  const engine::Color mid = head->HairColor();
+  EXPECT_NE(mid, before);
+  EXPECT_NE(mid, action->endColor) << "still blending";
+  Seconds(0.9);
+  const engine::Color after = head->HairColor(), end = action->endColor;
+  EXPECT_NEAR(after.r, end.r, 1e-4f);
+  EXPECT_NEAR(after.g, end.g, 1e-4f);
+  EXPECT_NEAR(after.b, end.b, 1e-4f);
+  LetGo();
+}
+
+TEST_F(HoverTool, ScissorsOverHairSnipAndCutHairOfItsColour) {
+  Game::IOHover* scissors = Tool("Scissors");
+  ASSERT_NE(scissors, nullptr);
+  auto* snip = scissors->GetComponent<Game::IOSimpleScissor>();
+  auto* vfx = scissors->GetComponent<Game::VfxHoverAction>();
+  auto* head = boy->GetComponentInChildren<Game::CharacterHead>();
+  CarryTo(scissors, head->transform()->position() + engine::Vector3{0, 0.4f, 0});
+  EXPECT_TRUE(snip->IsSnipping());
+  ASSERT_EQ(scissors->hoverInteractor.get(), head);
+  ASSERT_NE(vfx->CurrentVfx(), nullptr);
+  EXPECT_TRUE(vfx->CurrentVfx()->isEmitting());
+  const engine::Color hair = head->HairColor();
+  EXPECT_EQ(vfx->CurrentVfx()->startColor, hair == engine::Color::white() ? engine::Color::black() : hair);
+  LetGo();
+  EXPECT_FALSE(snip->IsSnipping());
+  EXPECT_FALSE(vfx->CurrentVfx()->isEmitting());
 }
 
 }  // namespace

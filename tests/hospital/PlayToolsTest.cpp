@@ -22,6 +22,7 @@
 #include "hospital/DrawHoverAction.h"
 #include "hospital/HoverAction.h"
 #include "hospital/IOHover.h"
+#include "hospital/IOMedicine.h"
 #include "hospital/PetWeirdBehaviour.h"
 #include "objects/IOEatable.h"
 #include "props/IODrawingBoard.h"
@@ -258,6 +259,11 @@ TEST_F(HospitalRoomTest, AFloatingPillLiftsThePetAndLetsItGoTouchable) {
   CarryTo(pill, mouth->transform()->position());
   LetGo();
   ASSERT_TRUE(floater->IsFloating());
+  // A second floating pill while it floats changes nothing.
+  engine::SceneObject* again = engine::SceneObject::Create("SecondPill");
+  auto* second = again->AddComponent<Game::IOMedicine>();
+  second->medicineType = Game::Medicine::FloatInAir;
+  floater->ApplyWeirdBehaviour(second);
   EXPECT_FALSE(pet->TouchCollider()->enabled()) << "it cannot be grabbed while it floats";
   Seconds(2.6);
   EXPECT_NEAR(pet->Position().y, ground + 5, 0.05f);
