@@ -90,6 +90,7 @@ TEST_F(RoomLoadTest, ClinicCharactersStillInThePaletteFallIllTwoSecondsAfterTheL
   palette->Init();
   auto* waiting = Entity<Core::SampleObject>("Waiting", room, palette);
   auto* waitingSick = waiting->gameObject()->AddComponent<Game::CharacterWeirdBehaviour>();
+  waitingSick->isDoctor = true;  // doctors too
   auto* placed = Entity<Core::SampleObject>("Placed", room);
   auto* placedSick = placed->gameObject()->AddComponent<Game::CharacterWeirdBehaviour>();
 

@@ -17,6 +17,8 @@
 #include "core/IEntity.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/IOMedicine.h"
@@ -167,6 +169,30 @@ TEST_F(Sickness, TheDumpShowsEachCharactersSicknessAndBaseLayer) {
   };
   for (const auto& o : d["objects"]) walk(o);
   EXPECT_TRUE(found);
+}
+
+TEST_F(Sickness, ASickCharacterShowsTheSickFaceAndPassesItOnThroughItsAnimation) {
+  boy->SetPosition({-2, -8, boy->Position().z});
+  girl->SetPosition({-0.5f, -8, girl->Position().z});
+  if (girl->thought->IsThoughtPresent()) girl->thought->CheckThought(girl->thought->CurrentThought());
+  ASSERT_FALSE(Model(girl)->IsSick());
+  model->ApplySickness(Medicine::SickCough);
+  Seconds(1.2);
+  EXPECT_FLOAT_EQ(model->faceExpressionsLayerWeight, 1.0f);
+  EXPECT_GE(boy->CharacterAnimator()->GetLayerWeight(CharacterWeirdBehaviour::kFaceLayer), 1.0f);
+  // The coughing clip's event looks for characters within reach.
+  ASSERT_TRUE(RunUntil([&] { return Model(girl)->IsSick(); }, 5));
+}
+
+TEST_F(Sickness, AfterACureTheNextSicknessComesOneToFiveMinutesLater) {
+  model->ApplySickness(Medicine::SickCough);
+  const int wait = model->_nextSicknessInterval;
+  EXPECT_GE(wait, 60);
+  EXPECT_LT(wait, 300);
+  model->CureSickness(model->_currentSickness);
+  const double start = engine::Time::time();
+  ASSERT_TRUE(RunUntil([&] { return model->IsSick(); }, 310));
+  EXPECT_NEAR(engine::Time::time() - start, wait, 0.1);
 }
 
 }  // namespace
