@@ -1,6 +1,7 @@
 // The real game headless at 1280x720, as the driver runs it: start-up to the
 // town map, a town map frame, the play zoom, a steady Clinic frame, a Clinic
-// frame while a character is dragged and the load of a 1,000-item room. Run them in one process, in this order; the
+// frame while a character is dragged, the character creator opened from the
+// Clinic's palette and one slot picture, and the load of a 1,000-item room. Run them in one process, in this order; the
 // counters give the memory held (MB): "rssMB" the resident set now, "peakMB"
 // its high-water mark.
 #include <benchmark/benchmark.h>
@@ -14,13 +15,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchGame.h"
 #include "app/GameRegistration.h"
+#include "creators/character/CharacterCreator.h"
+#include "creators/character/CharacterCreatorInteractiveSystem.h"
+#include "engine/core/SceneObject.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+
+// The game's own namespace, apart from this file's Game driver.
+namespace creator = ::Game;
 
 namespace {
 
@@ -214,6 +222,76 @@ void BM_ClinicDragFrame(benchmark::State& state) {
   g.LeaveToTown();
 }
 BENCHMARK(BM_ClinicDragFrame)->Unit(benchmark::kMillisecond);
+
+// The character creator from the Clinic: the Clinic's load from the town map
+// (counter "clinicLoadMs"), then wall time from the tap on the palette's
+// silhouette until the creator's slot lists take taps.
+creator::CharacterCreatorInteractiveSystem* CreatorOnScreen() {
+  engine::Scene* s = engine::SceneManager::GetActiveScene();
+  if (!s) return nullptr;
+  for (engine::SceneObject* root : s->GetRootGameObjects())
+    if (auto* c = root->GetComponentInChildren<creator::CharacterCreatorInteractiveSystem>(true)) return c;
+  return nullptr;
+}
+
+void BM_CreatorOpenFromSilhouette(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.Start()) {
+    state.SkipWithError("no game");
+    return;
+  }
+  double clinicMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // After the Clinic benchmarks the game stands in the Clinic; run alone it
+    // is on the town map, not yet zoomed in.
+    if (bench::SceneReady("Clinic")) g.LeaveToTown();
+    else if (!g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 4}])"))) state.SkipWithError("no play zoom");
+    const auto c0 = std::chrono::steady_clock::now();
+    if (!g.OpenClinic()) {
+      state.SkipWithError("the Clinic did not open");
+      return;
+    }
+    clinicMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c0).count();
+    if (!g.Run(json::parse(R"([{"seconds": 1}, {"tap_object": "ToggleButton"}, {"seconds": 1},
+                              {"tap_object": "Category_creator"}, {"seconds": 0.5}])"))) {
+      state.SkipWithError("the palette's creator tab did not open");
+      return;
+    }
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!g.Run(json::parse(R"([{"tap_object": "CreatorSilhouette"}, {"wait_scene": "CharacterCreator", "timeout": 60}])")) ||
+        !bench::RunUntil([] { return CreatorOnScreen() && CreatorOnScreen()->isReady; }, 3600)) {
+      state.SkipWithError("the creator did not open");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["clinicLoadMs"] = clinicMs;
+  Counters(state);
+}
+BENCHMARK(BM_CreatorOpenFromSilhouette)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One slot picture: the character camera rendered off screen, read back,
+// encoded as PNG and written, with the editor open on a new slot.
+void BM_CreatorSlotPicture(benchmark::State& state) {
+  Game& g = TheGame();
+  creator::CharacterCreatorInteractiveSystem* creator = CreatorOnScreen();
+  if (!creator || !g.Run(json::parse(R"([{"seconds": 1}, {"tap_object": "SlotCell_0"}, {"seconds": 1.5}])")) || !creator->isCreatorOpen) {
+    state.SkipWithError("no creator editor open");
+    return;
+  }
+  creator::CharacterCreator* editor = creator->characterCreator.get();
+  for (auto _ : state) {
+    auto picture = editor->TakeScreenShot();
+    benchmark::DoNotOptimize(picture);
+  }
+  Counters(state);
+  // Back to the town map for the benchmarks after.
+  g.Run(json::parse(R"([{"key": "back"}, {"seconds": 1}, {"key": "back"}, {"wait_scene": "Clinic", "timeout": 60}])"));
+  g.LeaveToTown();
+}
+BENCHMARK(BM_CreatorSlotPicture)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // A Clinic save with 1,000 medicine bottles, loaded from the town map: wall
 // time from the tap until the room is on screen and nothing is loading.
