@@ -394,7 +394,9 @@ struct ScriptRunner::Steps {
     return true;
   }
 
+  // As a closed window: a pause, then the quit.
   static bool Quit(Call& c) {
+    World::Get().SendApplicationPause(true);
     World::Get().SendApplicationQuit();
     c.runner.quit_ = true;
     return true;

@@ -18,6 +18,7 @@
 #include "app/navigation/SelectionScenePlayBtn.h"
 #include "app/screens/ScreenManager.h"
 #include "characters/PaletteObject.h"
+#include "creators/play/GameSystemHandler.h"
 #include "core/IOScrollingObject.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "core/InteractiveSystem.h"
@@ -224,5 +225,71 @@ TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBac
   TapBuilding("FirstFloor", "FirstFloor");
   EXPECT_NE(Placed(kBoy), nullptr);
 }
+
+struct Closing {
+  const char* name;
+  json step;
+};
+
+class RoomClosedTest : public FirstMinutesTest, public testing::WithParamInterface<Closing> {
+ protected:
+  // The first character standing in the room, and the Medicine.
+  Game::PaletteObject* SomeCharacter() const {
+    for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
+      if (ref) return ref.get();
+    return nullptr;
+  }
+  // Carries by a finger from one world point to another, then lets things settle.
+  void Carry(engine::Vector3 from, engine::Vector3 to) {
+    const engine::Vector2 a = ScreenOfWorld(from), b = ScreenOfWorld(to);
+    Run(json::array({{{"drag", {{a.x, a.y}, {b.x, b.y}}}, {"seconds", 0.6}}, {{"seconds", 1.5}}}));
+  }
+};
+
+TEST_P(RoomClosedTest, ClosingTheAppInsideARoomKeepsTheRoomAndItsCharactersAsLeavingDoes) {
+  BootToTownMap();
+  PlayThroughThePopup();
+  TapBuilding("Clinic", "Clinic");
+  Game::PaletteObject* who = SomeCharacter();
+  ASSERT_NE(who, nullptr);
+  const std::string guid = who->PreferredGuid();
+  Core::IObject* medicine = Named("Medicine");
+  ASSERT_NE(medicine, nullptr);
+  const engine::Vector3 whoWas = who->Position(), medicineWas = medicine->Position();
+  Carry(who->MainCollider()->bounds().center, who->MainCollider()->bounds().center + engine::Vector3{3, 0, 0});
+  Carry(medicine->MainCollider()->bounds().center, medicine->MainCollider()->bounds().center + engine::Vector3{2.5f, 0, 0});
+  const engine::Vector3 whoAt = Placed(guid)->Position(), medicineAt = Named("Medicine")->Position();
+  ASSERT_GT(std::fabs(whoAt.x - whoWas.x), 1.0f) << "the character was not carried";
+  ASSERT_GT(std::fabs(medicineAt.x - medicineWas.x), 1.0f) << "the medicine was not carried";
+
+  Run(json::array({GetParam().step}));
+  Restart();
+  PressPlay();
+  TapBuilding("Clinic", "Clinic");
+  ASSERT_NE(Placed(guid), nullptr) << "the character is gone";
+  EXPECT_NEAR(Placed(guid)->Position().x, whoAt.x, 0.05f);
+  EXPECT_NEAR(Placed(guid)->Position().y, whoAt.y, 0.1f);
+  ASSERT_NE(Named("Medicine"), nullptr);
+  EXPECT_NEAR(Named("Medicine")->Position().x, medicineAt.x, 0.05f);
+  EXPECT_NEAR(Named("Medicine")->Position().y, medicineAt.y, 0.05f);
+
+  // Left and opened again, and another restart: still there.
+  BackToTown();
+  TapBuilding("Clinic", "Clinic");
+  ASSERT_NE(Placed(guid), nullptr);
+  EXPECT_NEAR(Placed(guid)->Position().x, whoAt.x, 0.05f);
+  BackToTown();
+  Restart();
+  PressPlay();
+  TapBuilding("Clinic", "Clinic");
+  ASSERT_NE(Placed(guid), nullptr);
+  EXPECT_NEAR(Placed(guid)->Position().x, whoAt.x, 0.05f);
+  EXPECT_NEAR(Named("Medicine")->Position().x, medicineAt.x, 0.05f);
+}
+
+// The driver's quit (a closed window), and a pause the app never comes back from.
+INSTANTIATE_TEST_SUITE_P(Ways, RoomClosedTest,
+                         testing::Values(Closing{"Quit", {{"quit", true}}}, Closing{"Pause", {{"pause", true}}}),
+                         [](const testing::TestParamInfo<Closing>& i) { return std::string(i.param.name); });
 
 }  // namespace
