@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,9 @@
 #include "app/SceneBuilder.h"
 #include "app/navigation/NewContentHandler.h"
 #include "app/navigation/SelectionScenePlayBtn.h"
+#include "app/screens/GameUpdateScreen.h"
 #include "app/screens/ScreenManager.h"
+#include "app/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
 #include "creators/play/GameSystemHandler.h"
 #include "core/IOScrollingObject.h"
@@ -224,6 +227,50 @@ TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBac
   ExpectTheMapScrolls("after a restart");
   TapBuilding("FirstFloor", "FirstFloor");
   EXPECT_NE(Placed(kBoy), nullptr);
+}
+
+TEST_F(FirstMinutesTest, SettingsResetAsksFirstAndMovesTheRoomsAsideWhereNothingIsLost) {
+  BootToTownMap();
+  PlayThroughThePopup();
+  TapBuilding("Clinic", "Clinic");
+  BackToTown();
+  const std::string root = Game::StorageManager::ExternalLocation();
+  ASSERT_TRUE(std::filesystem::is_regular_file(root + "premade_rooms/Clinic.json"));
+  const json clinic = Game::StorageManager::ReadJsonNow("premade_rooms/Clinic.json", nullptr);
+
+  // Zoomed out, the settings button shows; its reset asks before anything goes.
+  Back();
+  Seconds(1.5);
+  TapUI("SettingsButton");
+  ASSERT_NE(Part("ResetGame"), nullptr);
+  TapUI("ResetGame");
+  ASSERT_NE(dynamic_cast<Game::GameUpdateScreen*>(Game::ScreenManager::Current()), nullptr);
+  ASSERT_NE(Part("Reset"), nullptr);
+  Back();  // the child changes their mind
+  EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_regular_file(root + "premade_rooms/Clinic.json"));
+
+  TapUI("SettingsButton");
+  TapUI("ResetGame");
+  TapUI("Reset");
+  ASSERT_TRUE(RunUntil([] { return Game::ScreenManager::Current() == nullptr; }, 15));
+  EXPECT_FALSE(std::filesystem::exists(root + "premade_rooms/Clinic.json"));
+  const std::string erased = engine::PlayerPrefs::GetString(Game::GameUpdateScreen::LAST_ERASED_TIME, "");
+  EXPECT_EQ(Game::StorageManager::ReadJsonNow("ResetBackup/erased-" + erased + "/premade_rooms/Clinic.json", nullptr),
+            clinic);
+
+  // The game goes on from fresh rooms, and again after a restart.
+  PressPlay();
+  Seconds(1);
+  TapBuilding("Clinic", "Clinic");
+  EXPECT_NE(Room(), nullptr);
+  BackToTown();
+  Restart();
+  PressPlay();
+  ExpectTheMapScrolls("after a reset and a restart");
+  TapBuilding("Clinic", "Clinic");
+  EXPECT_EQ(Game::StorageManager::ReadJsonNow("ResetBackup/erased-" + erased + "/premade_rooms/Clinic.json", nullptr),
+            clinic);
 }
 
 struct Closing {
