@@ -20,7 +20,9 @@
 #include "app/screens/GameUpdateScreen.h"
 #include "app/screens/ScreenManager.h"
 #include "app/storage/StorageManager.h"
+#include "characters/CharacterBehaviour.h"
 #include "characters/PaletteObject.h"
+#include "characters/ThoughtBehaviour.h"
 #include "creators/play/GameSystemHandler.h"
 #include "core/IOScrollingObject.h"
 #include "creators/scene/SceneCreatorPalette.h"
@@ -32,6 +34,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -227,6 +231,43 @@ TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBac
   ExpectTheMapScrolls("after a restart");
   TapBuilding("FirstFloor", "FirstFloor");
   EXPECT_NE(Placed(kBoy), nullptr);
+}
+
+TEST_F(FirstMinutesTest, AThoughtOverATravellerInTheDoorLeavesItsArrowInSightAndToHand) {
+  BootToTownMap();
+  PlayThroughThePopup();
+  TapBuilding("GroundFloor", "GroundFloor");
+  CarryOnto(kBoy, "Portal");
+  TapObject("PortalButton");
+  ASSERT_TRUE(WaitScene("FirstFloor")) << ActiveScene();
+  Seconds(1);
+  // The boy stands in the door with a thought over his head.
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  ASSERT_NE(boy, nullptr);
+  ASSERT_NE(boy->thought.get(), nullptr);
+  boy->thought->ApplyThought(nullptr, true);
+  Seconds(1);
+  ASSERT_TRUE(boy->thought->IsBubbleShown());
+  engine::SceneObject* arrow = engine::ScriptRunner::FindActive("PortalButton");
+  ASSERT_NE(arrow, nullptr);
+  auto* bubble = boy->thought->thoughtBubbleObject->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(bubble, nullptr);
+  // Drawn over the one who thinks, bubble and all (his sorting group holds
+  // the bubble; the arrow sorts against the group)...
+  auto* arrowArt = arrow->GetComponent<engine::SpriteRenderer>();
+  auto* group = boy->GetComponent<engine::SortingGroup>();
+  ASSERT_NE(group, nullptr);
+  ASSERT_TRUE(bubble->transform()->IsChildOf(boy->transform()));
+  EXPECT_EQ(arrowArt->sortingLayerName(), group->sortingLayerName());
+  EXPECT_GT(arrowArt->sortingOrder(), group->sortingOrder());
+  // ... and nearer than him, so a tap on it is the door's even over his head.
+  EXPECT_LT(arrow->transform()->position().z, boy->Position().z);
+  TapObject("PortalButton");
+  ASSERT_TRUE(WaitScene("GroundFloor")) << ActiveScene();
+  Seconds(1);
+  EXPECT_NE(Placed(kBoy), nullptr);
+  BackToTown();
+  ExpectTheMapScrolls("back from a room reached through two doors");
 }
 
 TEST_F(FirstMinutesTest, SettingsResetAsksFirstAndMovesTheRoomsAsideWhereNothingIsLost) {
