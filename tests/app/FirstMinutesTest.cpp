@@ -183,6 +183,23 @@ TEST_F(FirstMinutesTest, TheMapScrollsAfterThePopupAndAfterEveryReturnWhereTheCh
   ExpectTheMapScrolls("after a restart");
 }
 
+TEST_F(FirstMinutesTest, BackFromTheRoomThePopupOpensTheMapIsZoomedInAndScrolls) {
+  BootToTownMap();
+  PressPlay();
+  ASSERT_TRUE(RunUntil([&] { return Part("OpenNewContent") != nullptr; }, 15)) << "the popup's open button";
+  TapUI("OpenNewContent");
+  ASSERT_TRUE(WaitScene("PetClinic")) << ActiveScene();
+  Seconds(1);
+  BackToTown();
+  EXPECT_TRUE(Town()->IsEnteredPlayMode());
+  ExpectTheMapScrolls("back from the popup's room");
+  Restart();
+  PressPlay();
+  Seconds(1);
+  EXPECT_FALSE(Town()->newContentHandler->mainPanel->activeSelf()) << "answered once";
+  ExpectTheMapScrolls("after a restart");
+}
+
 TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBackToAWorkingTownMap) {
   BootToTownMap();
   PlayThroughThePopup();
