@@ -198,8 +198,13 @@ void GameManager::OnBack() {
   if (IsTutorialModeActive()) return;
 
   engine::Scene* active = engine::SceneManager::GetActiveScene();
+  // On the town map back zooms out first; zoomed out, it goes to the scene
+  // below when there is one (the home screen), else asks about exiting.
   if (active && active->name() == "LevelSelectionScene")
-    if (ITownMap* town = TownMap()) town->OnBack();
+    if (ITownMap* town = TownMap(); town && (town->IsEnteredPlayMode() || historyS.Count() < 2)) {
+      town->OnBack();
+      return;
+    }
 
   SceneBuilder* builder = SceneBuilder::Instance();
   ISceneRoot* room = builder ? builder->sceneDelegate.Room() : nullptr;

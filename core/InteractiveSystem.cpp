@@ -383,6 +383,7 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
       engine::Log::Warning("Scene " + sceneId + " is still loading; its file is kept as it was");
       co_return;
     }
+    if (savedOnQuit_) co_return;
     co_await store_->Save(RoomStore::Occasion::Unload);
   } else if (config_.nextSceneType == Game::SceneType::SCENE_SELECTION) {
     store_->WriteTownMapCamera();
@@ -518,6 +519,17 @@ void InteractiveSystem::OnApplicationPause(bool paused) {
   }
   // The pause's save waits for nothing: it is written before this returns.
   engine::Routines::Start(store_->Save(RoomStore::Occasion::Pause));
+}
+
+void InteractiveSystem::OnApplicationQuit() {
+  if (!systemHandler || savedOnQuit_ || !input_->ReleaseForPause()) return;
+  if (roomLoading_) {
+    engine::Log::Info("Closed while " + sceneId + " is loading; its file is kept as it was");
+    return;
+  }
+  savedOnQuit_ = true;
+  // Runs to its end before this returns: no handler's unload waits a frame.
+  engine::Routines::Start(store_->Save(RoomStore::Occasion::Unload));
 }
 
 // --- small services ---------------------------------------------------------------------------------

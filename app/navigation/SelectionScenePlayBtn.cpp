@@ -89,14 +89,38 @@ void SelectionScenePlayBtn::Start() {
   }
   LockScrolling();
   const SceneType last = GameManager::LastSceneType;
-  if (last == SceneType::GAME_SCENE || last == SceneType::CHARACTER_CREATOR) {
+  const bool returning = last == SceneType::GAME_SCENE || last == SceneType::CHARACTER_CREATOR;
+  // The room's own set-up (its entities' Init) may hold the view after this;
+  // once it has loaded, the view scrolls again exactly while zoomed in.
+  if (Core::InteractiveSystem* room = iSystem.get()) {
+    engine::Ref<SelectionScenePlayBtn> self(this);
+    const bool back = returning;
+    room->AddSceneLoadedListener([self, back](const nlohmann::json&) {
+      SelectionScenePlayBtn* town = self.get();
+      if (!town) return;
+      if (back) town->RestoreLeftView();
+      town->ApplyScrollLock();
+    });
+  }
+  if (returning) {
     OnPlayButtonPress();
-  } else if (last == SceneType::INTRO_SCENE) {
+    RestoreLeftView();
+  } else {
+    // From the splash, the home screen or anywhere else: the whole town,
+    // zoomed out, whatever size the camera was made with.
     _enterPlayMode = true;
     OnBack();
   }
   if (GameManager* gm = GameManager::instance())
     if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
+}
+
+void SelectionScenePlayBtn::RestoreLeftView() {
+  // The layer keeps, for this run, where the view stood when the town map
+  // was left; the room has no file to bring it back from.
+  Core::InteractiveSystem* room = iSystem.get();
+  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr)
+    layer->InitializeCameraPosition(nlohmann::json::object());
 }
 
 // --- the two views -----------------------------------------------------------------------
@@ -189,7 +213,17 @@ void SelectionScenePlayBtn::ToggleBuildingsInteraction(bool interactable) {
 
 void SelectionScenePlayBtn::LockScrolling() {
   Core::InteractiveSystem* room = iSystem.get();
-  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr) layer->lockX = true;
+  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr) {
+    layer->lockX = true;
+    // A glide under way stops here rather than going on at the next zoom in.
+    layer->dragVelocity = 0;
+    layer->targetPosition.x = layer->camPosition.x;
+  }
+}
+
+void SelectionScenePlayBtn::ApplyScrollLock() {
+  if (_enterPlayMode) UnLockScrolling();
+  else LockScrolling();
 }
 
 void SelectionScenePlayBtn::UnLockScrolling() {

@@ -209,6 +209,35 @@ void StorageManager::MoveEverythingToResetBackup() {
     MoveToResetBackup(fs::path(f).filename().string());
 }
 
+std::string StorageManager::MoveAllToResetBackup(long long stamp) {
+  const fs::path root(ExternalLocation());
+  const fs::path backups = fs::path(ResetBackupFolder).parent_path();  // "ResetBackup"
+  std::string folder = std::string(ResetBackupFolder) + "erased-" + std::to_string(stamp);
+  // Two resets within a second each keep their own folder.
+  for (int n = 2; engine::FileUtil::IsDirectory((root / folder).string()); ++n)
+    folder = std::string(ResetBackupFolder) + "erased-" + std::to_string(stamp) + "-" + std::to_string(n);
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (it->is_directory(fec) && it->path().lexically_relative(root) == backups) {
+      it.disable_recursion_pending();  // what the resets kept stays kept
+      continue;
+    }
+    if (it->is_regular_file(fec)) files.push_back(it->path());
+  }
+  int moved = 0;
+  for (const fs::path& f : files) {
+    const fs::path to = root / folder / f.lexically_relative(root);
+    engine::FileUtil::CreateDirectories(to.parent_path().string());
+    if (engine::FileUtil::Move(f.string(), to.string())) ++moved;
+    else engine::Log::Error("StorageManager: the reset could not move " + f.string() + " aside");
+  }
+  if (moved == 0) return "";
+  engine::Log::Info("StorageManager: the reset moved " + std::to_string(moved) + " files to " + (root / folder).string());
+  return folder + "/";
+}
+
 bool StorageManager::IsFileExist(const std::string& path) {
   if (IsAbsolute(path) && path.find('\0') == std::string::npos) {
     if (engine::FileUtil::IsInside(ExternalLocation(), path) || engine::FileUtil::IsInside(InternalLocation(), path))

@@ -74,6 +74,12 @@ class StorageManager {
   // MoveToResetBackup for every file directly in the writable root; the
   // sub-folders stay.
   static void MoveEverythingToResetBackup();
+  // The saved-world reset: every file below the writable root, in all
+  // folders, moves to the same path under ResetBackupFolder + "erased-<n>/"
+  // (n the reset's whole seconds since 1970, a new folder for each reset);
+  // the folders stay, and what earlier resets kept is left as it is.
+  // The folder the files went to (relative to the root), empty when none moved.
+  static std::string MoveAllToResetBackup(long long stamp);
 
   // An absolute path inside a root is tested as it is; a relative name is
   // tested under the packaged root, then the writable root.
