@@ -1,7 +1,11 @@
 #include "creators/character/IMannequin.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/assets/CustomAssetManager.h"
 #include "app/storage/StorageManager.h"
+#include "characters/CharacterBehaviour.h"
 #include "engine/scene/Fields.h"
 
 namespace Game {
@@ -63,7 +67,13 @@ void CharacterMannequin::WriteOwnKeys(nlohmann::json& node) const {
 
 void CharacterMannequin::ReadOwnKeys(const nlohmann::json& node) {
   if (auto it = node.find("CharacterName"); it != node.end() && it->is_string()) characterName = *it;
-  if (auto it = node.find("CharacterHeight"); it != node.end() && it->is_number()) characterHeight = *it;
+  if (auto it = node.find("CharacterHeight"); it != node.end() && it->is_number()) {
+    const double h = it->get<double>();
+    // Only the creator's own sizes; anything else a file holds is brought within them.
+    characterHeight = std::isfinite(h) ? static_cast<float>(std::clamp<double>(h, CharacterBehaviour::kMinHeight,
+                                                                               CharacterBehaviour::kMaxHeight))
+                                       : 1.0f;
+  }
 }
 
 void BabyMannequin::SerializeFields(engine::Fields& f) {

@@ -254,19 +254,19 @@ TEST_F(CustomAssets, MannequinSlotsSaveTheirRecordAndAResetRemovesIt) {
   m->prefabGuid = kCharacter;
   m->mannequinGuid = kMannequin;
   m->characterName = "Mia";
-  m->characterHeight = 1.5f;
+  m->characterHeight = 0.875f;
   m->wearables = {{"HeadWear", "cap"}};
   ASSERT_TRUE(CustomAssetManager::SaveCustomizable(m));
   EXPECT_EQ(m->slotPath, "CustomCharacters/SLOT_1");
   const json record = json::parse(engine::FileUtil::ReadFile(Ext(m->slotPath)).value_or("null"));
   EXPECT_EQ(record, json::parse(R"({"wearables": {"HeadWear": "cap"}, "skin": {}, "MannequinGuid": ")" + kMannequin +
-                                R"(", "CharacterName": "Mia", "CharacterHeight": 1.5, "PrefabGuid": ")" + kCharacter +
+                                R"(", "CharacterName": "Mia", "CharacterHeight": 0.875, "PrefabGuid": ")" + kCharacter +
                                 R"("})"));
 
   auto* back = AssetLoader::LoadMannequinByGuid<Game::CharacterMannequin>(m->slotPath);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->characterName, "Mia");
-  EXPECT_FLOAT_EQ(back->characterHeight, 1.5f);
+  EXPECT_FLOAT_EQ(back->characterHeight, 0.875f);
   EXPECT_EQ(back->prefabGuid, kCharacter);
 
   m->ResetSlot();

@@ -83,9 +83,14 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return r;
 }
 
+// Far past any target, yet with room for an int to add a width to it.
+constexpr float kFar = static_cast<float>(1 << 24);
+
 SDL_Rect Outside(float x0, float y0, float x1, float y1, int pad) {
-  const int l = static_cast<int>(std::floor(x0)) - pad, t = static_cast<int>(std::floor(y0)) - pad;
-  const int r = static_cast<int>(std::ceil(x1)) + pad, b = static_cast<int>(std::ceil(y1)) + pad;
+  // Kept where an int holds them (a NaN goes to the far side).
+  auto in = [](float v) { return v > -kFar ? (v < kFar ? v : kFar) : -kFar; };
+  const int l = static_cast<int>(std::floor(in(x0))) - pad, t = static_cast<int>(std::floor(in(y0))) - pad;
+  const int r = static_cast<int>(std::ceil(in(x1))) + pad, b = static_cast<int>(std::ceil(in(y1))) + pad;
   return SDL_Rect{l, t, r - l, b - t};
 }
 
@@ -345,6 +350,7 @@ DrawOp MakeOp(DrawOp::Kind kind, SDL_Texture* tex, SDL_BlendMode blend, SDL_Colo
 
 void DrawList::SetTarget(SDL_Texture* target) {
   hasClip_ = false;
+  target_ = target;
   Add(MakeOp(DrawOp::Kind::Target, target, SDL_BLENDMODE_NONE, {}));
 }
 
@@ -362,6 +368,41 @@ bool DrawList::clip(SDL_Rect& out) const {
   return hasClip_;
 }
 
+namespace {
+// The target's area with a margin of its own size around it: a copy or fill
+// reaching past that is cut to it, in floats, before anything becomes an int
+// (the renderer turns the rect into ints, and a huge one overflows them).
+// False when nothing of it is left.
+bool ClipToTarget(SDL_Texture* target, SDL_FRect& dst, SDL_Rect* src) {
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return false;
+  int w = Device().width, h = Device().height;
+  if (target && target != Device().screenTex) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  const double l = -static_cast<double>(w), t = -static_cast<double>(h), r = 2.0 * w, b = 2.0 * h;
+  const double x0 = dst.x, y0 = dst.y, x1 = x0 + dst.w, y1 = y0 + dst.h;
+  if (x0 >= l && y0 >= t && x1 <= r && y1 <= b) return true;
+  const double cx0 = std::max(x0, l), cy0 = std::max(y0, t), cx1 = std::min(x1, r), cy1 = std::min(y1, b);
+  if (!(cx0 < cx1 && cy0 < cy1)) return false;
+  if (src && src->w > 0 && src->h > 0 && dst.w > 0 && dst.h > 0) {
+    // The source pixels under what is left, whole; the rect they cover,
+    // kept within the margin (a pixel wider than it shows as one colour).
+    const double kx = src->w / static_cast<double>(dst.w), ky = src->h / static_cast<double>(dst.h);
+    const int sx0 = std::max(0, static_cast<int>(std::floor((cx0 - x0) * kx)));
+    const int sy0 = std::max(0, static_cast<int>(std::floor((cy0 - y0) * ky)));
+    const int sx1 = std::min(src->w, std::max(sx0 + 1, static_cast<int>(std::ceil((cx1 - x0) * kx))));
+    const int sy1 = std::min(src->h, std::max(sy0 + 1, static_cast<int>(std::ceil((cy1 - y0) * ky))));
+    const double nx0 = std::max(l, x0 + sx0 / kx), ny0 = std::max(t, y0 + sy0 / ky);
+    const double nx1 = std::min(r, x0 + sx1 / kx), ny1 = std::min(b, y0 + sy1 / ky);
+    *src = SDL_Rect{src->x + sx0, src->y + sy0, sx1 - sx0, sy1 - sy0};
+    dst = SDL_FRect{static_cast<float>(nx0), static_cast<float>(ny0), static_cast<float>(nx1 - nx0),
+                    static_cast<float>(ny1 - ny0)};
+    return true;
+  }
+  dst = SDL_FRect{static_cast<float>(cx0), static_cast<float>(cy0), static_cast<float>(cx1 - cx0),
+                  static_cast<float>(cy1 - cy0)};
+  return true;
+}
+}  // namespace
+
 void DrawList::Copy(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& src, const SDL_Rect& dst) {
   DrawOp op = MakeOp(DrawOp::Kind::Copy, tex, blend, mod);
   op.src = src;
@@ -373,6 +414,7 @@ void DrawList::CopyF(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const
   DrawOp op = MakeOp(DrawOp::Kind::CopyF, tex, blend, mod);
   op.src = src;
   op.fdst = dst;
+  if (!ClipToTarget(target_, op.fdst, &op.src)) return;
   Add(op);
 }
 
@@ -390,6 +432,7 @@ void DrawList::CopyEx(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, cons
 void DrawList::Fill(SDL_BlendMode blend, SDL_Color c, const SDL_FRect& dst) {
   DrawOp op = MakeOp(DrawOp::Kind::Fill, nullptr, blend, c);
   op.fdst = dst;
+  if (!ClipToTarget(target_, op.fdst, nullptr)) return;
   Add(op);
 }
 
