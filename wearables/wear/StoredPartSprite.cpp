@@ -61,7 +61,7 @@ std::shared_ptr<engine::Sprite> LoadPicture(const std::string& path, float pixel
   std::shared_ptr<engine::Texture2D> texture =
       engine::PictureCache::Get(path, *bytes, static_cast<int>(w), static_cast<int>(h));
   if (!texture) {
-    Refuse(path, "cannot be shown");
+    Refuse(path, "does not decode, or the pictures shown leave no room for it");
     return nullptr;
   }
   const engine::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
