@@ -26,6 +26,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "services/plugin/PlayerInfo.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -61,9 +62,13 @@ bool IsWebLink(const std::string& url) { return StartsWithNoCase(url, "http://")
 bool SelectionScenePlayBtn::ForceResetOnce() {
   const std::string key = "ForceReset" + engine::Application::version();
   if (engine::PlayerPrefs::GetInt(key, -1) == 1) return false;
-  if (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(key)) {
-    // Lost preferences are not a first start of this version.
-    engine::Log::Warning("The preferences were unreadable; the reset of this version counts as done");
+  // Preferences that show this version has run before (they name it as the
+  // version of the run before this one) had the reset then, even when its
+  // mark is missing now; lost preferences are not a first start either.
+  const bool ranBefore = PlayerInfo::GetPlayerInfo()->storedLaunchVersion == engine::Application::version();
+  if (ranBefore || (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(key))) {
+    engine::Log::Warning(ranBefore ? "This version has run before; its reset counts as done"
+                                   : "The preferences were unreadable; the reset of this version counts as done");
     engine::PlayerPrefs::SetInt(key, 1);
     engine::PlayerPrefs::Save();
     return false;

@@ -1,5 +1,7 @@
 #include "creators/character/CharacterMannequin.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/assets/AssetLoader.h"
@@ -681,12 +683,14 @@ void CharacterMannequin::SetCustomizableData(const std::string& guid, const nloh
   mannequinGuid = TextOf(node, "MannequinGuid");
   customizedGuid_ = guid;
   characterName_ = TextOf(node, "CharacterName");
-  // A record without a height (or with a bad one) stands at full height.
+  // A record without a height (or with a bad one) stands at full height;
+  // any other height a file holds is brought within the creator's sizes.
   float height = 1.0f;
   if (node.is_object())
     if (auto it = node.find("CharacterHeight"); it != node.end() && it->is_number()) {
-      const float h = it->get<float>();
-      if (std::isfinite(h) && h > 0 && h <= 4) height = h;
+      const double h = it->get<double>();
+      if (std::isfinite(h) && h > 0)
+        height = static_cast<float>(std::clamp<double>(h, CharacterBehaviour::kMinHeight, CharacterBehaviour::kMaxHeight));
     }
   SetCharacterHeight(height);
 

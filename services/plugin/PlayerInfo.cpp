@@ -20,7 +20,8 @@ PlayerInfo::PlayerInfo() {
   using engine::PlayerPrefs::SetString;
   const std::string app = engine::Application::version();
   firstLaunchVersion = GetString(pref_firstLaunchVersion, app);
-  const std::string previous = GetString(pref_currentLaunchVersion, app);
+  storedLaunchVersion = GetString(pref_currentLaunchVersion, "");
+  const std::string previous = storedLaunchVersion.empty() ? app : storedLaunchVersion;
   SetString(pref_firstLaunchVersion, firstLaunchVersion);
   SetString(pref_lastLaunchVersion, previous);
   lastLaunchVersion = previous;

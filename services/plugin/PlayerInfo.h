@@ -14,6 +14,9 @@ class PlayerInfo {
   std::string firstLaunchVersion;
   std::string lastLaunchVersion;
   std::string currentLaunchVersion;
+  // "currentLaunchVersion" as the preferences held it before this run; empty
+  // when they held none (a first start, or preferences lost).
+  std::string storedLaunchVersion;
 
   // The one record of this run; the first call rotates the stored versions.
   static PlayerInfo* GetPlayerInfo();
