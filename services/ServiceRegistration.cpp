@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "services/ads/InterstitialAdViewer.h"
+#include "services/localization/LocalizedText.h"
 #include "services/plugin/PluginResources.h"
 #include "services/rateus/VuzozaRazAraz.h"
 
@@ -11,6 +12,7 @@ void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<PluginResources>();
   engine::ComponentRegistry::Register<VuzozaRazAraz>();
   engine::ComponentRegistry::Register<InterstitialAdViewer>();
+  engine::ComponentRegistry::Register<LocalizedText>();
 }
 
 }  // namespace Game
