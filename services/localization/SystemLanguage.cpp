@@ -18,6 +18,8 @@ bool SameText(const std::string& a, const std::string& b) {
 void AddLocale(std::vector<std::string>& out, const std::string& locale) {
   if (locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX") return;
   const std::string name = engine::Application::LanguageFromLocale(locale);
+  // Codes the engine does not know come back as English; they are skipped.
+  if (name == "English" && locale.rfind("en", 0) != 0) return;
   if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
 }
 }  // namespace
