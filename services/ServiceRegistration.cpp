@@ -2,6 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "services/ads/InterstitialAdViewer.h"
+#include "services/gates/ConsentDialog.h"
+#include "services/gates/ParentalGate.h"
+#include "services/gates/ParentalGateAge.h"
 #include "services/localization/LocalizedText.h"
 #include "services/plugin/PluginResources.h"
 #include "services/rateus/VuzozaRazAraz.h"
@@ -13,6 +16,12 @@ void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<VuzozaRazAraz>();
   engine::ComponentRegistry::Register<InterstitialAdViewer>();
   engine::ComponentRegistry::Register<LocalizedText>();
+  engine::ComponentRegistry::Register<ParentalGateAge>();
+  engine::ComponentRegistry::Register<ParentalGate>();
+  engine::ComponentRegistry::Register<AnswerText>();
+  engine::ComponentRegistry::Register<QuestionText>();
+  engine::ComponentRegistry::Register<PGButton>();
+  engine::ComponentRegistry::Register<ConsentDialog>();
 }
 
 }  // namespace Game
