@@ -1,7 +1,11 @@
 #include "services/ServiceRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "services/ads/AdsHandler.h"
+#include "services/ads/BannerAdViewer.h"
 #include "services/ads/InterstitialAdViewer.h"
+#include "services/ads/IronSourceAdViewer.h"
+#include "services/ads/UmpPrivacyButton.h"
 #include "services/gates/ConsentDialog.h"
 #include "services/gates/ParentalGate.h"
 #include "services/gates/ParentalGateAge.h"
@@ -15,6 +19,10 @@ void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<PluginResources>();
   engine::ComponentRegistry::Register<VuzozaRazAraz>();
   engine::ComponentRegistry::Register<InterstitialAdViewer>();
+  engine::ComponentRegistry::Register<AdsHandler>();
+  engine::ComponentRegistry::Register<BannerAdViewer>();
+  engine::ComponentRegistry::Register<IronSourceAdViewer>();
+  engine::ComponentRegistry::Register<UmpPrivacyButton>();
   engine::ComponentRegistry::Register<LocalizedText>();
   engine::ComponentRegistry::Register<ParentalGateAge>();
   engine::ComponentRegistry::Register<ParentalGate>();
