@@ -11,6 +11,7 @@
 #include "services/gates/ParentalGateAge.h"
 #include "services/localization/LocalizedText.h"
 #include "services/plugin/PluginResources.h"
+#include "services/rateus/InAppRateUs.h"
 #include "services/rateus/VuzozaRazAraz.h"
 
 namespace Game {
@@ -30,6 +31,7 @@ void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<QuestionText>();
   engine::ComponentRegistry::Register<PGButton>();
   engine::ComponentRegistry::Register<ConsentDialog>();
+  engine::ComponentRegistry::Register<InAppRateUs>();
 }
 
 }  // namespace Game
