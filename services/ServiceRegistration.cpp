@@ -13,6 +13,7 @@
 #include "services/plugin/PluginResources.h"
 #include "services/rateus/InAppRateUs.h"
 #include "services/rateus/VuzozaRazAraz.h"
+#include "services/update/InAppUpdateManager.h"
 
 namespace Game {
 
@@ -32,6 +33,7 @@ void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<PGButton>();
   engine::ComponentRegistry::Register<ConsentDialog>();
   engine::ComponentRegistry::Register<InAppRateUs>();
+  engine::ComponentRegistry::Register<InAppUpdateManager>();
 }
 
 }  // namespace Game
