@@ -10,6 +10,7 @@
 #include "services/gates/ParentalGate.h"
 #include "services/gates/ParentalGateAge.h"
 #include "services/localization/LocalizedText.h"
+#include "services/moreapps/MoreAppsVideo.h"
 #include "services/plugin/PluginResources.h"
 #include "services/rateus/InAppRateUs.h"
 #include "services/rateus/VuzozaRazAraz.h"
@@ -34,6 +35,7 @@ void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<ConsentDialog>();
   engine::ComponentRegistry::Register<InAppRateUs>();
   engine::ComponentRegistry::Register<InAppUpdateManager>();
+  engine::ComponentRegistry::Register<MoreAppsVideo>();
 }
 
 }  // namespace Game

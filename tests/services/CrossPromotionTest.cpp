@@ -22,6 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "services/gates/ParentalGateAge.h"
 #include "services/moreapps/MoreAppsThumb.h"
+#include "services/moreapps/MoreAppsVideo.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/ZembraPluginConfig.h"
 #include "services/update/InAppUpdateManager.h"
@@ -227,6 +230,68 @@ TEST_F(CrossPromotion, TheUpdateCheck) {
       EXPECT_EQ(store->checks, 1);
     }
   }
+}
+
+// Refuses the first link it is given, whichever the pick was, then
+// prepares the rest.
+class FakePlayback : public VideoPlayback {
+ public:
+  static inline std::vector<std::string> refused, prepared;
+  bool Prepare(const std::string& url) override {
+    if (refused.empty()) {
+      refused.push_back(url);
+      return false;
+    }
+    prepared.push_back(url);
+    return true;
+  }
+  bool IsPrepared() const override { return !prepared.empty(); }
+  void Play() override {}
+};
+
+TEST_F(CrossPromotion, ThePromotionVideoPicksAnEntryAndOpensItsStorePagePastTheGate) {
+  FakePlayback::refused.clear();
+  FakePlayback::prepared.clear();
+  MoreAppsVideo::makePlayback = [] { return std::make_unique<FakePlayback>(); };
+  server.Set("/VideoMoreapps/xmlForVideos/PelkHospitalVideo_Android.xml",
+             {200, "<LOAD><Link AppName=\"Bad\" VideoLink=\"" + server.base() +
+                       "/bad.mp4\" AppLink=\"https://play.google.com/b\"/><Link AppName=\"Pets\" VideoLink=\"" +
+                       server.base() + "/pets.mp4\" AppLink=\"https://play.google.com/store/apps/details?id=p\"/></LOAD>"});
+  auto make = [&] {
+    engine::SceneObject* v = engine::SceneObject::CreateUI("Video", PluginManager::FetchCanvas()->transform());
+    v->SetActive(false);
+    static_cast<engine::RectTransform*>(v->transform())->SetSizeDelta({300, 200});
+    v->AddComponent<engine::RawImage>();
+    engine::SceneObject* caption = engine::SceneObject::CreateUI("Caption", v->transform());
+    caption->AddComponent<engine::Text>();
+    auto* video = v->AddComponent<MoreAppsVideo>();
+    v->SetActive(true);
+    return video;
+  };
+  MoreAppsVideo* video = make();
+  ASSERT_TRUE(RunUntil([&] { return video->playing; }, 5));
+  ASSERT_EQ(video->urls.size(), 1u);  // the link that would not prepare is gone
+  EXPECT_EQ(video->gameText->text(), video->urls[0].AppName);
+  EXPECT_EQ(FakePlayback::prepared, std::vector<std::string>{video->urls[0].VideoLink});
+  EXPECT_TRUE(log.Contains("VideoLink error"));
+  TapUI(video->transform());
+  Frames(2);
+  const std::string gate = "GameManager/Canvas/ParentalGateAge (Clone)";
+  ASSERT_NE(Part(gate), nullptr);
+  for (const char* k : {"Key1", "Key9", "Key8", "Key0"}) TapUI(gate + "/Panel/Keypad/" + k);
+  ASSERT_TRUE(RunUntil([&] { return !engine::Application::openedUrls().empty(); }, 3));
+  EXPECT_EQ(engine::Application::openedUrls(), std::vector<std::string>{video->urls[0].AppLink});
+  EXPECT_NE(video->urls[0].AppLink.find(MoreAppsVideo::ReferalID), std::string::npos);
+  // Offline it shows nothing and fetches nothing.
+  const int asked = static_cast<int>(server.requests().size());
+  setenv("PELK_OFFLINE", "1", 1);
+  MoreAppsVideo* offline = make();
+  Seconds(1);
+  unsetenv("PELK_OFFLINE");
+  EXPECT_FALSE(offline->playing);
+  EXPECT_FALSE(offline->gameText->gameObject()->activeSelf());
+  EXPECT_EQ(static_cast<int>(server.requests().size()), asked);
+  MoreAppsVideo::makePlayback = nullptr;
 }
 
 }  // namespace
