@@ -138,7 +138,6 @@ void RegisterAppComponents() {
   Register<IOStretcher>();
   Register<IODoughMaker>();
   Register<IEMedicineScanner>();
-  Register<VfxHoverAction>();
 
   TableAssetWithPreBuild::RegisterLoader<SoundDataScriptable>();
   TableAssetWithPreBuild::RegisterLoader<ScreenManager>();
