@@ -38,6 +38,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/plugin/PluginManager.h"
 
 namespace Core {
 
@@ -83,6 +84,9 @@ InteractiveSystem::~InteractiveSystem() = default;
 
 void InteractiveSystem::Awake() {
   LiveRooms().push_back(this);
+  // The rate-the-app prompt waits for an untouched room.
+  if (Game::VuzozaRazAraz* prompt = Game::PluginManager::Instance()->VuzozaRazAraz.get())
+    prompt->interactiveSystem = this;
   SetUp();
 }
 
