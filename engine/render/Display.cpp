@@ -289,6 +289,8 @@ bool SkipsUnchangedFrames() { return g_skip < 0 ? !detail::Device().headless : g
 int framesDrawn() { return detail::Device().framesDrawn; }
 int framesSkipped() { return detail::Device().framesSkipped; }
 long long lastFrameRedrawnArea() { return detail::Device().draws.redrawnArea(); }
+long long lastFramePixelsWritten() { return detail::Device().draws.pixelsWritten(); }
+void SetRedrawWhole(bool on) { detail::Device().draws.SetRedrawWhole(on); }
 
 int RefreshRate() {
   auto& d = detail::Device();

@@ -119,7 +119,7 @@ SDL_Rect Bounds(const DrawOp& op) {
 bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
   out.clear();
   const RenderDevice& d = Device();
-  if (allChanged_ || !screenHoldsLast_ || ops_.size() != last_.size()) return false;
+  if (redrawWhole_ || allChanged_ || !screenHoldsLast_ || ops_.size() != last_.size()) return false;
   const SDL_Rect screen{0, 0, d.width, d.height};
   auto dirty = [&](SDL_Texture* t) { return t && std::find(dirty_.begin(), dirty_.end(), t) != dirty_.end(); };
   auto add = [&](const SDL_Rect& b) {
@@ -216,16 +216,53 @@ void DrawList::RedrawWithin(const SDL_Rect& area) {
         break;
       default: {
         const SDL_Rect b = Bounds(op);
-        if (visible && Overlaps(b, in)) Run(op);
+        SDL_Rect hit{};
+        if (visible && SDL_IntersectRect(&b, &in, &hit)) {
+          Run(op);
+          pixelsWritten_ += static_cast<long long>(hit.w) * hit.h;
+        }
       }
     }
   }
 }
 
+long long DrawList::WrittenWhole(const std::vector<char>& hidden) const {
+  const RenderDevice& d = Device();
+  const SDL_Rect screen{0, 0, d.width, d.height};
+  SDL_Rect in = screen;
+  bool onScreen = true;
+  long long n = 0;
+  for (size_t i = sent_; i < ops_.size(); ++i) {
+    const DrawOp& op = ops_[i];
+    if (i - sent_ < hidden.size() && hidden[i - sent_]) continue;
+    switch (op.kind) {
+      case DrawOp::Kind::Target:
+        onScreen = op.tex == d.screenTex;
+        in = screen;
+        break;
+      case DrawOp::Kind::Clip:
+        in = screen;
+        if (op.hasClip && !SDL_IntersectRect(&op.src, &screen, &in)) in = SDL_Rect{0, 0, 0, 0};
+        break;
+      case DrawOp::Kind::Clear:
+        if (onScreen) n += static_cast<long long>(screen.w) * screen.h;
+        break;
+      default: {
+        const SDL_Rect b = Bounds(op);
+        SDL_Rect hit{};
+        if (onScreen && SDL_IntersectRect(&b, &in, &hit)) n += static_cast<long long>(hit.w) * hit.h;
+      }
+    }
+  }
+  return n;
+}
+
 void DrawList::SendChanged() {
   RenderDevice& d = Device();
   static std::vector<SDL_Rect> regions;
+  pixelsWritten_ = 0;
   if (!d.renderer || !ChangedRegions(regions)) {
+    pixelsWritten_ = WrittenWhole({});
     Flush();
     redrawnArea_ = static_cast<long long>(d.width) * d.height;
     return;
