@@ -829,3 +829,46 @@ TEST_F(RenderTest, OnlyWhatChangedIsDrawnAgainAndTheScreenMatchesAWholeFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each renderer keeps its place among the sorting groups above it between
+// frames; a change of hierarchy, group or order moves it at once.
+TEST_F(RenderTest, CachedSortKeysFollowHierarchyGroupAndOrderChanges) {
+  SortingLayers::Set({"Back", "Default", "Front", "Layer_NoLighting"});
+  MakeCamera();
+  auto* groupObj = SceneObject::Create("Group");
+  auto* group = groupObj->AddComponent<SortingGroup>();
+  auto* red = MakeSprite(SolidSprite(kRed), {0, 0, 0}, 100);
+  auto* blue = MakeSprite(SolidSprite(kBlue), {0, 0, 0}, 1);
+  SortingGroup* late = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Color32 top;
+  };
+  const Step steps[] = {
+      {"alone, the higher order is on top", [] {}, kRed},
+      {"moved into a group at order 0", [&] { red->transform()->SetParent(groupObj->transform()); }, kBlue},
+      {"the group's order raised", [&] { group->SetSortingOrder(2); }, kRed},
+      {"the group's layer set behind", [&] { group->SetSortingLayerName("Back"); }, kBlue},
+      {"the layers reordered", [&] { SortingLayers::Set({"Default", "Back", "Front", "Layer_NoLighting"}); }, kRed},
+      {"the renderer's order lowered: the group still places it", [&] { red->SetSortingOrder(0); }, kRed},
+      {"the group disabled", [&] { group->SetEnabled(false); }, kBlue},
+      {"a group added above the other", [&] { late = blue->gameObject()->AddComponent<SortingGroup>(); late->SetSortingOrder(-1); }, kRed},
+      {"that group's object turned off and on", [&] { blue->gameObject()->SetActive(false); blue->gameObject()->SetActive(true); }, kRed},
+      {"that group destroyed", [&] { DestroyImmediate(late); }, kBlue},
+      {"the group enabled again", [&] { group->SetEnabled(true); }, kRed},
+      {"the renderer moved out of the group", [&] { red->transform()->SetParent(nullptr); }, kBlue},
+      {"the nearer of two at one order", [&] { red->SetSortingOrder(1); red->transform()->SetPosition({0, 0, -1}); }, kRed},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_TRUE(Near(Pixel(100, 50), s.top));
+    EXPECT_TRUE(Near(Pixel(100, 50), s.top)) << "and the next frame";
+  }
+  SortingLayers::Set({"Default", "Layer_NoLighting"});
+}
+
+}  // namespace
