@@ -31,6 +31,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/render/detail/SoftwareBlit.h"
 
 using namespace engine;
 
@@ -831,6 +832,69 @@ TEST_F(RenderTest, OnlyWhatChangedIsDrawnAgainAndTheScreenMatchesAWholeFrame) {
 }  // namespace
 
 namespace {
+
+// Sprites under a light or a fade are copied by our own blend on the software
+// surface; the screen must be the same, pixel for pixel, as SDL's own
+// modulated copy draws it.
+TEST_F(RenderTest, TintedAndFadedCopiesMatchSdlsOwnPixelForPixel) {
+  MakeCamera();
+  // Behind: a backdrop of every colour, partly see-through.
+  auto backTex = std::make_shared<Texture2D>(200, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      backTex->SetPixel32(x, y, Color32(uint8_t(x * 37), uint8_t(y * 11 + x), uint8_t(x ^ y), uint8_t(128 + (x * y) % 128)));
+  backTex->Apply();
+  MakeSprite(Sprite::Create(backTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 0);
+  // In front: a sprite with an opaque middle and soft, varied edges.
+  auto frontTex = std::make_shared<Texture2D>(60, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool inside = x >= 10 && x < 50 && y >= 10 && y < 30;
+      frontTex->SetPixel32(x, y, Color32(uint8_t(x * 53 + y), uint8_t(y * 29), uint8_t(x * y), inside ? 255 : uint8_t(x * 17 + y * 5)));
+    }
+  frontTex->Apply();
+  SpriteRenderer* front = MakeSprite(Sprite::Create(frontTex, Rect(0, 0, 60, 40), {0.5f, 0.5f}, 50), {0, 0, 0}, 1);
+  auto* maskHolder = SceneObject::Create("Window");
+  maskHolder->AddComponent<SpriteMask>()->SetSprite(SolidSprite(kWhite, 10, 20));  // 25 px, centred
+
+  struct Case {
+    const char* what;
+    Color tint;
+    Vector3 at;
+    SpriteMaskInteraction mask;
+  };
+  const Case cases[] = {
+      {"dimmed by a light", Color(0.55f, 0.5f, 0.7f, 1), {0, 0, 0}, SpriteMaskInteraction::None},
+      {"faded", Color(1, 1, 1, 0.4f), {0.3f, 0.1f, 0}, SpriteMaskInteraction::None},
+      {"dimmed and faded", Color(0.8f, 0.3f, 0.9f, 0.7f), {-0.5f, 0.2f, 0}, SpriteMaskInteraction::None},
+      {"across the screen's edge", Color(0.6f, 0.6f, 0.6f, 1), {-1.8f, 0.9f, 0}, SpriteMaskInteraction::None},
+      {"cut by a mask", Color(0.5f, 0.9f, 0.2f, 0.8f), {0.1f, 0, 0}, SpriteMaskInteraction::VisibleInsideMask},
+      {"around a mask", Color(0.9f, 0.5f, 0.4f, 1), {0, 0.05f, 0}, SpriteMaskInteraction::VisibleOutsideMask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    front->SetColor(c.tint);
+    front->transform()->SetPosition(c.at);
+    front->SetMaskInteraction(c.mask);
+    auto frame = [] {
+      RenderModule::RenderCameras();
+      return Display::CaptureScreen();
+    };
+    detail::SetOwnBlits(false);
+    auto sdl = frame();
+    detail::SetOwnBlits(true);
+    auto own = frame();
+    ASSERT_TRUE(sdl && own);
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        differ += !Near(own->GetPixel32(x, y), sdl->GetPixel32(x, y), 0);
+        lit += !Near(own->GetPixel32(x, y), backTex->GetPixel32(x, y), 0);
+      }
+    EXPECT_EQ(differ, 0) << "pixels that differ from SDL's own";
+    EXPECT_GT(lit, 100) << "the sprite was drawn";
+  }
+}
 
 // Each renderer keeps its place among the sorting groups above it between
 // frames; a change of hierarchy, group or order moves it at once.

@@ -1,6 +1,7 @@
 #include "engine/render/detail/DrawList.h"
 
 #include "engine/render/detail/RenderDevice.h"
+#include "engine/render/detail/SoftwareBlit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -349,6 +350,10 @@ void DrawList::Run(const DrawOp& op) {
     case DrawOp::Kind::Copy:
     case DrawOp::Kind::CopyF:
     case DrawOp::Kind::CopyEx:
+      // A tinted or faded copy onto the software surface: our own blend, the same pixels.
+      if (op.kind == DrawOp::Kind::Copy && Device().surface &&
+          ModulatedCopy(r, Device().surface, op.tex, op.blend, op.color, op.src, op.dst))
+        break;
       SDL_SetTextureBlendMode(op.tex, op.blend);
       SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(op.tex, op.color.a);
