@@ -12,12 +12,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/GameManager.h"
 #include "app/GameRegistration.h"
@@ -283,7 +288,7 @@ bool RoomCharacterOnScreen(const std::string& scene, std::string& name, engine::
       const json& comps = n["components"];
       if (std::find(comps.begin(), comps.end(), "CharacterBehaviour") == comps.end()) continue;
       const engine::Vector2 p{n["screen"][0].get<float>(), n["screen"][1].get<float>()};
-      if (p.x < 100 || p.x > 900 || p.y < 0 || p.y > 560) continue;  // room to swing it right and up
+      if (p.x < 40 || p.x > 1240 || p.y < 0 || p.y > 560) continue;
       name = it;
       out = p;
       return true;
@@ -293,7 +298,7 @@ bool RoomCharacterOnScreen(const std::string& scene, std::string& name, engine::
 }
 
 // A frame of a shipped room while the child drags one of its characters back
-// and forth, as BM_ClinicDragFrame.
+// and forth towards the middle of the screen, as BM_ClinicDragFrame.
 void BM_RoomDragFrame(benchmark::State& state, const char* scene) {
   Game& g = TheGame();
   if (!g.OpenRoom(scene)) {
@@ -308,12 +313,13 @@ void BM_RoomDragFrame(benchmark::State& state, const char* scene) {
     return;
   }
   const engine::Vector2 grip = feet + engine::Vector2(0, 56);
+  const float way = feet.x > 640 ? -1.0f : 1.0f;
   engine::Input::PointerDown(0, grip);
   for (int i = 0; i < 30; ++i) engine::Engine::Frame();
-  engine::Input::PointerMove(0, grip + engine::Vector2(100, 0));
+  engine::Input::PointerMove(0, grip + engine::Vector2(100 * way, 0));
   for (int i = 0; i < 10; ++i) engine::Engine::Frame();
   engine::Vector2 held;
-  if (!RoomCharacterOnScreen(scene, who, held) || held.x - feet.x < 50) {
+  if (!RoomCharacterOnScreen(scene, who, held) || (held.x - feet.x) * way < 50) {
     engine::Input::PointerUp(0, grip);
     state.SkipWithError("the character was not picked up");
     g.LeaveToTown();
@@ -324,7 +330,7 @@ void BM_RoomDragFrame(benchmark::State& state, const char* scene) {
   for (auto _ : state) {
     const float t = static_cast<float>(frame++ % 120) / 120.0f;
     const float dx = 300.0f * (t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t);
-    engine::Input::PointerMove(0, grip + engine::Vector2(dx, 40.0f * t));
+    engine::Input::PointerMove(0, grip + engine::Vector2(dx * way, 40.0f * t));
     stats.Frame();
   }
   engine::Input::PointerUp(0, grip);
@@ -339,14 +345,30 @@ BENCHMARK_CAPTURE(BM_RoomDragFrame, Jukebar, "Jukebar")->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_RoomDragFrame, GroundFloor, "GroundFloor")->Unit(benchmark::kMillisecond);
 
 // What the machine does per pixel at best: a source-over blend of straight
-// alpha pixels, written so the compiler can use vector instructions.
+// alpha pixels, four at a time in 16-bit lanes.
 void PlainBlend(const uint32_t* src, uint32_t* dst, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+  auto blend2 = [&](__m128i s, __m128i d) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
     const uint32_t s = src[i], d = dst[i], a = s >> 24, na = 255 - a;
     uint32_t out = 0;
     for (int c = 0; c < 32; c += 8) {
-      const uint32_t v = (((s >> c) & 255) * a + ((d >> c) & 255) * na + 128) * 257 >> 16;
-      out |= v << c;
+      const uint32_t x = ((s >> c) & 255) * a + ((d >> c) & 255) * na;
+      out |= ((x + 1 + (x >> 8)) >> 8) << c;
     }
     dst[i] = out;
   }

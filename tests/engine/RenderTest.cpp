@@ -936,3 +936,58 @@ TEST_F(RenderTest, CachedSortKeysFollowHierarchyGroupAndOrderChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sprites that come and go between frames (particles, a toy shown and hidden)
+// draw only where they were and are; nothing drawn under an opaque wall
+// across the screen is drawn at all; and the screen is always the same as
+// the frame drawn whole.
+TEST_F(RenderTest, CallsThatComeAndGoRedrawOnlyTheirPlacesAndNothingIsDrawnUnderAnOpaqueWall) {
+  MakeCamera();
+  auto wallTex = std::make_shared<Texture2D>(200, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) wallTex->SetPixel32(x, y, Color32(uint8_t(x), uint8_t(y * 2), 90, 255));
+  wallTex->Apply();
+  MakeSprite(Sprite::Create(wallTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 0);
+  auto paneTex = std::make_shared<Texture2D>(100, 50);
+  paneTex->Fill(Color32(0, 0, 255, 100));
+  paneTex->Apply();
+  MakeSprite(Sprite::Create(paneTex, Rect(0, 0, 100, 50), {0.5f, 0.5f}, 50), {0.5f, 0, 0}, 5);
+  std::vector<SpriteRenderer*> dots;
+  for (int i = 0; i < 6; ++i) {
+    dots.push_back(MakeSprite(SolidSprite(i % 2 ? kRed : kWhite, 8, 50), {-1.6f + 0.6f * static_cast<float>(i), 0.3f, 0}, 1 + i % 3));
+    dots.back()->SetColor(Color(1, 1, 1, 0.8f));
+  }
+
+  Display::SetRedrawWhole(true);
+  testing_support::StepFrames(1);
+  const long long screen = 200 * 100;
+  EXPECT_LE(Display::lastFramePixelsWritten(), screen + screen / 4 + 6 * 8 * 8)
+      << "the clear and the camera's fill under the wall are not drawn";
+  Display::SetRedrawWhole(false);
+  testing_support::StepFrames(1);
+
+  // Each step shows a different set of dots, and one of them moves.
+  const std::vector<std::vector<int>> shown = {{0, 1, 2}, {0, 1, 2, 3, 4, 5}, {1, 4}, {}, {2, 3, 5}};
+  for (size_t step = 0; step < shown.size(); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    for (int i = 0; i < 6; ++i)
+      dots[i]->gameObject()->SetActive(std::find(shown[step].begin(), shown[step].end(), i) != shown[step].end());
+    dots[2]->transform()->SetPosition({-0.4f + 0.1f * static_cast<float>(step), 0.3f - 0.1f * static_cast<float>(step), 0});
+    testing_support::StepFrames(1);
+    EXPECT_GT(Display::lastFrameRedrawnArea(), 0);
+    EXPECT_LT(Display::lastFrameRedrawnArea(), screen / 2) << "only where the dots were and are";
+    auto part = Display::CaptureScreen();
+    Display::SetRedrawWhole(true);
+    testing_support::StepFrames(1);
+    auto whole = Display::CaptureScreen();
+    Display::SetRedrawWhole(false);
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) differ += !Near(part->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
+    EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";
+  }
+}
+
+}  // namespace

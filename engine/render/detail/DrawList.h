@@ -55,6 +55,9 @@ class DrawList {
   // Pixels the calls of the last frame sent wrote, counted by their bounds
   // within the clip (a pixel drawn twice counts twice).
   long long pixelsWritten() const { return pixelsWritten_; }
+  // The screen regions the last frame sent drew again; empty when it drew
+  // the whole screen.
+  const std::vector<SDL_Rect>& lastRegions() const { return lastRegions_; }
   // Draws every frame whole, never only what changed (for comparisons).
   void SetRedrawWhole(bool on) { redrawWhole_ = on; }
   // Before `target` is destroyed: the renderer is moved off it if there.
@@ -104,6 +107,7 @@ class DrawList {
   bool screenHoldsLast_ = false;
   long long redrawnArea_ = 0;
   long long pixelsWritten_ = 0;
+  std::vector<SDL_Rect> lastRegions_;
   bool redrawWhole_ = false;
 };
 
