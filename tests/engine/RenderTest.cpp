@@ -32,6 +32,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/render/detail/SoftwareBlit.h"
+#include "engine/render/detail/StretchCache.h"
 
 using namespace engine;
 
@@ -984,6 +985,66 @@ TEST_F(RenderTest, CallsThatComeAndGoRedrawOnlyTheirPlacesAndNothingIsDrawnUnder
     auto whole = Display::CaptureScreen();
     Display::SetRedrawWhole(false);
     int differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) differ += !Near(part->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
+    EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Scaled copies that hold (a wall wider than the screen, a stretched sign,
+// tinted or faded) are stretched once and copied unscaled after: the screen
+// is the same as SDL's own scaled copies draw it, and a small change beside
+// them draws only its own place again.
+TEST_F(RenderTest, ScaledCopiesThatHoldAreStretchedOnceToTheSamePixelsAndCutCleanly) {
+  MakeCamera();
+  auto pattern = [](int w, int h, bool opaque) {
+    auto tex = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        tex->SetPixel32(x, y, Color32(uint8_t(x * 7), uint8_t(y * 13), uint8_t(x * y), opaque ? 255 : uint8_t(40 + (x + y) % 200)));
+    tex->Apply();
+    return tex;
+  };
+  // A wall 1.6 times the screen's width and squashed to 0.8 of its height.
+  SpriteRenderer* wall = MakeSprite(Sprite::Create(pattern(320, 125, true), Rect(0, 0, 320, 125), {0.5f, 0.5f}, 50), {0.37f, 0, 0}, 0);
+  wall->transform()->SetLocalScale({1.0f, 0.8f, 1});
+  SpriteRenderer* sign = MakeSprite(Sprite::Create(pattern(40, 30, false), Rect(0, 0, 40, 30), {0.5f, 0.5f}, 50), {-0.9f, 0.3f, 0}, 1);
+  sign->transform()->SetLocalScale({1.37f, 0.71f, 1});
+  sign->SetColor(Color(0.7f, 0.6f, 0.9f, 1));
+  SpriteRenderer* faded = MakeSprite(Sprite::Create(pattern(30, 30, false), Rect(0, 0, 30, 30), {0.5f, 0.5f}, 50), {0.8f, -0.4f, 0}, 2);
+  faded->transform()->SetLocalScale({0.63f, 1.55f, 1});
+  faded->SetColor(Color(1, 1, 1, 0.5f));
+  SpriteRenderer* dot = MakeSprite(SolidSprite(kRed, 6, 50), {-1.5f, -0.7f, 0}, 3);
+
+  detail::SetOwnBlits(false);
+  testing_support::StepFrames(2);
+  auto sdl = Display::CaptureScreen();
+  detail::SetOwnBlits(true);
+  Display::SetRedrawWhole(true);  // asked for twice: stretched
+  testing_support::StepFrames(2);
+  Display::SetRedrawWhole(false);
+  auto own = Display::CaptureScreen();
+  EXPECT_GT(detail::StretchCache::bytes(), 0u) << "stretched once";
+  int differ = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) differ += !Near(own->GetPixel32(x, y), sdl->GetPixel32(x, y), 0);
+  EXPECT_EQ(differ, 0) << "pixels that differ from SDL's own scaled copies";
+
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    dot->transform()->SetPosition({-1.5f + 0.2f * static_cast<float>(i), -0.7f, 0});
+    testing_support::StepFrames(1);
+    EXPECT_LT(Display::lastFrameRedrawnArea(), 200 * 100 / 4) << "the wall is cut to the dot's place";
+    auto part = Display::CaptureScreen();
+    Display::SetRedrawWhole(true);
+    testing_support::StepFrames(1);
+    auto whole = Display::CaptureScreen();
+    Display::SetRedrawWhole(false);
+    differ = 0;
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 200; ++x) differ += !Near(part->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
     EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";

@@ -2,6 +2,7 @@
 
 #include "engine/render/detail/RenderDevice.h"
 #include "engine/render/detail/SoftwareBlit.h"
+#include "engine/render/detail/StretchCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,7 @@ void DrawList::MarkChanged() {
 void DrawList::TextureChanging(SDL_Texture* tex) {
   changed_ = true;
   if (!tex) return;
+  StretchCache::Forget(tex);
   for (size_t i = sent_; i < ops_.size(); ++i)
     if (ops_[i].tex == tex && ops_[i].kind != DrawOp::Kind::Target) {
       Flush();
@@ -229,7 +231,8 @@ bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
     if (!pair(ops_[n - tail + i], last_[m - tail + i])) return false;
   if (out.size() > 64) return false;  // much is moving: the whole screen is as quick
   // One region for what lies close together; a region reaching into a
-  // scaled or turned copy takes all of it, as those do not cut cleanly.
+  // scaled or turned copy takes all of it, as those do not cut cleanly
+  // (unless stretched once already).
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < out.size() && !merged; ++i)
@@ -244,6 +247,7 @@ bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
     for (const DrawOp& op : ops_) {
       if (merged) break;
       if (op.kind != DrawOp::Kind::CopyF && op.kind != DrawOp::Kind::CopyEx) continue;
+      if (StretchCache::Serves(op)) continue;  // copied unscaled: it cuts cleanly
       const SDL_Rect b = Bounds(op);
       SDL_Rect whole{};
       if (!SDL_IntersectRect(&b, &screen, &whole)) continue;
@@ -444,6 +448,19 @@ void DrawList::Run(const DrawOp& op) {
     case DrawOp::Kind::Copy:
     case DrawOp::Kind::CopyF:
     case DrawOp::Kind::CopyEx:
+      // A scaled copy that holds, stretched once: copied unscaled from then on.
+      if (op.kind == DrawOp::Kind::CopyF && Device().surface) {
+        SDL_Rect at{};
+        if (SDL_Texture* stretched = StretchCache::Use(r, op, at)) {
+          DrawOp plain = op;
+          plain.kind = DrawOp::Kind::Copy;
+          plain.tex = stretched;
+          plain.src = SDL_Rect{0, 0, at.w, at.h};
+          plain.dst = at;
+          Run(plain);
+          break;
+        }
+      }
       // A tinted or faded copy onto the software surface: our own blend, the same pixels.
       if (op.kind == DrawOp::Kind::Copy && Device().surface &&
           ModulatedCopy(r, Device().surface, op.tex, op.blend, op.color, op.src, op.dst))

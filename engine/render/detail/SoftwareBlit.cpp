@@ -74,6 +74,7 @@ void ModulatedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch,
 }
 
 void SetOwnBlits(bool on) { g_ownBlits = on; }
+bool OwnBlits() { return g_ownBlits; }
 
 bool ModulatedCopy(SDL_Renderer* r, SDL_Surface* surface, SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod,
                    const SDL_Rect& src, const SDL_Rect& dst) {

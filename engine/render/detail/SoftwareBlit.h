@@ -22,7 +22,9 @@ void ModulatedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch,
 bool ModulatedCopy(SDL_Renderer* r, SDL_Surface* surface, SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod,
                    const SDL_Rect& src, const SDL_Rect& dst);
 
-// On by default; off, every copy goes to SDL (to compare the two).
+// On by default; off, every copy goes to SDL (to compare the two), scaled
+// ones too (see StretchCache.h).
 void SetOwnBlits(bool on);
+bool OwnBlits();
 
 }  // namespace engine::detail
