@@ -25,7 +25,7 @@ void BindTarget() {
 
 bool RecreateScreenTexture() {
   RenderDevice& d = Device();
-  if (!d.renderer || d.headless) return true;
+  if (!d.renderer || d.headless || d.surface) return true;  // a software screen is a surface of its own
   int w = 0, h = 0;
   d.draws.Forget(d.screenTex);
   SDL_SetRenderTarget(d.renderer, nullptr);
