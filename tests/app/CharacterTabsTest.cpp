@@ -27,17 +27,13 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "objects/IOChair.h"
+#include "ShippedGuids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
 // Test stand-ins.
-constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 
 constexpr const char* kClinic = "premade_rooms/Clinic";
 constexpr const char* kHome = "premade_rooms/ModernHome01";

@@ -24,10 +24,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 
 class ExpressionPaletteTest : public AppShellTest {
  protected:

@@ -32,11 +32,9 @@
 #include "props/music/PianoKey.h"
 #include "props/scene/OnActionCameraShake.h"
 #include "characters/CharacterHand.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 
 using Game::CharacterBehaviour;
 using Game::IOMusicDanceController;

@@ -31,16 +31,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "ShippedGuids.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
-constexpr const char* kToddler = "9640a03ab95cef8e2838601287c37ba4";
-constexpr const char* kNewBorn = "f49c69d24728fafed7ec5cca5e4135f1";
 constexpr const char* kLobby = "premade_rooms/GroundFloor";
 constexpr const char* kWard = "premade_rooms/FirstFloor";
 
@@ -195,7 +190,7 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   BootToTownMap();
   Open("FirstFloor", kWard);
   auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
-  auto* toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
+  auto* toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kBaby));
   ASSERT_TRUE(boy && toddler);
   ASSERT_TRUE(toddler->OnHandleInteractor(RightHandOf(boy)));
   Frames(30);
@@ -212,7 +207,7 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   Seconds(1.0);
 
   boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
-  toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
+  toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kBaby));
   ASSERT_TRUE(boy && toddler);
   EXPECT_EQ(boy->Parent(), RoomPortal());
   EXPECT_EQ(toddler->Parent(), RightHandOf(boy));
@@ -220,13 +215,13 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   // Both belong to the lobby now, and stay so after leaving it.
   auto lobbyTab = Game::ISystemTab::GetSystemTab(kLobby);
   EXPECT_TRUE(lobbyTab->Contains(kBoy));
-  EXPECT_TRUE(lobbyTab->Contains(kToddler));
+  EXPECT_TRUE(lobbyTab->Contains(kBaby));
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   json tabs = Tabs();
-  EXPECT_EQ(tabs[kLobby]["characters"][kToddler]["CharacterState"]["character"], kBoy);
-  EXPECT_FALSE(tabs["Portal"]["characters"].contains(kToddler));
-  EXPECT_FALSE(tabs[kWard]["characters"].contains(kToddler));
+  EXPECT_EQ(tabs[kLobby]["characters"][kBaby]["CharacterState"]["character"], kBoy);
+  EXPECT_FALSE(tabs["Portal"]["characters"].contains(kBaby));
+  EXPECT_FALSE(tabs[kWard]["characters"].contains(kBaby));
 }
 
 // --- the lift -------------------------------------------------------------------
