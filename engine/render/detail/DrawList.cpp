@@ -1,6 +1,8 @@
 #include "engine/render/detail/DrawList.h"
 
 #include "engine/render/detail/RenderDevice.h"
+#include "engine/render/detail/SoftwareBlit.h"
+#include "engine/render/detail/StretchCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,7 @@ bool DrawList::End(bool skipSame) {
   } else {
     Flush();
     redrawnArea_ = static_cast<long long>(Device().width) * Device().height;
+    lastRegions_.clear();
   }
   screenHoldsLast_ = true;
   recording_ = deferring_ = false;
@@ -64,6 +67,7 @@ void DrawList::MarkChanged() {
 void DrawList::TextureChanging(SDL_Texture* tex) {
   changed_ = true;
   if (!tex) return;
+  StretchCache::Forget(tex);
   for (size_t i = sent_; i < ops_.size(); ++i)
     if (ops_[i].tex == tex && ops_[i].kind != DrawOp::Kind::Target) {
       Flush();
@@ -119,42 +123,121 @@ SDL_Rect Bounds(const DrawOp& op) {
     default: return SDL_Rect{0, 0, 0, 0};
   }
 }
+
+bool Inside(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+// The pixels a call surely writes whatever was there: an unblended copy or
+// fill (inset a pixel where it lands between pixels); empty for the rest.
+SDL_Rect Overwrites(const DrawOp& op) {
+  if (op.blend != SDL_BLENDMODE_NONE) return SDL_Rect{0, 0, 0, 0};
+  if (op.kind == DrawOp::Kind::Copy) return op.dst;
+  if (op.kind != DrawOp::Kind::CopyF && op.kind != DrawOp::Kind::Fill) return SDL_Rect{0, 0, 0, 0};
+  const float x0 = std::ceil(op.fdst.x), y0 = std::ceil(op.fdst.y);
+  const float x1 = std::floor(op.fdst.x + op.fdst.w), y1 = std::floor(op.fdst.y + op.fdst.h);
+  const bool whole = x0 == op.fdst.x && y0 == op.fdst.y && x1 == op.fdst.x + op.fdst.w && y1 == op.fdst.y + op.fdst.h;
+  const int pad = whole ? 0 : 1;
+  if (!(x1 - x0 > 2 * pad && y1 - y0 > 2 * pad && x1 - x0 < 1e7f && y1 - y0 < 1e7f)) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{static_cast<int>(x0) + pad, static_cast<int>(y0) + pad, static_cast<int>(x1 - x0) - 2 * pad,
+                  static_cast<int>(y1 - y0) - 2 * pad};
+}
+
+// Marks the calls from `from` on that draw nothing anyone sees: every pixel
+// they reach is overwritten later by an unblended copy or fill (the clear
+// and the camera's fill under an opaque wall). Only for a frame drawn on the
+// screen alone; `hidden` is one flag a call from `from`.
+void MarkHidden(const std::vector<DrawOp>& ops, size_t from, const SDL_Rect& screen, SDL_Texture* screenTex,
+                std::vector<char>& hidden) {
+  hidden.assign(ops.size() - from, 0);
+  static std::vector<SDL_Rect> clipOf;
+  clipOf.resize(ops.size() - from);
+  SDL_Rect in = screen;
+  for (size_t i = from; i < ops.size(); ++i) {
+    const DrawOp& op = ops[i];
+    if (op.kind == DrawOp::Kind::Target && op.tex != screenTex) return;
+    if (op.kind == DrawOp::Kind::Target) in = screen;
+    if (op.kind == DrawOp::Kind::Clip) {
+      in = screen;
+      if (op.hasClip && !SDL_IntersectRect(&op.src, &screen, &in)) in = SDL_Rect{0, 0, 0, 0};
+    }
+    clipOf[i - from] = in;
+  }
+  SDL_Rect cover{0, 0, 0, 0};  // the largest part overwritten by a call after this one
+  for (size_t i = ops.size(); i-- > from;) {
+    const DrawOp& op = ops[i];
+    if (op.kind == DrawOp::Kind::Target || op.kind == DrawOp::Kind::Clip) continue;
+    const SDL_Rect& in = clipOf[i - from];
+    SDL_Rect reach{0, 0, 0, 0};
+    if (op.kind == DrawOp::Kind::Clear) {
+      reach = screen;  // a clear ignores the clip
+    } else {
+      const SDL_Rect b = Bounds(op);
+      if (!SDL_IntersectRect(&b, &in, &reach)) reach = SDL_Rect{0, 0, 0, 0};
+    }
+    if (reach.w <= 0 || reach.h <= 0 || (cover.w > 0 && Inside(reach, cover))) {
+      hidden[i - from] = 1;
+      continue;
+    }
+    const SDL_Rect o = Overwrites(op);
+    SDL_Rect c{};
+    if (o.w > 0 && SDL_IntersectRect(&o, &in, &c) &&
+        static_cast<long long>(c.w) * c.h > static_cast<long long>(cover.w) * cover.h)
+      cover = c;
+  }
+}
 }  // namespace
 
 bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
   out.clear();
   const RenderDevice& d = Device();
-  if (allChanged_ || !screenHoldsLast_ || ops_.size() != last_.size()) return false;
+  if (redrawWhole_ || allChanged_ || !screenHoldsLast_) return false;
   const SDL_Rect screen{0, 0, d.width, d.height};
   auto dirty = [&](SDL_Texture* t) { return t && std::find(dirty_.begin(), dirty_.end(), t) != dirty_.end(); };
   auto add = [&](const SDL_Rect& b) {
     SDL_Rect r{};
     if (SDL_IntersectRect(&b, &screen, &r)) out.push_back(r);
   };
+  auto drawing = [](const DrawOp& op) {
+    return op.kind != DrawOp::Kind::Target && op.kind != DrawOp::Kind::Clip && op.kind != DrawOp::Kind::Clear;
+  };
+  // Calls pair up by place from the start and from the end; what lies
+  // between (calls come or gone, as particles are born and die) changed
+  // wherever it draws, in this frame and the last.
+  const size_t n = ops_.size(), m = last_.size();
+  auto pairs = [&](const DrawOp& a, const DrawOp& b) { return a.kind == b.kind && (drawing(a) || a == b); };
+  size_t head = 0, tail = 0;
+  while (head < n && head < m && pairs(ops_[head], last_[head])) ++head;
+  while (tail < n - head && tail < m - head && pairs(ops_[n - 1 - tail], last_[m - 1 - tail])) ++tail;
+  for (size_t i = head; i < n - tail; ++i)
+    if (!drawing(ops_[i])) return false;
+  for (size_t i = head; i < m - tail; ++i)
+    if (!drawing(last_[i])) return false;
   // Only a frame drawn on the screen alone, from a full clear, does not
   // depend on what was there before it or leave anything elsewhere.
   bool cleared = false;
-  for (size_t i = 0; i < ops_.size(); ++i) {
-    const DrawOp &now = ops_[i], &was = last_[i];
-    if (now.kind != was.kind) return false;
-    if (now.kind == DrawOp::Kind::Target) {
-      if (now.tex != d.screenTex || was.tex != d.screenTex) return false;
-      continue;
-    }
-    if (now.kind == DrawOp::Kind::Clip) {
-      if (!(now == was)) return false;
-      continue;
-    }
+  auto pair = [&](const DrawOp& now, const DrawOp& was) {
+    if (now.kind == DrawOp::Kind::Target) return now.tex == d.screenTex;
+    if (now.kind == DrawOp::Kind::Clip) return true;
     if (!cleared && now.kind != DrawOp::Kind::Clear) return false;
     cleared = true;
-    if (now == was && !dirty(now.tex)) continue;
+    if (now == was && !dirty(now.tex)) return true;
     if (now.kind == DrawOp::Kind::Clear) return false;
     add(Bounds(now));
     add(Bounds(was));
-  }
+    return true;
+  };
+  for (size_t i = 0; i < head; ++i)
+    if (!pair(ops_[i], last_[i])) return false;
+  if (!cleared && (n - tail > head || m - tail > head)) return false;
+  for (size_t i = head; i < n - tail; ++i) add(Bounds(ops_[i]));
+  for (size_t i = head; i < m - tail; ++i) add(Bounds(last_[i]));
+  for (size_t i = 0; i < tail; ++i)
+    if (!pair(ops_[n - tail + i], last_[m - tail + i])) return false;
   if (out.size() > 64) return false;  // much is moving: the whole screen is as quick
   // One region for what lies close together; a region reaching into a
-  // scaled or turned copy takes all of it, as those do not cut cleanly.
+  // scaled or turned copy takes all of it, as those do not cut cleanly
+  // (unless stretched once already).
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < out.size() && !merged; ++i)
@@ -169,6 +252,7 @@ bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
     for (const DrawOp& op : ops_) {
       if (merged) break;
       if (op.kind != DrawOp::Kind::CopyF && op.kind != DrawOp::Kind::CopyEx) continue;
+      if (StretchCache::Serves(op)) continue;  // copied unscaled: it cuts cleanly
       const SDL_Rect b = Bounds(op);
       SDL_Rect whole{};
       if (!SDL_IntersectRect(&b, &screen, &whole)) continue;
@@ -221,21 +305,73 @@ void DrawList::RedrawWithin(const SDL_Rect& area) {
         break;
       default: {
         const SDL_Rect b = Bounds(op);
-        if (visible && Overlaps(b, in)) Run(op);
+        SDL_Rect hit{};
+        if (visible && SDL_IntersectRect(&b, &in, &hit)) {
+          Run(op);
+          pixelsWritten_ += static_cast<long long>(hit.w) * hit.h;
+        }
       }
     }
   }
 }
 
+long long DrawList::WrittenWhole(const std::vector<char>& hidden) const {
+  const RenderDevice& d = Device();
+  const SDL_Rect screen{0, 0, d.width, d.height};
+  SDL_Rect in = screen;
+  bool onScreen = true;
+  long long n = 0;
+  for (size_t i = sent_; i < ops_.size(); ++i) {
+    const DrawOp& op = ops_[i];
+    if (i - sent_ < hidden.size() && hidden[i - sent_]) continue;
+    switch (op.kind) {
+      case DrawOp::Kind::Target:
+        onScreen = op.tex == d.screenTex;
+        in = screen;
+        break;
+      case DrawOp::Kind::Clip:
+        in = screen;
+        if (op.hasClip && !SDL_IntersectRect(&op.src, &screen, &in)) in = SDL_Rect{0, 0, 0, 0};
+        break;
+      case DrawOp::Kind::Clear:
+        if (onScreen) n += static_cast<long long>(screen.w) * screen.h;
+        break;
+      default: {
+        const SDL_Rect b = Bounds(op);
+        SDL_Rect hit{};
+        if (onScreen && SDL_IntersectRect(&b, &in, &hit)) n += static_cast<long long>(hit.w) * hit.h;
+      }
+    }
+  }
+  return n;
+}
+
 void DrawList::SendChanged() {
   RenderDevice& d = Device();
   static std::vector<SDL_Rect> regions;
-  if (!d.renderer || !ChangedRegions(regions)) {
+  pixelsWritten_ = 0;
+  lastRegions_.clear();
+  if (!d.renderer) {
     Flush();
+    return;
+  }
+  if (!ChangedRegions(regions)) {
+    // The whole frame, but for what a later opaque call would cover.
+    static std::vector<char> hidden;
+    MarkHidden(ops_, sent_, SDL_Rect{0, 0, d.width, d.height}, d.screenTex, hidden);
+    if (sent_ < ops_.size() && ops_[sent_].kind != DrawOp::Kind::Target) {
+      SDL_SetRenderTarget(d.renderer, sentTarget_);
+      SDL_RenderSetClipRect(d.renderer, sentHasClip_ ? &sentClip_ : nullptr);
+    }
+    for (size_t i = sent_; i < ops_.size(); ++i)
+      if (!hidden[i - sent_]) Run(ops_[i]);
+    pixelsWritten_ = WrittenWhole(hidden);
+    sent_ = ops_.size();
     redrawnArea_ = static_cast<long long>(d.width) * d.height;
     return;
   }
   redrawnArea_ = 0;
+  lastRegions_ = regions;
   SDL_SetRenderTarget(d.renderer, d.screenTex);
   for (const SDL_Rect& area : regions) {
     RedrawWithin(area);
@@ -317,6 +453,23 @@ void DrawList::Run(const DrawOp& op) {
     case DrawOp::Kind::Copy:
     case DrawOp::Kind::CopyF:
     case DrawOp::Kind::CopyEx:
+      // A scaled copy that holds, stretched once: copied unscaled from then on.
+      if (op.kind == DrawOp::Kind::CopyF && Device().surface) {
+        SDL_Rect at{};
+        if (SDL_Texture* stretched = StretchCache::Use(r, op, at)) {
+          DrawOp plain = op;
+          plain.kind = DrawOp::Kind::Copy;
+          plain.tex = stretched;
+          plain.src = SDL_Rect{0, 0, at.w, at.h};
+          plain.dst = at;
+          Run(plain);
+          break;
+        }
+      }
+      // A tinted or faded copy onto the software surface: our own blend, the same pixels.
+      if (op.kind == DrawOp::Kind::Copy && Device().surface &&
+          ModulatedCopy(r, Device().surface, op.tex, op.blend, op.color, op.src, op.dst))
+        break;
       SDL_SetTextureBlendMode(op.tex, op.blend);
       SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(op.tex, op.color.a);
