@@ -1,6 +1,6 @@
 #pragma once
 // Runs a headless script: a JSON array of steps, each with one main key
-// ("frames", "seconds", "wait_scene", "down", "move", "up", "tap", "drag",
+// ("frames", "seconds", "wait_scene", "wait_object", "down", "move", "up", "tap", "drag",
 // "tap_object", "drag_object", "key", "pause", "resume", "quit",
 // "screenshot", "dump"). The same runner serves the driver binary and tests.
 #include <functional>
@@ -20,6 +20,8 @@ class ScriptRunner {
   // Game hooks for the dump: extra keys for an object ("kind", "record"),
   // and for the whole state ("history", ...).
   static void SetObjectInspector(std::function<void(SceneObject*, nlohmann::json&)> fn);
+  // The inspector set now (empty when none), so a later one can add to it.
+  static std::function<void(SceneObject*, nlohmann::json&)> ObjectInspector();
   static void SetStateInspector(std::function<void(nlohmann::json&)> fn);
   // Extra "still loading" signal (the game's scene builder).
   static void SetLoadingProbe(std::function<bool()> fn);
