@@ -231,6 +231,10 @@ TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBac
   // ... the next goes home, whose play brings back a working town map.
   Back();
   ASSERT_TRUE(WaitScene("HomeScreen")) << ActiveScene();
+  // The first visit home asks for consent; a parent answers it.
+  const std::string consent = "GameManager/Canvas/Consent PrivacyPolicy";
+  ASSERT_TRUE(RunUntil([&] { return Part(consent) != nullptr; }, 2));
+  TapUI(consent + "/Panel/Confirm");
   Seconds(1);
   TapUI("PlayButton");
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
