@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -339,6 +340,7 @@ struct Closing {
   const char* name;
   json step;
 };
+std::ostream& operator<<(std::ostream& os, const Closing& c) { return os << c.name; }
 
 class RoomClosedTest : public FirstMinutesTest, public testing::WithParamInterface<Closing> {
  protected:
