@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -231,6 +232,10 @@ TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBac
   // ... the next goes home, whose play brings back a working town map.
   Back();
   ASSERT_TRUE(WaitScene("HomeScreen")) << ActiveScene();
+  // The first visit home asks for consent; a parent answers it.
+  const std::string consent = "GameManager/Canvas/Consent PrivacyPolicy";
+  ASSERT_TRUE(RunUntil([&] { return Part(consent) != nullptr; }, 2));
+  TapUI(consent + "/Panel/Confirm");
   Seconds(1);
   TapUI("PlayButton");
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
@@ -335,6 +340,7 @@ struct Closing {
   const char* name;
   json step;
 };
+std::ostream& operator<<(std::ostream& os, const Closing& c) { return os << c.name; }
 
 class RoomClosedTest : public FirstMinutesTest, public testing::WithParamInterface<Closing> {
  protected:
