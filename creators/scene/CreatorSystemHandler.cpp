@@ -9,6 +9,7 @@
 #include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "creators/scene/IETrash.h"
+#include "objects/IOChair.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -111,17 +112,16 @@ engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
 void CreatorSystemHandler::InitIEntity(IEntity* iEntity) {
   if (!iEntity) return;
   iEntity->InitInCreateMode();
-  // In build mode anything the child can carry may go into the dustbin (the
-  // dustbin itself refuses what comes with the scene).
   auto* o = dynamic_cast<IObject*>(iEntity);
   if (!o || o->id == Core::ID::CREATOR_PALETTE || o == palette.get()) return;
-  // Furniture that stands fixed in play (chairs, benches) is moved about
+  // Seats that stand fixed in play (chairs, benches, swings) are moved about
   // while the room is built; a fixed part of the scene itself stays put.
-  if (o->isStatic && !o->prefabGuid.empty()) {
+  // They may go into the dustbin too, as everything else the palette offers.
+  if (o->isStatic && !o->prefabGuid.empty() && dynamic_cast<IOChair*>(o)) {
     o->isStatic = false;
+    o->onReleaseFilter.AddInteractors({Core::ID::TRASH});
     unpinned_.emplace_back(o);
   }
-  if (!o->isStatic) o->onReleaseFilter.AddInteractors({Core::ID::TRASH});
 }
 
 void CreatorSystemHandler::SerializeFields(engine::Fields& f) {
