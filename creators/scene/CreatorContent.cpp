@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/IOCustomBgPaper.h"

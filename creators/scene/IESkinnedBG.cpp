@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/IOCustomBgPaper.h"
 #include "creators/scene/SceneCreatorPaletteData.h"

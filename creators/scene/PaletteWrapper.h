@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/config/IslandNames.h"
+#include "foundation/config/IslandNames.h"
 #include "creators/scene/SceneCreatorPaletteData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

@@ -1,7 +1,7 @@
 #include "creators/scene/RoomChoiceSign.h"
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
 #include "engine/scene/Fields.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
 #include "creators/scene/RoomSelector.h"
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/storage/StorageManager.h"
 #include "creators/scene/LongPressEventTrigger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"

@@ -1,6 +1,6 @@
 #include "creators/scene/SceneCreatorDataBase.h"
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "creators/scene/CreatorContent.h"
 #include "creators/scene/IOCustomBgPaper.h"
 #include "creators/scene/PaletteWrapper.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/assets/AssetLoader.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/CreatorContent.h"
 #include "engine/core/SceneObject.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/PaletteState.h"
-#include "app/config/IslandNames.h"
-#include "app/config/TownNames.h"
+#include "foundation/PaletteState.h"
+#include "foundation/config/IslandNames.h"
+#include "foundation/config/TownNames.h"
 #include "core/IBuildPalette.h"
 #include "core/IObject.h"
 #include "creators/scene/PaletteWrapper.h"

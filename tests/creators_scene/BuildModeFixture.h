@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "app/GameRegistration.h"
-#include "app/storage/StorageManager.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/CreatorContent.h"

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "BuildModeFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "services/plugin/DialogScreen.h"
