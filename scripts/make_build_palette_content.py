@@ -481,7 +481,7 @@ choice = {'name': 'RoomChoice', 'objects': [
      'components': [{'type': 'Canvas', 'sortingOrder': 10},
                     {'type': 'CanvasScaler', 'uiScaleMode': 'ScaleWithScreenSize', 'referenceResolution': [1280, 720],
                      'matchWidthOrHeight': 1}],
-     'children': [ui_button(f'CustomRoom{i}', [(i - 2) * 340, -20], [300, 300], room_card,
+     'children': [ui_button(f'CustomRoom{i}', [(i - 2) * 320, -20], [280, 280], room_card,
                             [{'type': 'RoomSelector', 'roomId': f'Room{i}'}], label=str(i)) for i in (1, 2, 3)]},
 ]}
 write_json('scenes/RoomChoice.json', choice)
