@@ -140,12 +140,6 @@ class NewBornMannequin : public RecordMannequin {
   NewBornMannequin() { characterType = CharacterType::NewBorn; }
 };
 
-class PetMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(PetMannequin)
- public:
-  PetMannequin() { characterType = CharacterType::Pet; }
-};
-
 class AnimalMannequin : public RecordMannequin {
   ENGINE_COMPONENT(AnimalMannequin)
  public:
