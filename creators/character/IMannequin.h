@@ -140,12 +140,6 @@ class NewBornMannequin : public RecordMannequin {
   NewBornMannequin() { characterType = CharacterType::NewBorn; }
 };
 
-class AnimalMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(AnimalMannequin)
- public:
-  AnimalMannequin() { characterType = CharacterType::AnimalAdult; }
-};
-
 class AnimalNewBornMannequin : public RecordMannequin {
   ENGINE_COMPONENT(AnimalNewBornMannequin)
  public:
