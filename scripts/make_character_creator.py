@@ -492,6 +492,54 @@ def make_tables(g):
 
 
 
+# --- the toddler -------------------------------------------------------------
+
+BABY_MANNEQUIN = "prefabs/creator/BabyMannequin.json"
+TODDLER = "sprites/characters/toddler/"
+
+
+def make_baby_mannequin():
+    with open(os.path.join(ROOT, "prefabs/characters/Baby.json")) as f:
+        baby = json.load(f)
+    body = copy.deepcopy(next(c for c in baby["children"] if c["name"] == "Body"))
+
+    def strip(o):
+        o.pop("id", None)
+        o["layer"] = "Character"
+        o["components"] = [c for c in o.get("components", []) if c["type"] == "SpriteRenderer"]
+        o["children"] = [strip(c) for c in o.get("children", []) if c["name"] != "RestPoint"]
+        return o
+
+    body = strip(body)
+    body["transform"] = {"position": [0, 0, 0], "scale": [1.6, 1.6, 1]}
+    P = "BabyMannequin/Body/"
+    H = P + "Head/"
+    refs = {
+        "rUHandSwitchable": [P + "UpperArmR"], "rLHandSwitchable": [P + "UpperArmR/LowerArmR"],
+        "lUHandSwitchable": [P + "UpperArmL"], "lLHandSwitchable": [P + "UpperArmL/LowerArmL"],
+        "shirtSwitchable": [P + "Torso"], "drapeSwitchable": [P + "Drape"],
+        "rULegSwitchable": [P + "UpperLegR"], "rLLegSwitchable": [P + "UpperLegR/LowerLegR"],
+        "lULegSwitchable": [P + "UpperLegL"], "lLLegSwitchable": [P + "UpperLegL/LowerLegL"],
+        "tail": [P + "Tail"], "wing": [P + "Wing"], "clothHeadWear": [H + "HeadCap"],
+        "lShoe": [P + "UpperLegL/LowerLegL/FootL"], "rShoe": [P + "UpperLegR/LowerLegR/FootR"],
+        "headWear": [H + "HatAnchor"], "eyeWear": [H + "GlassesAnchor"], "pacifier": [H + "PacifierAnchor"],
+        "frontHair": [H + "HairFront"], "eyeBallSwitchable": [H + "EyeL", H + "EyeR"],
+        "faceSwitchable": ["BabyMannequin/Body/Head"], "mouthSwitchable": [H + "Mouth"],
+        "eyebrowSwitchable": [H + "BrowL", H + "BrowR"],
+        "skinRenderers": ["BabyMannequin/Body/Head", H + "EarL", H + "EarR", P + "UpperArmL/LowerArmL/HandL",
+                          P + "UpperArmR/LowerArmR/HandR"],
+    }
+    write_json(BABY_MANNEQUIN, {
+        "name": "BabyMannequin", "layer": "Character", "transform": {"position": [0, 0, 0]},
+        "components": [
+            {"type": "SortingGroup", "sortingOrder": 5},
+            {"type": "BoxCollider2D", "size": [1.8, 3.2], "offset": [0, 0.2]},
+            {"type": "BabyMannequin", "characterType": 2,
+             "mannequinGuid": hashlib.md5(BABY_MANNEQUIN.encode()).hexdigest(), **refs},
+        ],
+        "children": [body]})
+
+
 # --- the pet ---------------------------------------------------------------
 
 PET_MANNEQUIN = "prefabs/creator/PetMannequin.json"
@@ -1024,6 +1072,7 @@ def main():
     make_mannequin()
     make_pet_pictures()
     make_pet_mannequin()
+    make_baby_mannequin()
     update_catalogue()
     make_tables(guids())
     make_pet_tables(guids())

@@ -394,6 +394,13 @@ void TemplatePicture(const CellImages& images, const std::string& guid) {
 }
 }  // namespace
 
+void BabyDressUpAsset::ConfigureItemDisplay(const CellImages& images) { TemplatePicture(images, identifier); }
+
+void PacifierAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "pacifierGuid", templateGuid);
+}
+
 void EarAsset::FromJSON(const nlohmann::json& node) {
   WearableAsset::FromJSON(node);
   Text(node, "earGuid", earGuid);
@@ -467,6 +474,8 @@ std::shared_ptr<CustomizableAsset> MakeAsset(const nlohmann::json& node, const s
       {"DressUpAsset", [] { return std::make_shared<DressUpAsset>(); }},
       {"ColorAsset", [] { return std::make_shared<ColorAsset>(); }},
       {"GradientColorAsset", [] { return std::make_shared<GradientColorAsset>(); }},
+      {"BabyDressUpAsset", [] { return std::make_shared<BabyDressUpAsset>(); }},
+      {"PacifierAsset", [] { return std::make_shared<PacifierAsset>(); }},
       {"EarAsset", [] { return std::make_shared<EarAsset>(); }},
       {"NoseMouthAsset", [] { return std::make_shared<NoseMouthAsset>(); }},
       {"PetBodyAsset", [] { return std::make_shared<PetBodyAsset>(); }},

@@ -256,6 +256,23 @@ class GradientColorAsset : public WearableAsset {
   void ConfigureItemDisplay(const CellImages& images) override;
 };
 
+// --- the toddler's and new-born's items ---
+
+// A toddler's whole outfit: identifier names the BabyBodyWear template.
+class BabyDressUpAsset : public WearableAsset {
+ public:
+  const char* Kind() const override { return "BabyDressUpAsset"; }
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
+// A dummy: the picture of the IOSimple template pacifierGuid names.
+class PacifierAsset : public TemplateWearAsset {
+ public:
+  const char* Kind() const override { return "PacifierAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  const std::string& pacifierGuid() const { return templateGuid; }
+};
+
 // --- the pet's items ---
 
 // One sprite shown on both ears.

@@ -125,15 +125,6 @@ class RecordMannequin : public IMannequin {
   virtual bool WritesName() const { return false; }
 };
 
-class BabyMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(BabyMannequin)
- public:
-  BabyMannequin() { characterType = CharacterType::Toddler; }
-
- protected:
-  bool WritesName() const override { return true; }
-};
-
 class NewBornMannequin : public RecordMannequin {
   ENGINE_COMPONENT(NewBornMannequin)
  public:
