@@ -186,6 +186,7 @@ def make_ui():
         "icon_skin": '<circle cx="34" cy="40" r="16" fill="#FBE1C9"/><circle cx="66" cy="40" r="16" fill="#D9A47A"/><circle cx="50" cy="68" r="16" fill="#8A5A3A"/>',
         "icon_adult": '<circle cx="50" cy="28" r="16" fill="#F6C9A3" stroke="#6B4630" stroke-width="3"/><path d="M24 90 Q24 50 50 50 Q76 50 76 90 Z" fill="#F26BAA" stroke="#6B4630" stroke-width="3"/>',
         "icon_human": '<circle cx="50" cy="30" r="18" fill="#F6C9A3" stroke="#6B4630" stroke-width="4"/><path d="M20 92 Q20 52 50 52 Q80 52 80 92 Z" fill="#3C7BD9" stroke="#6B4630" stroke-width="4"/>',
+        "icon_camera": '<rect x="12" y="30" width="76" height="52" rx="10" fill="#FFFFFF"/><rect x="34" y="20" width="32" height="16" rx="5" fill="#FFFFFF"/><circle cx="50" cy="56" r="17" fill="#3C7BD9" stroke="#FFFFFF" stroke-width="5"/>',
         "icon_ear": '<ellipse cx="32" cy="50" rx="16" ry="30" fill="#9C6236" stroke="#6B4630" stroke-width="4"/><ellipse cx="68" cy="50" rx="16" ry="30" fill="#9C6236" stroke="#6B4630" stroke-width="4"/>',
         "icon_tail": '<path d="M18 80 Q60 84 82 22" stroke="#6B4630" stroke-width="18" fill="none" stroke-linecap="round"/><path d="M18 80 Q60 84 82 22" stroke="#E0A060" stroke-width="10" fill="none" stroke-linecap="round"/>',
         "icon_collar": '<ellipse cx="50" cy="44" rx="34" ry="16" fill="none" stroke="#E8493F" stroke-width="10"/><circle cx="50" cy="72" r="12" fill="#F2C230" stroke="#6B4630" stroke-width="3"/>',
@@ -993,6 +994,7 @@ def make_scene():
         button("RandomButton", (80, 145), (96, 96), UI + "button_blue.svg", UI + "icon_random.svg", editor_id, "ApplyRandomAssets"),
         button("ResetButton", (185, 145), (96, 96), UI + "button_orange.svg", UI + "icon_reset.svg", editor_id, "OnReset"),
         button("SaveButton", (290, 145), (96, 96), UI + "button_green.svg", UI + "icon_save.svg", editor_id, "GreenButtonClicked"),
+        button("PhotoButton", (395, 145), (96, 96), UI + "button_blue.svg", UI + "icon_camera.svg", root_id, "TakePolaroidScreenshots"),
         button("SizeSmall", (50, 250), (80, 80), UI + "button_blue.svg", UI + "icon_size_s.svg", editor_id, "ToggleCharacterSize", "0"),
         button("SizeMedium", (50, 335), (80, 80), UI + "button_blue.svg", UI + "icon_size_m.svg", editor_id, "ToggleCharacterSize", "1"),
         button("SizeLarge", (50, 420), (80, 80), UI + "button_blue.svg", UI + "icon_size_l.svg", editor_id, "ToggleCharacterSize", "2"),
@@ -1008,6 +1010,16 @@ def make_scene():
         buttons,
         creator_panel,
     ])
+    # The photo view: four framed photos over everything; a tap picks one.
+    photo_view, photo_imgs, click_id = ids(), [ids() for _ in range(4)], ids()
+    frames = []
+    for i in range(4):
+        frames.append(ui(f"PhotoFrame_{i}", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-345 + 230 * i, 0), (210, 300)),
+                         [image(UI + "cell.svg"), {"type": "Button", "sendMessage": {"target": root_id, "method": "SaveScreenshot", "parameter": str(i)}}],
+                         [ui("Photo", rect((0.05, 0.04), (0.95, 0.96)), [image(None, None, raycast=False, aspect=True)], id=photo_imgs[i])],
+                         active=False))
+    photo_view_o = ui("PhotoView", rect(full[0], full[1]), [image(None, "#00000066")], frames, id=photo_view, active=False)
+    safe["children"].append(photo_view_o)
     canvas = ui("Canvas", rect(full[0], full[1]),
                 [{"type": "Canvas", "sortingOrder": 10},
                  {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
@@ -1047,6 +1059,10 @@ def make_scene():
         {"name": "Poof", "id": poof_id, "transform": {"position": [0, 0, -10]},
          "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3,
                          "startLifetime": 0.4, "startSize": 0.5, "startSpeed": 3, "maxParticles": 20, "emissionRate": 60}]},
+        {"name": "CameraClick", "id": click_id, "transform": {"position": [0, 0.5, -10]},
+         "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.15,
+                         "startLifetime": 0.25, "startSize": 0.35, "startSpeed": 5, "maxParticles": 16, "emissionRate": 80,
+                         "startColor": "#FFFFFFFF"}]},
         canvas,
     ]
     scene = {"name": "CharacterCreator", "objects": [{
@@ -1060,6 +1076,8 @@ def make_scene():
             "slotPlusSprite": UI + "plus.svg", "characterCreator": editor_id, "characterScrollRect": human_list,
             "petScrollRect": pet_list, "humanButton": human_btn, "petButton": pet_btn, "mannequinCache": mcache_id,
             "characterCache": cache_id, "charSilhouetteSpriteList": ["sprites/characters/palette/silhouette.svg"],
+            "screenshotList": photo_imgs, "photoView": photo_view, "cameraClickVfx": click_id,
+            "characterPose": ["CC_Pose1", "CC_Pose2", "CC_Pose3", "CC_Pose4"],
             "colorListWidth": 110, "categoryListWidth": 130}],
         "children": objects}]}
     write_json("scenes/CharacterCreator.json", scene)
