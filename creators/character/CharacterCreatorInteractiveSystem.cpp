@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/GameManager.h"
-#include "app/assets/AssetLoader.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/ReadOperation.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/ReadOperation.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/ISystemHandler.h"
 #include "creators/character/CharacterCreator.h"
 #include "creators/character/CreatorCells.h"
@@ -534,7 +534,7 @@ void CharacterCreatorInteractiveSystem::SaveCharacterState(IMannequin* m) {
 
 void CharacterCreatorInteractiveSystem::ReverseTransition(IMannequin* m, std::shared_ptr<engine::Texture2D> chosen) {
   if (newBornOnly) {
-    if (GameManager* gm = GameManager::Instance()) gm->OnBack();
+    if (GameManager* gm = GameManager::GetOrCreate()) gm->OnBack();
     return;
   }
   if (bgItemTransform) bgItemTransform->gameObject()->SetActive(false);

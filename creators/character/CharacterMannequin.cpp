@@ -1,10 +1,12 @@
 #include "creators/character/CharacterMannequin.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CreatorAnalytics.h"
@@ -17,9 +19,9 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOSimple.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "wearables/skin/SkinColorText.h"
-#include "wearables/wear/BodyWear.h"
-#include "wearables/wear/FootWear.h"
+#include "characters/wearables/skin/SkinColorText.h"
+#include "characters/wearables/wear/BodyWear.h"
+#include "characters/wearables/wear/FootWear.h"
 
 namespace Game {
 
@@ -681,12 +683,14 @@ void CharacterMannequin::SetCustomizableData(const std::string& guid, const nloh
   mannequinGuid = TextOf(node, "MannequinGuid");
   customizedGuid_ = guid;
   characterName_ = TextOf(node, "CharacterName");
-  // A record without a height (or with a bad one) stands at full height.
+  // A record without a height (or with a bad one) stands at full height;
+  // any other height a file holds is brought within the creator's sizes.
   float height = 1.0f;
   if (node.is_object())
     if (auto it = node.find("CharacterHeight"); it != node.end() && it->is_number()) {
-      const float h = it->get<float>();
-      if (std::isfinite(h) && h > 0 && h <= 4) height = h;
+      const double h = it->get<double>();
+      if (std::isfinite(h) && h > 0)
+        height = static_cast<float>(std::clamp<double>(h, CharacterBehaviour::kMinHeight, CharacterBehaviour::kMaxHeight));
     }
   SetCharacterHeight(height);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ContentFixture.h"
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "creators/character/CharacterCreatorRegistration.h"
 #include "creators/character/CharacterMannequin.h"
 #include "engine/core/SceneObject.h"
@@ -255,20 +255,20 @@ TEST_F(CustomAssets, MannequinSlotsSaveTheirRecordAndAResetRemovesIt) {
   m->mannequinGuid = kMannequin;
   m->SetCustomizedGuid("CustomCharacters/SLOT_1");
   m->SetCharacterName("Mia");
-  m->SetCharacterHeight(1.5f);
+  m->SetCharacterHeight(0.875f);
   m->headWearGuid = "cap";
   ASSERT_TRUE(CustomAssetManager::SaveCustomizable(m));
   const json record = json::parse(engine::FileUtil::ReadFile(Ext(m->CustomizedGuid())).value_or("null"));
   EXPECT_EQ(record["wearables"]["headWear"], json::parse(R"({"guid": "cap"})"));
   EXPECT_EQ(record["MannequinGuid"], kMannequin);
   EXPECT_EQ(record["CharacterName"], "Mia");
-  EXPECT_EQ(record["CharacterHeight"], 1.5);
+  EXPECT_EQ(record["CharacterHeight"], 0.875);
   EXPECT_EQ(record["PrefabGuid"], kCharacter);
 
   auto* back = AssetLoader::LoadMannequinByGuid<Game::CharacterMannequin>(m->CustomizedGuid());
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->CharacterName(), "Mia");
-  EXPECT_FLOAT_EQ(back->characterHeight, 1.5f);
+  EXPECT_FLOAT_EQ(back->characterHeight, 0.875f);
   EXPECT_EQ(back->prefabGuid, kCharacter);
   EXPECT_EQ(back->headWearGuid, "cap");
 
