@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CreatorAnalytics.h"
 #include "creators/character/CustomizableAsset.h"
@@ -13,8 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "wearables/skin/SkinColorText.h"
-#include "wearables/wear/FootWear.h"
+#include "characters/wearables/skin/SkinColorText.h"
+#include "characters/wearables/wear/FootWear.h"
 
 namespace Game {
 

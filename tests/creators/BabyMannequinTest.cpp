@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "CreatorFixture.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "creators/character/BabyMannequin.h"
 #include "creators/character/CustomizableAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "wearables/wear/BabyBodyWear.h"
+#include "characters/wearables/wear/BabyBodyWear.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "CreatorFixture.h"
 #include "PaletteDrag.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/PetBehaviour.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/CharacterPalette.h"
@@ -23,7 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Asset.h"
 #include "objects/IOSimple.h"
-#include "wearables/skin/SkinColorText.h"
+#include "characters/wearables/skin/SkinColorText.h"
 
 namespace {
 
