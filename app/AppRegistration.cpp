@@ -1,11 +1,11 @@
 #include "app/AppRegistration.h"
 
-#include "app/GameManager.h"
-#include "app/GameUpdater.h"
-#include "app/SceneBuilder.h"
-#include "app/SceneTransition.h"
-#include "app/data/GameSceneDataScriptable.h"
-#include "app/data/SceneSelectonScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/GameUpdater.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/SceneTransition.h"
+#include "foundation/data/GameSceneDataScriptable.h"
+#include "foundation/data/SceneSelectonScriptable.h"
 #include "app/navigation/BuildingEditScreen.h"
 #include "app/navigation/NewContentHandler.h"
 #include "app/navigation/PelkGlobeUrl.h"
@@ -16,7 +16,9 @@
 #include "app/navigation/SkipVideo.h"
 #include "app/navigation/TutorialSceneSelectionItem.h"
 #include "app/navigation/UpcomingScene.h"
-#include "app/screens/GameUpdateScreen.h"
+#include "foundation/screens/FeedbackForm.h"
+#include "foundation/screens/GameUpdateScreen.h"
+#include "foundation/screens/RateUs.h"
 #include "app/navigation/ClearBuildingSlot.h"
 #include "app/navigation/CustomSelectionScreen.h"
 #include "app/navigation/CustomSelectionScreenPopup.h"
@@ -39,28 +41,28 @@
 #include "app/ui/ForceLayoutRebuild.h"
 #include "app/ui/PanelResizer.h"
 #include "app/ui/UIFollowWorldObject.h"
-#include "app/data/TownSelectorScriptable.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/SettingMenu.h"
-#include "app/screens/SimpleScreen.h"
-#include "app/screens/PermissionScreen.h"
+#include "foundation/data/TownSelectorScriptable.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/SettingMenu.h"
+#include "foundation/screens/SimpleScreen.h"
+#include "foundation/screens/PermissionScreen.h"
 #include "app/ui/ChooseCharacterScreen.h"
-#include "app/screens/CharacterResetScreen.h"
-#include "app/screens/CharacterSave.h"
-#include "app/screenshot/PhotoWindowScreen.h"
-#include "app/screenshot/ScreenShotCamera.h"
-#include "app/sound/SoundDataScriptable.h"
-#include "app/sound/SoundManager.h"
-#include "app/sound/UIButtonSoundTag.h"
-#include "app/sound/UIGlobalSoundListener.h"
-#include "app/sound/UIPopupSound.h"
-#include "app/sound/UISoundManager.h"
+#include "foundation/screens/CharacterResetScreen.h"
+#include "foundation/screens/CharacterSave.h"
+#include "foundation/screenshot/PhotoWindowScreen.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
+#include "foundation/sound/SoundDataScriptable.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/sound/UIButtonSoundTag.h"
+#include "foundation/sound/UIGlobalSoundListener.h"
+#include "foundation/sound/UIPopupSound.h"
+#include "foundation/sound/UISoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "hospital/CareObjects.h"
-#include "app/data/HoverDataScriptable.h"
+#include "foundation/data/HoverDataScriptable.h"
 #include "tutorial/TutorialSystem.h"
 
 namespace Game {
@@ -89,6 +91,8 @@ void RegisterAppComponents() {
   Register<CharacterResetScreen>();
   Register<CharacterSave>();
   Register<ExitScreen>();
+  Register<FeedbackForm>();
+  Register<RateUs>();
   Register<PhotoWindowScreen>();
   Register<BuildingEditScreen>();
   Register<ScreenShotCamera>();
@@ -147,7 +151,7 @@ void RegisterAppComponents() {
   Core::InteractiveSystem::SetSceneLoadingProbe(
       [] { return SceneBuilder::IsSceneLoading() || engine::SceneManager::IsLoading(); });
   engine::ScriptRunner::SetStateInspector([](nlohmann::json& out) {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::Find();
     out["history"] = gm ? gm->historyS.ToJson() : nlohmann::json::array();
     out["sceneType"] = ToString(GameManager::CurrentSceneType);
     out["lastSceneType"] = ToString(GameManager::LastSceneType);

@@ -1,10 +1,11 @@
 // The real game headless at 1280x720, as the driver runs it: start-up to the
 // town map, a town map frame, the play zoom, a steady Clinic frame, a Clinic
-// frame while a character is dragged, steady and drag frames of other rooms,
-// a whole Jukebar frame against a plain blend of as many pixels, and the load
-// of a 1,000-item room and a frame of a 5,000-item one. Run them in one
-// process, in this order; the counters give the memory held (MB): "rssMB" the
-// resident set now, "peakMB" its high-water mark.
+// frame while a character is dragged, the character creator opened from the
+// Clinic's palette and one slot picture, steady and drag frames of other
+// rooms, a whole Jukebar frame against a plain blend of as many pixels, and
+// the load of a 1,000-item room and a frame of a 5,000-item one. Run them in
+// one process, in this order; the counters give the memory held (MB): "rssMB"
+// the resident set now, "peakMB" its high-water mark.
 //   targets: steady room frames under 1 ms on average, none over 4 ms
 //   ("maxMs"); drag frames under 4 ms; the 5,000-item room under 3 ms; the
 //   whole Jukebar frame within 5 times the plain blend ("plainBlendRatio").
@@ -24,14 +25,21 @@
 #include <emmintrin.h>
 #endif
 
-#include "app/GameManager.h"
+#include "BenchGame.h"
+#include "foundation/GameManager.h"
 #include "app/GameRegistration.h"
+#include "creators/character/CharacterCreator.h"
+#include "creators/character/CharacterCreatorInteractiveSystem.h"
+#include "engine/core/SceneObject.h"
 #include "engine/app/Engine.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+
+// The game's own namespace, apart from this file's Game driver.
+namespace creator = ::Game;
 
 namespace {
 
@@ -237,6 +245,75 @@ void BM_ClinicDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ClinicDragFrame)->Unit(benchmark::kMillisecond);
 
+// The character creator from the Clinic: the Clinic's load from the town map
+// (counter "clinicLoadMs"), then wall time from the tap on the palette's
+// silhouette until the creator's slot lists take taps.
+creator::CharacterCreatorInteractiveSystem* CreatorOnScreen() {
+  engine::Scene* s = engine::SceneManager::GetActiveScene();
+  if (!s) return nullptr;
+  for (engine::SceneObject* root : s->GetRootGameObjects())
+    if (auto* c = root->GetComponentInChildren<creator::CharacterCreatorInteractiveSystem>(true)) return c;
+  return nullptr;
+}
+
+void BM_CreatorOpenFromSilhouette(benchmark::State& state) {
+  Game& g = TheGame();
+  if (!g.Start()) {
+    state.SkipWithError("no game");
+    return;
+  }
+  double clinicMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // After the Clinic benchmarks the game stands in the Clinic; run alone it
+    // is on the town map, not yet zoomed in.
+    if (bench::SceneReady("Clinic")) g.LeaveToTown();
+    else if (!g.PressPlay() || !g.Run(json::parse(R"([{"seconds": 4}])"))) state.SkipWithError("no play zoom");
+    const auto c0 = std::chrono::steady_clock::now();
+    if (!g.OpenClinic()) {
+      state.SkipWithError("the Clinic did not open");
+      return;
+    }
+    clinicMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - c0).count();
+    if (!g.Run(json::parse(R"([{"seconds": 1}, {"tap_object": "ToggleButton"}, {"seconds": 1},
+                              {"tap_object": "Category_creator"}, {"seconds": 0.5}])"))) {
+      state.SkipWithError("the palette's creator tab did not open");
+      return;
+    }
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!g.Run(json::parse(R"([{"tap_object": "CreatorSilhouette"}, {"wait_scene": "CharacterCreator", "timeout": 60}])")) ||
+        !bench::RunUntil([] { return CreatorOnScreen() && CreatorOnScreen()->isReady; }, 3600)) {
+      state.SkipWithError("the creator did not open");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["clinicLoadMs"] = clinicMs;
+  Counters(state);
+}
+BENCHMARK(BM_CreatorOpenFromSilhouette)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One slot picture: the character camera rendered off screen, read back,
+// encoded as PNG and written, with the editor open on a new slot.
+void BM_CreatorSlotPicture(benchmark::State& state) {
+  Game& g = TheGame();
+  creator::CharacterCreatorInteractiveSystem* creator = CreatorOnScreen();
+  if (!creator || !g.Run(json::parse(R"([{"seconds": 1}, {"tap_object": "SlotCell_0"}, {"seconds": 1.5}])")) || !creator->isCreatorOpen) {
+    state.SkipWithError("no creator editor open");
+    return;
+  }
+  creator::CharacterCreator* editor = creator->characterCreator.get();
+  for (auto _ : state) {
+    auto picture = editor->TakeScreenShot();
+    benchmark::DoNotOptimize(picture);
+  }
+  Counters(state);
+  // Back to the town map for the benchmarks after.
+  g.Run(json::parse(R"([{"key": "back"}, {"seconds": 1}, {"key": "back"}, {"wait_scene": "Clinic", "timeout": 60}])"));
+  g.LeaveToTown();
+}
+BENCHMARK(BM_CreatorSlotPicture)->Iterations(20)->Unit(benchmark::kMillisecond);
 // Times frames one by one: the worst, the share of the screen drawn again
 // and the screens of pixels written, on average.
 struct FrameStats {

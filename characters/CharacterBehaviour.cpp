@@ -1,18 +1,19 @@
 #include "characters/CharacterBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <random>
 
-#include "app/assets/CustomAssetManager.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/PlayCharacterAnimation.h"
 #include "engine/scene/Scene.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
-#include "core/library/Guid.h"
+#include "library/Guid.h"
 #include "characters/ICharacterPart.h"
 #include "characters/IGarment.h"
 #include "characters/ISicknessBehaviour.h"
@@ -21,7 +22,7 @@
 #include "core/InteractiveSystem.h"
 #include "core/LerpFunction.h"
 #include "core/StateManager.h"
-#include "core/library/TransformExtension.h"
+#include "library/TransformExtension.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -36,8 +37,8 @@
 #include "objects/IOChair.h"
 #include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
-#include "wearables/skin/IOWig.h"
-#include "wearables/wear/BodyWear.h"
+#include "characters/wearables/skin/IOWig.h"
+#include "characters/wearables/wear/BodyWear.h"
 
 namespace Game {
 
@@ -375,7 +376,13 @@ void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nloh
   if (!TakeCustomGuid(guid, node)) return;
   if (auto it = node.find("CharacterHeight"); it != node.end()) {
     std::optional<float> h = ParseLegacyFloat(*it);
+    if (h && !std::isfinite(*h)) h.reset();
     if (h) {
+      if (*h < kMinHeight || *h > kMaxHeight) {
+        engine::Log::Warning(GetName() + ": \"CharacterHeight\" " + it->dump() + " is past the heights a character takes; " +
+                             "brought within them");
+        h = std::clamp(*h, kMinHeight, kMaxHeight);
+      }
       characterHeight = *h;
       if (engine::Animator* a = animator.get()) a->transform()->SetLocalScale({*h, *h, 1});
     } else if (!(it->is_boolean() && !it->get<bool>()) && !(it->is_string() && it->get<std::string>().empty())) {

@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
 #include "engine/ui/Signal.h"
-#include "wearables/skin/SkinData.h"
-#include "wearables/wear/WearablesData.h"
+#include "characters/wearables/skin/SkinData.h"
+#include "characters/wearables/wear/WearablesData.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -48,6 +48,10 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   static constexpr float kGarmentRayLength = 5;
   static constexpr int kGarmentRayHits = 25;
   static constexpr const char* kCustomGuidPrefix = "CharacterBehaviour/";
+  // The heights the creator makes; a stored height outside them is brought
+  // to the nearest (a file could otherwise scale a character past the screen).
+  static constexpr float kMinHeight = 0.8f;
+  static constexpr float kMaxHeight = 1.0f;
   // The kinds a dropped adult may land on.
   static constexpr int kReleaseKinds[] = {
       Core::ID::CHARACTER_PALETTE, Core::ID::WALL,         Core::ID::GROUND,        Core::ID::OBSTRUCTWALL,

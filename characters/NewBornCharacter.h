@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
-#include "wearables/skin/NewBornSkinData.h"
-#include "wearables/wear/NewBornBabyWearablesData.h"
+#include "characters/wearables/skin/NewBornSkinData.h"
+#include "characters/wearables/wear/NewBornBabyWearablesData.h"
 
 namespace Game {
 
@@ -37,6 +37,10 @@ class NewBornCharacter : public PaletteObject, public Core::IStateManagerDelegat
 
   void Init() override;
   Kind FurnitureKind() const override { return Kind::NewBorn; }
+  // Its animator sits on its own object, whose local y is where it stands in
+  // its parent, not a body's lift within it: a bed reading that would lay it
+  // down by where it came from, a little apart at every visit.
+  engine::Animator* FurnitureBody() const override;
   void OnSelected() override;
   // Only a bed changes its state; the palette and the room switch its
   // sorting layer.

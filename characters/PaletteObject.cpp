@@ -1,5 +1,7 @@
 #include "characters/PaletteObject.h"
 
+#include <limits>
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -9,12 +11,12 @@
 #include "characters/CharacterHand.h"
 #include "characters/CharacterState.h"
 #include "core/LerpFunction.h"
-#include "core/library/Guid.h"
+#include "library/Guid.h"
 #include "core/surfaces/IEMainGround.h"
 #include "core/IStateManagerDelegate.h"
 #include "core/InteractiveSystem.h"
 #include "core/StateManager.h"
-#include "core/library/TransformExtension.h"
+#include "library/TransformExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -147,8 +149,9 @@ nlohmann::json PaletteObject::GetSceneStateData() {
 
 std::optional<float> PaletteObject::ParseLegacyFloat(const nlohmann::json& value) {
   if (value.is_number()) {
-    const float f = value.get<float>();
-    if (std::isfinite(f)) return f;
+    // Read wide: a double past the float range has no float to become.
+    const double d = value.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
     return std::nullopt;
   }
   if (!value.is_string()) return std::nullopt;

@@ -3,15 +3,15 @@
 #include <cctype>
 #include <limits>
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
 #include "app/navigation/NewContentHandler.h"
 #include "app/navigation/SceneSelectionItem.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/SimpleScreen.h"
-#include "app/screenshot/ScreenShotCamera.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/SimpleScreen.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
@@ -26,6 +26,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "services/plugin/PlayerInfo.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -61,9 +62,13 @@ bool IsWebLink(const std::string& url) { return StartsWithNoCase(url, "http://")
 bool SelectionScenePlayBtn::ForceResetOnce() {
   const std::string key = "ForceReset" + engine::Application::version();
   if (engine::PlayerPrefs::GetInt(key, -1) == 1) return false;
-  if (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(key)) {
-    // Lost preferences are not a first start of this version.
-    engine::Log::Warning("The preferences were unreadable; the reset of this version counts as done");
+  // Preferences that show this version has run before (they name it as the
+  // version of the run before this one) had the reset then, even when its
+  // mark is missing now; lost preferences are not a first start either.
+  const bool ranBefore = PlayerInfo::GetPlayerInfo()->storedLaunchVersion == engine::Application::version();
+  if (ranBefore || (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(key))) {
+    engine::Log::Warning(ranBefore ? "This version has run before; its reset counts as done"
+                                   : "The preferences were unreadable; the reset of this version counts as done");
     engine::PlayerPrefs::SetInt(key, 1);
     engine::PlayerPrefs::Save();
     return false;
@@ -78,7 +83,7 @@ bool SelectionScenePlayBtn::ForceResetOnce() {
 void SelectionScenePlayBtn::Awake() { ForceResetOnce(); }
 
 void SelectionScenePlayBtn::Start() {
-  if (GameManager* gm = GameManager::instance()) gm->SetTownMap(this);
+  if (GameManager* gm = GameManager::Find()) gm->SetTownMap(this);
   _selectionBuildings.clear();
   for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
     engine::Scene* s = engine::SceneManager::GetSceneAt(i);
@@ -89,14 +94,38 @@ void SelectionScenePlayBtn::Start() {
   }
   LockScrolling();
   const SceneType last = GameManager::LastSceneType;
-  if (last == SceneType::GAME_SCENE || last == SceneType::CHARACTER_CREATOR) {
+  const bool returning = last == SceneType::GAME_SCENE || last == SceneType::CHARACTER_CREATOR;
+  // The room's own set-up (its entities' Init) may hold the view after this;
+  // once it has loaded, the view scrolls again exactly while zoomed in.
+  if (Core::InteractiveSystem* room = iSystem.get()) {
+    engine::Ref<SelectionScenePlayBtn> self(this);
+    const bool back = returning;
+    room->AddSceneLoadedListener([self, back](const nlohmann::json&) {
+      SelectionScenePlayBtn* town = self.get();
+      if (!town) return;
+      if (back) town->RestoreLeftView();
+      town->ApplyScrollLock();
+    });
+  }
+  if (returning) {
     OnPlayButtonPress();
-  } else if (last == SceneType::INTRO_SCENE) {
+    RestoreLeftView();
+  } else {
+    // From the splash, the home screen or anywhere else: the whole town,
+    // zoomed out, whatever size the camera was made with.
     _enterPlayMode = true;
     OnBack();
   }
-  if (GameManager* gm = GameManager::instance())
+  if (GameManager* gm = GameManager::Find())
     if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
+}
+
+void SelectionScenePlayBtn::RestoreLeftView() {
+  // The layer keeps, for this run, where the view stood when the town map
+  // was left; the room has no file to bring it back from.
+  Core::InteractiveSystem* room = iSystem.get();
+  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr)
+    layer->InitializeCameraPosition(nlohmann::json::object());
 }
 
 // --- the two views -----------------------------------------------------------------------
@@ -189,7 +218,17 @@ void SelectionScenePlayBtn::ToggleBuildingsInteraction(bool interactable) {
 
 void SelectionScenePlayBtn::LockScrolling() {
   Core::InteractiveSystem* room = iSystem.get();
-  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr) layer->lockX = true;
+  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr) {
+    layer->lockX = true;
+    // A glide under way stops here rather than going on at the next zoom in.
+    layer->dragVelocity = 0;
+    layer->targetPosition.x = layer->camPosition.x;
+  }
+}
+
+void SelectionScenePlayBtn::ApplyScrollLock() {
+  if (_enterPlayMode) UnLockScrolling();
+  else LockScrolling();
 }
 
 void SelectionScenePlayBtn::UnLockScrolling() {
@@ -225,7 +264,7 @@ int SelectionScenePlayBtn::GetAppStoreId(const std::string& url) {
 void SelectionScenePlayBtn::RateUs() {
   if (UIScreen* s = ScreenManager::LoadScreen("RateUS")) ScreenManager::SetScreen(s);
   else ScreenManager::SetScreen(nullptr);
-  if (GameManager* gm = GameManager::instance()) gm->isRateUsDialogPopped = true;
+  if (GameManager* gm = GameManager::Find()) gm->isRateUsDialogPopped = true;
   AnalyticsManager::Builder(EventName::RateUs).Add(ParameterName::Category_01, "Called from selection scene").Send();
 }
 
@@ -257,7 +296,7 @@ void SelectionScenePlayBtn::OpenCharacterCreator() {
 }
 
 void SelectionScenePlayBtn::OldToNewBuildingAnimationPlay() {
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   if (gm && gm->inputBlocker) gm->inputBlocker->SetActive(true);
   for (engine::Transform* t : {playButton.get(), settingBtn.get(), umpBtn.get()})
     if (t) t->gameObject()->SetActive(false);
@@ -276,7 +315,7 @@ engine::Routine SelectionScenePlayBtn::OnAnimationEnd(engine::Ref<engine::SceneO
   co_await engine::Wait::Seconds(6.0);
   for (engine::Transform* t : {playButton.get(), umpBtn.get(), settingBtn.get()})
     if (t) t->gameObject()->SetActive(true);
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   if (gm && gm->inputBlocker) gm->inputBlocker->SetActive(false);
   if (engine::SceneObject* o = obj.get()) engine::Destroy(o);
 }
@@ -291,7 +330,7 @@ bool SelectionScenePlayBtn::ReceiveMessage(const std::string& method, const engi
     ShowComingSoonPopup(dynamic_cast<engine::SceneObject*>(arg.objectReferenceParameter));
   else if (method == "OldToNewBuildingAnimationPlay") OldToNewBuildingAnimationPlay();
   else if (method == "OpenPrivacyOptions") {
-    if (GameManager* gm = GameManager::instance()) gm->UpdateConsent();
+    if (GameManager* gm = GameManager::Find()) gm->UpdateConsent();
   }
   else return false;
   return true;

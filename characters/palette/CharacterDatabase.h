@@ -8,12 +8,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/IslandNames.h"
-#include "app/config/TownNames.h"
+#include "foundation/config/IslandNames.h"
+#include "foundation/config/TownNames.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/CharacterPaletteData.h"
 #include "characters/palette/PaletteTab.h"
@@ -111,6 +112,9 @@ class CharacterDatabase {
  private:
   std::vector<std::string> Collect(CharacterPaletteData::Guids CharacterPaletteData::*list) const;
   void AddCustom(const std::string& guid);
+  // The GUIDs in allCustomCharacters, so adding one is a look-up, not a
+  // search through the list (the creator's folders may hold many thousands).
+  std::unordered_set<std::string> customSet_;
 };
 
 }  // namespace Game

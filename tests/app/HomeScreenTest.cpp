@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "app/navigation/HomeScreenPlayBtn.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -21,7 +21,9 @@ namespace {
 class HomeScreenTest : public AppShellTest {
  protected:
   // Home lies below the town map once the tutorial or a shortcut rebuilt the history.
+  // A parent has accepted the terms before, so no consent popup covers it.
   void OpenHome() {
+    engine::PlayerPrefs::SetString("CONSENT_AGREEMENT", "2026-01-01 00:00:00");
     BootToTownMap();
     ASSERT_TRUE(Game::GameManager::LoadScene("HomeScreen", {{"nextSceneType", "PRE_SCENE_SELECTION"}}));
     ASSERT_TRUE(WaitScene("HomeScreen"));

@@ -9,9 +9,10 @@
 
 #include "AppShellFixture.h"
 #include "PaletteDrag.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/ITownMap.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/ISystemTab.h"
 #include "LooseItem.h"
@@ -182,6 +183,10 @@ TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetO
 
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  // The town map comes back zoomed in: back zooms it out, then goes home.
+  Back();
+  EXPECT_EQ(ActiveScene(), "LevelSelectionScene");
+  EXPECT_FALSE(gm()->TownMap()->IsEnteredPlayMode());
   Back();
   ASSERT_TRUE(WaitScene("HomeScreen"));
 }

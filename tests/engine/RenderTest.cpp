@@ -1,3 +1,4 @@
+#include <limits>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
@@ -1048,6 +1050,61 @@ TEST_F(RenderTest, ScaledCopiesThatHoldAreStretchedOnceToTheSamePixelsAndCutClea
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 200; ++x) differ += !Near(part->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
     EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Scales and places no screen can show (a stored height, a corrupt record):
+// the copies and fills are cut to the target before they become ints, the
+// part on screen still shows, and no raster grows past the screen's size.
+TEST_F(RenderTest, SpritesAtScalesAndPlacesNoScreenHoldsDrawWithoutOverflowOrHugeRasters) {
+  MakeCamera({0, 0, -10}, 1.0f);
+  const float kHuge = 3.4e38f, kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float scale;
+    Vector3 pos;
+    float turn;
+    bool centreRed;  // the screen's middle shows the sprite
+  };
+  const Case cases[] = {
+      // So large its size in pixels is no float: nothing to draw.
+      {"largest float", kHuge, {0, 0, 0}, 0, false},
+      {"millionfold", 1e6f, {0, 0, 0}, 0, true},
+      {"millionfold, off centre", 1e6f, {3e4f, -2e4f, 0}, 0, true},
+      {"thousandfold", 1000, {0, 0, 0}, 0, true},
+      {"thousandfold, turned", 1000, {0, 0, 0}, 30, true},
+      {"largest float, turned", kHuge, {0, 0, 0}, 30, false},
+      {"mirrored largest float", -kHuge, {0, 0, 0}, 0, false},
+      {"mirrored millionfold", -1e6f, {0, 0, 0}, 0, true},
+      {"far away", 1000, {kHuge, 0, 0}, 0, false},
+      {"far away below", 1, {0, -kHuge, 0}, 0, false},
+      {"not a number", kNaN, {0, 0, 0}, 0, false},
+      {"tiny", 1e-30f, {0, 0, 0}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool vector : {true, false}) {
+      SCOPED_TRACE(vector ? "SVG" : "texture");
+      RasterCache::Clear();
+      auto sprite = vector ? Sprite::FromSVG(*FileUtil::ReadFile(Paths::contentDir() + "/test/red_square.svg"))
+                           : SolidSprite(kRed, 4, 4.0f);
+      ASSERT_TRUE(sprite);
+      SpriteRenderer* r = MakeSprite(sprite, c.pos);
+      r->transform()->SetLocalScale({c.scale, c.scale, 1});
+      r->transform()->SetEulerAngles({0, 0, c.turn});
+      Color32 centre{};
+      for (int frame = 0; frame <= Sprite::kStableFrames + 1; ++frame) centre = Pixel(100, 50);
+      if (c.centreRed) {
+        EXPECT_TRUE(Near(centre, kRed));
+      }
+      // Never more than one raster a little past the screen's larger side.
+      EXPECT_LE(RasterCache::bytes(), size_t{1024} * 1024 * 4);
+      DestroyImmediate(r->gameObject());
+    }
   }
 }
 

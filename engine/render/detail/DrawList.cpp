@@ -87,9 +87,14 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return r;
 }
 
+// Far past any target, yet with room for an int to add a width to it.
+constexpr float kFar = static_cast<float>(1 << 24);
+
 SDL_Rect Outside(float x0, float y0, float x1, float y1, int pad) {
-  const int l = static_cast<int>(std::floor(x0)) - pad, t = static_cast<int>(std::floor(y0)) - pad;
-  const int r = static_cast<int>(std::ceil(x1)) + pad, b = static_cast<int>(std::ceil(y1)) + pad;
+  // Kept where an int holds them (a NaN goes to the far side).
+  auto in = [](float v) { return v > -kFar ? (v < kFar ? v : kFar) : -kFar; };
+  const int l = static_cast<int>(std::floor(in(x0))) - pad, t = static_cast<int>(std::floor(in(y0))) - pad;
+  const int r = static_cast<int>(std::ceil(in(x1))) + pad, b = static_cast<int>(std::ceil(in(y1))) + pad;
   return SDL_Rect{l, t, r - l, b - t};
 }
 
@@ -498,6 +503,7 @@ DrawOp MakeOp(DrawOp::Kind kind, SDL_Texture* tex, SDL_BlendMode blend, SDL_Colo
 
 void DrawList::SetTarget(SDL_Texture* target) {
   hasClip_ = false;
+  target_ = target;
   Add(MakeOp(DrawOp::Kind::Target, target, SDL_BLENDMODE_NONE, {}));
 }
 
@@ -515,6 +521,105 @@ bool DrawList::clip(SDL_Rect& out) const {
   return hasClip_;
 }
 
+namespace {
+// A copy or fill reaching well past its target (more than the target's own
+// size beyond an edge) is cut to the target, in doubles, before anything
+// becomes an int: the renderer turns the rect into ints, which a huge one
+// overflows, and a turned one into a temporary picture of its whole size.
+// One within that margin is left as it is, so ordinary drawing is untouched.
+struct TargetArea {
+  double w = 0, h = 0;
+  explicit TargetArea(SDL_Texture* target) {
+    int tw = Device().width, th = Device().height;
+    if (target && target != Device().screenTex) SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+    w = tw;
+    h = th;
+  }
+  bool Near(double x0, double y0, double x1, double y1) const {
+    return x0 >= -w && y0 >= -h && x1 <= 2 * w && y1 <= 2 * h;
+  }
+};
+constexpr double kCutPad = 2;  // pixels kept past the target's edge when cutting
+
+bool Finite(const SDL_FRect& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+}
+
+// Cuts `dst` (unturned) to [cx0, cx1] x [cy0, cy1] and `src` to the whole
+// source pixels under that, mirrored where the copy is flipped. The rect they
+// cover stays within the cut (a source pixel wider than it shows as one colour).
+void CutTo(SDL_FRect& dst, SDL_Rect* src, double cx0, double cy0, double cx1, double cy1, int flip) {
+  const double x0 = dst.x, y0 = dst.y;
+  if (src && src->w > 0 && src->h > 0 && dst.w > 0 && dst.h > 0) {
+    const double kx = src->w / static_cast<double>(dst.w), ky = src->h / static_cast<double>(dst.h);
+    auto range = [](double a, double b, int n, bool mirrored, int& s0, int& s1) {
+      if (mirrored) {
+        const double m0 = n - b, m1 = n - a;
+        a = m0;
+        b = m1;
+      }
+      s0 = std::clamp(static_cast<int>(std::floor(a)), 0, n - 1);
+      s1 = std::clamp(static_cast<int>(std::ceil(b)), s0 + 1, n);
+    };
+    int sx0, sx1, sy0, sy1;
+    range((cx0 - x0) * kx, (cx1 - x0) * kx, src->w, flip & SDL_FLIP_HORIZONTAL, sx0, sx1);
+    range((cy0 - y0) * ky, (cy1 - y0) * ky, src->h, flip & SDL_FLIP_VERTICAL, sy0, sy1);
+    const double ax0 = (flip & SDL_FLIP_HORIZONTAL) ? src->w - sx1 : sx0, ax1 = (flip & SDL_FLIP_HORIZONTAL) ? src->w - sx0 : sx1;
+    const double ay0 = (flip & SDL_FLIP_VERTICAL) ? src->h - sy1 : sy0, ay1 = (flip & SDL_FLIP_VERTICAL) ? src->h - sy0 : sy1;
+    const double nx0 = std::max(cx0, x0 + ax0 / kx), ny0 = std::max(cy0, y0 + ay0 / ky);
+    const double nx1 = std::min(cx1, x0 + ax1 / kx), ny1 = std::min(cy1, y0 + ay1 / ky);
+    *src = SDL_Rect{src->x + sx0, src->y + sy0, sx1 - sx0, sy1 - sy0};
+    cx0 = nx0, cy0 = ny0, cx1 = nx1, cy1 = ny1;
+  }
+  dst = SDL_FRect{static_cast<float>(cx0), static_cast<float>(cy0), static_cast<float>(cx1 - cx0),
+                  static_cast<float>(cy1 - cy0)};
+}
+
+// False when nothing of the copy or fill is left.
+bool ClipToTarget(SDL_Texture* target, SDL_FRect& dst, SDL_Rect* src) {
+  if (!Finite(dst)) return false;
+  const TargetArea area(target);
+  const double x0 = dst.x, y0 = dst.y, x1 = x0 + dst.w, y1 = y0 + dst.h;
+  if (area.Near(x0, y0, x1, y1)) return true;
+  const double cx0 = std::max(x0, -kCutPad), cy0 = std::max(y0, -kCutPad);
+  const double cx1 = std::min(x1, area.w + kCutPad), cy1 = std::min(y1, area.h + kCutPad);
+  if (!(cx0 < cx1 && cy0 < cy1)) return false;
+  CutTo(dst, src, cx0, cy0, cx1, cy1, SDL_FLIP_NONE);
+  return true;
+}
+
+// The same for a turned copy: the target is taken into the copy's own,
+// unturned frame, the copy cut there, and its centre moved so it turns
+// about the same point.
+bool ClipTurnedToTarget(SDL_Texture* target, SDL_FRect& dst, SDL_Rect& src, SDL_FPoint& center, double angle,
+                        int flip) {
+  if (!Finite(dst) || !std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(angle)) return false;
+  const TargetArea area(target);
+  const double rad = angle * 3.14159265358979323846 / 180.0, c = std::cos(rad), s = std::sin(rad);
+  const double px = static_cast<double>(dst.x) + center.x, py = static_cast<double>(dst.y) + center.y;
+  // The copy's corners on the target, and the target's corners in the copy's frame.
+  double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+  double ux0 = 1e300, uy0 = 1e300, ux1 = -1e300, uy1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    const double dx = dst.x + ((i & 1) ? static_cast<double>(dst.w) : 0.0) - px;
+    const double dy = dst.y + ((i & 2) ? static_cast<double>(dst.h) : 0.0) - py;
+    const double x = px + dx * c - dy * s, y = py + dx * s + dy * c;
+    bx0 = std::min(bx0, x), by0 = std::min(by0, y), bx1 = std::max(bx1, x), by1 = std::max(by1, y);
+    const double tx = (i & 1) ? area.w + kCutPad : -kCutPad, ty = (i & 2) ? area.h + kCutPad : -kCutPad;
+    const double ex = tx - px, ey = ty - py;
+    const double u = px + ex * c + ey * s, v = py - ex * s + ey * c;
+    ux0 = std::min(ux0, u), uy0 = std::min(uy0, v), ux1 = std::max(ux1, u), uy1 = std::max(uy1, v);
+  }
+  if (area.Near(bx0, by0, bx1, by1)) return true;
+  const double x0 = dst.x, y0 = dst.y, x1 = x0 + dst.w, y1 = y0 + dst.h;
+  const double cx0 = std::max(x0, ux0), cy0 = std::max(y0, uy0), cx1 = std::min(x1, ux1), cy1 = std::min(y1, uy1);
+  if (!(cx0 < cx1 && cy0 < cy1)) return false;
+  CutTo(dst, &src, cx0, cy0, cx1, cy1, flip);
+  center = SDL_FPoint{static_cast<float>(px - dst.x), static_cast<float>(py - dst.y)};
+  return true;
+}
+}  // namespace
+
 void DrawList::Copy(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& src, const SDL_Rect& dst) {
   DrawOp op = MakeOp(DrawOp::Kind::Copy, tex, blend, mod);
   op.src = src;
@@ -526,6 +631,7 @@ void DrawList::CopyF(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const
   DrawOp op = MakeOp(DrawOp::Kind::CopyF, tex, blend, mod);
   op.src = src;
   op.fdst = dst;
+  if (!ClipToTarget(target_, op.fdst, &op.src)) return;
   Add(op);
 }
 
@@ -537,12 +643,14 @@ void DrawList::CopyEx(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, cons
   op.angle = angle;
   op.center = center;
   op.flip = flip;
+  if (!ClipTurnedToTarget(target_, op.fdst, op.src, op.center, op.angle, op.flip)) return;
   Add(op);
 }
 
 void DrawList::Fill(SDL_BlendMode blend, SDL_Color c, const SDL_FRect& dst) {
   DrawOp op = MakeOp(DrawOp::Kind::Fill, nullptr, blend, c);
   op.fdst = dst;
+  if (!ClipToTarget(target_, op.fdst, nullptr)) return;
   Add(op);
 }
 

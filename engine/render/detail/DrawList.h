@@ -96,6 +96,7 @@ class DrawList {
   bool changed_ = true;     // nothing sent yet, or a source changed since
   bool hasClip_ = false;
   SDL_Rect clip_{0, 0, 0, 0};
+  SDL_Texture* target_ = nullptr;  // the target calls draw into (nullptr: the default one)
   // The state the renderer was left in by the last call sent.
   SDL_Texture* sentTarget_ = nullptr;
   bool sentHasClip_ = false;
