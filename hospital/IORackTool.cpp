@@ -21,7 +21,14 @@ bool IORackTool::OutOfReach(engine::Vector3 p) const {
   return std::hypot(p.x - at.x, p.y - at.y) > moveRadius;
 }
 
+void IORackTool::FindRack() {
+  // A tool authored (or restored) in its rack belongs to that rack.
+  if (!holder.get())
+    if (auto* h = dynamic_cast<IObjectHolder*>(Parent())) holder = h;
+}
+
 engine::Vector3 IORackTool::OnPositionUpdate(engine::Vector3 newPosition) {
+  FindRack();
   if (IObjectHolder* h = holder.get())
     newPosition = Tethered(newPosition, h->transform()->position(), moveRadius, TakesAnchorDepth());
   return IOSimple::OnPositionUpdate(newPosition);
@@ -36,6 +43,7 @@ bool IORackTool::BackToRack() {
 
 void IORackTool::IUpdate() {
   IOSimple::IUpdate();
+  FindRack();
   if (IsSelected() || !Parent()) return;
   if (Parent() != static_cast<Core::IEntity*>(holder.get()) && OutOfReach(transform()->position())) BackToRack();
 }

@@ -11,6 +11,7 @@ class IObjectHolder;
 class IORackTool : public IOSimple {
  public:
   // --- authored ---
+  // None: the rack it was first found in.
   engine::Ref<IObjectHolder> holder;
   float moveRadius = 3;
 
@@ -29,6 +30,7 @@ class IORackTool : public IOSimple {
  protected:
   // The dental tool and the probe sink to the rack's depth when pulled in.
   virtual bool TakesAnchorDepth() const { return true; }
+  void FindRack();
   // Ends a hover still under way, as a drop would.
   void EndHover();
 };

@@ -19,6 +19,8 @@ void IOSyringeBottle::OnSelected() {
 }
 
 void IOSyringeBottle::OnReleased() {
+  // Standing in its rack (the room settling at load) it stays put.
+  if (Parent() && Parent()->id == Core::ID::OBJECTHOLDER && !IsSelected()) return;
   if (MainCollider()) Library::Collider2DExtension::CopyFrom(InteracteeCollider(), MainCollider());
   SetLocalRotationLerped(engine::Quaternion::identity());
   IOSimple::OnReleased();

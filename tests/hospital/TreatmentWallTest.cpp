@@ -1,0 +1,198 @@
+// The ground floor's treatment wall, played with a finger: the dental drill
+// and the defibrillator pads on their racks, the syringe bottles and the
+// injection syringe, and the racks as they were left after leaving the room
+// and after a restart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "HospitalRoomFixture.h"
+#include "ShippedGuids.h"
+#include "ShippedRoomFixture.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterMouth.h"
+#include "characters/ThoughtBehaviour.h"
+#include "characters/ThoughtBubbleScriptable.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "hospital/IODentalMachineTool.h"
+#include "hospital/IOHover.h"
+#include "hospital/IOShockPad.h"
+#include "hospital/IOSyringeBottle.h"
+#include "hospital/IObjectHolder.h"
+#include "hospital/SyringeHoverAction.h"
+
+namespace {
+
+using Game::CharacterBehaviour;
+using Game::Thought;
+
+class TreatmentWall : public ShippedRoomTest {
+ protected:
+  void SetUp() override {
+    ShippedRoomTest::SetUp();
+    BootToTownMap();
+    Open("GroundFloor");
+    Seconds(1);
+    Find();
+  }
+  void Find() {
+    patient = dynamic_cast<CharacterBehaviour*>(Placed(kPregnant));
+    drill = dynamic_cast<Game::IODentalMachineTool*>(Named("DentalDrill"));
+    pads = dynamic_cast<Game::IOShockPad*>(Named("ShockPads"));
+    syringe = dynamic_cast<Game::IOHover*>(Named("Syringe"));
+  }
+  engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }
+  static engine::Vector3 Centre(Core::IObject* o) { return o->InteracteeCollider()->bounds().center; }
+  // Presses the tool where it is seen and carries it until its hovering area
+  // sits on `target`.
+  void CarryTo(Core::IObject* tool, engine::Vector3 target) {
+    engine::Vector2 finger = Screen(Centre(tool));
+    engine::Input::PointerDown(0, finger);
+    Frames(2);
+    for (int round = 0; round < 4; ++round) {
+      const engine::Vector2 goal = finger + (Screen(target) - Screen(Centre(tool)));
+      for (int i = 1; i <= 10; ++i) {
+        engine::Input::PointerMove(0, finger + (goal - finger) * (static_cast<float>(i) / 10));
+        Frames(1);
+      }
+      finger = goal;
+      Frames(5);
+    }
+    held = finger;
+  }
+  void MoveBy(engine::Vector2 world) {
+    const engine::Vector2 a = Screen({0, 0, 0}), b = Screen({world.x, world.y, 0});
+    const engine::Vector2 from = held;
+    held = held + (b - a);
+    for (int i = 1; i <= 10; ++i) {
+      engine::Input::PointerMove(0, from + (held - from) * (static_cast<float>(i) / 10));
+      Frames(1);
+    }
+  }
+  // Runs until `o` has stood still for a few frames.
+  bool Settled(Core::IObject* o) {
+    engine::Vector3 last = o->Position();
+    int still = 0;
+    return RunUntil([&] {
+      const engine::Vector3 now = o->Position();
+      still = (now - last).magnitude() < 1e-4f ? still + 1 : 0;
+      last = now;
+      return still >= 5;
+    }, 5);
+  }
+  void LetGo() {
+    engine::Input::PointerUp(0, held);
+    Frames(30);
+  }
+  void Complaint(Thought t) {
+    catalogue = Game::ThoughtBubbleScriptable::InUse();
+    ASSERT_NE(catalogue, nullptr);
+    patient->thought->ApplyThought(catalogue->GetThoughtBubble(t), true);
+    ASSERT_EQ(patient->thought->CurrentThought(), t);
+  }
+  Thought Current() const { return patient->thought->CurrentThought(); }
+  Core::IEntity* RackOf(const char* name) { return dynamic_cast<Core::IEntity*>(Named(name)); }
+
+  CharacterBehaviour* patient = nullptr;
+  Game::IODentalMachineTool* drill = nullptr;
+  Game::IOShockPad* pads = nullptr;
+  Game::IOHover* syringe = nullptr;
+  engine::Vector2 held;
+  std::shared_ptr<Game::ThoughtBubbleScriptable> catalogue;
+};
+
+TEST_F(TreatmentWall, TheDrillChecksAPatientsTeethAndGoesBackToItsRack) {
+  ASSERT_TRUE(patient && drill);
+  auto* rack = RackOf("DrillRack");
+  ASSERT_EQ(drill->Parent(), rack);
+  Complaint(Thought::DentalCheckup);
+  auto* mouth = patient->GetComponentInChildren<Game::CharacterMouth>();
+  CarryTo(drill, mouth->transform()->position());
+  ASSERT_EQ(drill->hoverInteractor.get(), mouth);
+  EXPECT_EQ(Current(), Thought::DentalCheckup);
+  MoveBy({2.5f, 0.5f});
+  EXPECT_NE(Current(), Thought::DentalCheckup) << "cured as the drill leaves the mouth";
+  // Pulled far down-left it stops at its tether.
+  MoveBy({-6, -3});
+  const engine::Vector3 d = drill->Position() - rack->transform()->position();
+  EXPECT_LE(std::hypot(d.x, d.y), drill->moveRadius + 0.01f);
+  LetGo();
+  EXPECT_EQ(drill->Parent(), rack);
+}
+
+TEST_F(TreatmentWall, ThePadsShockAPatientAndGoBack) {
+  ASSERT_TRUE(patient && pads);
+  Complaint(Thought::ShockPad);
+  CarryTo(pads, Centre(patient));
+  EXPECT_NE(Current(), Thought::ShockPad);
+  LetGo();
+  EXPECT_EQ(pads->Parent(), RackOf("PadRack"));
+  EXPECT_FALSE(patient->isSpecialAnimation);
+}
+
+TEST_F(TreatmentWall, ASyringeFilledFromABottleCuresAStomachAche) {
+  ASSERT_TRUE(patient && syringe);
+  auto* action = syringe->GetComponent<Game::SyringeHoverAction>();
+  auto* red = dynamic_cast<Game::IOSyringeBottle*>(Named("SyringeBottleRed"));
+  ASSERT_TRUE(action && red);
+  Complaint(Thought::StomachSyringe);
+  CarryTo(syringe, Centre(red));
+  ASSERT_EQ(syringe->hoverInteractor.get(), red);
+  ASSERT_TRUE(RunUntil([&] { return action->IsCarrierFull(); }, 3));
+  EXPECT_TRUE(Game::SyringeHoverAction::SameColour(action->liquidColor, red->liquidColor));
+  engine::Input::PointerUp(0, held);
+  ASSERT_TRUE(Settled(syringe)) << "landed";
+  CarryTo(syringe, Centre(patient));
+  ASSERT_EQ(syringe->hoverInteractor.get(), patient);
+  EXPECT_EQ(Current(), Thought::StomachSyringe) << "a full syringe has not given its injection yet";
+  ASSERT_TRUE(RunUntil([&] { return Current() != Thought::StomachSyringe; }, 4));
+  EXPECT_TRUE(action->IsCarrierEmpty());
+  LetGo();
+}
+
+TEST_F(TreatmentWall, TheRacksAreAsTheyWereLeftAfterLeavingAndAfterARestart) {
+  ASSERT_TRUE(drill && pads);
+  auto* blueSlot = dynamic_cast<Game::IObjectHolder*>(Named("BottleSlotBlue"));
+  auto* blue = Named("SyringeBottleBlue");
+  ASSERT_TRUE(blueSlot && blue);
+  ASSERT_EQ(blueSlot->GetHoldObject(), blue);
+  // The blue bottle taken down to the floor; the drill used and let go.
+  CarryTo(blue, {-1.5f, -7.0f, 0});
+  LetGo();
+  ASSERT_FALSE(blueSlot->IsObjectPresent());
+  CarryTo(drill, Centre(patient));
+  LetGo();
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    Find();
+    ASSERT_TRUE(drill && pads);
+    EXPECT_EQ(drill->Parent(), RackOf("DrillRack"));
+    EXPECT_EQ(pads->Parent(), RackOf("PadRack"));
+    auto* slot = dynamic_cast<Game::IObjectHolder*>(Named("BottleSlotBlue"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->IsObjectPresent());
+    for (const char* c : {"BottleSlotRed", "BottleSlotGreen"}) {
+      auto* s = dynamic_cast<Game::IObjectHolder*>(Named(c));
+      ASSERT_NE(s, nullptr);
+      EXPECT_TRUE(s->IsObjectPresent()) << c;
+    }
+    int blues = 0;
+    for (auto& [key, o] : Room()->iObjects) {
+      if (!o || o->GetName() != "SyringeBottleBlue") continue;
+      ++blues;
+      EXPECT_LT(o->Position().y, -6.0f) << "still on the floor";
+    }
+    EXPECT_EQ(blues, 1);
+  };
+  LeaveToTown();
+  Open("GroundFloor");
+  Seconds(1);
+  check("back in the room");
+  Restart();
+  Open("GroundFloor");
+  Seconds(1);
+  check("after a restart");
+}
+
+}  // namespace
