@@ -15,7 +15,12 @@
 #include "characters/ThoughtBubbleScriptable.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "LooseItem.h"
 #include "hospital/IODentalMachineTool.h"
+#include "hospital/IOLaserGun.h"
+#include "hospital/IOPainMachine.h"
+#include "hospital/IOVirus.h"
+#include "hospital/IOVirusMachine.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOShockPad.h"
 #include "hospital/IOSyringeBottle.h"
@@ -193,6 +198,56 @@ TEST_F(TreatmentWall, TheRacksAreAsTheyWereLeftAfterLeavingAndAfterARestart) {
   Open("GroundFloor");
   Seconds(1);
   check("after a restart");
+}
+
+// The packaged machine screens, started as the scanning station starts
+// them for a patient with their complaint, and played with a finger.
+TEST_F(TreatmentWall, ThePainScreensLaserBurnsEveryMarkAndCuresThePatient) {
+  ASSERT_NE(patient, nullptr);
+  Complaint(Thought::IntestinePain);
+  auto* machine = MakeLooseItem<Game::IOPainMachine>(Room(), "98256afaf035c7d0b6a6cc3b60fd9084", {1.6f, -2.6f, 3.4f});
+  ASSERT_NE(machine, nullptr);
+  ASSERT_EQ(machine->painObjects.size(), 9u);
+  machine->StartGame(patient);
+  ASSERT_TRUE(RunUntil([&] { return machine->PainsShown() > 0; }, 2));
+  Game::IOLaserGun* laser = machine->laserGun.get();
+  ASSERT_NE(laser, nullptr);
+  for (int i = 0; i < machine->PainsShown(); ++i) {
+    Core::IObject* pain = machine->painObjects[static_cast<size_t>(i)].get();
+    ASSERT_TRUE(Settled(laser));
+    CarryTo(laser, Centre(pain));
+    ASSERT_EQ(laser->hoverInteractor.get(), pain) << i;
+    ASSERT_TRUE(RunUntil([&] { return pain->LocalScale().x <= 0 || !laser->IsSelected(); }, 5)) << i;
+    engine::Input::PointerUp(0, held);
+    Frames(2);
+  }
+  EXPECT_TRUE(machine->isGameOver);
+  EXPECT_NE(Current(), Thought::IntestinePain);
+  EXPECT_FALSE(laser->IsSelected()) << "the won game ends the laser's drag";
+  EXPECT_TRUE(machine->gameCompletePanel->activeSelf());
+}
+
+TEST_F(TreatmentWall, TheVirusScreensVirusesBurstUnderTapsAndCureThePatient) {
+  ASSERT_NE(patient, nullptr);
+  Complaint(Thought::StomachVirus);
+  auto* machine = MakeLooseItem<Game::IOVirusMachine>(Room(), "fe4bbac64b9cce0f68a807c2112c164c", {1.6f, -2.6f, 3.4f});
+  ASSERT_NE(machine, nullptr);
+  machine->StartGame(patient);
+  auto shown = [&] {
+    int n = 0;
+    for (auto& v : machine->viruses) n += v->LocalScale().x > 0.99f;
+    return n;
+  };
+  ASSERT_TRUE(RunUntil([&] { return shown() == static_cast<int>(machine->viruses.size()); }, 6));
+  for (auto& v : machine->viruses) {
+    // Roaming: tapped where it is now, twice in a row.
+    const engine::Vector2 at = Screen(Centre(v.get()));
+    TapScreen(at);
+    TapScreen(at);
+  }
+  ASSERT_TRUE(RunUntil([&] { return machine->isGameOver; }, 3));
+  EXPECT_EQ(machine->Burst(), static_cast<int>(machine->viruses.size()));
+  EXPECT_NE(Current(), Thought::StomachVirus);
 }
 
 }  // namespace
