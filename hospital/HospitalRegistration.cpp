@@ -14,6 +14,10 @@
 #include "hospital/HairColorChangeHoverAction.h"
 #include "hospital/IEPoopArea.h"
 #include "hospital/IOHover.h"
+#include "hospital/IOElevateControl.h"
+#include "hospital/IOAcidityMachine.h"
+#include "hospital/IOStethoscopeNob.h"
+#include "hospital/IOHandle.h"
 #include "hospital/IODentalMachineTool.h"
 #include "hospital/IOShockPad.h"
 #include "hospital/IOSyringeBottle.h"
@@ -87,6 +91,10 @@ void RegisterHospitalComponents() {
   Register<IODisplayMedicine>();
   Register<IOSimpleInjection>();
   Register<SyringeHoverAction>();
+  Register<IOElevateControl>();
+  Register<IOAcidityMachine>();
+  Register<IOStethoscopeNob>();
+  Register<IOHandle>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();

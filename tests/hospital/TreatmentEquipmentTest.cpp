@@ -17,6 +17,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hospital/CareObjects.h"
+#include "hospital/IOAcidityMachine.h"
+#include "hospital/IOElevateControl.h"
+#include "engine/render/Sprite.h"
+#include "props/mechanics/ClampedDraggableObject.h"
 #include "hospital/IODentalMachineTool.h"
 #include "hospital/IODisplayMedicine.h"
 #include "hospital/IOHover.h"
@@ -390,6 +394,93 @@ TEST_F(TreatmentEquipment, AWheelchairStandsOnlyOnWallsRoomEdgesAndPortals) {
   auto* chair = Box("Wheelchair", {-2, -8, 6})->AddComponent<Game::IOWheelChair>();
   chair->SetISystem(Room());
   EXPECT_EQ(chair->onReleaseFilter.interactors(), (std::vector<int>{ID::WALL, ID::PORTAL, ID::BOUNDARIES}));
+}
+
+TEST_F(MachineGames, TheAcidityTestWinsAfterASecondInTheSafeZoneAndReadsOnlyItsOwnPicture) {
+  Complaint(Thought::Stomachache);
+  engine::SceneObject* root = Box("AcidityTest", {2, -5, 6});
+  engine::SceneObject* scale = engine::SceneObject::Create("Scale");
+  scale->transform()->SetParent(root->transform(), false);
+  auto* picture = scale->AddComponent<engine::SpriteRenderer>();
+  // Red over the top half, blue under it: one world unit square.
+  picture->SetSprite(engine::Sprite::FromSVG(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="50" fill="#ff0000"/>)"
+      R"(<rect y="50" width="100" height="50" fill="#0000ff"/></svg>)"));
+  engine::SceneObject* safe = Box("Safe", {2, -4.75f, 6}, root->transform());
+  safe->GetComponent<engine::BoxCollider2D>()->SetSize({1, 0.5f});
+  engine::SceneObject* knob = Box("Handle", {2, -5.25f, 5.9f}, root->transform());
+  auto* handle = knob->AddComponent<Game::ClampedDraggableObject>();
+  auto* m = root->AddComponent<Game::IOAcidityMachine>();
+  m->colorGradedSprite = picture;
+  m->safeCollider = safe->GetComponent<engine::BoxCollider2D>();
+  m->handler = handle;
+  m->machineThought = Thought::Stomachache;
+  m->SetISystem(Room());
+  m->StartGame(boy);
+
+  const engine::Color top = m->GetPixelColor({2, -4.75f, 6}), bottom = m->GetPixelColor({2, -5.25f, 6});
+  EXPECT_GT(top.r, 0.9f);
+  EXPECT_GT(bottom.b, 0.9f);
+  log.Clear();
+  const engine::Color outside = m->GetPixelColor({4, -5, 6});
+  EXPECT_EQ(outside.a, 0.0f);
+  EXPECT_TRUE(log.Contains("Pixel out of texture bounds!"));
+
+  // Out of the zone the count starts again; in it, a second wins.
+  auto drag = [&](engine::Vector3 at, double seconds) {
+    knob->transform()->SetPosition(at);
+    const double until = engine::Time::time() + seconds;
+    while (engine::Time::time() < until && !m->isGameOver) {
+      Frames(1);
+      handle->onDragged.Invoke(0.5f);
+    }
+  };
+  drag({2, -4.75f, 5.9f}, 0.6);
+  drag({2, -5.25f, 5.9f}, 0.1);
+  EXPECT_EQ(m->HoldingTime(), 0.0f);
+  drag({2, -4.75f, 5.9f}, 0.8);
+  EXPECT_FALSE(m->isGameOver);
+  drag({2, -4.75f, 5.9f}, 0.5);
+  EXPECT_TRUE(m->isGameOver);
+  EXPECT_TRUE(handle->IsStatic()) << "the handle stays fixed";
+  EXPECT_NE(Current(), Thought::Stomachache);
+}
+
+TEST_F(TreatmentEquipment, TheBedControlMovesBetweenItsHeightsAndStretchesTheSpring) {
+  engine::SceneObject* root = Box("BedControl", {-2, -6, 6});
+  root->GetComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+  engine::SceneObject* up = Box("Up", {-2, -5.75f, 6}, root->transform());
+  up->GetComponent<engine::BoxCollider2D>()->SetSize({1, 0.5f});
+  engine::SceneObject* down = Box("Down", {-2, -6.25f, 6}, root->transform());
+  down->GetComponent<engine::BoxCollider2D>()->SetSize({1, 0.5f});
+  auto* bed = Box("Bed", {-2, -6, 6.1f}, root->transform())->AddComponent<Game::IOSimple>();
+  engine::SceneObject* spring = engine::SceneObject::Create("Spring");
+  auto* c = root->AddComponent<Game::IOElevateControl>();
+  c->movableObject = bed;
+  c->moveUpCollider = up->GetComponent<engine::BoxCollider2D>();
+  c->moveDownCollider = down->GetComponent<engine::BoxCollider2D>();
+  c->springTransform = spring->transform();
+  c->minY = 0;
+  c->maxY = 0.4f;
+  c->moveSpeed = 2;
+  c->SetISystem(Room());
+  EXPECT_FLOAT_EQ(c->SpringScale(0.2f), 1.25f);
+  EXPECT_EQ(c->OnPointerDown({-4, -6}, 0), nullptr) << "beside both halves";
+  ASSERT_EQ(c->OnPointerDown({-2, -5.6f}, 0), c);
+  ASSERT_TRUE(RunUntil([&] { return bed->LocalPosition().y >= 0.4f - 1e-4f; }, 5));
+  Seconds(0.3);
+  EXPECT_NEAR(bed->LocalPosition().y, 0.4f, 1e-4f) << "held at the top";
+  EXPECT_NEAR(spring->transform()->localScale().y, 1.5f, 1e-4f);
+  c->OnPointerUp({-2, -5.6f}, 0);
+  ASSERT_EQ(c->OnPointerDown({-2, -6.4f}, 0), c);
+  ASSERT_TRUE(RunUntil([&] { return bed->LocalPosition().y <= 1e-4f; }, 5));
+  Seconds(0.3);
+  EXPECT_NEAR(bed->LocalPosition().y, 0, 1e-4f) << "held at the bottom";
+  EXPECT_NEAR(spring->transform()->localScale().y, 1, 1e-4f);
+  c->OnPointerUp({-2, -6.4f}, 0);
+  EXPECT_FALSE(c->IsMoving());
+  c->maxY = c->minY;
+  EXPECT_FLOAT_EQ(c->SpringScale(0), 1);
 }
 
 }  // namespace
