@@ -14,6 +14,10 @@
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "LooseItem.h"
 #include "hospital/IODentalMachineTool.h"
@@ -249,5 +253,63 @@ TEST_F(TreatmentWall, TheVirusScreensVirusesBurstUnderTapsAndCureThePatient) {
   EXPECT_EQ(machine->Burst(), static_cast<int>(machine->viruses.size()));
   EXPECT_NE(Current(), Thought::StomachVirus);
 }
+
+struct Shape {
+  int w, h;
+};
+
+// The wall's racks and tools are on screen and clear of the room's controls
+// (everything the camera carries) at each screen shape.
+class TreatmentWallLayout : public ShippedRoomTest, public testing::WithParamInterface<Shape> {
+ protected:
+  static engine::Rect OnScreenRect(engine::Bounds b) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  }
+};
+
+TEST_P(TreatmentWallLayout, RacksAndToolsAreOnScreenAndClearOfTheControls) {
+  engine::Screen::SetSize(GetParam().w, GetParam().h);
+  BootToTownMap();
+  Open("GroundFloor");
+  Seconds(1);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  std::vector<std::pair<std::string, engine::Rect>> controls;
+  engine::Transform* cam = engine::Camera::main()->transform();
+  for (auto* r : cam->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+    if (!r->isActiveAndEnabled() || !r->sprite()) continue;
+    const engine::Rect rect = OnScreenRect(r->bounds());
+    // Panels parked off screen and full-screen backdrops are not controls.
+    if (rect.xMax() <= 0 || rect.xMin() >= w || rect.yMax() <= 0 || rect.yMin() >= h) continue;
+    if (rect.width * rect.height > 0.3f * w * h) continue;
+    controls.emplace_back(r->gameObject()->GetName(), rect);
+  }
+  for (const char* ui : {"BackButton", "CameraButton"})
+    if (engine::SceneObject* o = engine::ScriptRunner::FindActive(ui)) {
+      float x = 0, y = 0;
+      ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(ui, x, y));
+      controls.emplace_back(ui, engine::Rect{x - 70, y - 70, 140, 140});
+      (void)o;
+    }
+  ASSERT_GE(controls.size(), 3u);
+  for (const char* name : {"DentalDrill", "ShockPads", "SyringeBottleRed", "SyringeBottleBlue", "SyringeBottleGreen",
+                           "Syringe", "DrillRack", "PadRack"}) {
+    Core::IObject* o = Named(name);
+    ASSERT_NE(o, nullptr) << name;
+    const engine::Rect r = OnScreenRect(o->TouchCollider() ? o->TouchCollider()->bounds() : o->InteracteeCollider()->bounds());
+    EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= w && r.yMax() <= h) << name << " off screen";
+    for (const auto& [c, cr] : controls) EXPECT_FALSE(Overlap(r, cr)) << name << " under " << c;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TreatmentWallLayout,
+                         testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1560, 720}),
+                         [](const testing::TestParamInfo<Shape>& i) {
+                           return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
 
 }  // namespace
