@@ -23,12 +23,25 @@ void IOAcidityMachine::Init() {
     });
 }
 
+namespace {
+// The zone is an area, not a touch target: it is read whether or not its
+// collider takes touches.
+bool Inside(const engine::BoxCollider2D* zone, engine::Vector3 world) {
+  const engine::Vector3 p = zone->transform()->InverseTransformPoint(world);
+  const engine::Vector2 c = zone->offset(), half = zone->size() * 0.5f;
+  return std::fabs(p.x - c.x) <= half.x && std::fabs(p.y - c.y) <= half.y;
+}
+engine::Vector3 Centre(const engine::BoxCollider2D* zone) {
+  return zone->transform()->TransformPoint({zone->offset().x, zone->offset().y, 0});
+}
+}  // namespace
+
 void IOAcidityMachine::OnHandlerDragged(float) {
   ClampedDraggableObject* h = handler.get();
   engine::BoxCollider2D* safe = safeCollider.get();
   if (!h || !safe) return;
   const engine::Vector3 at = h->transform()->position();
-  if (safe->OverlapPoint({at.x, at.y})) {
+  if (Inside(safe, at)) {
     if (_holdingTime >= kHoldSeconds && !isGameOver) {
       EndGame();
       h->SetIsStatic(true);
@@ -38,7 +51,7 @@ void IOAcidityMachine::OnHandlerDragged(float) {
   } else {
     _holdingTime = 0;
   }
-  if (engine::ParticleSystem* b = bubbleEffect.get()) b->emissionRate = std::fabs(at.y - safe->bounds().center.y) * kBubblesPerUnit;
+  if (engine::ParticleSystem* b = bubbleEffect.get()) b->emissionRate = std::fabs(at.y - Centre(safe).y) * kBubblesPerUnit;
   if (engine::SpriteRenderer* l = liquidRenderer.get()) l->SetColor(GetPixelColor(at));
 }
 

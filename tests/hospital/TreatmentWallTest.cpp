@@ -14,13 +14,16 @@
 #include "characters/ThoughtBehaviour.h"
 #include "characters/ThoughtBubbleScriptable.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "LooseItem.h"
+#include "hospital/IOAcidityMachine.h"
 #include "hospital/IODentalMachineTool.h"
+#include "props/mechanics/ClampedDraggableObject.h"
 #include "hospital/IOLaserGun.h"
 #include "hospital/IOPainMachine.h"
 #include "hospital/IOVirus.h"
@@ -252,6 +255,29 @@ TEST_F(TreatmentWall, TheVirusScreensVirusesBurstUnderTapsAndCureThePatient) {
   ASSERT_TRUE(RunUntil([&] { return machine->isGameOver; }, 3));
   EXPECT_EQ(machine->Burst(), static_cast<int>(machine->viruses.size()));
   EXPECT_NE(Current(), Thought::StomachVirus);
+}
+
+TEST_F(TreatmentWall, TheAcidityTestIsWonByHoldingTheHandleInTheGreenBand) {
+  ASSERT_NE(patient, nullptr);
+  Complaint(Thought::StomachMedicine);
+  auto* machine = MakeLooseItem<Game::IOAcidityMachine>(Room(), "9876e4654b3d861453a868c2d365e751", {1.6f, -2.6f, 3.4f});
+  ASSERT_NE(machine, nullptr);
+  machine->StartGame(patient);
+  Frames(2);
+  Game::ClampedDraggableObject* handle = machine->handler.get();
+  ASSERT_NE(handle, nullptr);
+  engine::Transform* band = machine->safeCollider->transform();
+  const engine::Vector3 zone = band->position();
+  // Slid down through the red and orange into the green band and held there.
+  CarryTo(handle, zone);
+  EXPECT_NEAR(handle->Position().y, zone.y, 0.18f) << "in the green band";
+  const engine::Color liquid = machine->liquidRenderer->color();
+  EXPECT_GT(liquid.g, liquid.r) << "the liquid takes the green under the handle";
+  ASSERT_TRUE(RunUntil([&] { return machine->isGameOver; }, 3));
+  EXPECT_NE(Current(), Thought::StomachMedicine);
+  engine::Input::PointerUp(0, held);
+  Frames(2);
+  EXPECT_TRUE(handle->IsStatic()) << "won, the handle stays put";
 }
 
 struct Shape {
