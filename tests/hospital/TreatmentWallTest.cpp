@@ -21,7 +21,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "LooseItem.h"
+#include "characters/PetBehaviour.h"
 #include "hospital/IOAcidityMachine.h"
+#include "hospital/IOSimpleInjection.h"
+#include "objects/IOBottle.h"
 #include "hospital/IODentalMachineTool.h"
 #include "props/mechanics/ClampedDraggableObject.h"
 #include "hospital/IOLaserGun.h"
@@ -278,6 +281,36 @@ TEST_F(TreatmentWall, TheAcidityTestIsWonByHoldingTheHandleInTheGreenBand) {
   engine::Input::PointerUp(0, held);
   Frames(2);
   EXPECT_TRUE(handle->IsStatic()) << "won, the handle stays put";
+}
+
+// The pet clinic's syringe: over a pet it draws blood, over the sample
+// bottle it empties into it and lets itself go.
+class PetSyringe : public TreatmentWall {
+ protected:
+  void SetUp() override {
+    ShippedRoomTest::SetUp();
+    BootToTownMap();
+    Open("PetClinic");
+    Seconds(1);
+  }
+};
+
+TEST_F(PetSyringe, ItDrawsBloodFromAPetAndEmptiesItIntoTheBottleOnce) {
+  auto* syringe = dynamic_cast<Game::IOSimpleInjection*>(Named("PetSyringe"));
+  auto* bottle = dynamic_cast<Game::IOBottle*>(Named("SampleBottle"));
+  auto pets = Room()->GetComponentsInChildren<Game::PetBehaviour>(false);
+  ASSERT_TRUE(syringe && bottle && !pets.empty());
+  Game::PetBehaviour* pet = pets.front();
+  CarryTo(syringe, Centre(pet));
+  ASSERT_TRUE(RunUntil([&] { return !syringe->IsEmpty(); }, 4)) << "blood drawn";
+  CarryTo(syringe, Centre(bottle));
+  ASSERT_TRUE(RunUntil([&] { return syringe->IsEmpty(); }, 4));
+  EXPECT_EQ(syringe->SelfReleases(), 1);
+  EXPECT_FALSE(syringe->IsSelected()) << "let go though the finger is still down";
+  EXPECT_GT(bottle->GetFilledValue(), 0.0f);
+  engine::Input::PointerUp(0, held);
+  Frames(30);
+  EXPECT_EQ(syringe->SelfReleases(), 1);
 }
 
 struct Shape {
