@@ -347,13 +347,12 @@ TEST_P(TreatmentWallLayout, RacksAndToolsAreOnScreenAndClearOfTheControls) {
     if (rect.width * rect.height > 0.3f * w * h) continue;
     controls.emplace_back(r->gameObject()->GetName(), rect);
   }
-  for (const char* ui : {"BackButton", "CameraButton"})
-    if (engine::SceneObject* o = engine::ScriptRunner::FindActive(ui)) {
-      float x = 0, y = 0;
-      ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(ui, x, y));
-      controls.emplace_back(ui, engine::Rect{x - 70, y - 70, 140, 140});
-      (void)o;
-    }
+  // The two screen buttons, 140 pixels square round their centres.
+  for (const char* ui : {"BackButton", "CameraButton"}) {
+    float x = 0, y = 0;
+    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(ui, x, y)) << ui;
+    controls.emplace_back(ui, engine::Rect{x - 70, y - 70, 140, 140});
+  }
   ASSERT_GE(controls.size(), 3u);
   for (const char* name : {"DentalDrill", "ShockPads", "SyringeBottleRed", "SyringeBottleBlue", "SyringeBottleGreen",
                            "Syringe", "DrillRack", "PadRack"}) {
