@@ -23,6 +23,7 @@
 #include "props/mechanics/ClampedDraggableObject.h"
 #include "hospital/IODentalMachineTool.h"
 #include "hospital/IODisplayMedicine.h"
+#include "hospital/IOHandle.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOLaserGun.h"
 #include "hospital/IOPainMachine.h"
@@ -164,6 +165,19 @@ TEST_F(TreatmentEquipment, ThePadsFinishTheShockComplaintAndShakeAFreeStandingPa
   LetGo();
   EXPECT_FALSE(boy->isSpecialAnimation);
   EXPECT_EQ(pads->Parent(), rack);
+}
+
+TEST_F(TreatmentEquipment, TheProbeFinishesTheSonographyOnAnAdultAndGoesBack) {
+  Complaint(Thought::Sonography);
+  Game::IObjectHolder* rack = Rack({-1, -6.5f, 6}, ID::HoverID::Default);
+  auto* probe = Tool<Game::IOHandle>(rack, 6);
+  EXPECT_TRUE(probe->onReleaseFilter.IsMatch(ID::CHARACTER));
+  EXPECT_FALSE(probe->onReleaseFilter.IsMatch(ID::CHARACTER_MOUTH));
+  CarryTo(probe, boy->InteracteeCollider()->bounds().center);
+  ASSERT_EQ(probe->hoverInteractor.get(), boy);
+  EXPECT_NE(Current(), Thought::Sonography);
+  LetGo();
+  EXPECT_EQ(probe->Parent(), rack);
 }
 
 class MachineGames : public TreatmentEquipment {
