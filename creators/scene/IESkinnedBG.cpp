@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

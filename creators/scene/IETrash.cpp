@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameManager.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/PaletteObject.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"

@@ -6,7 +6,7 @@
 // itself are refused, since they would be back the next time the room opens.
 #include <string>
 
-#include "app/PaletteState.h"
+#include "foundation/PaletteState.h"
 #include "core/IEntity.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
 #include "creators/scene/SceneCreatorPalette.h"
 
-#include "app/SceneBuilder.h"
+#include "foundation/SceneBuilder.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/TransformExtension.h"
+#include "library/TransformExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"

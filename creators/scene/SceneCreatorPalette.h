@@ -4,9 +4,9 @@
 // the child last chose), hiding and showing it, its world, and its play /
 // build button; the categories and the objects it makes come with the
 // build-mode creator work.
-#include "app/config/IslandNames.h"
-#include "app/config/TownNames.h"
-#include "app/PaletteState.h"
+#include "foundation/config/IslandNames.h"
+#include "foundation/config/TownNames.h"
+#include "foundation/PaletteState.h"
 #include "core/IBuildPalette.h"
 #include "core/IObject.h"
 

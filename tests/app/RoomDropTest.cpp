@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/storage/StorageManager.h"
 #include "PaletteDrag.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/PaletteObject.h"
