@@ -3,7 +3,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterMouth.h"
 #include "characters/ThoughtBehaviour.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"

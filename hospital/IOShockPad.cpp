@@ -1,6 +1,6 @@
 #include "hospital/IOShockPad.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterState.h"
 #include "characters/ThoughtBehaviour.h"

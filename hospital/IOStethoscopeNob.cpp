@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "hospital/IORackTool.h"
-#include "wearables/wear/IOStethoscope.h"
+#include "characters/wearables/wear/IOStethoscope.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "hospital/IOSyringeBottle.h"
 
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
 #include "hospital/IOSalinePack.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -1,6 +1,6 @@
 #include "hospital/IOVirusMachine.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
