@@ -48,3 +48,31 @@ TEST(ClothPartInfoTest, OneGradientRunsDownBothPiecesOfALimb) {
 }
 
 }  // namespace
+
+#include "creators/object/ClothRecord.h"
+
+namespace {
+
+// Keys keep the order they were first set; a drape clears the lower body
+// and legs to "none" but keeps their keys.
+TEST(ClothRecordTest, PartsKeepTheirKeysAndClearedOnesReadNone) {
+  Game::ClothRecord r("ObjectCreator/Shirt/Shirt_0");
+  r.SetPart("Shirt");
+  r.SetPart("Lower");
+  r.SetPart("RULeg");
+  r.ApplyDrape();
+  r.SetPart("Drape");
+  r.SetPart("Shirt");
+  const auto j = r.ToJson("designer", "wear");
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : j.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Shirt", "Lower", "RULeg", "LULeg", "LLLeg", "RLLeg", "Drape",
+                                            "MannequinGuid", "PrefabGuid"}));
+  EXPECT_EQ(j["Shirt"], "ObjectCreator/Shirt/Sprites/Shirt_0/Shirt.png");
+  EXPECT_EQ(j["Drape"], "ObjectCreator/Shirt/Sprites/Shirt_0/Drape.png");
+  for (const char* cleared : {"Lower", "RULeg", "LULeg", "LLLeg", "RLLeg"}) EXPECT_EQ(j[cleared], "none") << cleared;
+  EXPECT_EQ(j["MannequinGuid"], "designer");
+  EXPECT_EQ(j["PrefabGuid"], "wear");
+}
+
+}  // namespace
