@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
+constexpr const char* kBoy = "95601068bba0455df29451528dff7217";
 
 class ExpressionPaletteTest : public AppShellTest {
  protected:

@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
+constexpr const char* kBoy = "a38c9be5a18c95369e22ad86144d40e3";
+constexpr const char* kGirl = "bd24bb71961cc1ef4f838684a9d12618";
 
 using Game::CharacterBehaviour;
 using Game::IOMusicDanceController;

@@ -36,9 +36,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
+constexpr const char* kBoy = "95601068bba0455df29451528dff7217";
+constexpr const char* kGirl = "601009d854fe1a2d85b1a9a854c06715";
+constexpr const char* kPregnant = "0506f4ae35036f9cc64d51fd3e11bef8";
+// The ward's own adult.
+constexpr const char* kPorter = "363b0161a81e14b038549ed2cff01ad4";
 constexpr const char* kToddler = "9640a03ab95cef8e2838601287c37ba4";
 constexpr const char* kNewBorn = "f49c69d24728fafed7ec5cca5e4135f1";
 constexpr const char* kLobby = "premade_rooms/GroundFloor";
@@ -194,7 +196,7 @@ TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetO
 TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   BootToTownMap();
   Open("FirstFloor", kWard);
-  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   auto* toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
   ASSERT_TRUE(boy && toddler);
   ASSERT_TRUE(toddler->OnHandleInteractor(RightHandOf(boy)));
@@ -211,7 +213,7 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   TravelTo("GroundFloor");
   Seconds(1.0);
 
-  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
   ASSERT_TRUE(boy && toddler);
   EXPECT_EQ(boy->Parent(), RoomPortal());
@@ -219,12 +221,12 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   EXPECT_EQ(toddler->CurrentStateName(), "CharacterHand");
   // Both belong to the lobby now, and stay so after leaving it.
   auto lobbyTab = Game::ISystemTab::GetSystemTab(kLobby);
-  EXPECT_TRUE(lobbyTab->Contains(kBoy));
+  EXPECT_TRUE(lobbyTab->Contains(kPorter));
   EXPECT_TRUE(lobbyTab->Contains(kToddler));
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   json tabs = Tabs();
-  EXPECT_EQ(tabs[kLobby]["characters"][kToddler]["CharacterState"]["character"], kBoy);
+  EXPECT_EQ(tabs[kLobby]["characters"][kToddler]["CharacterState"]["character"], kPorter);
   EXPECT_FALSE(tabs["Portal"]["characters"].contains(kToddler));
   EXPECT_FALSE(tabs[kWard]["characters"].contains(kToddler));
 }
@@ -351,7 +353,7 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
 TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {
   BootToTownMap();
   Open("FirstFloor", kWard);
-  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   auto* baby = dynamic_cast<Game::NewBornCharacter*>(Placed(kNewBorn));
   ASSERT_TRUE(boy && baby);
   ASSERT_TRUE(baby->OnHandleInteractor(RightHandOf(boy)));
@@ -366,7 +368,7 @@ TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {
   ASSERT_TRUE(RunUntil([] { return !Game::SceneBuilder::IsSceneLoading(); }));
   Seconds(1.0);
 
-  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   baby = dynamic_cast<Game::NewBornCharacter*>(Placed(kNewBorn));
   ASSERT_TRUE(boy && baby);
   EXPECT_EQ(baby->Parent(), RightHandOf(boy));
