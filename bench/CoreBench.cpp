@@ -75,7 +75,7 @@ void BM_PointerDownHitTest(benchmark::State& state) {
     points.push_back({engine::Random::Range(-50.0f, 50.0f), engine::Random::Range(-100.0f, 0.0f)});
   size_t i = 0, found = 0;
   for (auto _ : state) {
-    room->iInputSystem->OverlappingListeners(points[i++ & 255], [&](Core::IObject* o) {
+    room->Input().OverlappingListeners(points[i++ & 255], [&](Core::IObject* o) {
       benchmark::DoNotOptimize(o);
       ++found;
       return false;  // walk the whole list, as a press nobody takes does

@@ -10,8 +10,6 @@
 #include "core/library/Easing.h"
 #include "core/IInputSystem.h"
 #include "core/InteractiveSystem.h"
-#include "core/RoomInput.h"
-#include "core/RoomStore.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
@@ -202,13 +200,13 @@ void IOScrollingObject::AutoScrollStep() {
   if (autoScrollPointerId == EMPTY) return;
   const int id = autoScrollPointerId;
   InteractiveSystem* room = HeldSystem();
-  IInputSystem* input = room ? room->iInputSystem.get() : nullptr;
+  IInputSystem* input = room && room->Input().TakesTouches() ? &room->Input() : nullptr;
   engine::Camera* cam = room ? room->Camera() : nullptr;
   IObject* held = input ? input->GetPointerEventListener(id) : nullptr;
   const engine::PointerEventData* e = input ? input->GetPointerEventData(id) : nullptr;
   // The character palette never scrolls the view.
   if (held && !held->isStatic && held->id != ID::CHARACTER_PALETTE && e && cam) {
-    if (AutoScroll(room->Input().FromCentre(e->position), id)) {
+    if (AutoScroll(input->FromCentre(e->position), id)) {
       // Where the finger will point once the camera has made this frame's move.
       engine::Vector2 w = input->GetCurrentWorldPosition(id);
       if (!lockX) w.x += engine::Mathf::Clamp(targetPosition.x, leftLimit, rightLimit) - camPosition.x;
@@ -264,14 +262,14 @@ void IOScrollingObject::SaveCameraPosition(const nlohmann::json& configData) {
   _camPositions[CacheKey(configData)] = camPosition;
 }
 
-void IOScrollingObject::InitializeCameraPosition(const nlohmann::json& sceneData) {
+void IOScrollingObject::InitializeCameraPosition(const nlohmann::json& savedCamera) {
   InteractiveSystem* room = HeldSystem();
   const std::string key = CacheKey(room ? room->_configData : nlohmann::json::object());
   if (auto it = _camPositions.find(key); it != _camPositions.end()) {
     camPosition = it->second;
-  } else if (sceneData.is_object() && sceneData.contains(RoomStore::kCameraLocalPos)) {
+  } else if (!savedCamera.is_null()) {
     try {
-      camPosition = sceneData[RoomStore::kCameraLocalPos].get<engine::Vector3>();
+      camPosition = savedCamera.get<engine::Vector3>();
     } catch (const std::exception&) {
       engine::Log::Warning("Unreadable \"cameraLocalPos\"; the camera keeps its start");
     }
@@ -338,12 +336,16 @@ engine::Routine IOScrollingObject::SmoothPanRoutine(float start, float end, floa
 
 void IOScrollingObject::DetachInput() {
   InteractiveSystem* room = HeldSystem();
-  if (room && room->iInputSystem) detachedInput_ = std::move(room->iInputSystem);
+  if (!room || inputHeld_ || !room->Input().TakesTouches()) return;
+  room->Input().Suspend(true);
+  inputHeld_ = true;
 }
 
 void IOScrollingObject::AttachInput() {
   InteractiveSystem* room = HeldSystem();
-  if (room && detachedInput_ && !room->iInputSystem) room->iInputSystem = std::move(detachedInput_);
+  if (!room || !inputHeld_) return;
+  room->Input().Suspend(false);
+  inputHeld_ = false;
 }
 
 void IOScrollingObject::OnDestroy() {

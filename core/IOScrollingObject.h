@@ -19,7 +19,6 @@ namespace Core {
 
 class ParallaxEffectController;
 
-class IInputSystem;
 
 class IOScrollingObject : public IObject {
   ENGINE_COMPONENT(IOScrollingObject)
@@ -114,8 +113,9 @@ class IOScrollingObject : public IObject {
   // --- the per-run camera cache ---
   // The room's unload remembers the camera under the scene and its id ...
   void SaveCameraPosition(const nlohmann::json& configData);
-  // ... and its load brings it back (else the saved "cameraLocalPos").
-  void InitializeCameraPosition(const nlohmann::json& sceneData);
+  // ... and its load brings it back (else the camera saved with the room,
+  // null when the room file has none).
+  void InitializeCameraPosition(const nlohmann::json& savedCamera);
 
   // --- scripted pans ---
   void StartPanning(float start, float end);
@@ -141,8 +141,8 @@ class IOScrollingObject : public IObject {
                                    std::function<void()> onCompleteAction, float closeEnough);
   void DetachInput();
   void AttachInput();
-  // The room's input system while a pan has taken it away.
-  std::unique_ptr<IInputSystem> detachedInput_;
+  // True while a pan of this layer holds the room's touches.
+  bool inputHeld_ = false;
 };
 
 }  // namespace Core

@@ -127,6 +127,7 @@ IObject* IObject::OnPointerDown(engine::Vector2 worldPoint, int pointerId) {
   offset = engine::Vector2{p.x, p.y} - worldPoint;
   prevPos = currPos = {p.x, p.y};
   draggingPointerId = pointerId;
+  if (InteractiveSystem* room = RoomOf(this)) room->Input().Hold(this);
   if (!isStatic) OnSelected();
   // Static objects own the pointer too, for a possible tap.
   return this;
@@ -169,7 +170,7 @@ IObject* IObject::OnPointerDrag(engine::Vector2 worldPoint, int pointerId) {
   if (pointerId != draggingPointerId) return nullptr;
   touchPoint = worldPoint;
   if (!isStatic)
-    if (InteractiveSystem* room = RoomOf(this); room && room->iInputSystem) room->iInputSystem->AutoScroll();
+    if (InteractiveSystem* room = RoomOf(this)) room->Input().AutoScroll();
   return this;
 }
 
@@ -181,23 +182,21 @@ void IObject::AutoScrolled() {
 
 IObject* IObject::OnPointerUp(engine::Vector2, int pointerId) {
   if (pointerId != draggingPointerId) return nullptr;
+  LetGo();
+  return this;
+}
+
+void IObject::LetGo() {
   draggingPointerId = EMPTY;
   if (!isStatic) OnReleased();
-  return this;
 }
 
 // --- following the finger -------------------------------------------------------
 
 void IObject::IUpdate() {
-  InteractiveSystem* room = HeldSystem();
-  IInputSystem* input = room ? room->iInputSystem.get() : nullptr;
-  if (draggingPointerId != EMPTY && (!input || input->GetPointerEventListener(draggingPointerId) != this)) {
-    // The pointer went to another object (or to none): let go.
-    draggingPointerId = EMPTY;
-    if (!isStatic) OnReleased();
-  }
-  if (isStatic || draggingPointerId == EMPTY || !input) return;
-  touchPoint = input->GetCurrentWorldPosition(draggingPointerId);
+  // Where the finger is (touchPoint) comes from the room's input, which
+  // also lets go of an object whose finger has gone elsewhere.
+  if (isStatic || draggingPointerId == EMPTY || !HeldSystem()) return;
   currPos = touchPoint + offset;
   // Measured from where the object was before the previous step: the lag is
   // part of how a held object feels.

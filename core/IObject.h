@@ -68,6 +68,10 @@ class IObject : public IEntity {
   bool IsStatic() const { return isStatic; }
   void SetIsStatic(bool on) { isStatic = on; }
   bool IsSelected() const { return draggingPointerId != EMPTY; }
+  // The room's input tells a held object where its finger is, once a frame.
+  void FingerAt(engine::Vector2 worldPoint) { touchPoint = worldPoint; }
+  // Lets go of the finger: the release (and, unless static, the drop).
+  void LetGo();
   void SetElevationOffset(float value) { elevationOffset = value; }
 
   // World position; writes pass through OnPositionUpdate (y capped at 0,

@@ -23,10 +23,12 @@ class ISystemHandler {
 
   InteractiveSystem* iSystem = nullptr;
 
-  // The handler's part of the room load, with the parsed room file.
-  virtual engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData);
-  // The handler's part of the unload save; it may add keys to `data`.
-  virtual engine::Routine OnSceneUnload(nlohmann::json* data);
+  // The handler's part of the room load, with its own part of the room
+  // file (an empty object when the file has none).
+  virtual engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json part);
+  // The handler's part of the unload save: it may fill `part` (null when it
+  // writes nothing), which the room file keeps under the handler's key.
+  virtual engine::Routine OnSceneUnload(nlohmann::json* part);
   // The camera's local position for this frame.
   virtual engine::Vector3 UpdateCamera(engine::Vector3 cameraPosition) = 0;
   virtual engine::Routine OnEnter(ISystemHandler* prev);
@@ -40,8 +42,9 @@ class ISystemHandler {
   virtual void SerializeFields(engine::Fields& f);
   // Once the room's entities are fetched, before they start.
   virtual void OnEntitiesFetched() {}
-  // The pause save: adds the handler's keys to `data` and writes its own files.
-  virtual void SaveOnPause(nlohmann::json& data);
+  // The pause save: fills the handler's `part` of the room file, as the
+  // unload does, and writes its own files.
+  virtual void SaveOnPause(nlohmann::json& part);
   // The mode's palette, once the load has made one.
   virtual IObject* Palette() const { return nullptr; }
   // Takes the palette off screen (a room under construction shows none).

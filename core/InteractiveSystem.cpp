@@ -16,7 +16,6 @@
 #include "core/IObject.h"
 #include "core/MergerScriptable.h"
 #include "core/MergerSystem.h"
-#include "core/RoomInput.h"
 #include "core/RoomStore.h"
 #include "core/SystemHandlerFactory.h"
 #include "core/TrashSystem.h"
@@ -71,7 +70,7 @@ double InteractiveSystem::gameStartTime = 0;
 InteractiveSystem::InteractiveSystem()
     : creator_(MakeSystemHandler(SystemHandlerMode::Creator)),
       gameplay_(MakeSystemHandler(SystemHandlerMode::Gameplay)),
-      input_(std::make_unique<RoomInput>(*this)),
+      input_(std::make_unique<IInputSystem>(*this)),
       store_(std::make_unique<RoomStore>(*this)),
       config_(RoomConfig::Read(nlohmann::json::object())) {
   creator_->iSystem = this;
@@ -146,7 +145,7 @@ void InteractiveSystem::SetUp() {
 
   // 10-12.
   StartCoroutine(StartIObjects());
-  iInputSystem = std::make_unique<IInputSystem>(this);
+  input_->Start();
   IsInitialized = true;
 }
 
@@ -284,7 +283,7 @@ engine::Routine ToggleRoutine(InteractiveSystem* room) {
     co_await gameplay->SwitchTo(creator);
     room->systemHandler = creator;
   } else if (room->systemHandler == creator) {
-    if (room->iInputSystem) room->iInputSystem->ReleaseStaticPointers();
+    if (room->Input().TakesTouches()) room->Input().ReleaseStaticPointers();
     room->systemHandlerMode = SystemHandlerMode::Gameplay;
     co_await creator->SwitchTo(gameplay);
     room->systemHandler = gameplay;
@@ -316,7 +315,7 @@ engine::Routine InteractiveSystem::OnSceneLoaded(nlohmann::json configData) {
   // (its handler registers it on entering), play-only rooms included.
   creator_->OnEntitiesFetched();
   co_await StartIObjects();
-  if (!sceneId.empty()) co_await LoadAll(_configData);
+  if (!sceneId.empty()) co_await store_->Load(_configData);
   if (loadAbandoned_) {
     // The room is being left: it stays marked as loading, so nothing of
     // the half-made room is ever saved over its file.
@@ -342,62 +341,6 @@ void InteractiveSystem::AbandonLoad() {
   if (!roomLoading_ || loadAbandoned_ || sceneId.empty() || !systemHandler) return;
   engine::Log::Info("Back pressed while " + sceneId + " loads; leaving it");
   loadAbandoned_ = true;
-}
-
-engine::Routine InteractiveSystem::LoadAll(nlohmann::json configData) {
-  RoomStore& store = *store_;
-  auto op = store.Open();
-  co_await op->Read();
-  if (engine::Input::BackPressed()) AbandonLoad();
-  if (loadAbandoned_) co_return;
-
-  nlohmann::json parsed = store.Parse(*op);
-  if (IOScrollingObject* layer = scrollingListner.get()) layer->InitializeCameraPosition(parsed);
-
-  // Shared with the pending child records, which keep pointing into it.
-  const auto doc = std::make_shared<const nlohmann::json>(std::move(parsed));
-  const nlohmann::json& items = RoomStore::Items(*doc);
-  store.ClearKept();
-  store.KeepUnknownKeys(*doc);
-  PendingChildRecords& pending = pendingChildRecords;
-  pending.pacing = true;
-  // Saved objects appear one a frame, the children of holders among them,
-  // and the room stays playable meanwhile; back may leave it at any frame.
-  for (size_t index = 0; index < items.size() && !loadAbandoned_; ++index) {
-    const nlohmann::json& element = items[index];
-    // A fixed item's record (what it carries) goes back to the item itself.
-    IObject* o = FixedItemFor(element);
-    if (!o) o = GenerateIObject(element);
-    if (!o) {
-      store.Keep(index, element);
-      continue;
-    }
-    pending.current = std::shared_ptr<const nlohmann::json>(doc, &element);
-    o->FromJSON(element);
-    pending.current = nullptr;
-    co_await engine::Wait::NextFrame();
-    if (engine::Input::BackPressed()) AbandonLoad();
-    while (!loadAbandoned_ && !pending.Empty()) {
-      if (!pending.RestoreNext()) continue;
-      co_await engine::Wait::NextFrame();
-      if (engine::Input::BackPressed()) AbandonLoad();
-    }
-  }
-  pending.pacing = false;
-  if (loadAbandoned_) {
-    pending.Clear();
-    co_return;
-  }
-  const nlohmann::json& document = *doc;
-
-  store.RestoreDayNight(document);
-  Game::GameManager::ShowBackButton(true);
-
-  if (systemHandler) {
-    co_await gameplay_->OnSceneLoaded(configData, document);
-    if (!_onlyPlayMode) co_await creator_->OnSceneLoaded(configData, document);
-  }
-  if (engine::SceneObject* anim = underConstructionAnim.get()) anim->SetActive(true);
 }
 
 engine::Vector3 InteractiveSystem::CameraLocalPosition() const {
@@ -531,6 +474,8 @@ void InteractiveSystem::RebuildObjectSnapshot() {
 void InteractiveSystem::FrameStep() {
   // Objects that join or leave during the loop take effect next frame.
   if (snapshotDirty_) RebuildObjectSnapshot();
+  // Held objects learn where their fingers are before anything moves.
+  input_->FrameStep();
   const auto snapshot = objectSnapshot_.size();
   for (size_t i = 0; i < snapshot && i < objectSnapshot_.size(); ++i)
     if (IObject* o = objectSnapshot_[i].get()) o->IUpdate();

@@ -2,9 +2,9 @@
 // The root of every room: the registry of its entities, the owner of its
 // frame loop and load, and the keeper of the camera state. Entities reach it
 // through their system link; scene-wide services (sound, merging, trash, the
-// scrolling layer, touch input) hang off it. Its parts: the touches
-// (RoomInput), the room file (RoomStore) and the configuration it was opened
-// with (RoomConfig).
+// scrolling layer, touch input) hang off it. Its parts: the finger
+// (IInputSystem), the room file (RoomStore) and the configuration it was
+// opened with (RoomConfig).
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +46,6 @@ class IOScrollingObject;
 class ISystemHandler;
 class MergerSystem;
 class MergerScriptable;
-class RoomInput;
 class RoomStore;
 class TrashSystem;
 
@@ -87,14 +86,13 @@ class InteractiveSystem : public engine::Component,
   nlohmann::json startConfig = nlohmann::json::object();
 
   // --- registries, keyed by collider instance id (touchColliders: the
-  // table the room input's hit test reads) ---
+  // table the input's hit test reads) ---
   std::map<int, IEntity*> initializedEntities;
   std::map<int, IEntity*> iEntities;
   std::map<int, IObject*> iObjects;
   std::map<int, IObject*> touchColliders;
 
   // --- services and state ---
-  std::unique_ptr<IInputSystem> iInputSystem;
   engine::Camera* Camera() const { return camera_.get(); }
   engine::Vector2 cameraSize;
   engine::Vector3 cameraPosition;
@@ -139,7 +137,8 @@ class InteractiveSystem : public engine::Component,
   IEntity* GetIEntityByInstanceId(int instanceId) const;
 
   // --- parts ---
-  RoomInput& Input() const { return *input_; }
+  // The room's finger: every pointer of the room goes through it.
+  IInputSystem& Input() const { return *input_; }
   RoomStore& Store() const { return *store_; }
   // The configuration of the current load, read once at its start.
   const RoomConfig& Config() const { return config_; }
@@ -157,8 +156,6 @@ class InteractiveSystem : public engine::Component,
   engine::Routine OnSceneUnload() override;
   engine::Routine FetchAll();
   engine::Routine StartIObjects();
-  // Reads "<sceneId>.json" and rebuilds the room, one saved object a frame.
-  engine::Routine LoadAll(nlohmann::json configData);
   // The room file's own part (RoomStore::Export): "items", "cameraLocalPos"
   // and, when the room has a day-night entity, "DayNightData".
   nlohmann::json ExportJSON();
@@ -247,7 +244,7 @@ class InteractiveSystem : public engine::Component,
   bool setUpDone_ = false;
   bool roomLoading_ = false;
   bool loadAbandoned_ = false;
-  std::unique_ptr<RoomInput> input_;
+  std::unique_ptr<IInputSystem> input_;
   std::unique_ptr<RoomStore> store_;
   RoomConfig config_;
 };

@@ -7,13 +7,17 @@
 
 #include "app/storage/ReadOperation.h"
 #include "app/storage/StorageManager.h"
+#include "app/GameManager.h"
 #include "core/ChildRecords.h"
 #include "core/IEntity.h"
 #include "core/IObject.h"
 #include "core/ISystemHandler.h"
+#include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
+#include "core/PendingChildRecords.h"
 #include "core/surfaces/ChildrenSerializer.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
 #include "engine/scene/Scene.h"
@@ -75,9 +79,72 @@ void RoomStore::KeepUnknownKeys(const nlohmann::json& room) {
                          "\" first) are kept and saved again as they were");
 }
 
-void RoomStore::RestoreDayNight(const nlohmann::json& room) const {
-  if (IEntity* dn = room_.dayNight.get())
-    if (auto it = room.find(kDayNightData); it != room.end()) dn->FromJSON(*it);
+const nlohmann::json& RoomStore::PartOf(const nlohmann::json& room, const char* key) {
+  static const nlohmann::json kNone = nlohmann::json::object();
+  if (!room.is_object()) return kNone;
+  auto it = room.find(key);
+  return it != room.end() ? *it : kNone;
+}
+
+engine::Routine RoomStore::Load(nlohmann::json configData) {
+  InteractiveSystem& room = room_;
+  auto op = Open();
+  co_await op->Read();
+  if (engine::Input::BackPressed()) room.AbandonLoad();
+  if (room.LoadAbandoned()) co_return;
+
+  nlohmann::json parsed = Parse(*op);
+  if (IOScrollingObject* layer = room.scrollingListner.get()) {
+    static const nlohmann::json kNoCamera;
+    auto it = parsed.find(kCameraLocalPos);
+    layer->InitializeCameraPosition(it != parsed.end() ? *it : kNoCamera);
+  }
+
+  // Shared with the pending child records, which keep pointing into it.
+  const auto doc = std::make_shared<const nlohmann::json>(std::move(parsed));
+  const nlohmann::json& items = Items(*doc);
+  ClearKept();
+  KeepUnknownKeys(*doc);
+  PendingChildRecords& pending = room.pendingChildRecords;
+  pending.pacing = true;
+  // Saved objects appear one a frame, the children of holders among them,
+  // and the room stays playable meanwhile; back may leave it at any frame.
+  for (size_t index = 0; index < items.size() && !room.LoadAbandoned(); ++index) {
+    const nlohmann::json& element = items[index];
+    // A fixed item's record (what it carries) goes back to the item itself.
+    IObject* o = room.FixedItemFor(element);
+    if (!o) o = room.GenerateIObject(element);
+    if (!o) {
+      Keep(index, element);
+      continue;
+    }
+    pending.current = std::shared_ptr<const nlohmann::json>(doc, &element);
+    o->FromJSON(element);
+    pending.current = nullptr;
+    co_await engine::Wait::NextFrame();
+    if (engine::Input::BackPressed()) room.AbandonLoad();
+    while (!room.LoadAbandoned() && !pending.Empty()) {
+      if (!pending.RestoreNext()) continue;
+      co_await engine::Wait::NextFrame();
+      if (engine::Input::BackPressed()) room.AbandonLoad();
+    }
+  }
+  pending.pacing = false;
+  if (room.LoadAbandoned()) {
+    pending.Clear();
+    co_return;
+  }
+  const nlohmann::json& document = *doc;
+
+  if (IEntity* dn = room.dayNight.get())
+    if (auto it = document.find(kDayNightData); it != document.end()) dn->FromJSON(*it);
+  Game::GameManager::ShowBackButton(true);
+
+  if (room.systemHandler) {
+    co_await room.GameplayHandler()->OnSceneLoaded(configData, PartOf(document, kSceneItems));
+    if (!room.OnlyPlayMode()) co_await room.CreatorHandler()->OnSceneLoaded(configData, PartOf(document, kSkinnedBG));
+  }
+  if (engine::SceneObject* anim = room.underConstructionAnim.get()) anim->SetActive(true);
 }
 
 nlohmann::json RoomStore::Export() const {
@@ -131,13 +198,17 @@ engine::Routine RoomStore::Save(Occasion occasion) {
   nlohmann::json data = Export();
   ISystemHandler* gameplay = room_.GameplayHandler();
   ISystemHandler* creator = room_.OnlyPlayMode() ? nullptr : room_.CreatorHandler();
+  // Each handler fills its own part; a part left null is not written.
+  nlohmann::json sceneItems, papers;
   if (occasion == Occasion::Pause) {
-    gameplay->SaveOnPause(data);
-    if (creator) creator->SaveOnPause(data);
+    gameplay->SaveOnPause(sceneItems);
+    if (creator) creator->SaveOnPause(papers);
   } else {
-    co_await gameplay->OnSceneUnload(&data);
-    if (creator) co_await creator->OnSceneUnload(&data);
+    co_await gameplay->OnSceneUnload(&sceneItems);
+    if (creator) co_await creator->OnSceneUnload(&papers);
   }
+  if (!sceneItems.is_null()) data[kSceneItems] = std::move(sceneItems);
+  if (!papers.is_null()) data[kSkinnedBG] = std::move(papers);
   for (const auto& [key, value] : keptKeys_.items())
     if (!data.contains(key)) data[key] = value;
   Write(data);

@@ -1,8 +1,10 @@
 #pragma once
-// The room's file, "<sceneId>.json": its keys, the reading and checking of a
-// saved room, the records the room could not make (written back where they
-// were), the export of the room on screen, and the one save that the pause
-// and the unload both use.
+// The room's file, "<sceneId>.json": the one class that names its keys,
+// reads it (the load, one saved object a frame) and writes it (the one save
+// that the pause and the unload both use). It keeps the records the room
+// could not make and the keys this version does not know, and writes them
+// back where they were. The mode handlers and the scrolling layer are handed
+// their own parts of the file, never the file itself.
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -26,21 +28,19 @@ class InteractiveSystem;
 
 class RoomStore {
  public:
-  // The room's own keys ...
-  static constexpr const char* kItems = "items";
-  static constexpr const char* kCameraLocalPos = "cameraLocalPos";
-  static constexpr const char* kDayNightData = "DayNightData";
-  // ... and those the mode handlers add: the play mode's scene items and the
-  // build mode's wall and floor papers.
-  static constexpr const char* kSceneItems = "SceneItems";
-  static constexpr const char* kSkinnedBG = "SkinnedBG";
   // What a room without a file reads as.
   static constexpr const char* kEmptyRoom = R"({"items":[]})";
 
-  // When a save happens; each asks the handlers for their keys its own way.
+  // When a save happens; each asks the handlers for their parts its own way.
   enum class Occasion { Pause, Unload };
 
   explicit RoomStore(InteractiveSystem& room) : room_(room) {}
+
+  // Reads "<sceneId>.json" and rebuilds the room, one saved object a frame
+  // (the room stays playable meanwhile; back may leave it at any frame),
+  // then hands the day-night entity, the scrolling layer and the mode
+  // handlers their parts.
+  engine::Routine Load(nlohmann::json configData);
 
   // The started read of the room's file.
   std::shared_ptr<Game::ReadOperation> Open() const;
@@ -62,8 +62,6 @@ class RoomStore {
   // A saved record the room could not make, at `index` of "items": kept
   // when it is an object, so the next save writes it back as it was.
   void Keep(size_t index, const nlohmann::json& record);
-  // The room's day-night entity from the parsed room.
-  void RestoreDayNight(const nlohmann::json& room) const;
 
   // The room's own part of the file: "items" (the kept records in their
   // places), "cameraLocalPos" and, with a day-night entity, "DayNightData".
@@ -77,12 +75,24 @@ class RoomStore {
   // The town map's file: only its camera, clamped to its floor tracks.
   void WriteTownMapCamera() const;
 
-  // The one save: the export, the handlers' keys for `occasion` (the pause
+  // The one save: the export, the handlers' parts for `occasion` (the pause
   // asks them at once, the unload waits for their unload steps), the write.
   // Nothing in the pause's part waits, so it runs to its end when started.
   engine::Routine Save(Occasion occasion);
 
  private:
+  // The room's own keys ...
+  static constexpr const char* kItems = "items";
+  static constexpr const char* kCameraLocalPos = "cameraLocalPos";
+  static constexpr const char* kDayNightData = "DayNightData";
+  // ... and the mode handlers' parts: the play mode's scene items and the
+  // build mode's wall and floor papers.
+  static constexpr const char* kSceneItems = "SceneItems";
+  static constexpr const char* kSkinnedBG = "SkinnedBG";
+
+  // The value under `key` of a parsed room, an empty object when absent.
+  static const nlohmann::json& PartOf(const nlohmann::json& room, const char* key);
+
   InteractiveSystem& room_;
   // Saved records the room could not make (a GUID no catalogue knows), with
   // their places in "items": written back there, so an object that a later

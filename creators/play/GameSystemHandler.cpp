@@ -16,7 +16,6 @@
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
-#include "core/RoomStore.h"
 #include "core/StateManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -50,7 +49,7 @@ bool IsStandingAdult(PaletteObject* o) {
 }
 }  // namespace
 
-engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) {
+engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json part) {
   mannequin = MannequinAt(Mannequin::kAdultTemplatePath);
   babyMannequin = MannequinAt(Mannequin::kBabyTemplatePath);
   const char* path =
@@ -79,9 +78,7 @@ engine::Routine GameSystemHandler::OnSceneLoaded(nlohmann::json configData, nloh
 
   // Each fixed scene item reads its own entry (an empty one when absent).
   static const nlohmann::json kNone = nlohmann::json::object();
-  constexpr const char* kItems = Core::RoomStore::kSceneItems;
-  const nlohmann::json& items =
-      sceneData.is_object() && sceneData.contains(kItems) && sceneData[kItems].is_object() ? sceneData[kItems] : kNone;
+  const nlohmann::json& items = part.is_object() ? part : kNone;
   for (auto& item : sceneItems)
     if (IEntity* o = item.get()) {
       auto it = items.find(o->GetName());
@@ -110,7 +107,7 @@ engine::Routine GameSystemHandler::BringInAnimationPalette(engine::Ref<Core::Int
   a->gameObject()->SetActive(playing);
 }
 
-engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::json* data) {
+engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::json* part) {
   RemoveExtraCharacters();
   SaveCharacterData();
   if (CharacterPalette* p = palette.get()) p->OnSceneUnload();
@@ -118,7 +115,7 @@ engine::Routine GameSystemHandler::OnSceneUnload(nlohmann::json* data) {
     sb->characterPalette = nullptr;
     sb->animationPalette = nullptr;
   }
-  if (data) SaveSceneObjectsData(*data);
+  if (part) SaveSceneObjectsData(*part);
   co_return;
 }
 
@@ -169,8 +166,8 @@ void GameSystemHandler::InitIEntity(IEntity* iEntity) {
 
 void GameSystemHandler::SerializeFields(engine::Fields& f) { f.refs("sceneItems", sceneItems); }
 
-void GameSystemHandler::SaveOnPause(nlohmann::json& data) {
-  SaveSceneObjectsData(data);
+void GameSystemHandler::SaveOnPause(nlohmann::json& part) {
+  SaveSceneObjectsData(part);
   SaveCharacterData();
 }
 
@@ -217,7 +214,7 @@ void GameSystemHandler::SaveCharacterData() {
     }
 }
 
-void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& data) {
+void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& part) {
   nlohmann::json items = nlohmann::json::object();
   for (auto& item : sceneItems)
     if (IEntity* o = item.get()) {
@@ -226,7 +223,7 @@ void GameSystemHandler::SaveSceneObjectsData(nlohmann::json& data) {
       record["rot"] = o->transform()->localRotation();
       items[o->GetName()] = o->ToJSON(std::move(record));
     }
-  data[Core::RoomStore::kSceneItems] = std::move(items);
+  part = std::move(items);
 }
 
 void GameSystemHandler::HidePalette() {

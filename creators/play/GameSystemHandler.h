@@ -38,14 +38,14 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   engine::Ref<AnimationPalette> animationPalette;
   ISystemTab* Tab = nullptr;
 
-  engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) override;
-  engine::Routine OnSceneUnload(nlohmann::json* data) override;
+  engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json part) override;
+  engine::Routine OnSceneUnload(nlohmann::json* part) override;
   engine::Vector3 UpdateCamera(engine::Vector3 cameraPosition) override;
   engine::Routine OnEnter(Core::ISystemHandler* prev) override;
   engine::Routine OnExit(Core::ISystemHandler* next) override;
   void InitIEntity(Core::IEntity* iEntity) override;
   void SerializeFields(engine::Fields& f) override;
-  void SaveOnPause(nlohmann::json& data) override;
+  void SaveOnPause(nlohmann::json& part) override;
   Core::IObject* Palette() const override;
   Mannequin* MannequinTemplate(bool baby) const override { return baby ? babyMannequin.get() : mannequin.get(); }
   CharacterPalette* ScenePalette() const override { return palette.get(); }
@@ -56,7 +56,7 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   // adults going first.
   void RemoveExtraCharacters();
   void SaveCharacterData();
-  void SaveSceneObjectsData(nlohmann::json& data);
+  void SaveSceneObjectsData(nlohmann::json& part);
   void HidePalette() override;
   // The back key: an open character palette closes and keeps the key.
   bool OnBack() override;

@@ -5,7 +5,6 @@
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
-#include "core/RoomStore.h"
 #include "app/config/PP_JSONHelper.h"
 #include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/SceneCreatorPalette.h"
@@ -38,7 +37,7 @@ void SetPaletteChoice(IObject* palette, Palette::State state) {
 }
 }  // namespace
 
-engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) {
+engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, nlohmann::json part) {
   const char* path = GameManager::IsTutorialModeActive() ? kTutorialCreatorPalettePath : kCreatorPalettePath;
   engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(path);
   engine::Camera* cam = iSystem ? iSystem->Camera() : nullptr;
@@ -59,9 +58,7 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
   } else if (!tpl) {
     engine::Log::Warning(std::string("No build palette at ") + path + "; build mode has no palette");
   }
-  static const nlohmann::json kNone = nlohmann::json::object();
-  constexpr const char* kPapers = Core::RoomStore::kSkinnedBG;
-  const nlohmann::json& papers = sceneData.is_object() && sceneData.contains(kPapers) ? sceneData[kPapers] : kNone;
+  const nlohmann::json& papers = part;
   for (auto& bg : skinnedBgs)
     if (IESkinnedBG* b = bg.get()) b->FromJSON(papers);
   IsActive = true;
@@ -73,16 +70,16 @@ engine::Routine CreatorSystemHandler::OnSceneLoaded(nlohmann::json configData, n
   co_return;
 }
 
-engine::Routine CreatorSystemHandler::OnSceneUnload(nlohmann::json* data) {
-  if (data) SaveSkinnedBGData(*data);
+engine::Routine CreatorSystemHandler::OnSceneUnload(nlohmann::json* part) {
+  if (part) SaveSkinnedBGData(*part);
   co_return;
 }
 
-void CreatorSystemHandler::SaveSkinnedBGData(nlohmann::json& data) {
+void CreatorSystemHandler::SaveSkinnedBGData(nlohmann::json& part) {
   nlohmann::json papers = nlohmann::json::object();
   for (auto& bg : skinnedBgs)
     if (IESkinnedBG* b = bg.get()) papers[b->GetName()] = b->ToJSON(nullptr);
-  data[Core::RoomStore::kSkinnedBG] = std::move(papers);
+  part = std::move(papers);
 }
 
 engine::Vector3 CreatorSystemHandler::UpdateCamera(engine::Vector3 cameraPosition) {
@@ -126,6 +123,6 @@ void CreatorSystemHandler::OnEntitiesFetched() {
   if (IETrash* t = trash.get()) t->SetISystem(nullptr);
 }
 
-void CreatorSystemHandler::SaveOnPause(nlohmann::json& data) { SaveSkinnedBGData(data); }
+void CreatorSystemHandler::SaveOnPause(nlohmann::json& part) { SaveSkinnedBGData(part); }
 
 }  // namespace Game

@@ -26,19 +26,19 @@ class CreatorSystemHandler : public Core::ISystemHandler {
   engine::Ref<IETrash> trash;
   bool IsActive = false;
 
-  engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json sceneData) override;
-  engine::Routine OnSceneUnload(nlohmann::json* data) override;
+  engine::Routine OnSceneLoaded(nlohmann::json configData, nlohmann::json part) override;
+  engine::Routine OnSceneUnload(nlohmann::json* part) override;
   engine::Vector3 UpdateCamera(engine::Vector3 cameraPosition) override;
   engine::Routine OnEnter(Core::ISystemHandler* prev) override;
   engine::Routine OnExit(Core::ISystemHandler* next) override;
   void InitIEntity(Core::IEntity* iEntity) override;
   void SerializeFields(engine::Fields& f) override;
   void OnEntitiesFetched() override;
-  void SaveOnPause(nlohmann::json& data) override;
+  void SaveOnPause(nlohmann::json& part) override;
   Core::IObject* Palette() const override { return palette.get(); }
 
   // "SkinnedBG": each paper's record under its scene-object name.
-  void SaveSkinnedBGData(nlohmann::json& data);
+  void SaveSkinnedBGData(nlohmann::json& part);
 };
 
 }  // namespace Game

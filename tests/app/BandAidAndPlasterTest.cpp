@@ -24,15 +24,13 @@
 #include "wearables/wear/NeckWearHandler.h"
 #include "wearables/wear/PacifierHandler.h"
 #include "wearables/wear/WearableItem.h"
+#include "ShippedGuids.h"
 
 using Game::CharacterBehaviour;
 using Game::IOSimple;
 using nlohmann::json;
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kOxygenMask = "bdfb5df55665fb5b0d1b12687ed15f46";
 constexpr const char* kPacifier = "8934b93315f3305e9f0d58d8e922162f";
 constexpr const char* kBandAid = "6fe84185b1997c359ce922a093c4f3e8";
 constexpr const char* kPlaster = "3c554f79077fddaa9b865f15da0f1c6e";

@@ -28,19 +28,13 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "objects/IOChair.h"
+#include "ShippedGuids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
-constexpr const char* kMum = "b04d5969503d65ab56144f554c0edf8e";
-constexpr const char* kDad = "e6aaa73b65ae648924ae0ecc683594e5";
 // Test stand-ins.
-constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 
 constexpr const char* kClinic = "premade_rooms/Clinic";
 constexpr const char* kHome = "premade_rooms/ModernHome01";
@@ -108,8 +102,7 @@ TEST_F(CharacterTabsTest, AFreshInstallOpensTheClinicWithItsAdultsAndTheHomeWith
   BootToTownMap();
   OpenClinic();
   ExpectStanding({kBoy, kGirl, kPregnant});
-  // The palette entries offer the clinic's adults among everyone else's,
-  // each once.
+  // The palette entries offer the clinic's adults among everyone else's.
   Game::CharacterDatabase& db = Palette()->database;
   EXPECT_GE(db.data.size(), 4u);
   auto has = [](const std::vector<std::string>& v, const char* g) { return std::find(v.begin(), v.end(), g) != v.end(); };

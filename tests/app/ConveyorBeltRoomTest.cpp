@@ -12,14 +12,12 @@
 #include "creators/play/GameSystemHandler.h"
 #include "engine/core/BezierPath.h"
 #include "props/mechanics/IOConveyorBelt.h"
+#include "ShippedGuids.h"
 
 using engine::Vector3;
 using Game::IOConveyorBelt;
 
 namespace {
-
-constexpr const char* kDuck = "ecc743739fc12f95d6c4707b1d9a32ed";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 
 class ConveyorBeltRoomTest : public PropRoomTest {
  protected:

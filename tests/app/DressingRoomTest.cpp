@@ -19,10 +19,9 @@
 #include "props/IOToggleButton.h"
 #include "props/scene/IOObstructTapInput.h"
 #include "props/scene/OnTapRevealUFOBed.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kBoyGuid = "5bb4e2d577f627cb006d7a9721b79e10";
 constexpr const char* kShirtGuid = "6b8823cf72ed8635fcd03fcd058e9477";
 // The booth swaps its interior once as the room opens.
 constexpr double kSwapSeconds = 4.6;
@@ -227,7 +226,7 @@ TEST_P(TattooTest, TheTattooGoesOnlyOnASitterWhoStaysTheSecond) {
   ASSERT_NE(chair, nullptr);
   auto* palette = Room()->Handler<Game::GameSystemHandler>()->palette.get();
   auto* boy = dynamic_cast<Game::CharacterBehaviour*>(
-      testing_support::DragOutOfPalette(Room(), palette, kBoyGuid, chair->Position() + engine::Vector3{0, 0.5f, 0}));
+      testing_support::DragOutOfPalette(Room(), palette, kBoy, chair->Position() + engine::Vector3{0, 0.5f, 0}));
   ASSERT_NE(boy, nullptr);
   Seconds(1.5);
   ASSERT_EQ(boy->Parent(), chair);

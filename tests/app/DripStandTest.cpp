@@ -16,11 +16,9 @@
 #include "hospital/IObjectHolder.h"
 #include "wearables/wear/EyeWearAdvance.h"
 #include "wearables/wear/IOSalineBand.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 
 class DripStandTest : public ShippedRoomTest {
  protected:

@@ -24,10 +24,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kBoy = "95601068bba0455df29451528dff7217";
 
 class ExpressionPaletteTest : public AppShellTest {
  protected:
@@ -46,7 +45,7 @@ class ExpressionPaletteTest : public AppShellTest {
   Game::AnimationContent* Row() const { return palette->content.get(); }
   Game::CharacterBehaviour* Boy() const {
     for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == kBoy) return dynamic_cast<Game::CharacterBehaviour*>(ref.get());
+      if (ref && ref->PreferredGuid() == kSurgeon) return dynamic_cast<Game::CharacterBehaviour*>(ref.get());
     return nullptr;
   }
   engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }

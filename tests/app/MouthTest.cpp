@@ -30,16 +30,13 @@
 #include "wearables/wear/MaskWear.h"
 #include "objects/IEBed.h"
 #include "objects/IOEatable.h"
+#include "ShippedGuids.h"
 
 using engine::Vector2;
 using engine::Vector3;
 using Game::Thought;
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kBaby = "9640a03ab95cef8e2838601287c37ba4";
-constexpr const char* kOxygenMask = "bdfb5df55665fb5b0d1b12687ed15f46";
 
 class MouthTest : public AppShellTest {
  protected:

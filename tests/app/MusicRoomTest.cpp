@@ -32,11 +32,9 @@
 #include "props/music/PianoKey.h"
 #include "props/scene/OnActionCameraShake.h"
 #include "characters/CharacterHand.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kBoy = "a38c9be5a18c95369e22ad86144d40e3";
-constexpr const char* kGirl = "bd24bb71961cc1ef4f838684a9d12618";
 
 using Game::CharacterBehaviour;
 using Game::IOMusicDanceController;
@@ -103,8 +101,8 @@ class MusicRoomTest : public ShippedRoomTest {
 
 TEST_F(MusicRoomTest, TheFaderPicksTheDanceByVolumeAndWithEveryLayerOffItLeavesTheAdultsAlone) {
   IOMusicDanceController* fader = Fader();
-  CharacterBehaviour* boy = Adult(kBoy);
-  CharacterBehaviour* girl = Adult(kGirl);
+  CharacterBehaviour* boy = Adult(kDrummer);
+  CharacterBehaviour* girl = Adult(kSinger);
   ASSERT_NE(fader, nullptr);
   ASSERT_NE(boy, nullptr);
   ASSERT_NE(girl, nullptr);
@@ -179,8 +177,8 @@ class DancePlatformTest : public MusicRoomTest {
 
 TEST_F(DancePlatformTest, OneDancerPlaysTheStepGameWithConfettiEveryFifthHitAndASecondIsRefused) {
   Game::IEDancePlatform* platform = Platform();
-  CharacterBehaviour* boy = Adult(kBoy);
-  CharacterBehaviour* girl = Adult(kGirl);
+  CharacterBehaviour* boy = Adult(kDrummer);
+  CharacterBehaviour* girl = Adult(kSinger);
   ASSERT_NE(platform, nullptr);
   ASSERT_NE(boy, nullptr);
   EXPECT_TRUE(platform->musicState) << "the music is on after set-up";
@@ -260,7 +258,7 @@ TEST_F(MusicRoomTest, PianoKeysTransposeTheirNoteAndAnAdultOnTheStoolPlaysThemAl
   EXPECT_EQ(third->spriteRenderer->color(), engine::Color::white());
 
   // Sat on the stool, the boy runs the notes out both ways.
-  CharacterBehaviour* boy = Adult(kBoy);
+  CharacterBehaviour* boy = Adult(kDrummer);
   auto* stool = Find<Game::IOChair>("PianoStool");
   ASSERT_NE(boy, nullptr);
   CarryFeetTo(boy, {stool->transform()->position().x, stool->Bottom() + 0.3f}, 0);
@@ -360,8 +358,8 @@ TEST_F(MusicRoomTest, TheBigSpeakerShakesTheCameraAfterAMomentAndClosingItStopsA
 }
 
 TEST_F(MusicRoomTest, AnAdultWithAnInstrumentPlaysItAndTheOthersOnTheStageDanceWhileItSounds) {
-  CharacterBehaviour* boy = Adult(kBoy);
-  CharacterBehaviour* girl = Adult(kGirl);
+  CharacterBehaviour* boy = Adult(kDrummer);
+  CharacterBehaviour* girl = Adult(kSinger);
   auto* guitar = dynamic_cast<Game::IOStageInstrument*>(Named("Guitar"));
   ASSERT_NE(boy, nullptr);
   ASSERT_NE(girl, nullptr);

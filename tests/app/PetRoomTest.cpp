@@ -21,12 +21,12 @@
 #include "wearables/skin/SkinColorText.h"
 #include "wearables/wear/PetBodyWear.h"
 #include "wearables/wear/PetFootWear.h"
+#include "ShippedGuids.h"
 
 namespace {
 
 constexpr const char* kDog = "1cf679124c5718c0c187a2fcbe430c5f";
 constexpr const char* kCat = "b07bf6ebc9f3e1fcd2907fcb9a5d1426";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 constexpr const char* kPartyHat = "61b482c68e3a25971e080e50500d494c";
 constexpr const char* kRedCollar = "1137bcb48a77ef825bca399127fbeb80";
 constexpr const char* kBone = "1e1c2dd71979915b8000796a0608d45b";

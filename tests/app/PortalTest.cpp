@@ -31,18 +31,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "ShippedGuids.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kBoy = "95601068bba0455df29451528dff7217";
-constexpr const char* kGirl = "601009d854fe1a2d85b1a9a854c06715";
-constexpr const char* kPregnant = "0506f4ae35036f9cc64d51fd3e11bef8";
-// The ward's own adult.
-constexpr const char* kPorter = "363b0161a81e14b038549ed2cff01ad4";
-constexpr const char* kToddler = "9640a03ab95cef8e2838601287c37ba4";
-constexpr const char* kNewBorn = "f49c69d24728fafed7ec5cca5e4135f1";
 constexpr const char* kLobby = "premade_rooms/GroundFloor";
 constexpr const char* kWard = "premade_rooms/FirstFloor";
 
@@ -102,7 +95,7 @@ class PortalTest : public AppShellTest {
     ShowFloor(1);
     Game::Portal* portal = RoomPortal();
     ASSERT_NE(portal, nullptr);
-    for (const char* guid : {kBoy, kGirl, kPregnant}) {
+    for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
       SCOPED_TRACE(guid);
       Game::PaletteObject* o = Placed(guid);
       ASSERT_NE(o, nullptr);
@@ -128,7 +121,7 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
   ASSERT_NE(portal, nullptr);
   auto wardTab = Game::ISystemTab::GetSystemTab(kWard);
   auto portalTab = Game::ISystemTab::GetSystemTab(Game::ISystemTab::PORTAL_KEY);
-  for (const char* guid : {kBoy, kGirl, kPregnant}) {
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
     SCOPED_TRACE(guid);
     Game::PaletteObject* o = Placed(guid);
     ASSERT_NE(o, nullptr);
@@ -139,13 +132,13 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
   }
   // The boy stood in the ward already: he is listed once.
   int boys = 0;
-  for (auto& ref : Play()->paletteObjects) boys += ref && ref->PreferredGuid() == kBoy;
+  for (auto& ref : Play()->paletteObjects) boys += ref && ref->PreferredGuid() == kSurgeon;
   EXPECT_EQ(boys, 1);
 
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   json tabs = Tabs();
-  for (const char* guid : {kBoy, kGirl, kPregnant}) {
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
     EXPECT_TRUE(tabs[kWard]["characters"].contains(guid)) << guid;
     EXPECT_FALSE(tabs[kLobby]["characters"].contains(guid)) << guid;
     EXPECT_FALSE(tabs["Portal"]["characters"].contains(guid)) << guid;
@@ -153,7 +146,7 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
 
   Restart();
   Open("FirstFloor", kWard);
-  for (const char* guid : {kBoy, kGirl, kPregnant}) {
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
     SCOPED_TRACE(guid);
     Game::PaletteObject* o = Placed(guid);
     ASSERT_NE(o, nullptr);
@@ -163,7 +156,7 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   Open("GroundFloor", kLobby);
-  for (const char* guid : {kBoy, kGirl, kPregnant}) EXPECT_EQ(Placed(guid), nullptr) << guid;
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) EXPECT_EQ(Placed(guid), nullptr) << guid;
 }
 
 TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetOnce) {
@@ -197,7 +190,7 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   BootToTownMap();
   Open("FirstFloor", kWard);
   auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
-  auto* toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
+  auto* toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kBaby));
   ASSERT_TRUE(boy && toddler);
   ASSERT_TRUE(toddler->OnHandleInteractor(RightHandOf(boy)));
   Frames(30);
@@ -214,7 +207,7 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   Seconds(1.0);
 
   boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
-  toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kToddler));
+  toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kBaby));
   ASSERT_TRUE(boy && toddler);
   EXPECT_EQ(boy->Parent(), RoomPortal());
   EXPECT_EQ(toddler->Parent(), RightHandOf(boy));
@@ -222,13 +215,13 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   // Both belong to the lobby now, and stay so after leaving it.
   auto lobbyTab = Game::ISystemTab::GetSystemTab(kLobby);
   EXPECT_TRUE(lobbyTab->Contains(kPorter));
-  EXPECT_TRUE(lobbyTab->Contains(kToddler));
+  EXPECT_TRUE(lobbyTab->Contains(kBaby));
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   json tabs = Tabs();
-  EXPECT_EQ(tabs[kLobby]["characters"][kToddler]["CharacterState"]["character"], kPorter);
-  EXPECT_FALSE(tabs["Portal"]["characters"].contains(kToddler));
-  EXPECT_FALSE(tabs[kWard]["characters"].contains(kToddler));
+  EXPECT_EQ(tabs[kLobby]["characters"][kBaby]["CharacterState"]["character"], kPorter);
+  EXPECT_FALSE(tabs["Portal"]["characters"].contains(kBaby));
+  EXPECT_FALSE(tabs[kWard]["characters"].contains(kBaby));
 }
 
 // --- the lift -------------------------------------------------------------------
@@ -258,7 +251,7 @@ TEST_F(LiftTest, RefusesASixthRiderAndKeepsAPlaceForEachRiderOfOneTemplate) {
   Game::IOLift* lift = Lift();
   std::vector<Game::CharacterBehaviour*> riders;
   for (int i = 0; i < 6; ++i) {
-    auto* rider = MakeLooseItem<Game::CharacterBehaviour>(Room(), kBoy, {lift->Position().x - 2 + i * 0.8f, -16, 8});
+    auto* rider = MakeLooseItem<Game::CharacterBehaviour>(Room(), kSurgeon, {lift->Position().x - 2 + i * 0.8f, -16, 8});
     ASSERT_NE(rider, nullptr);
     rider->SetCustomizedGuid("CharacterBehaviour/rider" + std::to_string(i));
     riders.push_back(rider);
@@ -290,9 +283,9 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
   EXPECT_EQ(lift->_wheelChair2.get(), chairs[1]);
 
   // The adults come down to the lift's floor; two sit, one stands in the car.
-  Game::PaletteObject* boy = Placed(kBoy);
-  Game::PaletteObject* girl = Placed(kGirl);
-  Game::PaletteObject* mum = Placed(kPregnant);
+  Game::PaletteObject* boy = Placed(kSurgeon);
+  Game::PaletteObject* girl = Placed(kCarer);
+  Game::PaletteObject* mum = Placed(kVisitor);
   ASSERT_TRUE(boy && girl && mum);
   float x = 4;
   for (Game::PaletteObject* o : {boy, girl, mum}) {
@@ -327,9 +320,9 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
   ASSERT_NE(ward->_stretcher.get(), nullptr);
   ASSERT_NE(ward->_wheelChair1.get(), nullptr);
   ASSERT_NE(ward->_wheelChair2.get(), nullptr);
-  boy = Placed(kBoy);
-  girl = Placed(kGirl);
-  mum = Placed(kPregnant);
+  boy = Placed(kSurgeon);
+  girl = Placed(kCarer);
+  mum = Placed(kVisitor);
   ASSERT_TRUE(boy && girl && mum);
   ASSERT_EQ(ward->Characters.size(), 1u);
   EXPECT_EQ(ward->Characters[0].get(), boy);
@@ -346,8 +339,8 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
     EXPECT_TRUE(o->Parent() == seat1 || o->Parent() == seat2) << o->GetName();
   // Riders stay in the lift's tab while they stay in the car.
   auto liftTab = Game::ISystemTab::GetSystemTab(Game::ISystemTab::LIFT_KEY);
-  EXPECT_TRUE(liftTab->Contains(kBoy));
-  EXPECT_FALSE(Game::ISystemTab::GetSystemTab(kWard)->Contains(kBoy));
+  EXPECT_TRUE(liftTab->Contains(kSurgeon));
+  EXPECT_FALSE(Game::ISystemTab::GetSystemTab(kWard)->Contains(kSurgeon));
 }
 
 TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {

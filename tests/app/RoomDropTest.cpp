@@ -28,10 +28,9 @@
 #include "objects/IOSimple.h"
 #include "creators/play/GameSystemHandler.h"
 #include "creators/scene/CreatorSystemHandler.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 
 nlohmann::json RoomConfig(const std::string& scene, bool buildMode) {
   nlohmann::json c = {{"sceneId", "premade_rooms/" + scene},

@@ -18,11 +18,9 @@
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
 #include "creators/play/GameSystemHandler.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 
 class SeatedCharacterTest : public AppShellTest {
  protected:

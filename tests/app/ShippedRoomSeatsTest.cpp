@@ -8,10 +8,9 @@
 #include "characters/PaletteObject.h"
 #include "creators/play/GameSystemHandler.h"
 #include "objects/IOChair.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 
 struct SeatCase {
   const char* scene;

@@ -11,11 +11,9 @@
 #include "characters/NewBornCharacter.h"
 #include "characters/PaletteObject.h"
 #include "objects/IEBed.h"
+#include "ShippedGuids.h"
 
 namespace {
-
-constexpr const char* kToddler = "9640a03ab95cef8e2838601287c37ba4";
-constexpr const char* kNewBorn = "f49c69d24728fafed7ec5cca5e4135f1";
 constexpr const char* kCot = "c9f0ed87feeec757fb5632487f1a8980";
 constexpr const char* kTrousers = "fb33fa98dc28669d3cb5371523431b60";
 
@@ -29,7 +27,7 @@ class WardBabies : public ShippedRoomTest {
   }
   void ExpectBabiesInPlace() {
     Seconds(1.5);
-    auto* toddler = Placed<Game::BabyCharacter>(kToddler);
+    auto* toddler = Placed<Game::BabyCharacter>(kBaby);
     auto* newBorn = Placed<Game::NewBornCharacter>(kNewBorn);
     ASSERT_NE(toddler, nullptr);
     ASSERT_NE(newBorn, nullptr);
@@ -53,7 +51,7 @@ TEST_F(WardBabies, TheToddlerSitsAndTheNewBornSleepsInTheCotAcrossReopeningAndRe
 
   // Dressed in the ward's trousers, it keeps them.
   DragOnto("ToddlerTrousers", "Baby");
-  auto* toddler = Placed<Game::BabyCharacter>(kToddler);
+  auto* toddler = Placed<Game::BabyCharacter>(kBaby);
   ASSERT_NE(toddler, nullptr);
   ASSERT_NE(toddler->babyWearablesData.bodyWearHandler.current.get(), nullptr);
   EXPECT_EQ(toddler->babyWearablesData.bodyWearHandler.current->PrefabGuid(), kTrousers);
@@ -61,7 +59,7 @@ TEST_F(WardBabies, TheToddlerSitsAndTheNewBornSleepsInTheCotAcrossReopeningAndRe
   LeaveToTown();
   Open("FirstFloor");
   ExpectBabiesInPlace();
-  toddler = Placed<Game::BabyCharacter>(kToddler);
+  toddler = Placed<Game::BabyCharacter>(kBaby);
   ASSERT_NE(toddler->babyWearablesData.bodyWearHandler.current.get(), nullptr);
   EXPECT_EQ(toddler->babyWearablesData.bodyWearHandler.current->PrefabGuid(), kTrousers);
 

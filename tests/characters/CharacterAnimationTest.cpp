@@ -30,16 +30,13 @@
 #include "engine/scene/Scene.h"
 #include "objects/IOChair.h"
 #include "objects/IOSimple.h"
+#include "ShippedGuids.h"
 
 using engine::Animator;
 using engine::Vector3;
 using Game::CharacterBehaviour;
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
 
 const std::vector<std::string> kBoyIdles = {"Boy_Idle_1", "Boy_Idle_2", "Boy_Idle_3"};
 const std::vector<std::string> kGirlIdles = {"Girl_Idle_1", "Girl_Idle_2", "Idle"};

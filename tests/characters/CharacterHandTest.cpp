@@ -22,6 +22,7 @@
 #include "objects/IOSimpleAdvanced.h"
 #include "objects/RestPoint.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ShippedGuids.h"
 
 using engine::Quaternion;
 using engine::Vector2;
@@ -30,9 +31,6 @@ using Game::CharacterBehaviour;
 using Game::CharacterHand;
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kDuck = "ecc743739fc12f95d6c4707b1d9a32ed";
 
 ::testing::AssertionResult Near(Vector3 a, Vector3 b, float eps = 1e-3f) {
   if ((a - b).magnitude() <= eps) return ::testing::AssertionSuccess();

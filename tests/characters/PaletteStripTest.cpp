@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ShippedGuids.h"
 
 using engine::Vector2;
 using Game::Batch;
@@ -30,10 +31,6 @@ using Game::PaletteObject;
 using State = Core::Palette::State;
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
 
 // `n` GUIDs that give no character: their slots keep placeholders.
 std::vector<std::string> Missing(int n, const std::string& prefix = "missing") {

@@ -18,13 +18,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "objects/IEBed.h"
 #include "objects/IOSimple.h"
+#include "ShippedGuids.h"
 
 using Game::Thought;
 using Game::ThoughtBehaviour;
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 
 class Thoughts : public CharacterRoomTest {
  protected:

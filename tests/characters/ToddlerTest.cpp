@@ -25,6 +25,7 @@
 #include "objects/IEBed.h"
 #include "objects/IETrampoline.h"
 #include "objects/IOChair.h"
+#include "ShippedGuids.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -33,11 +34,8 @@ using Game::BabyCharacterHand;
 using Game::NewBornCharacter;
 
 namespace {
-
-constexpr const char* kNewBorn = "f49c69d24728fafed7ec5cca5e4135f1";
 constexpr const char* kMilkBottle = "8026f78c973c9553c0b66912bab9908c";
 constexpr const char* kTrampoline = "6d99236fa7494c162ec2df93b36bce12";
-constexpr const char* kDuck = "ecc743739fc12f95d6c4707b1d9a32ed";
 
 class Toddlers : public CharacterRoomTest {
  protected:

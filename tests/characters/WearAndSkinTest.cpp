@@ -25,20 +25,18 @@
 #include "wearables/wear/GloveWear.h"
 #include "wearables/wear/HeadWear.h"
 #include "wearables/wear/MaskWear.h"
+#include "ShippedGuids.h"
 
 using Game::CharacterBehaviour;
 using Game::IOSimple;
 using nlohmann::json;
 
 namespace {
-
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
 constexpr const char* kHat = "347c3c20388a9383bd50c7a0128455d7";
 constexpr const char* kGlasses = "6ca44f051fe49bf79a2b2a06a0800421";
 constexpr const char* kLensGlasses = "0de92bd62244aec9dd5f1f3ba970bb02";
 constexpr const char* kBlueLens = "c67d1ccbb395d67b1a916f9c9d614fde";
 constexpr const char* kBoyMouthSprite = "7addb58dadcf14d7d1d8067ff8e05955";
-constexpr const char* kOxygenMask = "bdfb5df55665fb5b0d1b12687ed15f46";
 constexpr const char* kPacifier = "8934b93315f3305e9f0d58d8e922162f";
 constexpr const char* kPinkLens = "e7136b60bc513b1dc4c5e831beca683f";
 

@@ -162,7 +162,7 @@ TEST_P(Merge, EitherWayMakesTheSameResultAtTheTarget) {
   // The inputs left the registries; the result answers touches.
   EXPECT_EQ(room->GetIEntityByInstanceId(dropped->GetInstanceID()), nullptr);
   EXPECT_EQ(room->GetIEntityByInstanceId(target->GetInstanceID()), nullptr);
-  EXPECT_EQ(room->iInputSystem->OverlappingListeners(Center(result)).front(), result);
+  EXPECT_EQ(room->Input().OverlappingListeners(Center(result)).front(), result);
   EXPECT_GE(LineOf(std::string(c.dropped) + " handled By " + c.target), 0);
 }
 

@@ -51,7 +51,7 @@ TEST_F(MovableObject, HeldObjectFollowsTheFingerWithItsLag) {
   float x = apple->Position().x;
   float prev = x;
   Move(0, c + Vector2{2, 0});
-  const float target = room->iInputSystem->GetCurrentWorldPosition(0).x + apple->offset.x;
+  const float target = room->Input().GetCurrentWorldPosition(0).x + apple->offset.x;
   // The step speed is measured from where the object was before the
   // previous step, not from where it is now.
   for (int f = 0; f < 8; ++f) {
@@ -166,7 +166,7 @@ TEST_F(MovableObject, StaticObjectOwnsThePointerButNeverMoves) {
   ball->isStatic = true;
   const Vector3 before = ball->Position();
   Down(0, Center(ball));
-  EXPECT_EQ(room->iInputSystem->GetPointerEventListener(0), ball);
+  EXPECT_EQ(room->Input().GetPointerEventListener(0), ball);
   Move(0, Center(ball) + Vector2{2, 1});
   Frames(30);
   Up(0, Center(ball) + Vector2{2, 1});

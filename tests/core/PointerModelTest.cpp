@@ -16,7 +16,7 @@ namespace {
 
 class PointerModel : public RoomTest {
  protected:
-  IInputSystem& input() { return *room->iInputSystem; }
+  IInputSystem& input() { return room->Input(); }
 };
 
 struct TapCase {

@@ -53,7 +53,7 @@ TEST_P(EmptyDrag, PansWithTheFingerAndKeepsGoingOnlyAfterAFreshMove) {
   ASSERT_FLOAT_EQ(Cam().x, 0);
   // One unit to the left in five frames: the view follows the finger exactly.
   Swipe(kEmptyWall, kEmptyWall - Vector2{kPixelsPerUnit, 0}, 5, c.holdBeforeRelease);
-  EXPECT_EQ(room->iInputSystem->GetPointerEventListener(0), nullptr);
+  EXPECT_EQ(room->Input().GetPointerEventListener(0), nullptr);
   Frames(300);
   EXPECT_NEAR(Cam().x, c.endX, 0.02f);
   EXPECT_FLOAT_EQ(Cam().y, -15.0f);
@@ -221,12 +221,12 @@ TEST_F(ScrollingCamera, TheRoomsPanInSweepsBackFromTheRightAndAFingerStopsIt) {
 TEST_F(ScrollingCamera, ASmoothPanCanHoldTouchesAndReportsWhenDone) {
   bool done = false;
   Layer()->PanCameraSmoothly(6, -3, 0, 0.3f, true, [&] { done = true; });
-  EXPECT_EQ(room->iInputSystem, nullptr);  // the room takes no touches meanwhile
+  EXPECT_FALSE(room->Input().TakesTouches());  // the room takes no touches meanwhile
   Frames(1);
   EXPECT_NEAR(Cam().x, 6, 0.5f);
   Frames(120);
   EXPECT_TRUE(done);
-  EXPECT_NE(room->iInputSystem, nullptr);
+  EXPECT_TRUE(room->Input().TakesTouches());
   EXPECT_NEAR(Cam().x, -3, 0.25f);
 }
 
@@ -281,7 +281,7 @@ TEST_F(StillRoom, TakesNoEmptyDragAndKeepsItsCamera) {
   engine::Input::PointerDown(0, {640, 360});
   engine::Input::PointerMove(0, {300, 360});
   testing_support::StepFrames(2);
-  EXPECT_EQ(room->iInputSystem->GetPointerEventListener(0), nullptr);
+  EXPECT_EQ(room->Input().GetPointerEventListener(0), nullptr);
   engine::Input::PointerUp(0, {300, 360});
   testing_support::StepFrames(30);
   EXPECT_EQ(cam->transform()->localPosition(), start);

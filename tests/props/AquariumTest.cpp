@@ -4,7 +4,7 @@
 // runs in its wheel.
 #include <gtest/gtest.h>
 
-#include "PropsRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "engine/core/SceneObject.h"
 #include "props/aquarium/Fish.h"
 #include "props/aquarium/FishBag.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-class AquariumTest : public PropsRoomTest {
+class AquariumTest : public PropRoomTest {
  protected:
   void SetUp() override {
-    PropsRoomTest::SetUp();
-    OpenEmpty("PetShop");
+    PropRoomTest::SetUp();
+    Open("PetShop");
   }
   Game::IEFishTank* Tank() const { return First<Game::IEFishTank>(); }
   Game::FishMachine* Machine() const { return First<Game::FishMachine>(); }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PaletteDrag.h"
-#include "PropsRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "characters/PetBehaviour.h"
 #include "core/surfaces/IEShelf.h"
 #include "objects/IOBasket.h"
@@ -12,16 +12,15 @@
 #include "props/IOBook.h"
 #include "props/IOWaterTap.h"
 #include "props/kitchen/IOPlate.h"
+#include "ShippedGuids.h"
 
 namespace {
 
-constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
-
-class CanteenTest : public PropsRoomTest {
+class CanteenTest : public PropRoomTest {
  protected:
   void SetUp() override {
-    PropsRoomTest::SetUp();
-    OpenEmpty("CoffeeCafe");
+    PropRoomTest::SetUp();
+    Open("CoffeeCafe");
   }
   Game::IOPlate* LeftPlate() const { return First<Game::IOPlate>(); }
   Game::IOEatable* FreeFood() const {

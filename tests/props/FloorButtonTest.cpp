@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "PropsRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "TwoFloorRoomFixture.h"
 #include "core/IOScrollingObject.h"
 #include "engine/core/SceneObject.h"
@@ -38,7 +38,7 @@ TEST_F(FloorButtonTest, ATapGlidesTheCameraToItsFloorAndTheFloorsLockAgainHalfAS
   EXPECT_NEAR(room->CameraPosition().y, Layer()->multiLevels[1], 0.05f);
 }
 
-class LobbyFloorButtonTest : public PropsRoomTest {
+class LobbyFloorButtonTest : public PropRoomTest {
  protected:
   Core::IOScrollingObject* Layer() const { return Room()->scrollingListner.get(); }
   Game::IOFloorButton* ButtonTo(int floor) const {
@@ -51,7 +51,7 @@ class LobbyFloorButtonTest : public PropsRoomTest {
 // The lobby's buttons, each on the floor it leaves: a tap there takes the
 // view to the other floor, and neither the lift nor the portal is taken.
 TEST_F(LobbyFloorButtonTest, EachFloorsButtonTakesTheViewToTheOtherFloor) {
-  OpenEmpty("GroundFloor");
+  Open("GroundFloor");
   ASSERT_TRUE(Layer()->IsMultiLevelScene());
   for (const int floor : {0, 1, 0}) {
     Game::IOFloorButton* button = ButtonTo(floor);

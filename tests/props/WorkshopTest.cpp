@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "PaletteDrag.h"
-#include "PropsRoomFixture.h"
+#include "PropRoomFixture.h"
 #include "characters/CharacterHand.h"
 #include "engine/core/Transform.h"
 #include "objects/DeviceTime.h"
@@ -15,20 +15,19 @@
 #include "props/mechanics/IOSculpture.h"
 #include "props/mechanics/IOWaterGun.h"
 #include "props/mechanics/LockerKey.h"
+#include "ShippedGuids.h"
 
 namespace {
 
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-
-class WorkshopTest : public PropsRoomTest {
+class WorkshopTest : public PropRoomTest {
  protected:
   void SetUp() override {
-    PropsRoomTest::SetUp();
-    OpenEmpty("SecondFloor");
+    PropRoomTest::SetUp();
+    Open("SecondFloor");
   }
   void TearDown() override {
     Game::DeviceTime::SetFixed(std::nullopt);
-    PropsRoomTest::TearDown();
+    PropRoomTest::TearDown();
   }
   Game::IOLocker* Locker(int no) const {
     for (auto* l : All<Game::IOLocker>())

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "objects/IOSimple.h"
 #include "engine/platform/Log.h"
+#include "ShippedGuids.h"
 
 namespace Game {
 class CharacterBehaviour;
@@ -22,16 +23,10 @@ class IEBed;
 class IOChair;
 }  // namespace Game
 
-// The shipped adults, and the stand-in kinds of content/prefabs/characters.
-inline constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
-inline constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
-inline constexpr const char* kPregnant = "f14caa7812009b0f21978e68370756a6";
 // Template GUIDs of the furniture the tests make (MakeChair, MakeBed).
 inline constexpr const char* kChairGuid = "0c7a1d2e3f405162738495a6b7c8d9e0";
 inline constexpr const char* kBathGuid = "1d8b2e3f405162738495a6b7c8d9e0f1";
 inline constexpr const char* kBedGuid = "2e9c3f405162738495a6b7c8d9e0f1a2";
-inline constexpr const char* kBaby = "9640a03ab95cef8e2838601287c37ba4";
-inline constexpr const char* kPuppy = "dcee2feefeaf271587fe8e50dd28b0be";
 
 class CharacterRoomTest : public EngineTest {
  protected:

@@ -1,23 +1,39 @@
 #pragma once
-// A shipped room with its props, played by screen pointers: objects looked up
-// by kind, carried by a finger to a world point (held there or let go), and
-// tapped where they are.
+// A shipped room opened from the town with nobody standing in it, its props
+// played by screen pointers: looked up by name or by kind, pushed by a finger
+// moving a given world distance every frame, carried to a world point (held
+// there or let go), dropped onto another entity, and tapped where they are.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/ShippedRoomFixture.h"
+#include "ShippedRoomFixture.h"
 #include "characters/palette/CharacterPalette.h"
 #include "creators/play/GameSystemHandler.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
-class PropsRoomTest : public ShippedRoomTest {
+class PropRoomTest : public ShippedRoomTest {
  protected:
-  void OpenEmpty(const std::string& scene) {
+  void SetUp() override {
+    ShippedRoomTest::SetUp();
     BootToTownMap();
     NoCharactersStanding();
-    Open(scene);
+  }
+  engine::Vector2 ScreenOf(engine::Vector3 world) const {
+    const engine::Vector3 s = Room()->Camera()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  engine::Vector2 ScreenOf(engine::Vector2 world) const { return ScreenOf(engine::Vector3{world.x, world.y, 0}); }
+  static engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
+
+  // --- looking up ---
+  template <class T>
+  T* Get(const std::string& name) const {
+    engine::Transform* t = Part(name);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
   }
   // Every active object of that kind in the room, leftmost first.
   template <class T>
@@ -33,9 +49,31 @@ class PropsRoomTest : public ShippedRoomTest {
     auto all = All<T>();
     return all.empty() ? nullptr : all.front();
   }
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    const engine::Vector3 s = Room()->Camera()->WorldToScreenPoint(world);
-    return {s.x, s.y};
+  Game::CharacterPalette* Palette() const { return Room()->Handler<Game::GameSystemHandler>()->palette.get(); }
+
+  // --- fingers ---
+  // A finger down at `from` (world) moving by `step` each frame for `frames`
+  // frames, then still for `holdFrames`; `each` runs after every frame.
+  // Left pressed unless `letGo`.
+  engine::Vector2 Push(engine::Vector2 from, engine::Vector2 step, int frames, int holdFrames = 0, bool letGo = true,
+                       const std::function<void()>& each = {}) {
+    auto at = [&](engine::Vector2 w) {
+      const engine::Vector2 s = ScreenOf(w);
+      return nlohmann::json::array({s.x, s.y});
+    };
+    Run({{{"down", at(from)}, {"id", 0}}});
+    engine::Vector2 p = from;
+    for (int i = 0; i < frames; ++i) {
+      p = p + step;
+      Run({{{"move", at(p)}, {"id", 0}}});
+      if (each) each();
+    }
+    for (int i = 0; i < holdFrames; ++i) {
+      Frames(1);
+      if (each) each();
+    }
+    if (letGo) Run({{{"up", at(p)}, {"id", 0}}});
+    return p;
   }
   // A finger takes `what` and carries it until its bottom hangs at
   // `target`, stays there `holdFrames` frames, and lets go unless told to hold on.
@@ -65,7 +103,6 @@ class PropsRoomTest : public ShippedRoomTest {
     TapScreen(ScreenOf(world));
     Frames(3);
   }
-  Game::CharacterPalette* Palette() const { return Room()->Handler<Game::GameSystemHandler>()->palette.get(); }
 
  private:
   engine::Vector2 held_;
