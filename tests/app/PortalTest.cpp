@@ -4,6 +4,8 @@
 // across a restart, and the history a trip leaves behind.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -130,10 +132,12 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
     EXPECT_TRUE(wardTab->Contains(guid));
     EXPECT_FALSE(portalTab->Contains(guid));
   }
-  // The boy stood in the ward already: he is listed once.
-  int boys = 0;
-  for (auto& ref : Play()->paletteObjects) boys += ref && ref->PreferredGuid() == kSurgeon;
-  EXPECT_EQ(boys, 1);
+  // Each traveller is listed once, beside the ward's own people.
+  for (const char* guid : {kSurgeon, kCarer, kVisitor, kPorter, kBaby, kNewBorn}) {
+    int listed = 0;
+    for (auto& ref : Play()->paletteObjects) listed += ref && ref->PreferredGuid() == guid;
+    EXPECT_EQ(listed, 1) << guid;
+  }
 
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
@@ -157,6 +161,17 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   Open("GroundFloor", kLobby);
   for (const char* guid : {kSurgeon, kCarer, kVisitor}) EXPECT_EQ(Placed(guid), nullptr) << guid;
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  // Nobody stands in two rooms, and the ward keeps its own three too.
+  tabs = Tabs();
+  std::map<std::string, std::string> roomOf;
+  for (const auto& [key, tab] : tabs.items())
+    for (const auto& [guid, state] : tab["characters"].items()) {
+      auto [it, fresh] = roomOf.emplace(guid, key);
+      EXPECT_TRUE(fresh) << guid << " in " << it->second << " and " << key;
+    }
+  for (const char* guid : {kSurgeon, kCarer, kVisitor, kPorter, kBaby, kNewBorn}) EXPECT_EQ(roomOf[guid], kWard) << guid;
 }
 
 TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetOnce) {
@@ -341,6 +356,28 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
   auto liftTab = Game::ISystemTab::GetSystemTab(Game::ISystemTab::LIFT_KEY);
   EXPECT_TRUE(liftTab->Contains(kSurgeon));
   EXPECT_FALSE(Game::ISystemTab::GetSystemTab(kWard)->Contains(kSurgeon));
+
+  // Left and started again: each of the six is in one place only, the riders
+  // still in the car, and nobody is missing.
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  Restart();
+  Open("FirstFloor", kWard);
+  Seconds(1.0);
+  for (const char* guid : {kSurgeon, kCarer, kVisitor, kPorter, kBaby, kNewBorn}) EXPECT_NE(Placed(guid), nullptr) << guid;
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  std::map<std::string, std::string> placeOf;
+  const json saved = Tabs();
+  for (const auto& [key, tab] : saved.items())
+    for (const auto& [guid, state] : tab["characters"].items()) {
+      auto [it, fresh] = placeOf.emplace(guid, key);
+      EXPECT_TRUE(fresh) << guid << " in " << it->second << " and " << key;
+    }
+  // The three who rode up (two of them in its wheelchairs) are still the
+  // lift's; the ward's own are the ward's.
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) EXPECT_EQ(placeOf[guid], Game::ISystemTab::LIFT_KEY) << guid;
+  for (const char* guid : {kPorter, kBaby, kNewBorn}) EXPECT_EQ(placeOf[guid], kWard) << guid;
 }
 
 TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {
