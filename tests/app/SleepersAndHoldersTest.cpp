@@ -42,6 +42,7 @@ class SleepersAndHolders : public ShippedRoomTest {
 };
 
 // The pillow and the mattress of the clinic's bed, in the bed's own space.
+constexpr float kCotMattressHalfHeight = 0.3f;
 constexpr float kPillowLeft = -1.5f, kPillowRight = -0.5f, kMattressTop = 0.25f, kBedHalfLength = 1.7f;
 
 // The three screen shapes a child plays on, at half size.
@@ -93,6 +94,9 @@ TEST_F(SleepersAndHolders, TheNewBornLaidBackInTheWardsCotLiesWhereItFirstLayAft
   Game::PaletteObject* baby = AsleepIn(kWardNewBorn, "Mattress");
   ASSERT_NE(baby, nullptr);
   const engine::Vector3 lay = baby->LocalPosition();
+  // On the mattress, not above its rail.
+  EXPECT_GT(lay.y, -kCotMattressHalfHeight);
+  EXPECT_LT(lay.y, kCotMattressHalfHeight);
 
   // Out onto the floor and back into the cot by hand.
   float x = 0, y = 0;
