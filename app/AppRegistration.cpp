@@ -134,7 +134,6 @@ void RegisterAppComponents() {
   Register<IOStretcher>();
   Register<IODoughMaker>();
   Register<IEMedicineScanner>();
-  Register<VfxHoverAction>();
 
   TableAssetWithPreBuild::RegisterLoader<SoundDataScriptable>();
   TableAssetWithPreBuild::RegisterLoader<ScreenManager>();

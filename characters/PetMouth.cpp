@@ -2,6 +2,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "characters/IMedicine.h"
+#include "characters/ISicknessBehaviour.h"
 #include "characters/PetBehaviour.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +23,10 @@ bool PetMouth::OnHandleInteractee(Core::IObject* food) {
   auto* eatable = dynamic_cast<IOEatable*>(food);
   const bool medicine = dynamic_cast<IMedicine*>(food) != nullptr;
   if (!medicine && (!eatable || !eatable->CanEat(IOEatable::PetCharacter))) return false;
+  // A funny medicine works on the pet through its sickness behaviour.
+  if (auto* m = dynamic_cast<IMedicine*>(food); m && m->IsWeirdMedicine() && pet)
+    for (engine::Component* c : pet->GetComponents<engine::Component>())
+      if (auto* s = dynamic_cast<ISicknessBehaviour*>(c)) s->ApplyWeirdBehaviour(m);
   const engine::Vector3 at = transform()->position();
   food->transform()->SetPosition({at.x, at.y, at.z - 0.5f});
   engine::Ref<Core::IObject> gone(food);

@@ -1,3 +1,4 @@
+#include "app/data/HoverDataScriptable.h"
 #include "core/CoreRegistration.h"
 
 #include "core/IComboSystem.h"
@@ -55,6 +56,12 @@ void RegisterCoreComponents() {
   Register<SampleReceiver>();
   // Seams the room runtime calls into; their owners fill them in.
   MergerScriptable::RegisterLoader();
+  Game::HoverDataScriptable::KindByName = [](const std::string& name, int& out) {
+    ID::HoverID v;
+    if (!TryParse(name, v)) return false;
+    out = static_cast<int>(v);
+    return true;
+  };
   Game::TableAssetWithPreBuild::RegisterLoader<Game::RecipeScriptableData>();
   engine::World::Get().AddResetHook([] { InteractiveSystem::SetSceneLoadingProbe(nullptr); });
   // The camera cache lives as long as the app; a fresh world is a fresh app.

@@ -2,7 +2,6 @@
 
 #include "app/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
@@ -110,11 +109,6 @@ void IEMedicineScanner::ScanItem() {
 void IEMedicineScanner::SerializeFields(engine::Fields& f) {
   IEntity::SerializeFields(f);
   f("scanningSound", scanningSound);
-}
-
-void VfxHoverAction::SerializeFields(engine::Fields& f) {
-  Component::SerializeFields(f);
-  f.ref("currentVfx", currentVfx);
 }
 
 }  // namespace Game

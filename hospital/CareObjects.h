@@ -1,15 +1,11 @@
 #pragma once
 // The hospital objects the room runtime and the household objects meet: the
 // wheelchair and stretcher kinds, the dough maker's ingredients, the medicine
-// scanner's beep and the effect of a hover tool.
+// scanner's beep.
 #include <string>
 
 #include "core/IObject.h"
 #include "objects/IFurnitureCarrier.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace Game {
 
@@ -66,14 +62,6 @@ class IEMedicineScanner : public Core::IEntity {
   std::string scanningSound = "build subcategory click";
   void Init() override;
   void ScanItem();
-  void SerializeFields(engine::Fields& f) override;
-};
-
-// The particle effect of a hover tool (the wall drawing plays it when a spray ends).
-class VfxHoverAction : public engine::Component {
-  ENGINE_COMPONENT(VfxHoverAction)
- public:
-  engine::Ref<engine::ParticleSystem> currentVfx;
   void SerializeFields(engine::Fields& f) override;
 };
 

@@ -1,30 +1,101 @@
 #include "hospital/HospitalRegistration.h"
 
 #include "app/SceneBuilder.h"
+#include "characters/CharacterBehaviour.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "hospital/AnimationHoverAction.h"
+#include "hospital/CareHoverActions.h"
 #include "hospital/CharacterWeirdBehaviour.h"
-#include "hospital/IOMedicine.h"
-#include "hospital/IObjectHolder.h"
-#include "hospital/IOSalinePack.h"
+#include "hospital/DrawHoverAction.h"
+#include "hospital/HairColorChangeHoverAction.h"
 #include "hospital/IEPoopArea.h"
+#include "hospital/IOHover.h"
+#include "hospital/IOMedicine.h"
 #include "hospital/IOPoop.h"
+#include "hospital/IOSalinePack.h"
 #include "hospital/IOTooth.h"
+#include "hospital/IObjectHolder.h"
+#include "hospital/OnSelectActions.h"
+#include "hospital/PetWeirdBehaviour.h"
+#include "hospital/PlayHoverActions.h"
+#include "hospital/RotateHoverAction.h"
+#include "hospital/VfxHoverAction.h"
 
 namespace Game {
+
+namespace {
+std::string StateName(const engine::Animator* a, int hash) {
+  const auto& c = a->controller();
+  if (!c || c->layers().empty() || hash == 0) return "";
+  const auto& layer = c->layers().front();
+  const int i = layer.FindState(hash);
+  return i >= 0 ? layer.states[static_cast<size_t>(i)].name : "";
+}
+
+// Beside a character's record in the headless dump: its sickness and what
+// its animator's base layer plays, so play can be checked from outside.
+void AddSickness(engine::SceneObject* o, nlohmann::json& out) {
+  auto* sick = o ? o->GetComponent<CharacterWeirdBehaviour>() : nullptr;
+  if (!sick) return;
+  out["sickness"] = {{"isSick", sick->IsSick()},
+                     {"animation", sick->SicknessAnimation()},
+                     {"currentSickness", ToString(sick->_currentSickness)},
+                     {"waitingForNext", sick->IsWaitingForSickness()}};
+  CharacterBehaviour* ch = sick->Character();
+  engine::Animator* a = ch ? ch->CharacterAnimator() : o->GetComponent<engine::Animator>();
+  if (!a) return;
+  const engine::AnimatorStateInfo now = a->GetCurrentAnimatorStateInfo(0);
+  nlohmann::json base = {{"state", StateName(a, now.shortNameHash)}, {"normalizedTime", now.normalizedTime}};
+  if (a->IsInTransition(0)) base["next"] = StateName(a, a->GetNextAnimatorStateInfo(0).shortNameHash);
+  out["animatorBase"] = std::move(base);
+}
+}  // namespace
 
 void RegisterHospitalComponents() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::ComponentRegistry::Register<CharacterWeirdBehaviour>();
-  engine::ComponentRegistry::Register<IOMedicine>();
-  engine::ComponentRegistry::Register<IOTooth>();
-  engine::ComponentRegistry::Register<IObjectHolder>();
-  engine::ComponentRegistry::Register<IOSalinePack>();
+  using engine::ComponentRegistry::Register;
+  Register<CharacterWeirdBehaviour>();
+  Register<PetWeirdBehaviour>();
+  Register<IOMedicine>();
+  Register<IOTooth>();
+  Register<IObjectHolder>();
+  Register<IOSalinePack>();
   // Pets' poop and where they do it.
-  engine::ComponentRegistry::Register<IOPoop>();
-  engine::ComponentRegistry::Register<IEPoopArea>();
+  Register<IOPoop>();
+  Register<IEPoopArea>();
+  // Hover tools and their actions.
+  Register<IOHover>();
+  Register<AnimationHoverAction>();
+  Register<AnimationVfxHoverAction>();
+  Register<OnSelectAnimationAction>();
+  Register<OnSelectSoundAction>();
+  Register<OnSelectVfxAction>();
+  Register<SoundHoverAction>();
+  Register<RotateHoverAction>();
+  Register<RotateOnSelectHoverAction>();
+  Register<VfxHoverAction>();
+  Register<DentalToolHoverAction>();
+  Register<EyeDropHoverAction>();
+  Register<TeethRemoveHoverAction>();
+  Register<ThermometerHoverAction>();
+  Register<TattooRemoveHoverAction>();
+  Register<DrawHoverAction>();
+  Register<FishFoodHoverAction>();
+  Register<SpriteChangeHoverAction>();
+  Register<HairColorChangeHoverAction>();
+  Register<IOSimpleScissor>();
   SceneBuilder::ClinicOpened = [] { CharacterWeirdBehaviour::SickenWaitingCharacters(); };
+  auto before = engine::ScriptRunner::ObjectInspector();
+  engine::ScriptRunner::SetObjectInspector([before](engine::SceneObject* o, nlohmann::json& out) {
+    if (before) before(o, out);
+    AddSickness(o, out);
+  });
 }
 
 }  // namespace Game

@@ -1,5 +1,8 @@
 #pragma once
-// What a weird medicine does to the character who takes it.
+// What a medicine does to the character who takes it. The sickness values
+// name animator states; the numbers are authored in the medicine objects.
+#include <string>
+
 namespace Game {
 
 enum class Medicine : int {
@@ -15,7 +18,21 @@ enum class Medicine : int {
   SickCough = 9,
   SickWeakness = 10,
   SickCold = 11,
+  IncreaseHealth = 12,
+  IncreaseImmunity = 13,
+  IncreaseStrength = 14,
+  IncreaseEnergy = 15,
   RandomBodyColor = 16,
+  Headache = 17,
+  Stomachache = 18,
+  ToothPain = 19,
+  EyePain = 20,
+  FloatInAir = 21,
 };
+
+// The value's name ("SickCold"); "" outside the list.
+std::string ToString(Medicine value);
+// Exact names; false and `out` untouched otherwise.
+bool TryParse(const std::string& text, Medicine& out);
 
 }  // namespace Game

@@ -101,6 +101,7 @@ bool IsLoading() { return SceneManager::IsLoading() || (g_loadingProbe && g_load
 void ScriptRunner::SetObjectInspector(std::function<void(SceneObject*, json&)> fn) {
   g_objectInspector = std::move(fn);
 }
+std::function<void(SceneObject*, json&)> ScriptRunner::ObjectInspector() { return g_objectInspector; }
 void ScriptRunner::SetStateInspector(std::function<void(json&)> fn) { g_stateInspector = std::move(fn); }
 void ScriptRunner::SetLoadingProbe(std::function<bool()> fn) { g_loadingProbe = std::move(fn); }
 

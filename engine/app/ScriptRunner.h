@@ -20,6 +20,8 @@ class ScriptRunner {
   // Game hooks for the dump: extra keys for an object ("kind", "record"),
   // and for the whole state ("history", ...).
   static void SetObjectInspector(std::function<void(SceneObject*, nlohmann::json&)> fn);
+  // The inspector set now (empty when none), so a later one can add to it.
+  static std::function<void(SceneObject*, nlohmann::json&)> ObjectInspector();
   static void SetStateInspector(std::function<void(nlohmann::json&)> fn);
   // Extra "still loading" signal (the game's scene builder).
   static void SetLoadingProbe(std::function<bool()> fn);

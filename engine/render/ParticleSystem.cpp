@@ -97,6 +97,9 @@ void ParticleSystem::SerializeFields(Fields& f) {
   f("startSpeed", startSpeed);
   f("startSize", startSize);
   f("startColor", startColor);
+  f("colorOverLifetime", colorOverLifetime);
+  f("lifetimeColorStart", lifetimeColorStart);
+  f("lifetimeColorEnd", lifetimeColorEnd);
   f("emissionRate", emissionRate);
   f("maxParticles", maxParticles);
   f("gravityModifier", gravityModifier);
@@ -107,8 +110,10 @@ void ParticleSystem::Draw(const detail::RenderView& view) {
   const Color light = Lighting::IsLit(sortingLayerName()) ? Lighting::globalColor() : Color::white();
   const float px = std::max(1.0f, startSize * view.pxPerUnitY());
   for (auto& p : particles_) {
-    Color c = startColor * light;
-    c.a = startColor.a * (1.0f - p.age / p.life);  // fade out over the life
+    const float k = p.life > 0 ? p.age / p.life : 1.0f;
+    const Color base = colorOverLifetime ? startColor * Color::Lerp(lifetimeColorStart, lifetimeColorEnd, k) : startColor;
+    Color c = base * light;
+    c.a = base.a * (1.0f - k);  // fade out over the life
     const Vector2 s = view.WorldToTarget(p.position);
     Graphics::FillRect({s.x - px / 2, s.y - px / 2, px, px}, c);
   }

@@ -42,6 +42,11 @@ class ParticleSystem : public Renderer {
   float startSpeed = 1.0f;
   float startSize = 0.1f;
   Color startColor = Color::white();
+  // When set, a particle's colour runs from the first to the second key over
+  // its life, times the start colour.
+  bool colorOverLifetime = false;
+  Color lifetimeColorStart = Color::white();
+  Color lifetimeColorEnd = Color::white();
   float emissionRate = 10.0f;  // per second while emitting
   int maxParticles = 1000;
   float gravityModifier = 0.0f;

@@ -90,16 +90,17 @@ TEST_F(RoomLoadTest, ClinicCharactersStillInThePaletteFallIllTwoSecondsAfterTheL
   palette->Init();
   auto* waiting = Entity<Core::SampleObject>("Waiting", room, palette);
   auto* waitingSick = waiting->gameObject()->AddComponent<Game::CharacterWeirdBehaviour>();
+  waitingSick->isDoctor = true;  // doctors too
   auto* placed = Entity<Core::SampleObject>("Placed", room);
   auto* placedSick = placed->gameObject()->AddComponent<Game::CharacterWeirdBehaviour>();
 
   Seconds(0.5);
-  EXPECT_TRUE(waitingSick->currentSickness.empty());
+  EXPECT_FALSE(waitingSick->IsSick());
   Seconds(1.5);
-  const std::set<std::string> known(std::begin(Game::CharacterWeirdBehaviour::kSicknesses),
-                                    std::end(Game::CharacterWeirdBehaviour::kSicknesses));
-  EXPECT_EQ(known.count(waitingSick->currentSickness), 1u) << waitingSick->currentSickness;
-  EXPECT_TRUE(placedSick->currentSickness.empty());
+  const std::set<std::string> known{"SickCough", "SickWeakness", "SickCold"};
+  EXPECT_TRUE(waitingSick->IsSick());
+  EXPECT_EQ(known.count(waitingSick->SicknessAnimation()), 1u) << waitingSick->SicknessAnimation();
+  EXPECT_FALSE(placedSick->IsSick());
 }
 
 TEST_F(RoomLoadTest, TheRoomsMusicStartsAfterTheLoadAndStopsWhenItIsLeft) {
