@@ -70,17 +70,28 @@ void CharacterBehaviour::Init() {
   wearablesData.UpdateHandlers(this);
   skinData.Init(this);
   FindParts();
-  const bool hasRecords = partsData.is_object() && !partsData.empty();
+  waitingPartRecords_ = std::move(partsData);
+  partsData = nullptr;
+  if (InPalette()) {
+    for (ICharacterPart* part : parts) part->ReInitialize(this);
+  } else {
+    ApplyPartRecords();
+  }
+  for (ISwayPart* sway : bodyParts) sway->Init();
+  if (isBoyCharacter) PlayAnimation("Idle1");
+}
+
+void CharacterBehaviour::ApplyPartRecords() {
+  const nlohmann::json records = std::move(waitingPartRecords_);
+  waitingPartRecords_ = nullptr;
+  const bool hasRecords = records.is_object() && !records.empty();
   for (ICharacterPart* part : parts) {
     part->ReInitialize(this);
     if (!hasRecords) continue;
     const auto* c = dynamic_cast<engine::Component*>(part);
-    auto it = c ? partsData.find(c->GetName()) : partsData.end();
-    part->PartFromJSON(it == partsData.end() ? nlohmann::json() : *it);
+    auto it = c ? records.find(c->GetName()) : records.end();
+    part->PartFromJSON(it == records.end() ? nlohmann::json() : *it);
   }
-  for (ISwayPart* sway : bodyParts) sway->Init();
-  partsData = nullptr;
-  if (isBoyCharacter) PlayAnimation("Idle1");
 }
 
 void CharacterBehaviour::FindParts() {
@@ -168,6 +179,8 @@ void CharacterBehaviour::OnMoved(engine::Vector2 moveVector) {
 }
 
 void CharacterBehaviour::OnReleased() {
+  // Out of the strip at last: it takes up again what it held.
+  if (!waitingPartRecords_.is_null() && !InPalette() && ISystem()) ApplyPartRecords();
   if (weirdBehaviour) weirdBehaviour->SetCharacterSelected(false);
   OnCharacterReleased.Invoke();
   IObject::OnReleased();
@@ -339,6 +352,13 @@ nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
     nlohmann::json r = part->PartToJSON();
     if (c && !r.is_null()) partRecords[c->GetName()] = std::move(r);
   }
+  // Records still waiting in the strip are written back as they were read,
+  // where a part holds nothing of its own now.
+  if (waitingPartRecords_.is_object())
+    for (const auto& [name, record] : waitingPartRecords_.items()) {
+      auto own = partRecords.find(name);
+      if (own == partRecords.end() || !own->is_object() || !own->contains("child")) partRecords[name] = record;
+    }
   node["parts"] = std::move(partRecords);
   node["wearables"] = wearablesData.ToJSON(this);
   node["skin"] = skinData.ToJSON();

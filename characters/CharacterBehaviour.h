@@ -172,6 +172,11 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   bool StackOnGarmentBelow(Core::IObject* garment);
   void SetAnimationOffset();
   void FindParts();
+  // Hands the parts their records; set up in the palette strip, the records
+  // wait (what the character held stays in its record, out of the room the
+  // strip is shown in) until it is let go in a room.
+  void ApplyPartRecords();
+  nlohmann::json waitingPartRecords_;
   float lastBodyTilt_ = 0;
   bool lettingGo_ = false;
   engine::Routine RandomIdleRoutine();

@@ -200,4 +200,49 @@ TEST_F(PaletteCategories, APersonPulledUpOutOfTheStripLeavesTheRoomItStoodInAndS
   ExpectEachInOneRoom(everyone);
 }
 
+// A character who holds a toy in her own room waits in another room's strip
+// with her hand empty and the toy nowhere in that room; pulled out into it,
+// she holds the toy again, and the toy is gone from her old room with her.
+TEST_F(PaletteCategories, AToyHeldByACharacterWaitsWithHerInTheStripAndComesOutInHerHand) {
+  BootToTownMap();
+  OpenRoom(kRooms[0]);
+  DragOnto("Thermometer", "Clinic/Girl/Body/UpperArmL/LowerArmL/HandL");
+  auto heldBy = [&](const char* guid) {
+    Core::IObject* t = Named("Thermometer");
+    Game::PaletteObject* o = Placed(guid);
+    return t && o && t->Parent() && t->Parent()->GetName() == "HandL" && t->transform()->IsChildOf(o->transform());
+  };
+  ASSERT_TRUE(RunUntil([&] { return heldBy(kGirl); }, 3));
+  LeaveToTown();
+
+  OpenRoom(kRooms[2]);
+  OpenStrip();
+  Game::PaletteObject* girl = nullptr;
+  for (Game::PaletteObject* o : TapCategory(1))
+    if (o->PreferredGuid() == kGirl) girl = o;
+  ASSERT_NE(girl, nullptr);
+  EXPECT_EQ(Named("Thermometer"), nullptr);
+  const engine::Vector3 c = girl->TouchCollider()->bounds().center;
+  const engine::Vector2 from = testing_support::ScreenOf(Room(), {c.x, c.y});
+  const engine::Vector2 to{from.x, engine::Screen::height() * 0.6f};
+  json steps = json::array({{{"down", {from.x, from.y}}, {"id", 0}}});
+  for (int i = 1; i <= 12; ++i) steps.push_back({{"move", {from.x, from.y + (to.y - from.y) * i / 12}}, {"id", 0}});
+  steps.push_back({{"frames", 30}});
+  steps.push_back({{"up", {to.x, to.y}}, {"id", 0}});
+  Run(steps);
+  ASSERT_TRUE(RunUntil([&] { return heldBy(kGirl); }, 5));
+  Seconds(1);
+  CloseStrip();
+  LeaveToTown();
+
+  OpenRoom(kRooms[0]);
+  EXPECT_EQ(Placed(kGirl), nullptr);
+  EXPECT_EQ(Named("Thermometer"), nullptr);
+  LeaveToTown();
+  Restart();
+  OpenRoom(kRooms[2]);
+  EXPECT_TRUE(RunUntil([&] { return heldBy(kGirl); }, 3));
+  LeaveToTown();
+}
+
 }  // namespace
