@@ -16,7 +16,9 @@
 #include "app/navigation/SkipVideo.h"
 #include "app/navigation/TutorialSceneSelectionItem.h"
 #include "app/navigation/UpcomingScene.h"
+#include "app/screens/FeedbackForm.h"
 #include "app/screens/GameUpdateScreen.h"
+#include "app/screens/RateUs.h"
 #include "app/navigation/ClearBuildingSlot.h"
 #include "app/navigation/CustomSelectionScreen.h"
 #include "app/navigation/CustomSelectionScreenPopup.h"
@@ -89,6 +91,8 @@ void RegisterAppComponents() {
   Register<CharacterResetScreen>();
   Register<CharacterSave>();
   Register<ExitScreen>();
+  Register<FeedbackForm>();
+  Register<RateUs>();
   Register<PhotoWindowScreen>();
   Register<BuildingEditScreen>();
   Register<ScreenShotCamera>();

@@ -8,6 +8,7 @@
 #include "app/config/PP_JSONHelper.h"
 #include "app/data/GameSceneDataScriptable.h"
 #include "app/screens/ScreenManager.h"
+#include "app/screens/UIScreen.h"
 #include "app/screenshot/ScreenShotCamera.h"
 #include "app/sound/SoundManager.h"
 #include "engine/audio/AudioListener.h"
@@ -37,6 +38,33 @@ namespace {
 engine::Ref<GameManager> g_instance;
 
 double Now() { return static_cast<double>(engine::Time::realtimeSinceStartup()); }
+
+// What the app services reach of the shell: its popup screens, its
+// persistent canvas and a few facts of the game.
+class ShellForServices : public PluginHost {
+ public:
+  engine::Component* LoadScreen(const std::string& name) override { return ScreenManager::LoadScreen(name); }
+  void SetScreen(engine::Component* screen) override { ScreenManager::SetScreen(dynamic_cast<UIScreen*>(screen)); }
+  engine::Component* CurrentScreen() override { return ScreenManager::Current(); }
+  engine::Transform* OverlayParent() override {
+    GameManager* gm = GameManager::instance();
+    engine::Canvas* canvas = gm ? gm->GetComponentInChildren<engine::Canvas>(true) : nullptr;
+    return canvas ? canvas->transform() : nullptr;
+  }
+  bool IsTutorialModeActive() override { return GameManager::IsTutorialModeActive(); }
+  bool IsRateUsDialogPopped() override {
+    GameManager* gm = GameManager::instance();
+    return gm && gm->isRateUsDialogPopped;
+  }
+  void SetRateUsDialogPopped() override {
+    if (GameManager* gm = GameManager::instance()) gm->isRateUsDialogPopped = true;
+  }
+  void SetInputBlocked(bool blocked) override {
+    GameManager* gm = GameManager::instance();
+    if (gm && gm->inputBlocker) gm->inputBlocker->SetActive(blocked);
+  }
+};
+ShellForServices g_shellForServices;
 }  // namespace
 
 GameManager* GameManager::instance() { return g_instance.get(); }
@@ -59,6 +87,7 @@ void GameManager::Awake() {
   }
   g_instance = this;
   gameObject()->DontDestroyOnLoad();
+  PluginManager::Instance()->SetHost(&g_shellForServices);
   PluginManager::Instance()->Init(this, GetComponent<PluginResources>());
   historyS = SceneStack();
   if (engine::Button* b = backButton.get()) backBtnRectTransform = dynamic_cast<engine::RectTransform*>(b->transform());
@@ -198,8 +227,13 @@ void GameManager::OnBack() {
   if (IsTutorialModeActive()) return;
 
   engine::Scene* active = engine::SceneManager::GetActiveScene();
+  // On the town map back zooms out first; zoomed out, it goes to the scene
+  // below when there is one (the home screen), else asks about exiting.
   if (active && active->name() == "LevelSelectionScene")
-    if (ITownMap* town = TownMap()) town->OnBack();
+    if (ITownMap* town = TownMap(); town && (town->IsEnteredPlayMode() || historyS.Count() < 2)) {
+      town->OnBack();
+      return;
+    }
 
   SceneBuilder* builder = SceneBuilder::Instance();
   ISceneRoot* room = builder ? builder->sceneDelegate.Room() : nullptr;

@@ -1,6 +1,7 @@
 #include "characters/CharacterBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <random>
@@ -395,7 +396,13 @@ void CharacterBehaviour::SetCustomizableData(const std::string& guid, const nloh
   if (!TakeCustomGuid(guid, node)) return;
   if (auto it = node.find("CharacterHeight"); it != node.end()) {
     std::optional<float> h = ParseLegacyFloat(*it);
+    if (h && !std::isfinite(*h)) h.reset();
     if (h) {
+      if (*h < kMinHeight || *h > kMaxHeight) {
+        engine::Log::Warning(GetName() + ": \"CharacterHeight\" " + it->dump() + " is past the heights a character takes; " +
+                             "brought within them");
+        h = std::clamp(*h, kMinHeight, kMaxHeight);
+      }
       characterHeight = *h;
       if (engine::Animator* a = animator.get()) a->transform()->SetLocalScale({*h, *h, 1});
     } else if (!(it->is_boolean() && !it->get<bool>()) && !(it->is_string() && it->get<std::string>().empty())) {

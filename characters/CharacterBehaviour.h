@@ -48,6 +48,10 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   static constexpr float kGarmentRayLength = 5;
   static constexpr int kGarmentRayHits = 25;
   static constexpr const char* kCustomGuidPrefix = "CharacterBehaviour/";
+  // The heights the creator makes; a stored height outside them is brought
+  // to the nearest (a file could otherwise scale a character past the screen).
+  static constexpr float kMinHeight = 0.8f;
+  static constexpr float kMaxHeight = 1.0f;
   // The kinds a dropped adult may land on.
   static constexpr int kReleaseKinds[] = {
       Core::ID::CHARACTER_PALETTE, Core::ID::WALL,         Core::ID::GROUND,        Core::ID::OBSTRUCTWALL,

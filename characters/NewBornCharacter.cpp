@@ -5,6 +5,7 @@
 #include "characters/NewBornSleepState.h"
 #include "core/surfaces/SortingLayer.h"
 #include "core/library/Guid.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SortingGroup.h"
@@ -60,6 +61,11 @@ bool NewBornCharacter::OnHandleInteractee(Core::IObject* interactee) {
 void NewBornCharacter::OnChildRemoved(Core::IEntity* child) {
   PaletteObject::OnChildRemoved(child);
   newBornWearablesData.OnRemoveExternally(child);
+}
+
+engine::Animator* NewBornCharacter::FurnitureBody() const {
+  engine::Animator* body = PaletteObject::FurnitureBody();
+  return body && body->gameObject() != gameObject() ? body : nullptr;
 }
 
 void NewBornCharacter::ScaleInPalette() {

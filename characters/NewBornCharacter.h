@@ -37,6 +37,10 @@ class NewBornCharacter : public PaletteObject, public Core::IStateManagerDelegat
 
   void Init() override;
   Kind FurnitureKind() const override { return Kind::NewBorn; }
+  // Its animator sits on its own object, whose local y is where it stands in
+  // its parent, not a body's lift within it: a bed reading that would lay it
+  // down by where it came from, a little apart at every visit.
+  engine::Animator* FurnitureBody() const override;
   void OnSelected() override;
   // Only a bed changes its state; the palette and the room switch its
   // sorting layer.

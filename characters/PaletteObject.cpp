@@ -1,5 +1,7 @@
 #include "characters/PaletteObject.h"
 
+#include <limits>
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -147,8 +149,9 @@ nlohmann::json PaletteObject::GetSceneStateData() {
 
 std::optional<float> PaletteObject::ParseLegacyFloat(const nlohmann::json& value) {
   if (value.is_number()) {
-    const float f = value.get<float>();
-    if (std::isfinite(f)) return f;
+    // Read wide: a double past the float range has no float to become.
+    const double d = value.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
     return std::nullopt;
   }
   if (!value.is_string()) return std::nullopt;

@@ -107,6 +107,11 @@ IObject* IOScrollingObject::OnPointerDrag(engine::Vector2 worldPoint, int id) {
   }
   if (std::fabs(worldPoint.y - dragStartTouch.y) > multiLevelScrolThreshold) multiLevelScroll = true;
   if (!multiLevelScroll || lockY) draggedDistance.y = 0;
+  // Drags made while the view is held sideways do not pile up to throw it once freed.
+  if (lockX) {
+    draggedDistance.x = 0;
+    dragVelocities.clear();
+  }
   targetPosition.x += draggedDistance.x;
   targetPosition.y += draggedDistance.y;
   // The world point that lies under the finger once the camera has moved by
@@ -163,6 +168,9 @@ void IOScrollingObject::IUpdate() {
   if (!lockX) {
     targetPosition.x = engine::Mathf::Clamp(targetPosition.x, leftLimit, rightLimit);
     camPosition.x = targetPosition.x;
+  } else {
+    targetPosition.x = camPosition.x;
+    dragVelocity = 0;
   }
   if (!lockY) {
     // Floors ease in after a release and follow the finger while dragged.

@@ -38,6 +38,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/plugin/PluginManager.h"
 
 namespace Core {
 
@@ -83,6 +84,9 @@ InteractiveSystem::~InteractiveSystem() = default;
 
 void InteractiveSystem::Awake() {
   LiveRooms().push_back(this);
+  // The rate-the-app prompt waits for an untouched room.
+  if (Game::VuzozaRazAraz* prompt = Game::PluginManager::Instance()->VuzozaRazAraz.get())
+    prompt->interactiveSystem = this;
   SetUp();
 }
 
@@ -383,6 +387,7 @@ engine::Routine InteractiveSystem::OnSceneUnload() {
       engine::Log::Warning("Scene " + sceneId + " is still loading; its file is kept as it was");
       co_return;
     }
+    if (savedOnQuit_) co_return;
     co_await store_->Save(RoomStore::Occasion::Unload);
   } else if (config_.nextSceneType == Game::SceneType::SCENE_SELECTION) {
     store_->WriteTownMapCamera();
@@ -518,6 +523,17 @@ void InteractiveSystem::OnApplicationPause(bool paused) {
   }
   // The pause's save waits for nothing: it is written before this returns.
   engine::Routines::Start(store_->Save(RoomStore::Occasion::Pause));
+}
+
+void InteractiveSystem::OnApplicationQuit() {
+  if (!systemHandler || savedOnQuit_ || !input_->ReleaseForPause()) return;
+  if (roomLoading_) {
+    engine::Log::Info("Closed while " + sceneId + " is loading; its file is kept as it was");
+    return;
+  }
+  savedOnQuit_ = true;
+  // Runs to its end before this returns: no handler's unload waits a frame.
+  engine::Routines::Start(store_->Save(RoomStore::Occasion::Unload));
 }
 
 // --- small services ---------------------------------------------------------------------------------

@@ -219,6 +219,8 @@ class InteractiveSystem : public engine::Component,
   void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  // Closing the app inside a room keeps the room as leaving it does.
+  void OnApplicationQuit() override;
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;
   void OnPointerUp(engine::PointerEventData& e) override;
@@ -244,6 +246,8 @@ class InteractiveSystem : public engine::Component,
   bool setUpDone_ = false;
   bool roomLoading_ = false;
   bool loadAbandoned_ = false;
+  // Written as left when the app closed; nothing of it is saved again.
+  bool savedOnQuit_ = false;
   std::unique_ptr<IInputSystem> input_;
   std::unique_ptr<RoomStore> store_;
   RoomConfig config_;

@@ -5,6 +5,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/storage/StorageManager.h"
 #include "engine/platform/Log.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -69,8 +70,10 @@ std::shared_ptr<engine::Texture2D> IOPhoto::DecodePicture(const std::vector<uint
                          " pixels, too large for a photo");
     return nullptr;
   }
-  auto picture = engine::Texture2D::LoadImage(bytes);
-  if (!picture) engine::Log::Warning("IOPhoto: " + file + " cannot be decoded");
+  // Photos of one file share its picture, and all the pictures shown stay
+  // within one budget.
+  auto picture = engine::PictureCache::Get(file, bytes, static_cast<int>(w), static_cast<int>(h));
+  if (!picture) engine::Log::Warning("IOPhoto: " + file + " cannot be shown");
   return picture;
 }
 
@@ -84,7 +87,7 @@ void IOPhoto::FromJSON(const nlohmann::json& node) {
   const std::string file = it->get<std::string>();
   photoUrl = file;
   // Unsafe names (climbing out of the storage root) and missing files read as none.
-  auto bytes = StorageManager::ReadBytesNow(file);
+  auto bytes = StorageManager::ReadBytesNow(file, kMaxFileBytes);
   if (!bytes) {
     engine::Log::Warning(GetName() + ": the picture " + file + " is missing; the photo keeps its look");
     return;

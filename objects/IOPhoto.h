@@ -52,8 +52,9 @@ class IOPhoto : public IOSimple {
   void FromJSON(const nlohmann::json& node) override;
   void SerializeFields(engine::Fields& f) override;
 
-  // The picture in `bytes` when it is a PNG of a size a photo can show; null
-  // (with a log line naming `file`) otherwise.
+  // The picture in `bytes` when it is a PNG of a size a photo can show and
+  // it fits the pictures' budget (shared with every photo of the same file);
+  // null (with a log line naming `file`) otherwise.
   static std::shared_ptr<engine::Texture2D> DecodePicture(const std::vector<uint8_t>& bytes, const std::string& file);
 };
 

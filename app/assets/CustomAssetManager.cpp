@@ -1,5 +1,6 @@
 #include "app/assets/CustomAssetManager.h"
 
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 namespace Game {
@@ -31,7 +32,23 @@ bool CustomAssetManager::DestroyCustomizable(const std::string& customizedGuid) 
   return StorageManager::Delete(customizedGuid);
 }
 
+bool CustomAssetManager::IsRecordGuid(const std::string& guid) {
+  static const char* const kOtherStores[] = {"premade_rooms", "custom_rooms", "ResetBackup", "ObjectCreator"};
+  const size_t slash = guid.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == guid.size()) return false;
+  if (guid.find('/', slash + 1) != std::string::npos) return false;
+  const std::string folder = guid.substr(0, slash);
+  for (const char* other : kOtherStores)
+    if (folder == other) return false;
+  return true;
+}
+
 std::optional<nlohmann::json> CustomAssetManager::ReadRecord(const std::string& guid) {
+  if (!StorageManager::IsSafeName(guid)) return std::nullopt;
+  if (!IsRecordGuid(guid)) {
+    engine::Log::Warning(engine::JsonFile::Excerpt(guid, 120) + " names no record; no file is read");
+    return std::nullopt;
+  }
   auto text = StorageManager::TryReadNow(guid);
   if (!text || text->empty()) return std::nullopt;
   nlohmann::json record = StorageManager::ParseJson(guid, *text, nullptr);

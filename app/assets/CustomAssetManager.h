@@ -54,7 +54,14 @@ class CustomAssetManager : public engine::Component {
   template <class T>
   engine::Routine LoadCustomAssetCoroutine(std::string guid, std::function<void(T*)> onAssetLoaded);
 
-  // The record at a GUID as an object, or none (missing, empty, not JSON).
+  // Whether a GUID can name a record: "<folder>/<name>", one folder deep, in
+  // a folder of the creators' records (never the rooms', the reset's backup
+  // or the object creator's folders, nor a file of the storage root such as
+  // a photo). Any other GUID reaches no file at all, so a GUID a save holds
+  // can never set another store's file aside.
+  static bool IsRecordGuid(const std::string& guid);
+  // The record at a GUID as an object, or none (not a record GUID, missing,
+  // empty, not JSON).
   static std::optional<nlohmann::json> ReadRecord(const std::string& guid);
   // The template GUID a record names; "" when missing or not text.
   static std::string TemplateGuid(const nlohmann::json& record, bool loadMannequin);

@@ -26,6 +26,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "services/plugin/PlayerInfo.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -61,9 +62,13 @@ bool IsWebLink(const std::string& url) { return StartsWithNoCase(url, "http://")
 bool SelectionScenePlayBtn::ForceResetOnce() {
   const std::string key = "ForceReset" + engine::Application::version();
   if (engine::PlayerPrefs::GetInt(key, -1) == 1) return false;
-  if (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(key)) {
-    // Lost preferences are not a first start of this version.
-    engine::Log::Warning("The preferences were unreadable; the reset of this version counts as done");
+  // Preferences that show this version has run before (they name it as the
+  // version of the run before this one) had the reset then, even when its
+  // mark is missing now; lost preferences are not a first start either.
+  const bool ranBefore = PlayerInfo::GetPlayerInfo()->storedLaunchVersion == engine::Application::version();
+  if (ranBefore || (engine::PlayerPrefs::WasFileSetAside() && !engine::PlayerPrefs::HasKey(key))) {
+    engine::Log::Warning(ranBefore ? "This version has run before; its reset counts as done"
+                                   : "The preferences were unreadable; the reset of this version counts as done");
     engine::PlayerPrefs::SetInt(key, 1);
     engine::PlayerPrefs::Save();
     return false;
@@ -89,14 +94,38 @@ void SelectionScenePlayBtn::Start() {
   }
   LockScrolling();
   const SceneType last = GameManager::LastSceneType;
-  if (last == SceneType::GAME_SCENE || last == SceneType::CHARACTER_CREATOR) {
+  const bool returning = last == SceneType::GAME_SCENE || last == SceneType::CHARACTER_CREATOR;
+  // The room's own set-up (its entities' Init) may hold the view after this;
+  // once it has loaded, the view scrolls again exactly while zoomed in.
+  if (Core::InteractiveSystem* room = iSystem.get()) {
+    engine::Ref<SelectionScenePlayBtn> self(this);
+    const bool back = returning;
+    room->AddSceneLoadedListener([self, back](const nlohmann::json&) {
+      SelectionScenePlayBtn* town = self.get();
+      if (!town) return;
+      if (back) town->RestoreLeftView();
+      town->ApplyScrollLock();
+    });
+  }
+  if (returning) {
     OnPlayButtonPress();
-  } else if (last == SceneType::INTRO_SCENE) {
+    RestoreLeftView();
+  } else {
+    // From the splash, the home screen or anywhere else: the whole town,
+    // zoomed out, whatever size the camera was made with.
     _enterPlayMode = true;
     OnBack();
   }
   if (GameManager* gm = GameManager::instance())
     if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
+}
+
+void SelectionScenePlayBtn::RestoreLeftView() {
+  // The layer keeps, for this run, where the view stood when the town map
+  // was left; the room has no file to bring it back from.
+  Core::InteractiveSystem* room = iSystem.get();
+  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr)
+    layer->InitializeCameraPosition(nlohmann::json::object());
 }
 
 // --- the two views -----------------------------------------------------------------------
@@ -189,7 +218,17 @@ void SelectionScenePlayBtn::ToggleBuildingsInteraction(bool interactable) {
 
 void SelectionScenePlayBtn::LockScrolling() {
   Core::InteractiveSystem* room = iSystem.get();
-  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr) layer->lockX = true;
+  if (Core::IOScrollingObject* layer = room ? room->scrollingListner.get() : nullptr) {
+    layer->lockX = true;
+    // A glide under way stops here rather than going on at the next zoom in.
+    layer->dragVelocity = 0;
+    layer->targetPosition.x = layer->camPosition.x;
+  }
+}
+
+void SelectionScenePlayBtn::ApplyScrollLock() {
+  if (_enterPlayMode) UnLockScrolling();
+  else LockScrolling();
 }
 
 void SelectionScenePlayBtn::UnLockScrolling() {

@@ -65,6 +65,8 @@ class SelectionScenePlayBtn : public engine::Component, public ITownMap {
   void ToggleBuildingsInteraction(bool interactable);
   void LockScrolling();
   void UnLockScrolling();
+  // Locked while zoomed out, free while zoomed in.
+  void ApplyScrollLock();
   // Opens `url` + the referrer; only web links are opened.
   static void OpenLink(const std::string& url);
   // The digits after the first "id" directly followed by digits; -1 when none
@@ -85,6 +87,8 @@ class SelectionScenePlayBtn : public engine::Component, public ITownMap {
   void SerializeFields(engine::Fields& f) override;
 
  private:
+  // Back from a room: the view where the child left it.
+  void RestoreLeftView();
   engine::Routine OnAnimationEnd(engine::Ref<engine::SceneObject> obj);
   engine::Ref<engine::SceneObject> oldToNew_;
 };

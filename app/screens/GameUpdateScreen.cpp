@@ -57,9 +57,11 @@ engine::Routine GameUpdateScreen::ResetRoutine() {
   animationFinished = false;
   engine::SceneObject* anim = resetAnim.get();
   if (anim) anim->SetActive(true);
-  StorageManager::EraseEverything(StorageManager::ExternalLocation());
-  engine::PlayerPrefs::SetString(LAST_ERASED_TIME,
-                                 std::to_string(DateTimeExtension::ToUnixTime(DateTimeExtension::Now())));
+  // The rooms go from the game, not from the disk: they are moved aside,
+  // where a parent can still find what the child made.
+  const long long now = DateTimeExtension::ToUnixTime(DateTimeExtension::Now());
+  StorageManager::MoveAllToResetBackup(now);
+  engine::PlayerPrefs::SetString(LAST_ERASED_TIME, std::to_string(now));
   engine::PlayerPrefs::Save();
   // Without an animator nothing will report the end: a short pause instead.
   if (anim && anim->GetComponentInChildren<engine::Animator>(true))

@@ -65,25 +65,42 @@ std::string ResourceName(const std::string& file) {
   return std::string(StorageManager::ResourcesLocation) + name;
 }
 
-// The whole file in one read: rooms run to hundreds of kilobytes and are
-// read while the loading screen waits.
-template <class Buffer>
-std::optional<Buffer> ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  Buffer data(static_cast<size_t>(size), 0);
-  in.seekg(0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
-  return data;
+// The writable path of a safe name, unless a link takes it out of the
+// writable root (logged).
+std::optional<std::string> Confined(const std::string& file) {
+  const std::string root = StorageManager::ExternalLocation();
+  std::string path = root + file;
+  if (engine::FileUtil::IsConfined(root, path)) return path;
+  engine::Log::Error("StorageManager: refusing " + Printable(path) + " (a link takes it out of the writable storage)");
+  return std::nullopt;
 }
 
-// Reads of a name already known to be safe.
+// A writable file that a link takes out of the storage is set aside like a
+// file that does not parse (the link is renamed; what it points at is never
+// touched), so the next save writes a real file in its place.
+void SetAsideLink(const std::string& file) {
+  std::error_code ec;
+  const std::string path = StorageManager::ExternalLocation() + file;
+  if (fs::is_symlink(path, ec)) StorageManager::MoveAside(file);
+}
+
+// Reads of a name already known to be safe. Text past the size a save may
+// have is set aside unread, as its parse would refuse it anyway.
 std::optional<std::string> ReadSafeNow(const std::string& file) {
   const std::string path = StorageManager::ExternalLocation() + file;
   if (IsRegularFile(path)) {
-    auto text = ReadWhole<std::string>(path);
+    if (!Confined(file)) {
+      SetAsideLink(file);
+      return std::nullopt;
+    }
+    const size_t limit = engine::JsonFile::kDataLimits.maxBytes;
+    if (engine::FileUtil::FileSize(path).value_or(0) > limit) {
+      engine::Log::Error("StorageManager: " + path + " is larger than any save (" + std::to_string(limit) +
+                         " bytes); using the default");
+      StorageManager::MoveAside(file);
+      return std::string();  // as a file that fails its parse: the caller's default
+    }
+    auto text = engine::FileUtil::ReadFile(path, limit);
     if (!text) engine::Log::Error("StorageManager: cannot read " + path);
     return text;
   }
@@ -122,22 +139,25 @@ bool StorageManager::IsSafeName(const std::string& name) {
 
 std::optional<std::string> StorageManager::ResolveWritable(const std::string& path) {
   if (IsAbsolute(path) && path.find('\0') == std::string::npos) {
-    if (engine::FileUtil::IsInside(ExternalLocation(), path)) return path;
+    if (engine::FileUtil::IsInside(ExternalLocation(), path) && engine::FileUtil::IsConfined(ExternalLocation(), path))
+      return path;
     engine::Log::Warning("StorageManager: refusing path \"" + path + "\" (outside the writable storage)");
     return std::nullopt;
   }
   if (!IsSafeName(path)) return std::nullopt;
-  return ExternalLocation() + path;
+  return Confined(path);
 }
 
 bool StorageManager::Write(const std::string& file, const std::string& data) {
   if (!IsSafeName(file)) return false;
-  return engine::FileUtil::WriteFileAtomic(ExternalLocation() + file, data);
+  auto path = Confined(file);
+  return path && engine::FileUtil::WriteFileAtomic(*path, data);
 }
 
 bool StorageManager::Write(const std::string& file, const std::vector<uint8_t>& data) {
   if (!IsSafeName(file)) return false;
-  return engine::FileUtil::WriteFileAtomic(ExternalLocation() + file, data);
+  auto path = Confined(file);
+  return path && engine::FileUtil::WriteFileAtomic(*path, data);
 }
 
 std::string StorageManager::ReadNow(const std::string& file, const std::string& defaultData) {
@@ -150,13 +170,22 @@ std::optional<std::string> StorageManager::TryReadNow(const std::string& file) {
   return ReadSafeNow(file);
 }
 
-std::optional<std::vector<uint8_t>> StorageManager::ReadBytesNow(const std::string& file) {
+std::optional<std::vector<uint8_t>> StorageManager::ReadBytesNow(const std::string& file, size_t maxBytes) {
   if (!IsSafeName(file)) return std::nullopt;
   const std::string path = ExternalLocation() + file;
-  if (!IsRegularFile(path)) return std::nullopt;
-  auto bytes = ReadWhole<std::vector<uint8_t>>(path);
-  if (!bytes) engine::Log::Error("StorageManager: cannot read " + path);
-  return bytes;
+  if (!IsRegularFile(path) || !Confined(file)) return std::nullopt;
+  // Sized first: a sparse file claims gigabytes it never stored.
+  if (const uint64_t size = engine::FileUtil::FileSize(path).value_or(0); size > maxBytes) {
+    engine::Log::Warning("StorageManager: " + path + " is " + std::to_string(size) + " bytes, past the " +
+                         std::to_string(maxBytes) + " it may hold; not read");
+    return std::nullopt;
+  }
+  auto text = engine::FileUtil::ReadFile(path, maxBytes);
+  if (!text) {
+    engine::Log::Error("StorageManager: cannot read " + path);
+    return std::nullopt;
+  }
+  return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 std::shared_ptr<ReadOperation> StorageManager::Read(const std::string& file, const std::string& defaultData) {
@@ -198,15 +227,44 @@ bool StorageManager::MoveToResetBackup(const std::string& file) {
   if (!IsSafeName(file)) return false;
   const std::string path = ExternalLocation() + file;
   if (!IsRegularFile(path)) return false;
-  const std::string kept = ExternalLocation() + ResetBackupFolder + file;
-  if (!engine::FileUtil::Move(path, kept)) return false;
-  engine::Log::Info("StorageManager: the reset moved " + path + " to " + kept);
+  const auto kept = Confined(ResetBackupFolder + file);
+  if (!kept || !engine::FileUtil::Move(path, *kept)) return false;
+  engine::Log::Info("StorageManager: the reset moved " + path + " to " + *kept);
   return true;
 }
 
 void StorageManager::MoveEverythingToResetBackup() {
   for (const std::string& f : engine::FileUtil::ListFiles(ExternalLocation()))
     MoveToResetBackup(fs::path(f).filename().string());
+}
+
+std::string StorageManager::MoveAllToResetBackup(long long stamp) {
+  const fs::path root(ExternalLocation());
+  const fs::path backups = fs::path(ResetBackupFolder).parent_path();  // "ResetBackup"
+  std::string folder = std::string(ResetBackupFolder) + "erased-" + std::to_string(stamp);
+  // Two resets within a second each keep their own folder.
+  for (int n = 2; engine::FileUtil::IsDirectory((root / folder).string()); ++n)
+    folder = std::string(ResetBackupFolder) + "erased-" + std::to_string(stamp) + "-" + std::to_string(n);
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (it->is_directory(fec) && it->path().lexically_relative(root) == backups) {
+      it.disable_recursion_pending();  // what the resets kept stays kept
+      continue;
+    }
+    if (it->is_regular_file(fec)) files.push_back(it->path());
+  }
+  int moved = 0;
+  for (const fs::path& f : files) {
+    const fs::path to = root / folder / f.lexically_relative(root);
+    engine::FileUtil::CreateDirectories(to.parent_path().string());
+    if (engine::FileUtil::Move(f.string(), to.string())) ++moved;
+    else engine::Log::Error("StorageManager: the reset could not move " + f.string() + " aside");
+  }
+  if (moved == 0) return "";
+  engine::Log::Info("StorageManager: the reset moved " + std::to_string(moved) + " files to " + (root / folder).string());
+  return folder + "/";
 }
 
 bool StorageManager::IsFileExist(const std::string& path) {
@@ -259,7 +317,7 @@ std::vector<std::string> StorageManager::ListFiles(const std::string& folder) {
     engine::Log::Warning("StorageManager: refusing folder \"" + folder + "\" (outside the storage roots)");
     return {};
   }
-  if (!IsSafeName(folder)) return {};
+  if (!IsSafeName(folder) || !Confined(folder)) return {};
   return engine::FileUtil::ListFiles(ExternalLocation() + folder);
 }
 
@@ -277,7 +335,7 @@ void StorageManager::SetPackagedLocation(const std::string& location) {
 std::optional<std::string> StorageManager::GetFullPath(const std::string& file) {
   if (!IsSafeName(file)) return std::nullopt;
   const std::string ext = ExternalLocation() + file;
-  if (IsRegularFile(ext)) return ext;
+  if (IsRegularFile(ext)) return Confined(file);
   const std::string in = InternalLocation() + file;
   if (IsRegularFile(in)) return in;
   engine::Log::Warning(in + " Doesn't exist");

@@ -11,7 +11,9 @@
 // File names are relative paths with "/" between folders, such as
 // "CharacterPalette.json" or "premade_rooms/Clinic.json". Names that come from
 // saves or configurations are never trusted: a name that is absolute, holds
-// "..", a backslash or a NUL is logged and treated as missing. Delete, the
+// "..", a backslash or a NUL is logged and treated as missing, and so is a
+// path that a link takes out of the writable root (a writable file that is
+// such a link is set aside like a corrupt one; a write through one is refused). Delete, the
 // erase calls, TouchPath and ListFiles also take absolute paths that lie
 // inside the writable root (ListFiles: inside any root).
 //
@@ -48,8 +50,9 @@ class StorageManager {
   static std::string ReadNow(const std::string& file, const std::string& defaultData);
   // The same, with none in place of a default.
   static std::optional<std::string> TryReadNow(const std::string& file);
-  // The writable file's bytes; none when missing or unreadable (logged).
-  static std::optional<std::vector<uint8_t>> ReadBytesNow(const std::string& file);
+  // The writable file's bytes; none when missing, unreadable or larger than
+  // maxBytes (logged; its size is checked before anything is read).
+  static std::optional<std::vector<uint8_t>> ReadBytesNow(const std::string& file, size_t maxBytes = SIZE_MAX);
   // A read a routine can wait for: the writable file, else the packaged
   // resource, else the packaged file; data stays defaultData when none exists.
   static std::shared_ptr<ReadOperation> Read(const std::string& file, const std::string& defaultData);
@@ -74,6 +77,12 @@ class StorageManager {
   // MoveToResetBackup for every file directly in the writable root; the
   // sub-folders stay.
   static void MoveEverythingToResetBackup();
+  // The saved-world reset: every file below the writable root, in all
+  // folders, moves to the same path under ResetBackupFolder + "erased-<n>/"
+  // (n the reset's whole seconds since 1970, a new folder for each reset);
+  // the folders stay, and what earlier resets kept is left as it is.
+  // The folder the files went to (relative to the root), empty when none moved.
+  static std::string MoveAllToResetBackup(long long stamp);
 
   // An absolute path inside a root is tested as it is; a relative name is
   // tested under the packaged root, then the writable root.

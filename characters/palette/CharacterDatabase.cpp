@@ -63,6 +63,7 @@ engine::Routine CharacterDatabase::Load() {
   co_await ISystemTab::Init();
 
   allCustomCharacters.clear();
+  customSet_.clear();
   AddCustom(SILHOUETTE);
   for (const std::string& guid : GetAllCustomCharacterGuids()) AddCustom(guid);
   auto creator = std::make_shared<CharacterPaletteData>();
@@ -72,8 +73,10 @@ engine::Routine CharacterDatabase::Load() {
 }
 
 void CharacterDatabase::AddCustom(const std::string& guid) {
-  if (std::find(allCustomCharacters.begin(), allCustomCharacters.end(), guid) == allCustomCharacters.end())
-    allCustomCharacters.push_back(guid);
+  // Kept in step with the list, which others may have changed since.
+  if (customSet_.size() != allCustomCharacters.size())
+    customSet_ = std::unordered_set<std::string>(allCustomCharacters.begin(), allCustomCharacters.end());
+  if (customSet_.insert(guid).second) allCustomCharacters.push_back(guid);
 }
 
 std::vector<std::string> CharacterDatabase::GetAllCustomCharacterGuids() const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -111,6 +112,9 @@ class CharacterDatabase {
  private:
   std::vector<std::string> Collect(CharacterPaletteData::Guids CharacterPaletteData::*list) const;
   void AddCustom(const std::string& guid);
+  // The GUIDs in allCustomCharacters, so adding one is a look-up, not a
+  // search through the list (the creator's folders may hold many thousands).
+  std::unordered_set<std::string> customSet_;
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 namespace Game {
@@ -31,6 +32,17 @@ TabList& Tabs() {
     engine::World::Get().AddResetHook([] { Tabs().clear(); });
   }
   return tabs;
+}
+
+// The file's entries under names no tab can take; written back unchanged.
+nlohmann::json& Unread() {
+  static nlohmann::json unread = nlohmann::json::object();
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::World::Get().AddResetHook([] { unread = nlohmann::json::object(); });
+  }
+  return unread;
 }
 
 bool IsPortalKey(const std::string& key) {
@@ -55,32 +67,60 @@ ISystemTab::ISystemTab(const nlohmann::json& data, const std::string& key) {
   const std::string where = key.empty() ? std::string(SYSTEM_TABS_FILE) : std::string(SYSTEM_TABS_FILE) + " (" + key + ")";
   if (!data.is_object()) {
     engine::Log::Warning(where + ": the tab is not an object; it starts empty");
+    if (!data.is_null()) notAnObject_ = data;
     return;
   }
+  for (const auto& [k, v] : data.items())
+    if (k != kCharacters && k != kObjects) unknown_[k] = v;
   if (auto it = data.find(kCharacters); it != data.end()) {
     if (!it->is_object()) {
       engine::Log::Warning(where + ": \"characters\" is not an object; the tab starts empty");
+      unknown_[kCharacters] = *it;
     } else {
       for (const auto& [guid, state] : it->items()) {
         if (!StorageManager::IsSafeName(guid)) {
-          engine::Log::Warning(where + ": skipped the character \"" + guid + "\"");
+          engine::Log::Warning(where + ": skipped the character \"" + engine::JsonFile::Excerpt(guid, 120) + "\"");
+          unusable_[guid] = state;
           continue;
         }
         characters[guid] = state;
       }
     }
   }
-  if (auto it = data.find(kObjects); it != data.end() && it->is_object()) portalObj = *it;
+  if (auto it = data.find(kObjects); it != data.end()) {
+    if (it->is_object()) {
+      portalObj = *it;
+      hadObjects_ = true;
+    } else {
+      unknown_[kObjects] = *it;
+    }
+  }
+}
+
+nlohmann::json ISystemTab::SaveMember(bool portal) const {
+  // A member that was not an object stays as it was until the tab holds something.
+  if (!notAnObject_.is_null() && characters.empty() && portalObj.empty()) return notAnObject_;
+  nlohmann::json member = unknown_;
+  if (!characters.empty() || !unusable_.empty() || !member.contains(kCharacters)) {
+    nlohmann::json all = characters;
+    for (const auto& [guid, state] : unusable_.items()) all[guid] = state;
+    member[kCharacters] = std::move(all);
+  }
+  if (portal || hadObjects_ || !portalObj.empty()) member[kObjects] = portalObj;
+  return member;
 }
 
 const std::vector<std::pair<std::string, std::shared_ptr<ISystemTab>>>& ISystemTab::Registry() { return Tabs(); }
 
 void ISystemTab::Replace(const nlohmann::json& root) {
   TabList fresh;
+  Unread() = nlohmann::json::object();
   for (const auto& [key, member] : root.items()) {
     // Tab keys are scene ids, which name the room files too.
     if (!StorageManager::IsSafeName(key)) {
-      engine::Log::Warning(std::string(SYSTEM_TABS_FILE) + ": skipped the tab \"" + key + "\"");
+      engine::Log::Warning(std::string(SYSTEM_TABS_FILE) + ": skipped the tab \"" + engine::JsonFile::Excerpt(key, 120) +
+                           "\"");
+      Unread()[key] = member;
       continue;
     }
     fresh.emplace_back(key, std::make_shared<ISystemTab>(member, key));
@@ -226,12 +266,9 @@ bool ISystemTab::SaveAll() {
       if (tab->characters.erase(guid)) engine::Log::Info("Removed character " + guid + " from " + key);
     }
   }
-  nlohmann::json root = nlohmann::json::object();
-  for (auto& [key, tab] : Tabs()) {
-    nlohmann::json member = {{kCharacters, tab->characters}};
-    if (IsPortalKey(key)) member[kObjects] = tab->portalObj;
-    root[key] = std::move(member);
-  }
+  // Entries no tab could be made of go back as they were read.
+  nlohmann::json root = Unread();
+  for (auto& [key, tab] : Tabs()) root[key] = tab->SaveMember(IsPortalKey(key));
   return StorageManager::Write(SYSTEM_TABS_FILE, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 

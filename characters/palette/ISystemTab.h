@@ -6,6 +6,8 @@
 // written back at every play-room unload:
 //   {"<sceneId>": {"characters": {"<preferred guid>": {"pos", "CharacterState"}}},
 //    "Portal": {"characters": {...}, "Objects": {...}}, ...}
+// Whatever else the file holds (keys of a later version, entries this one
+// cannot use) is kept and written back unchanged.
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,7 +38,7 @@ class ISystemTab {
 
   ISystemTab() = default;
   // From a file member: its "characters" and "Objects" (empty when absent).
-  // Entries under unsafe names are logged and skipped.
+  // Entries under unsafe names are logged and left out of play, but kept.
   explicit ISystemTab(const nlohmann::json& data, const std::string& key = "");
 
   // The room the tab belongs to; set when the room asks for its tab.
@@ -77,6 +79,18 @@ class ISystemTab {
   bool Contains(const std::string& preferredGuid) const { return characters.contains(preferredGuid); }
 
  private:
+  // The file's member for this tab as SaveAll writes it: what this version
+  // does not use is written back as it was read.
+  nlohmann::json SaveMember(bool portal) const;
+  // Keys of the member this version does not read, and "characters" or
+  // "Objects" when they are not objects.
+  nlohmann::json unknown_ = nlohmann::json::object();
+  // Characters under names no character can have (kept, never placed).
+  nlohmann::json unusable_ = nlohmann::json::object();
+  // The whole member when it was not an object; null otherwise.
+  nlohmann::json notAnObject_;
+  bool hadObjects_ = false;
+
   static void Replace(const nlohmann::json& root);
   static std::shared_ptr<ISystemTab> Find(const std::string& key);
 };

@@ -10,6 +10,8 @@
 #include "app/config/SceneType.h"
 #include "app/config/TownNames.h"
 #include "app/config/TownType.h"
+#include "app/data/GameSceneDataScriptable.h"
+#include "app/data/SceneSelectonScriptable.h"
 #include "characters/ICharacterPaletteHost.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/CharacterPalette.h"
@@ -92,13 +94,23 @@ bool Portal::OnHandleInteractee(Core::IObject* interactee) {
   return true;
 }
 
+bool Portal::TargetIsPlayOnly() const {
+  GameManager* gm = GameManager::instance();
+  GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
+  const SceneSelectonScriptable* table = data ? data->CurrentSceneSelectionData() : nullptr;
+  const SceneInfo* info = table ? table->GetSceneInfo(sceneName) : nullptr;
+  return info && info->onlyPlayScene;
+}
+
 std::string Portal::TargetSceneId() const { return CurrentSlot() + sceneID; }
 
 nlohmann::json Portal::TripConfig() const {
   const std::string slotId = CurrentSlot();
   nlohmann::json config = nlohmann::json::object();
   config["playMode"] = true;
-  config["onlyPlayScene"] = true;
+  // The room is the same one the town map opens, with the same controls:
+  // play-only only when its scene description says so.
+  config["onlyPlayScene"] = TargetIsPlayOnly();
   PP_JSONHelper::SetSlotID(config, slotId);
   PP_JSONHelper::SetSceneIDName(config, TargetSceneId());
   IslandNames island = IslandNames::None;

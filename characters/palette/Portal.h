@@ -43,6 +43,8 @@ class Portal : public Core::IObject {
   std::string TargetSceneId() const;
   // The configuration of the trip to the target room.
   nlohmann::json TripConfig() const;
+  // The target room has no build mode (its scene description says so).
+  bool TargetIsPlayOnly() const;
 
   // Travel: the characters standing here go into the portal tab, the
   // history becomes home screen and town map, and the target room opens.

@@ -1,7 +1,15 @@
 #include "creators/character/CharacterCreatorRegistration.h"
 
+#include "app/assets/TableAssetWithPreBuild.h"
+#include "creators/character/CCAssetManagerBase.h"
+#include "creators/character/CharacterAssetDataBase.h"
+#include "creators/character/CharacterCreator.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
+#include "creators/character/CharacterMannequin.h"
+#include "creators/character/CreatorCells.h"
+#include "creators/character/CreatorDataSources.h"
 #include "creators/character/IMannequin.h"
+#include "creators/character/RecyclingList.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game {
@@ -12,12 +20,23 @@ void RegisterCharacterCreatorComponents() {
   done = true;
   using engine::ComponentRegistry::Register;
   Register<CharacterCreatorInteractiveSystem>();
+  Register<CharacterCreator>();
+  Register<RecyclingList>();
+  Register<RecyclableCCCategoryDataSource>();
+  Register<CharacterSlotCell>();
+  Register<CCItemCell>();
+  Register<CharacterTypeItemCell>();
+  Register<CCCategoryCell>();
+  Register<SubCategoryCell>();
+  Register<CharacterCreatorType>();
   Register<CharacterMannequin>();
   Register<BabyMannequin>();
   Register<NewBornMannequin>();
   Register<PetMannequin>();
   Register<AnimalMannequin>();
   Register<AnimalNewBornMannequin>();
+  TableAssetWithPreBuild::RegisterLoader<CharacterAssetData>();
+  TableAssetWithPreBuild::RegisterLoader<CharacterAssetManager>();
 }
 
 }  // namespace Game

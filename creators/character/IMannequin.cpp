@@ -2,6 +2,8 @@
 
 #include "app/assets/CustomAssetManager.h"
 #include "app/storage/StorageManager.h"
+#include "creators/character/CCAssetManagerBase.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 
 namespace Game {
@@ -9,72 +11,104 @@ namespace Game {
 namespace {
 nlohmann::json ObjectOr(const nlohmann::json& node, const char* key) {
   auto it = node.find(key);
-  return it != node.end() && !it->is_null() ? *it : nlohmann::json::object();
+  return it != node.end() && it->is_object() ? *it : nlohmann::json::object();
 }
+
 }  // namespace
 
-CustomizableData IMannequin::GetCustomizableData() {
-  if (slotPath.empty()) slotPath = StorageManager::GetNewFileName(std::string(SlotFolder()) + "SLOT_", "");
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = slotPath;
-  data.node["wearables"] = wearables;
-  data.node["skin"] = skin;
-  data.node["MannequinGuid"] = mannequinGuid;
-  WriteOwnKeys(data.node);
-  return data;
+std::string IMannequin::NewGuidText() {
+  static const char* hex = "0123456789abcdef";
+  std::string s;
+  for (int i = 0; i < 32; ++i) {
+    if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
+    int v = engine::Random::Range(0, 16);
+    if (i == 12) v = 4;
+    if (i == 16) v = 8 + (v & 3);
+    s += hex[v];
+  }
+  return s;
 }
 
-void IMannequin::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
-  slotPath = guid;
-  if (!node.is_object()) return;
-  wearables = ObjectOr(node, "wearables");
-  skin = ObjectOr(node, "skin");
-  if (auto it = node.find("MannequinGuid"); it != node.end() && it->is_string()) mannequinGuid = *it;
-  if (auto it = node.find("PrefabGuid"); it != node.end() && it->is_string()) prefabGuid = *it;
-  ReadOwnKeys(node);
+void IMannequin::SetMannequinData(const CCAssetManagerBase& assetManager) {
+  mannequinGuid = assetManager.mannequinGuid;
+  prefabGuid = assetManager.basePrefabGuid;
 }
 
-void IMannequin::ResetSlot() {
-  if (slotPath.empty()) return;
-  CustomAssetManager::DestroyCustomizable(slotPath);
-  slotPath.clear();
+void IMannequin::SetCharacterHeight(float value) {
+  characterHeight = value;
+  onHeightChanged.Invoke(value);
+}
+
+void IMannequin::SetCharacterName(const std::string& newName) {
+  characterName_ = newName;
+  onNameChanged.Invoke(characterName_);
+}
+
+engine::Vector3 IMannequin::PositionAfterSettingOffset(engine::Vector3 newPosition, float /*scaleFactor*/) const {
+  switch (characterType) {
+    case CharacterType::Toddler: return {-0.24f, 2, newPosition.z};
+    case CharacterType::NewBorn: return {0, 2.6f, newPosition.z};
+    case CharacterType::Pet: return {0.04f, 0.88f, newPosition.z};
+    default: return {0, 2.17f, newPosition.z};
+  }
+}
+
+nlohmann::json IMannequin::GuidNode(const std::string& guid, const char* key) {
+  if (guid.empty()) return nullptr;
+  return nlohmann::json{{key, guid}};
+}
+
+std::string IMannequin::TextOf(const nlohmann::json& node, const char* key) {
+  if (!node.is_object()) return {};
+  auto it = node.find(key);
+  return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 void IMannequin::SerializeFields(engine::Fields& f) {
   Component::SerializeFields(f);
-  f("prefabGuid", prefabGuid);
+  int type = static_cast<int>(characterType);
+  f("characterType", type);
+  characterType = static_cast<CharacterType>(type);
   f("mannequinGuid", mannequinGuid);
-  f("slotPath", slotPath);
-  f("wearables", wearables);
-  f("skin", skin);
-}
-
-void CharacterMannequin::SerializeFields(engine::Fields& f) {
-  IMannequin::SerializeFields(f);
-  f("characterName", characterName);
+  f("prefabGuid", prefabGuid);
+  f("customizedGuid", customizedGuid_);
+  f("characterName", characterName_);
   f("characterHeight", characterHeight);
 }
 
-void CharacterMannequin::WriteOwnKeys(nlohmann::json& node) const {
-  node["CharacterName"] = characterName;
-  node["CharacterHeight"] = characterHeight;
+// --- kinds still kept as plain records ---
+
+CustomizableData RecordMannequin::GetCustomizableData() {
+  if (customizedGuid_.empty()) customizedGuid_ = std::string(kCustomCharacterPath) + NewGuidText();
+  CustomizableData data;
+  data.guid = prefabGuid;
+  data.path = customizedGuid_;
+  data.node["wearables"] = wearables;
+  data.node["skin"] = skin;
+  data.node["MannequinGuid"] = mannequinGuid;
+  if (WritesName()) data.node["CharacterName"] = characterName_;
+  characterCustomizedData = data.node;
+  return data;
 }
 
-void CharacterMannequin::ReadOwnKeys(const nlohmann::json& node) {
-  if (auto it = node.find("CharacterName"); it != node.end() && it->is_string()) characterName = *it;
-  if (auto it = node.find("CharacterHeight"); it != node.end() && it->is_number()) characterHeight = *it;
+void RecordMannequin::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
+  customizedGuid_ = guid;
+  if (!node.is_object()) return;
+  wearables = ObjectOr(node, "wearables");
+  skin = ObjectOr(node, "skin");
+  prefabGuid = TextOf(node, "PrefabGuid");
+  mannequinGuid = TextOf(node, "MannequinGuid");
+  if (WritesName()) characterName_ = TextOf(node, "CharacterName");
 }
 
-void BabyMannequin::SerializeFields(engine::Fields& f) {
+void RecordMannequin::ResetCharacter() {
+  if (!customizedGuid_.empty()) CustomAssetManager::DestroyCustomizable(customizedGuid_);
+}
+
+void RecordMannequin::SerializeFields(engine::Fields& f) {
   IMannequin::SerializeFields(f);
-  f("characterName", characterName);
-}
-
-void BabyMannequin::WriteOwnKeys(nlohmann::json& node) const { node["CharacterName"] = characterName; }
-
-void BabyMannequin::ReadOwnKeys(const nlohmann::json& node) {
-  if (auto it = node.find("CharacterName"); it != node.end() && it->is_string()) characterName = *it;
+  f("wearables", wearables);
+  f("skin", skin);
 }
 
 }  // namespace Game

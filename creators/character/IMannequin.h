@@ -1,96 +1,161 @@
 #pragma once
-// The mannequins of the character creator: a character or pet being dressed
-// in a creator slot. Each is a user-made asset whose record is the slot file:
-//   {"wearables": ..., "skin": ..., "MannequinGuid": ...,
+// The mannequins of the character creator: the figure a character or pet is
+// dressed on in a creator slot. Each is a user-made asset whose record is
+// the slot file ("CustomCharacters/SLOT_3" and the like):
+//   {"wearables": {...}, "skin": {...}, "MannequinGuid": ...,
 //    "CharacterName": ... (character, baby), "CharacterHeight": ... (character),
-//    "PrefabGuid": ... (added when saved)}
+//    "PrefabGuid": ... (added when the slot is saved)}
+// In the record a part never chosen is JSON null and "none" is an explicit
+// empty choice; colours are "RRGGBBAA" texts. The "wearables" and "skin"
+// shapes are those of the room character's records, so the character a slot
+// names as "PrefabGuid" reads the same file in the rooms.
 // Reopening a slot goes through AssetLoader::LoadMannequinByGuid(slot path).
+#include <array>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/assets/ICustomizable.h"
+#include "characters/CharacterType.h"
+#include "creators/character/ItemCategory.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Signal.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 namespace Game {
 
+class CCAssetManagerBase;
+class WearableAsset;
+
+enum class SleeveWing : int { Both = 0, Left = 1, Right = 2 };
+
 class IMannequin : public engine::Component, public ICustomizable {
  public:
-  // GUID of the in-game template the slot becomes ("PrefabGuid").
-  std::string prefabGuid;
-  // GUID of this mannequin's own template ("MannequinGuid").
+  static constexpr const char* kCustomCharacterPath = "CustomCharacters/";
+  static constexpr std::array<const char*, 25> GirlNames = {
+      "Emma", "Olivia", "Sophia", "Charlotte", "Grace", "Aria",  "Lyra",  "Lara",   "Clara",
+      "Isolde", "Ava", "Mia",    "Harper",    "Nova",  "Quinn", "Raven", "Zara",   "Freya",
+      "Astrid", "Veda", "Lily",  "Hazel",     "Aurora", "Ivy",  "Skye"};
+
+  // --- authored ---
+  CharacterType characterType = CharacterType::Adult;
   std::string mannequinGuid;
-  // The slot file; also the customised GUID once saved or loaded.
-  std::string slotPath;
+  std::string prefabGuid;
+
+  // --- state ---
+  nlohmann::json characterCustomizedData = nlohmann::json::object();
+  SleeveWing shirtSleeveWing = SleeveWing::Both;
+  SleeveWing pantSleeveWing = SleeveWing::Both;
+  float characterHeight = 1.0f;
+  engine::Signal<float> onHeightChanged;
+  engine::Signal<const std::string&> onNameChanged;
+
+  // The slot file's storage path; the mannequin's identity.
+  const std::string& CustomizedGuid() const { return customizedGuid_; }
+  void SetCustomizedGuid(std::string guid) { customizedGuid_ = std::move(guid); }
+  // CustomizedGuid when set, else prefabGuid.
+  const std::string& PreferredGuid() const { return customizedGuid_.empty() ? prefabGuid : customizedGuid_; }
+  const std::string& CharacterName() const { return characterName_; }
+
+  virtual void Init() {}
+  // True when the category was handled.
+  virtual bool ApplyWearableAsset(const std::shared_ptr<WearableAsset>& asset, ItemCategoryType category,
+                                  ItemCategoryType subCategory) = 0;
+  virtual bool ApplyWearableAsset(const std::shared_ptr<WearableAsset>& /*asset*/, ItemCategoryType /*subCategory*/) {
+    return false;
+  }
+  virtual bool ApplyColorAsset(const std::shared_ptr<WearableAsset>& asset, ItemCategoryType category,
+                               ItemCategoryType subCategory) = 0;
+  virtual void ApplySleeveWing(ItemCategoryType /*category*/, SleeveWing /*wing*/) {}
+  // Publishes the figure's colours to the item cells.
+  virtual void UpdateWearableAssetColor() = 0;
+  virtual void ApplyRandomAssets(const CCAssetManagerBase& assetManager) = 0;
+  // Copies the manager's mannequin and character template GUIDs.
+  virtual void SetMannequinData(const CCAssetManagerBase& assetManager);
+  // Deletes the slot's files.
+  virtual void ResetCharacter() = 0;
+  virtual void SendAnalyticsEvents() = 0;
+
+  void SetCharacterHeight(float value);
+  void SetCharacterName(const std::string& newName);
+  // Where the creator shows this figure: x and y by kind, z from newPosition.
+  engine::Vector3 PositionAfterSettingOffset(engine::Vector3 newPosition, float scaleFactor) const;
+
+  // A fresh GUID in its 36-character hyphenated lower-case form.
+  static std::string NewGuidText();
+  // A GUID node: null for an empty GUID, else {key: guid}.
+  static nlohmann::json GuidNode(const std::string& guid, const char* key = "guid");
+  // The text under key ("" when absent or not text).
+  static std::string TextOf(const nlohmann::json& node, const char* key);
+
+  void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  std::string customizedGuid_;
+  std::string characterName_;
+};
+
+// The kinds whose own figures come later: they keep their record's
+// "wearables" and "skin" as they were given and write them back.
+class RecordMannequin : public IMannequin {
+ public:
   nlohmann::json wearables = nlohmann::json::object();
   nlohmann::json skin = nlohmann::json::object();
 
   CustomizableData GetCustomizableData() override;
   void SetCustomizableData(const std::string& guid, const nlohmann::json& node) override;
-  // Removes the slot's record (a slot the child resets).
-  void ResetSlot();
-
+  bool ApplyWearableAsset(const std::shared_ptr<WearableAsset>&, ItemCategoryType, ItemCategoryType) override {
+    return false;
+  }
+  bool ApplyColorAsset(const std::shared_ptr<WearableAsset>&, ItemCategoryType, ItemCategoryType) override {
+    return false;
+  }
+  void UpdateWearableAssetColor() override {}
+  void ApplyRandomAssets(const CCAssetManagerBase&) override {}
+  void ResetCharacter() override;
+  void SendAnalyticsEvents() override {}
   void SerializeFields(engine::Fields& f) override;
 
  protected:
-  // The folder new slot files of this kind go to.
-  virtual const char* SlotFolder() const = 0;
-  // Keys only some kinds keep.
-  virtual void WriteOwnKeys(nlohmann::json& /*node*/) const {}
-  virtual void ReadOwnKeys(const nlohmann::json& /*node*/) {}
+  virtual bool WritesName() const { return false; }
 };
 
-class CharacterMannequin : public IMannequin {
-  ENGINE_COMPONENT(CharacterMannequin)
- public:
-  std::string characterName;
-  float characterHeight = 1.0f;
-  void SerializeFields(engine::Fields& f) override;
-
- protected:
-  const char* SlotFolder() const override { return "CustomCharacters/"; }
-  void WriteOwnKeys(nlohmann::json& node) const override;
-  void ReadOwnKeys(const nlohmann::json& node) override;
-};
-
-class BabyMannequin : public IMannequin {
+class BabyMannequin : public RecordMannequin {
   ENGINE_COMPONENT(BabyMannequin)
  public:
-  std::string characterName;
-  void SerializeFields(engine::Fields& f) override;
+  BabyMannequin() { characterType = CharacterType::Toddler; }
 
  protected:
-  const char* SlotFolder() const override { return "CustomCharacters/"; }
-  void WriteOwnKeys(nlohmann::json& node) const override;
-  void ReadOwnKeys(const nlohmann::json& node) override;
+  bool WritesName() const override { return true; }
 };
 
-class NewBornMannequin : public IMannequin {
+class NewBornMannequin : public RecordMannequin {
   ENGINE_COMPONENT(NewBornMannequin)
-
- protected:
-  const char* SlotFolder() const override { return "NewBornCustomCharacters/"; }
+ public:
+  NewBornMannequin() { characterType = CharacterType::NewBorn; }
 };
 
-class PetMannequin : public IMannequin {
+class PetMannequin : public RecordMannequin {
   ENGINE_COMPONENT(PetMannequin)
-
- protected:
-  const char* SlotFolder() const override { return "CustomPets/"; }
+ public:
+  PetMannequin() { characterType = CharacterType::Pet; }
 };
 
-class AnimalMannequin : public IMannequin {
+class AnimalMannequin : public RecordMannequin {
   ENGINE_COMPONENT(AnimalMannequin)
-
- protected:
-  const char* SlotFolder() const override { return "CustomPets/"; }
+ public:
+  AnimalMannequin() { characterType = CharacterType::AnimalAdult; }
 };
 
-class AnimalNewBornMannequin : public IMannequin {
+class AnimalNewBornMannequin : public RecordMannequin {
   ENGINE_COMPONENT(AnimalNewBornMannequin)
-
- protected:
-  const char* SlotFolder() const override { return "NewBornCustomCharacters/"; }
+ public:
+  AnimalNewBornMannequin() { characterType = CharacterType::AnimalNewBorn; }
 };
 
 }  // namespace Game

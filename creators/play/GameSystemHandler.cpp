@@ -169,6 +169,11 @@ void GameSystemHandler::SerializeFields(engine::Fields& f) { f.refs("sceneItems"
 void GameSystemHandler::SaveOnPause(nlohmann::json& part) {
   SaveSceneObjectsData(part);
   SaveCharacterData();
+  // The app may never come back from a pause: the characters' files are
+  // written now, as on leaving the room, and the room stays as it is.
+  SceneBuilder* sb = SceneBuilder::Instance();
+  if (auto* p = sb ? dynamic_cast<CharacterPalette*>(sb->characterPalette.get()) : nullptr)
+    if (!p->database.SaveAll()) engine::Log::Error("The character files were not all written on pause");
 }
 
 IObject* GameSystemHandler::Palette() const { return palette.get(); }

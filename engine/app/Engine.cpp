@@ -125,6 +125,8 @@ int Engine::Run() {
     const auto wait = pacer.Wait(std::chrono::steady_clock::now());
     if (wait > std::chrono::steady_clock::duration::zero()) std::this_thread::sleep_for(wait);
   }
+  // A closed window is the app going away: a pause first, as a phone sends.
+  World::Get().SendApplicationPause(true);
   World::Get().SendApplicationQuit();
   return 0;
 }

@@ -222,6 +222,7 @@ struct ScriptRunner::Steps {
         {"frames", &Steps::RunFrames},
         {"seconds", &Steps::RunSeconds, {"drag", "drag_object"}},
         {"wait_scene", &Steps::WaitScene},
+        {"wait_object", &Steps::WaitObject},
         {"down", &Steps::Pointer},
         {"move", &Steps::Pointer},
         {"up", &Steps::Pointer},
@@ -265,6 +266,21 @@ struct ScriptRunner::Steps {
       if (f >= maxFrames) {
         c.error = "timed out after " + std::to_string(timeout) + " s waiting for scene " + name +
                   " (active: " + (a ? a->name() : std::string("none")) + ")";
+        return false;
+      }
+      Frames(1);
+    }
+  }
+
+  // Until an active object of that name or path is there (a popup's button).
+  static bool WaitObject(Call& c) {
+    const std::string name = c.step["wait_object"].get<std::string>();
+    const double timeout = c.step.value("timeout", 20.0);
+    const int maxFrames = static_cast<int>(timeout / kFrame);
+    for (int f = 0;; ++f) {
+      if (FindActive(name)) return true;
+      if (f >= maxFrames) {
+        c.error = "timed out after " + std::to_string(timeout) + " s waiting for object " + name;
         return false;
       }
       Frames(1);
@@ -379,7 +395,9 @@ struct ScriptRunner::Steps {
     return true;
   }
 
+  // As a closed window: a pause, then the quit.
   static bool Quit(Call& c) {
+    World::Get().SendApplicationPause(true);
     World::Get().SendApplicationQuit();
     c.runner.quit_ = true;
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 // Runs a headless script: a JSON array of steps, each with one main key
-// ("frames", "seconds", "wait_scene", "down", "move", "up", "tap", "drag",
+// ("frames", "seconds", "wait_scene", "wait_object", "down", "move", "up", "tap", "drag",
 // "tap_object", "drag_object", "key", "pause", "resume", "quit",
 // "screenshot", "dump"). The same runner serves the driver binary and tests.
 #include <functional>

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/detail/BuildScope.h"
+#include "engine/core/detail/HierarchyVersion.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
@@ -17,9 +18,11 @@ Transform::~Transform() = default;
 
 namespace {
 unsigned g_globalVersion = 0;
-}
+unsigned g_hierarchyVersion = 0;
+}  // namespace
 
 unsigned Transform::globalChangeVersion() { return g_globalVersion; }
+unsigned detail::HierarchyVersion() { return g_hierarchyVersion; }
 
 void Transform::MarkDirty() {
   ++g_globalVersion;
@@ -154,6 +157,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     oldScene->RemoveRoot(self);
   }
   parent_ = p;
+  ++g_hierarchyVersion;
   if (p) {
     p->children_.push_back(this);
     Scene* ns = p->gameObject()->scene();

@@ -55,7 +55,9 @@ void Gallery::SaveImageToGallery(const std::vector<uint8_t>& png, const std::str
   const std::string root = RootPath();
   const std::string dir = (std::filesystem::path(root) / album).string();
   const std::string path = (std::filesystem::path(dir) / FreeName(dir, fileName)).string();
-  if (!FileUtil::IsInside(root, path)) {  // belt and braces after the name checks
+  // The names are plain, but an album folder may be a link planted to lead
+  // elsewhere: the path must stay in the gallery once links are followed.
+  if (!FileUtil::IsInside(root, path) || !FileUtil::IsConfined(root, path)) {
     Log::Error("Gallery: refusing to save outside the gallery: '" + path + "'");
     finish(false, {});
     return;

@@ -1,6 +1,10 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,7 +16,9 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/EnumField.h"
+#include "engine/core/detail/HierarchyVersion.h"
 #include "engine/render/detail/RenderDevice.h"
+#include "engine/render/detail/SortKeyCache.h"
 #include "engine/render/detail/RenderView.h"
 #include "engine/scene/Fields.h"
 
@@ -46,33 +52,60 @@ bool StepLess(const SortStep& a, const SortStep& b) {
   return a.id < b.id;
 }
 
+// A renderer and its key: `count` steps from `first` in the frame's step list.
 struct DrawItem {
   Renderer* r;
-  std::vector<SortStep> key;
+  uint32_t first, count;
 };
 
-bool ItemLess(const DrawItem& a, const DrawItem& b) {
-  const size_t n = std::min(a.key.size(), b.key.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (StepLess(a.key[i], b.key[i])) return true;
-    if (StepLess(b.key[i], a.key[i])) return false;
+// The frame's items and their keys, reused from frame to frame; one set per
+// nested Render (a renderer may draw another camera's target).
+struct SortScratch {
+  std::vector<DrawItem> items;
+  std::vector<SortStep> steps;
+};
+
+int LayerIndex(const std::string& name, detail::SortKeyCache& c) {
+  if (c.layerVersion != SortingLayers::version() || c.layerName != name) {
+    c.layerIndex = SortingLayers::IndexOf(name);
+    c.layerVersion = SortingLayers::version();
+    c.layerName = name;
   }
-  return a.key.size() < b.key.size();
+  return c.layerIndex;
 }
 
-std::vector<SortStep> KeyFor(Renderer* r) {
-  std::vector<SortStep> key;
-  for (Transform* t = r->transform(); t; t = t->parent())
-    for (auto& c : t->gameObject()->components())
-      if (auto* g = dynamic_cast<SortingGroup*>(c.get()); g && g->isActiveAndEnabled()) {
-        key.push_back({SortingLayers::IndexOf(g->sortingLayerName()), g->sortingOrder(), t->position().z,
-                       g->GetInstanceID()});
-        break;
-      }
-  std::reverse(key.begin(), key.end());
-  key.push_back({SortingLayers::IndexOf(r->sortingLayerName()), r->sortingOrder(), r->transform()->position().z,
-                 r->GetInstanceID()});
-  return key;
+// The groups on the renderer's object and above it, looked up again only
+// after the hierarchy or the set of groups changed.
+const std::vector<SortingGroup*>& GroupsAbove(const Renderer* r, detail::SortKeyCache& c) {
+  const unsigned hierarchy = detail::HierarchyVersion(), population = SortingGroup::populationVersion();
+  if (c.groupsKnown && c.hierarchy == hierarchy && c.population == population) return c.groups;
+  c.groups.clear();
+  for (Transform* t = r->transform(); t; t = t->parent()) {
+    const size_t end = c.groups.size();
+    for (auto& comp : t->gameObject()->components())
+      if (auto* g = dynamic_cast<SortingGroup*>(comp.get())) c.groups.push_back(g);
+    std::reverse(c.groups.begin() + static_cast<std::ptrdiff_t>(end), c.groups.end());
+  }
+  std::reverse(c.groups.begin(), c.groups.end());  // outermost first, each object's in component order
+  c.groupsKnown = true;
+  c.hierarchy = hierarchy;
+  c.population = population;
+  return c.groups;
+}
+
+// The key's steps: one for the first enabled group on each object above (and
+// on) the renderer, outermost first, then its own. Only the live order,
+// layer and depth are read each frame.
+void AppendKey(Renderer* r, detail::SortKeyCache& c, std::vector<SortStep>& steps) {
+  const Transform* taken = nullptr;
+  for (SortingGroup* g : GroupsAbove(r, c)) {
+    const Transform* t = g->transform();
+    if (t == taken || !g->isActiveAndEnabled()) continue;
+    taken = t;
+    steps.push_back({g->sortingLayerIndex(), g->sortingOrder(), t->position().z, g->GetInstanceID()});
+  }
+  steps.push_back({LayerIndex(r->sortingLayerName(), c), r->sortingOrder(), r->transform()->position().z,
+                   r->GetInstanceID()});
 }
 }  // namespace
 
@@ -191,8 +224,18 @@ void Camera::Render() {
     Graphics::ClearRect(view.clip, bg);
   }
 
-  std::vector<DrawItem> items;
-  for (Renderer* r : Renderer::All()) {
+  static std::deque<SortScratch> scratchPool;
+  static size_t depth = 0;
+  if (scratchPool.size() <= depth) scratchPool.emplace_back();
+  SortScratch& scratch = scratchPool[depth];
+  std::vector<DrawItem>& items = scratch.items;
+  std::vector<SortStep>& steps = scratch.steps;
+  items.clear();
+  steps.clear();
+  const std::vector<Renderer*>& all = Renderer::All();
+  std::vector<detail::SortKeyCache>& keys = detail::SortKeyCaches();
+  for (size_t i = 0; i < all.size(); ++i) {
+    Renderer* r = all[i];
     if (!r->isActiveAndEnabled()) continue;
     if (!(cullingMask_ & (1u << (r->gameObject()->layer() & 31)))) continue;
     const float dist = view.worldToCamera.MultiplyPoint(r->transform()->position()).z;
@@ -202,13 +245,26 @@ void Camera::Render() {
     if (mx.x < view.worldRect.x || mn.x > view.worldRect.xMax() || mx.y < view.worldRect.y ||
         mn.y > view.worldRect.yMax())
       continue;
-    items.push_back({r, KeyFor(r)});
+    const auto first = static_cast<uint32_t>(steps.size());
+    AppendKey(r, keys[i], steps);
+    items.push_back({r, first, static_cast<uint32_t>(steps.size()) - first});
   }
-  std::sort(items.begin(), items.end(), ItemLess);
-  for (auto& it : items) {
+  const SortStep* key = steps.data();
+  std::sort(items.begin(), items.end(), [key](const DrawItem& a, const DrawItem& b) {
+    const uint32_t n = std::min(a.count, b.count);
+    for (uint32_t k = 0; k < n; ++k) {
+      const SortStep &x = key[a.first + k], &y = key[b.first + k];
+      if (StepLess(x, y)) return true;
+      if (StepLess(y, x)) return false;
+    }
+    return a.count < b.count;
+  });
+  ++depth;
+  for (const DrawItem& it : items) {
     it.r->Draw(view);
     it.r->MarkDrawn();
   }
+  --depth;
 
   Graphics::SetClip(nullptr);
   Graphics::SetRenderTarget(previous);

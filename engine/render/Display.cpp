@@ -135,11 +135,44 @@ KeyCode MapKey(SDL_Scancode sc) {
   }
 }
 
+// The software window's screen: a surface of the window surface's size and a
+// software renderer on it (made again, with every texture, when the size
+// changes). False when either cannot be made.
+bool MakeSoftwareScreen() {
+  auto& d = detail::Device();
+  SDL_Surface* window = SDL_GetWindowSurface(d.window);
+  if (!window) return false;
+  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  if (d.surface) SDL_FreeSurface(d.surface);
+  d.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, window->w), std::max(1, window->h), 32,
+                                             SDL_PIXELFORMAT_RGBA32);
+  d.renderer = d.surface ? SDL_CreateSoftwareRenderer(d.surface) : nullptr;
+  if (!d.renderer) return false;
+  SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
+  d.width = d.surface->w;
+  d.height = d.surface->h;
+  return true;
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& w) {
   auto& d = detail::Device();
   switch (w.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (detail::RecreateScreenTexture()) Screen::SetSize(d.width, d.height);
+      if (d.surface) {
+        // Textures belonged to the renderer made for the old size.
+        d.draws.MarkChanged();
+        const bool made = MakeSoftwareScreen();
+        ++d.generation;
+        if (!made) {
+          Log::Error(std::string("Could not make the window's software screen again: ") + SDL_GetError());
+          Engine::RequestQuit();
+          break;
+        }
+        SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+        Screen::SetSize(d.width, d.height);
+      } else if (detail::RecreateScreenTexture()) {
+        Screen::SetSize(d.width, d.height);
+      }
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -199,7 +232,15 @@ bool Open(bool headless, int w, int h, const std::string& title) {
       Close();
       return false;
     }
-    if (!g_softwareWindow) {
+    if (g_softwareWindow) {
+      // Drawn as headless, onto a surface of our own (so our own copies reach
+      // it), and copied into the window's surface where it changed.
+      if (!MakeSoftwareScreen()) {
+        Log::Error(std::string("Could not make the window's software screen: ") + SDL_GetError());
+        Close();
+        return false;
+      }
+    } else {
       d.renderer = SDL_CreateRenderer(d.window, -1,
                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     }
@@ -213,7 +254,7 @@ bool Open(bool headless, int w, int h, const std::string& title) {
       return false;
     }
     ++d.generation;
-    if (!detail::RecreateScreenTexture()) {
+    if (!d.surface && !detail::RecreateScreenTexture()) {
       Close();
       return false;
     }
@@ -277,6 +318,24 @@ void Present() {
     SDL_RenderPresent(d.renderer);
     return;
   }
+  if (d.surface) {
+    // The software window: our screen into the window's, where it changed.
+    SDL_RenderFlush(d.renderer);
+    SDL_Surface* window = SDL_GetWindowSurface(d.window);
+    if (!window) return;
+    const std::vector<SDL_Rect>& regions = d.draws.lastRegions();
+    if (regions.empty() || window->w != d.width || window->h != d.height) {
+      SDL_BlitSurface(d.surface, nullptr, window, nullptr);
+      SDL_UpdateWindowSurface(d.window);
+      return;
+    }
+    for (const SDL_Rect& r : regions) {
+      SDL_Rect at = r;
+      SDL_BlitSurface(d.surface, &r, window, &at);
+    }
+    SDL_UpdateWindowSurfaceRects(d.window, regions.data(), static_cast<int>(regions.size()));
+    return;
+  }
   SDL_SetRenderTarget(d.renderer, nullptr);
   SDL_RenderSetClipRect(d.renderer, nullptr);
   SDL_RenderCopy(d.renderer, d.screenTex, nullptr, nullptr);
@@ -289,6 +348,8 @@ bool SkipsUnchangedFrames() { return g_skip < 0 ? !detail::Device().headless : g
 int framesDrawn() { return detail::Device().framesDrawn; }
 int framesSkipped() { return detail::Device().framesSkipped; }
 long long lastFrameRedrawnArea() { return detail::Device().draws.redrawnArea(); }
+long long lastFramePixelsWritten() { return detail::Device().draws.pixelsWritten(); }
+void SetRedrawWhole(bool on) { detail::Device().draws.SetRedrawWhole(on); }
 
 int RefreshRate() {
   auto& d = detail::Device();

@@ -34,6 +34,11 @@ int framesSkipped();
 // Pixels drawn in the last frame shown: the screen's area when it was drawn
 // whole, less when only what changed was drawn again.
 long long lastFrameRedrawnArea();
+// Pixels the last frame shown wrote, by its calls' bounds within their clips
+// (a pixel drawn twice counts twice).
+long long lastFramePixelsWritten();
+// Draws every frame whole, never only what changed (for comparisons).
+void SetRedrawWhole(bool on);
 
 // The window's display refresh in Hz; 60 when unknown or headless.
 int RefreshRate();

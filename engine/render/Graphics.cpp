@@ -54,6 +54,7 @@ void PlainCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& s, const SDL_Rec
 }
 
 constexpr float kPlainCopySlack = 1.5f;  // pixels
+constexpr float kNearTarget = 1e7f;     // pixels
 
 void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, Vector2 pivot, bool flipX, bool flipY,
             const Color& tint, SDL_Rect opaque = SDL_Rect{0, 0, 0, 0}) {
@@ -69,8 +70,11 @@ void CopyEx(SDL_Texture* tex, const Rect& src, const Rect& dst, float angleDeg, 
     // the small sway of a living part around its settled raster): a plain
     // copy at whole pixels, centred. The software renderer blits it without
     // scaling; its scaled blended copy costs about eight times as much.
+    // (Only near the target: a far one is left to the scaled copy, which is
+    // clipped before its corners become ints.)
     if (std::fabs(dst.width - static_cast<float>(s.w)) <= kPlainCopySlack &&
-        std::fabs(dst.height - static_cast<float>(s.h)) <= kPlainCopySlack) {
+        std::fabs(dst.height - static_cast<float>(s.h)) <= kPlainCopySlack && std::fabs(dst.x) < kNearTarget &&
+        std::fabs(dst.y) < kNearTarget) {
       SDL_Rect r{Mathf::RoundToInt(dst.x + (dst.width - static_cast<float>(s.w)) * 0.5f),
                  Mathf::RoundToInt(dst.y + (dst.height - static_cast<float>(s.h)) * 0.5f), s.w, s.h};
       PlainCopy(tex, mod, s, r, opaque, drawnOpaque);

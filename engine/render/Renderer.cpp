@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/detail/SortKeyCache.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -12,18 +13,28 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
+std::vector<detail::SortKeyCache>& detail::SortKeyCaches() {
+  static std::vector<SortKeyCache> c;
+  return c;
+}
+
 Renderer::Renderer() {
   registryIndex_ = Registry().size();
   Registry().push_back(this);
+  detail::SortKeyCaches().emplace_back();
 }
 
 Renderer::~Renderer() {
-  // Swap-remove: order does not matter, cameras sort every frame.
+  // Swap-remove: order does not matter, cameras sort every frame. Each
+  // renderer's sort key cache moves with it.
   auto& r = Registry();
+  auto& keys = detail::SortKeyCaches();
   Renderer* last = r.back();
   r[registryIndex_] = last;
+  keys[registryIndex_] = std::move(keys.back());
   last->registryIndex_ = registryIndex_;
   r.pop_back();
+  keys.pop_back();
 }
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }

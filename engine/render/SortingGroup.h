@@ -10,16 +10,30 @@ namespace engine {
 class SortingGroup : public Component {
   ENGINE_COMPONENT(SortingGroup)
  public:
+  SortingGroup();
+  ~SortingGroup() override;
+
   const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(const std::string& name) { sortingLayerName_ = name; }
+  void SetSortingLayerName(const std::string& name) {
+    sortingLayerName_ = name;
+    layerVersion_ = 0;
+  }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // The sorting layer's place in the order (kept until either changes).
+  int sortingLayerIndex() const;
 
   void SerializeFields(Fields& f) override;
+
+  // Grows whenever a group is made or destroyed: renderers keep the groups
+  // above them until this or the hierarchy changes.
+  static unsigned populationVersion();
 
  private:
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
+  mutable int layerIndex_ = 0;
+  mutable unsigned layerVersion_ = 0;  // SortingLayers::version() of layerIndex_; 0: none yet
 };
 
 }  // namespace engine

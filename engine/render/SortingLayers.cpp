@@ -12,7 +12,10 @@ std::vector<std::string>& Order() {
   static std::vector<std::string> names{"Default", "Layer_NoLighting"};
   return names;
 }
+unsigned g_version = 1;
 }  // namespace
+
+unsigned version() { return g_version; }
 
 void Set(const std::vector<std::string>& names) {
   std::vector<std::string> out;
@@ -20,6 +23,7 @@ void Set(const std::vector<std::string>& names) {
     if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
   if (std::find(out.begin(), out.end(), "Default") == out.end()) out.insert(out.begin(), "Default");
   Order() = out;
+  ++g_version;
 }
 
 const std::vector<std::string>& Names() { return Order(); }

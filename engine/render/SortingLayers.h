@@ -12,6 +12,8 @@ const std::vector<std::string>& Names();
 // Position in the order; unknown names log once and sort as "Default".
 int IndexOf(const std::string& name);
 bool Exists(const std::string& name);
+// Grows whenever the order is replaced, so cached indices can tell.
+unsigned version();
 }  // namespace SortingLayers
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -16,6 +17,8 @@ namespace engine {
 namespace {
 constexpr float kRasterStep = 1.25f;  // a moving size reuses rasters this close
 constexpr int kMaxRasterSide = 4096;
+constexpr int kMinRasterCap = 1024;   // the cap by the screen's size never goes below this
+constexpr int kOverBudgetSide = 512;  // the largest raster made while the cache has no room
 
 float ValidPpu(float ppu) {
   if (ppu > 0.0f && std::isfinite(ppu)) return ppu;
@@ -161,9 +164,13 @@ Sprite::Source Sprite::SourceForPixelWidth(float pixelWidth) {
   out.src = Rect{rect_.x, th - rect_.y - rect_.height, rect_.width, rect_.height};
   if (!svg_ || rect_.width <= 0 || rect_.height <= 0 || !(pixelWidth > 0) || !std::isfinite(pixelWidth)) return out;
 
-  // The width in whole pixels, kept to sides between 2 and the largest raster.
+  // The width in whole pixels, kept to sides between 2 and the largest raster:
+  // no larger than the screen's larger side (a sprite drawn larger shows only
+  // in part, so its raster is drawn scaled up), whatever scale it is given.
   const float natW = rect_.width;
-  const float maxW = std::floor(kMaxRasterSide * natW / std::max(natW, rect_.height));
+  const int screenSide = std::max(detail::Device().width, detail::Device().height);
+  const float maxSide = static_cast<float>(std::clamp(screenSide, kMinRasterCap, kMaxRasterSide));
+  const float maxW = std::floor(maxSide * natW / std::max(natW, rect_.height));
   const float minW = std::ceil(2.0f * natW / std::min(natW, rect_.height));
   const int width = static_cast<int>(std::max(1.0f, std::min(maxW, std::max(minW, std::round(pixelWidth)))));
   if (width == Mathf::RoundToInt(natW)) return out;  // the sprite's own raster is exact
@@ -189,8 +196,10 @@ Sprite::Source Sprite::SourceForPixelWidth(float pixelWidth) {
     // a moving size otherwise draws the nearest raster scaled.
     const bool settled = streak.frames >= kStableFrames;
     if (near == 0) {
-      RasterCache::MakeRoom(bytes);  // something must be drawn, room or not
-      tex = MakeRaster(width);
+      // Something must be drawn, room or not; without room, a small one.
+      const bool room = RasterCache::MakeRoom(bytes);
+      const float smallW = std::floor(kOverBudgetSide * natW / std::max(natW, rect_.height));
+      tex = MakeRaster(room ? width : std::min(width, static_cast<int>(std::max(1.0f, smallW))));
     } else if ((settled || off > std::log(kRasterStep)) && RasterCache::MakeRoom(bytes)) {
       tex = MakeRaster(width);
     }

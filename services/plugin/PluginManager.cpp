@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
 #include "services/plugin/PluginResources.h"
 
 namespace Game {
@@ -27,10 +28,24 @@ PluginManager* PluginManager::Instance() {
   return Slot().get();
 }
 
-void PluginManager::Init(engine::Component* /*host*/, PluginResources* resources) {
+engine::Canvas* PluginManager::FetchCanvas() {
+  for (engine::Canvas* c : engine::Canvas::All())
+    if (c && c->isRootCanvas()) return c;
+  return nullptr;
+}
+
+void PluginManager::Init(engine::Component* host, PluginResources* resources) {
   resources_ = resources;
-  // No analytics or remote-configuration service yet: the defaults stay.
-  Localization = std::make_unique<LocalizationManager>();
+  hostComponent_ = host;
+  if (analyticsManager) {
+    analyticsManager->OnLoaded();
+    if (host) host->StartCoroutine(analyticsManager->Init());
+  } else {
+    // Nothing would ever fetch: whoever waits for the remote values gets
+    // the defaults at once.
+    Game::AnalyticsManager::ApplyDefaults("there is no analytics module");
+  }
+  Localization = std::make_unique<LocalizationManager>(resources);
   UI = std::make_unique<UIManager>();
   MoreAppsThumb = std::make_unique<Game::MoreAppsThumb>();
   PlayerInfo = PlayerInfo::GetPlayerInfo();

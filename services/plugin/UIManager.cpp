@@ -2,10 +2,38 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
 #include "services/gates/ConsentDialog.h"
+#include "services/gates/ParentalGateAge.h"
+#include "services/plugin/PluginManager.h"
+#include "services/plugin/PluginResources.h"
 
 namespace Game {
+
+namespace {
+engine::SceneObject* Show(const std::string& prefabKey) {
+  engine::Transform* parent = UIManager::OverlayParent();
+  if (!parent) {
+    engine::Log::Error("Dialog: no canvas to show " + prefabKey + " on");
+    return nullptr;
+  }
+  auto prefab = engine::Assets::Load<engine::Prefab>(prefabKey);
+  if (!prefab) return nullptr;
+  engine::SceneObject* obj = engine::Instantiate(*prefab, parent);
+  if (obj) obj->transform()->SetAsLastSibling();
+  return obj;
+}
+}  // namespace
+
+engine::Transform* UIManager::OverlayParent() {
+  if (PluginHost* host = PluginManager::Instance()->AppHost())
+    if (engine::Transform* t = host->OverlayParent()) return t;
+  engine::Canvas* canvas = PluginManager::FetchCanvas();
+  return canvas ? canvas->transform() : nullptr;
+}
 
 void UIManager::showDialog(const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons, std::function<void(int)> handler) {
@@ -18,18 +46,6 @@ void UIManager::showDialog(const std::string& title, const std::string& message,
   engine::Log::Info("Dialog: {\"title\": " + nlohmann::json(title).dump() + ", \"message\": " +
                     nlohmann::json(message).dump() + ", \"buttons\": [" + list + "]}");
   alerts_.push_back({buttons, std::move(handler)});
-}
-
-void UIManager::showConsentDialog(std::function<void()> action) {
-  engine::Log::Info("Dialog: {\"consent\": \"Consent PrivacyPolicy\"}");
-  // Showing it again (the settings' "update consent") replaces the action.
-  consentAction_ = std::move(action);
-  consentOpen_ = true;
-}
-
-void UIManager::ShowParentalDialog(std::function<void(bool)> handler, int delayExitPopup) {
-  engine::Log::Info("Dialog: {\"parentalGate\": true, \"delayExitPopup\": " + std::to_string(delayExitPopup) + "}");
-  gates_.push_back(std::move(handler));
 }
 
 bool UIManager::AnswerDialog(int buttonIndex) {
@@ -45,23 +61,66 @@ bool UIManager::AnswerDialog(int buttonIndex) {
   return true;
 }
 
-bool UIManager::AnswerParentalGate(bool passed) {
-  if (gates_.empty()) return false;
-  auto handler = std::move(gates_.front());
-  gates_.pop_front();
-  engine::Log::Info(std::string("Dialog: parental gate ") + (passed ? "passed" : "closed"));
-  if (handler) handler(passed);
-  return true;
+ConsentDialog* UIManager::showConsentDialog(std::function<void()> action) {
+  // Asked again while one is open (the settings' "update consent"), the
+  // open one takes the new action.
+  ConsentDialog* dialog = OpenConsentDialog();
+  if (!dialog) {
+    engine::SceneObject* obj = Show(kConsentPrefab);
+    dialog = obj ? obj->GetComponent<ConsentDialog>() : nullptr;
+    if (!dialog) {
+      engine::Log::Error("Dialog: the consent popup could not be shown");
+      return nullptr;
+    }
+    obj->SetName("Consent PrivacyPolicy");
+    consent_ = dialog;
+  }
+  dialog->action = std::move(action);
+  engine::Log::Info("Dialog: {\"consent\": \"Consent PrivacyPolicy\"}");
+  return dialog;
 }
 
-bool UIManager::AcceptConsent() {
-  if (!consentOpen_) return false;
-  consentOpen_ = false;
-  auto action = std::move(consentAction_);
-  consentAction_ = nullptr;
-  ConsentDialog::AcceptedTermsAndConditions();
-  if (action) action();
-  return true;
+ParentalGateAge* UIManager::ShowParentalDialog(std::function<void(bool)> handler, int delayExitPopup) {
+  const PluginResources* res = PluginManager::Instance()->Resources();
+  const std::string key = res && !res->parentalGateAge.empty() ? res->parentalGateAge : kParentalGatePrefab;
+  engine::SceneObject* obj = Show(key);
+  ParentalGateAge* gate = obj ? obj->GetComponent<ParentalGateAge>() : nullptr;
+  if (!gate) {
+    // Nothing a grown-up could pass: the guarded action does not run.
+    engine::Log::Error("Dialog: the parental gate could not be shown");
+    if (obj) engine::Destroy(obj);
+    if (handler) handler(false);
+    return nullptr;
+  }
+  gate->Init(std::move(handler), delayExitPopup);
+  gates_.emplace_back(gate);
+  engine::Log::Info("Dialog: {\"parentalGate\": true, \"delayExitPopup\": " + std::to_string(delayExitPopup) + "}");
+  return gate;
+}
+
+engine::Component* UIManager::ShowRateUsWithFeedback(std::function<void(bool)> handler) {
+  PluginHost* host = PluginManager::Instance()->AppHost();
+  engine::Component* screen = host ? host->LoadScreen("RateUS") : nullptr;
+  if (!screen) {
+    engine::Log::Warning("Dialog: the rate-the-app screen could not be opened");
+    return nullptr;
+  }
+  if (auto* answer = dynamic_cast<RateUsAnswer*>(screen)) answer->AddHandler(std::move(handler));
+  host->SetScreen(screen);
+  host->SetRateUsDialogPopped();
+  return screen;
+}
+
+std::vector<ParentalGateAge*> UIManager::OpenParentalGates() const {
+  std::vector<ParentalGateAge*> out;
+  for (const auto& g : gates_)
+    if (ParentalGateAge* gate = g.get(); gate && !gate->IsDestroying()) out.push_back(gate);
+  return out;
+}
+
+ConsentDialog* UIManager::OpenConsentDialog() const {
+  ConsentDialog* d = consent_.get();
+  return d && !d->IsDestroying() && d->gameObject()->activeSelf() ? d : nullptr;
 }
 
 }  // namespace Game

@@ -58,10 +58,12 @@ TEST_F(AppScreensTest, TheSoundToggleIsKeptInGlobalVolumeAndShownAtOnce) {
   EXPECT_EQ(image->sprite(), menu->musicOnSprite);
 }
 
-TEST_F(AppScreensTest, TheResetFromTheSettingsErasesTheSavedFilesKeepsTheFoldersAndRemembersWhen) {
+TEST_F(AppScreensTest, TheResetFromTheSettingsMovesTheSavedFilesAsideKeepsTheFoldersAndRemembersWhen) {
   BootToTownMap();
   ASSERT_TRUE(Game::StorageManager::Write("premade_rooms/Clinic.json", std::string("{\"items\":[]}")));
   ASSERT_TRUE(Game::StorageManager::Write("custom_rooms/Mine.json", std::string("{\"items\":[]}")));
+  // What an earlier reset kept stays where it is.
+  ASSERT_TRUE(Game::StorageManager::Write("ResetBackup/SystemTabs.json", std::string("{}")));
   ASSERT_NE(OpenSettings(), nullptr);
   TapObject("ResetGame");
   auto* reset = dynamic_cast<GameUpdateScreen*>(Game::ScreenManager::Current());
@@ -79,6 +81,13 @@ TEST_F(AppScreensTest, TheResetFromTheSettingsErasesTheSavedFilesKeepsTheFolders
   const int64_t erased = std::stoll(engine::PlayerPrefs::GetString(GameUpdateScreen::LAST_ERASED_TIME, "0"));
   EXPECT_GE(erased, before);
   EXPECT_LE(erased, before + 5);
+  // Nothing the child made is gone from the disk: it lies under the reset's own folder.
+  const std::string kept = root + "ResetBackup/erased-" + std::to_string(erased) + "/";
+  const std::string keptName = "ResetBackup/erased-" + std::to_string(erased) + "/premade_rooms/Clinic.json";
+  EXPECT_EQ(Game::StorageManager::ReadJsonNow(keptName, nullptr), nlohmann::json({{"items", nlohmann::json::array()}}));
+  EXPECT_TRUE(fs::is_regular_file(kept + "custom_rooms/Mine.json"));
+  EXPECT_TRUE(fs::is_regular_file(root + "ResetBackup/SystemTabs.json"));
+  EXPECT_FALSE(fs::exists(kept + "ResetBackup"));
   EXPECT_TRUE(reset->resetAnim->activeSelf());
   Seconds(1.5);
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);

@@ -12,7 +12,7 @@
 #include "app/assets/CustomAssetManager.h"
 #include "app/storage/StorageManager.h"
 #include "creators/character/CharacterCreatorRegistration.h"
-#include "creators/character/IMannequin.h"
+#include "creators/character/CharacterMannequin.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"
@@ -134,8 +134,8 @@ TEST_F(CustomAssets, ASavedCharacterComesBackAsANewCopyCarryingItsRecord) {
   // The same path opens the creator's mannequin instead.
   auto* m = AssetLoader::LoadMannequinByGuid<Game::CharacterMannequin>(path);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->slotPath, path);
-  EXPECT_EQ(m->wearables, json({{"BodyWear", "shirt_red"}}));
+  EXPECT_EQ(m->CustomizedGuid(), path);
+  EXPECT_EQ(m->mannequinGuid, kMannequin);
   EXPECT_EQ(AssetLoader::LoadMannequinByGuid<CustomTestCharacter>(path), nullptr);
 }
 
@@ -253,23 +253,26 @@ TEST_F(CustomAssets, MannequinSlotsSaveTheirRecordAndAResetRemovesIt) {
   auto* m = engine::SceneObject::Create("Slot")->AddComponent<Game::CharacterMannequin>();
   m->prefabGuid = kCharacter;
   m->mannequinGuid = kMannequin;
-  m->characterName = "Mia";
-  m->characterHeight = 1.5f;
-  m->wearables = {{"HeadWear", "cap"}};
+  m->SetCustomizedGuid("CustomCharacters/SLOT_1");
+  m->SetCharacterName("Mia");
+  m->SetCharacterHeight(0.875f);
+  m->headWearGuid = "cap";
   ASSERT_TRUE(CustomAssetManager::SaveCustomizable(m));
-  EXPECT_EQ(m->slotPath, "CustomCharacters/SLOT_1");
-  const json record = json::parse(engine::FileUtil::ReadFile(Ext(m->slotPath)).value_or("null"));
-  EXPECT_EQ(record, json::parse(R"({"wearables": {"HeadWear": "cap"}, "skin": {}, "MannequinGuid": ")" + kMannequin +
-                                R"(", "CharacterName": "Mia", "CharacterHeight": 1.5, "PrefabGuid": ")" + kCharacter +
-                                R"("})"));
+  const json record = json::parse(engine::FileUtil::ReadFile(Ext(m->CustomizedGuid())).value_or("null"));
+  EXPECT_EQ(record["wearables"]["headWear"], json::parse(R"({"guid": "cap"})"));
+  EXPECT_EQ(record["MannequinGuid"], kMannequin);
+  EXPECT_EQ(record["CharacterName"], "Mia");
+  EXPECT_EQ(record["CharacterHeight"], 0.875);
+  EXPECT_EQ(record["PrefabGuid"], kCharacter);
 
-  auto* back = AssetLoader::LoadMannequinByGuid<Game::CharacterMannequin>(m->slotPath);
+  auto* back = AssetLoader::LoadMannequinByGuid<Game::CharacterMannequin>(m->CustomizedGuid());
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->characterName, "Mia");
-  EXPECT_FLOAT_EQ(back->characterHeight, 1.5f);
+  EXPECT_EQ(back->CharacterName(), "Mia");
+  EXPECT_FLOAT_EQ(back->characterHeight, 0.875f);
   EXPECT_EQ(back->prefabGuid, kCharacter);
+  EXPECT_EQ(back->headWearGuid, "cap");
 
-  m->ResetSlot();
+  m->ResetCharacter();
   EXPECT_FALSE(StorageManager::IsFileExist("CustomCharacters/SLOT_1"));
   EXPECT_EQ(AssetLoader::LoadMannequinByGuid<Game::CharacterMannequin>("CustomCharacters/SLOT_1"), nullptr);
 }

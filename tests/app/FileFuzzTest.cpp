@@ -2,6 +2,9 @@
 // tests/corpus/ (the packaged saves and hand-made hostile ones), then
 // mutations of it for a few seconds, each fed through the game's own entry
 // points in process. Sanitizer builds turn any overflow or UB into a failure.
+// The data folder also holds planted files the inputs name: links to a file
+// outside it (which must never change), the largest picture a photo may
+// show and a sparse file of 2 GiB.
 //
 //   PELK_FUZZ_SECONDS=600 PELK_FUZZ_SEED=7 build-asan/tests/app_tests --gtest_filter='FileFuzz*'
 //
@@ -23,6 +26,8 @@
 #include "HomeRoomFixture.h"
 #include "app/storage/StorageManager.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
@@ -110,8 +115,41 @@ class Mutator {
   std::mt19937 rng_;
 };
 
+constexpr const char* kVictim = "not the game's";
+
 class FileFuzz : public HomeRoomTest {
  protected:
+  void TearDown() override {
+    if (!outside_.empty()) {
+      std::ifstream in(outside_ + "/victim.txt", std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(text, kVictim) << "a file outside the data folder was written through a planted link";
+      std::error_code ec;
+      fs::remove_all(outside_, ec);
+    }
+    HomeRoomTest::TearDown();
+  }
+
+  // Files a hostile data folder holds, planted once the town map is up.
+  void PlantHostileFiles() {
+    outside_ = testing_support::MakeTempDir("fuzz-outside");
+    std::ofstream(outside_ + "/victim.txt", std::ios::binary) << kVictim;
+    const std::string storage = Game::StorageManager::ExternalLocation();
+    for (const std::string& link : {storage + kHome + ".json.tmp", storage + "SystemTabs.json.tmp",
+                                    storage + "CharacterPalette.json.tmp", storage + "FavouritesTab.json.tmp",
+                                    storage + "CharacterBehaviour/fuzz.tmp", storage + "linked_SavedScreen.png",
+                                    engine::PlayerPrefs::FilePath() + ".tmp"}) {
+      fs::create_directories(fs::path(link).parent_path());
+      fs::create_symlink(outside_ + "/victim.txt", link);
+    }
+    engine::Texture2D largest(engine::PictureCache::kMaxSide, engine::PictureCache::kMaxSide);
+    largest.Fill({30, 60, 200, 255});
+    ASSERT_TRUE(Game::StorageManager::Write("largest_SavedScreen.png", largest.EncodeToPNG()));
+    const std::vector<uint8_t> header = engine::Texture2D(8, 8).EncodeToPNG();
+    ASSERT_TRUE(Game::StorageManager::Write("sparse_SavedScreen.png", header));
+    fs::resize_file(storage + "sparse_SavedScreen.png", uint64_t{2} << 30);
+  }
+
   // Every seed, then mutations until the time is up.
   void Drive(const std::vector<std::string>& corpus, const std::function<void(const std::string&)>& feed) {
     ASSERT_FALSE(corpus.empty());
@@ -141,10 +179,13 @@ class FileFuzz : public HomeRoomTest {
     const auto saved = Game::StorageManager::ReadJsonNow(std::string(kHome) + ".json", nullptr);
     ASSERT_TRUE(saved.is_object() && saved["items"].is_array());
   }
+
+  std::string outside_;
 };
 
 TEST_F(FileFuzz, RoomFiles) {
   BootToTownMap();
+  PlantHostileFiles();
   const std::string file = std::string(kHome) + ".json";
   Drive(Corpus("rooms"), [&](const std::string& input) {
     ASSERT_TRUE(Game::StorageManager::Write(file, input));
@@ -161,6 +202,7 @@ TEST_F(FileFuzz, RoomFiles) {
 
 TEST_F(FileFuzz, PreferenceAndCharacterFiles) {
   BootToTownMap();
+  PlantHostileFiles();
   int visits = 0;
   Drive(Corpus("settings"), [&](const std::string& input) {
     // The preferences, read as at start-up and written back.
@@ -177,6 +219,22 @@ TEST_F(FileFuzz, PreferenceAndCharacterFiles) {
     // The character files, read and written by a room visit.
     ASSERT_TRUE(Game::StorageManager::Write("CharacterPalette.json", input));
     ASSERT_TRUE(Game::StorageManager::Write("SystemTabs.json", input));
+    if (++visits % 4 == 0 || nlohmann::json::accept(input, false)) VisitHome();
+  });
+}
+
+// A custom character's record, named by the home room's tab so that each
+// visit loads it: heights, wear and templates a creator never makes.
+TEST_F(FileFuzz, CustomCharacterRecords) {
+  BootToTownMap();
+  PlantHostileFiles();
+  const std::string guid = "CharacterBehaviour/fuzz";
+  const nlohmann::json tabs = {
+      {kHome, {{"characters", {{guid, {{"pos", {0, -8, 8.5}}, {"CharacterState", {{"name", "Stand"}}}}}}}}}};
+  int visits = 0;
+  Drive(Corpus("custom"), [&](const std::string& input) {
+    ASSERT_TRUE(Game::StorageManager::Write("SystemTabs.json", tabs.dump()));
+    ASSERT_TRUE(Game::StorageManager::Write(guid, input));
     if (++visits % 4 == 0 || nlohmann::json::accept(input, false)) VisitHome();
   });
 }

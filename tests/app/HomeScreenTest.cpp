@@ -21,7 +21,9 @@ namespace {
 class HomeScreenTest : public AppShellTest {
  protected:
   // Home lies below the town map once the tutorial or a shortcut rebuilt the history.
+  // A parent has accepted the terms before, so no consent popup covers it.
   void OpenHome() {
+    engine::PlayerPrefs::SetString("CONSENT_AGREEMENT", "2026-01-01 00:00:00");
     BootToTownMap();
     ASSERT_TRUE(Game::GameManager::LoadScene("HomeScreen", {{"nextSceneType", "PRE_SCENE_SELECTION"}}));
     ASSERT_TRUE(WaitScene("HomeScreen"));

@@ -54,14 +54,14 @@ TEST_F(NavigationTest, BackReloadsTheTownMapAndAsksForAnInterstitialOnlyAfter90S
   EXPECT_EQ(gm()->HistoryCount(), 1);
   EXPECT_EQ(Game::GameManager::LastSceneType, Game::SceneType::GAME_SCENE);
   EXPECT_EQ(builder()->currentConfigData, nlohmann::json({{"showInterstitial", false}}));
-  EXPECT_FALSE(log.Contains("Ads: interstitial"));
+  EXPECT_FALSE(log.Contains("Inside ShowInterstitialAd"));
 
   ASSERT_TRUE(OpenBuilding("Clinic", "Clinic"));
   engine::Time::Advance(90.0f);  // the child played for a while
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   // Asked for; none could be shown, so the key went and the load went on.
-  EXPECT_EQ(log.Count("Ads: interstitial Default requested"), 1);
+  EXPECT_EQ(log.Count("Inside ShowInterstitialAd"), 1);
   EXPECT_EQ(builder()->currentConfigData, nlohmann::json::object());
   // The history keeps no configuration of its own for the town map.
   EXPECT_TRUE(gm()->historyS.Peek().second.is_null());

@@ -98,6 +98,8 @@ namespace {
 class SceneShortcutTest : public AppShellTest {};
 
 TEST_F(SceneShortcutTest, TheHomeButtonOpensTheBuildingItShowsWithTheTownMapAndHomeBelow) {
+  // A parent accepted the terms before: no consent popup covers the home screen.
+  engine::PlayerPrefs::SetString("CONSENT_AGREEMENT", "2026-01-01 00:00:00");
   BootToTownMap();
   ASSERT_TRUE(Game::GameManager::LoadScene("HomeScreen", {{"nextSceneType", "PRE_SCENE_SELECTION"}}));
   ASSERT_TRUE(WaitScene("HomeScreen"));

@@ -12,6 +12,7 @@
 #include "AppShellFixture.h"
 #include "PaletteDrag.h"
 #include "app/GameManager.h"
+#include "app/ITownMap.h"
 #include "app/SceneBuilder.h"
 #include "app/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
@@ -197,6 +198,10 @@ TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetO
 
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  // The town map comes back zoomed in: back zooms it out, then goes home.
+  Back();
+  EXPECT_EQ(ActiveScene(), "LevelSelectionScene");
+  EXPECT_FALSE(gm()->TownMap()->IsEnteredPlayMode());
   Back();
   ASSERT_TRUE(WaitScene("HomeScreen"));
 }

@@ -69,4 +69,23 @@ TEST_F(WardBabies, TheToddlerSitsAndTheNewBornSleepsInTheCotAcrossReopeningAndRe
   ExpectBabiesInPlace();
 }
 
+// The cot lays the new-born down by its pillow, never by where it lay before,
+// so it lies at one place however often the ward is opened.
+TEST_F(WardBabies, TheNewBornLiesInTheCotWhereItLayAfterTenReopenings) {
+  BootToTownMap();
+  Open("FirstFloor");
+  ExpectBabiesInPlace();
+  const engine::Vector3 first = Placed<Game::NewBornCharacter>(kNewBorn)->Position();
+  for (int visit = 1; visit <= 10; ++visit) {
+    SCOPED_TRACE(visit);
+    LeaveToTown();
+    if (visit == 5) Restart();
+    Open("FirstFloor");
+    ExpectBabiesInPlace();
+    const engine::Vector3 now = Placed<Game::NewBornCharacter>(kNewBorn)->Position();
+    EXPECT_NEAR(now.x, first.x, 1e-3f);
+    EXPECT_NEAR(now.y, first.y, 1e-3f);
+  }
+}
+
 }  // namespace

@@ -405,13 +405,26 @@ TEST_F(AdultRoom, CustomisedRecordKeepsOneGuidAndReadsTheCreatorsHeight) {
   // The record's "guid" stays the asset's.
   EXPECT_EQ(girl->ToJSON(nullptr)["guid"], kGirl);
 
-  girl->SetCustomizableData(first.path, {{"CharacterHeight", 1.25}, {"MannequinGuid", "m1"}});
-  EXPECT_FLOAT_EQ(girl->characterHeight, 1.25f);
-  EXPECT_FLOAT_EQ(girl->animator->transform()->localScale().y, 1.25f);
+  girl->SetCustomizableData(first.path, {{"CharacterHeight", 0.875}, {"MannequinGuid", "m1"}});
+  EXPECT_FLOAT_EQ(girl->characterHeight, 0.875f);
+  EXPECT_FLOAT_EQ(girl->animator->transform()->localScale().y, 0.875f);
   EXPECT_EQ(girl->_mannequinGuid, "m1");
   girl->SetCustomizableData(first.path, {{"CharacterHeight", "tall"}});
-  EXPECT_FLOAT_EQ(girl->characterHeight, 1.25f);
+  EXPECT_FLOAT_EQ(girl->characterHeight, 0.875f);
   EXPECT_TRUE(log.Contains("unreadable \"CharacterHeight\""));
+
+  // A height the creator cannot make becomes the nearest it can; one past
+  // any float is unreadable, and the height stays.
+  const struct {
+    nlohmann::json stored;
+    float height;
+  } heights[] = {{1000, 1.0f}, {3.4e38, 1.0f}, {"3.4e38", 1.0f}, {-5, 0.8f}, {0, 0.8f}, {1e300, 0.8f}, {0.9, 0.9f}};
+  for (const auto& h : heights) {
+    SCOPED_TRACE(h.stored.dump());
+    girl->SetCustomizableData(first.path, {{"CharacterHeight", h.stored}});
+    EXPECT_FLOAT_EQ(girl->characterHeight, h.height);
+    EXPECT_FLOAT_EQ(girl->animator->transform()->localScale().y, h.height);
+  }
 }
 
 struct LegacyCase {

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{R"({"seconds": 0.5, "drag": 1})", 0, "needs [[x1, y1], [x2, y2]]"},
                       StepCase{R"({"frames": 2, "tap": [10, 10]})", 2, ""},
                       StepCase{R"({"wait_scene": "Nowhere", "timeout": 0.05})", 0, "timed out"},
+                      StepCase{R"({"wait_object": "Nowhere", "timeout": 0.05})", 0, "waiting for object Nowhere"},
                       StepCase{R"({"down": 1})", 0, "needs a point [x, y]"},
                       StepCase{R"({"move": [10, 10]})", 1, ""}, StepCase{R"({"up": [10, 10]})", 1, ""},
                       StepCase{R"({"tap": [10, 10]})", 2, ""},

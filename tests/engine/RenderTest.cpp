@@ -1,3 +1,4 @@
+#include <limits>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
@@ -31,6 +33,8 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/render/detail/SoftwareBlit.h"
+#include "engine/render/detail/StretchCache.h"
 
 using namespace engine;
 
@@ -825,6 +829,282 @@ TEST_F(RenderTest, OnlyWhatChangedIsDrawnAgainAndTheScreenMatchesAWholeFrame) {
     EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(20, 20), c.want));
     testing_support::StepFrames(2);
     EXPECT_TRUE(Near(Display::CaptureScreen()->GetPixel32(20, 20), c.want)) << "and it stays";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Sprites under a light or a fade are copied by our own blend on the software
+// surface; the screen must be the same, pixel for pixel, as SDL's own
+// modulated copy draws it.
+TEST_F(RenderTest, TintedAndFadedCopiesMatchSdlsOwnPixelForPixel) {
+  MakeCamera();
+  // Behind: a backdrop of every colour, partly see-through.
+  auto backTex = std::make_shared<Texture2D>(200, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      backTex->SetPixel32(x, y, Color32(uint8_t(x * 37), uint8_t(y * 11 + x), uint8_t(x ^ y), uint8_t(128 + (x * y) % 128)));
+  backTex->Apply();
+  MakeSprite(Sprite::Create(backTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 0);
+  // In front: a sprite with an opaque middle and soft, varied edges.
+  auto frontTex = std::make_shared<Texture2D>(60, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool inside = x >= 10 && x < 50 && y >= 10 && y < 30;
+      frontTex->SetPixel32(x, y, Color32(uint8_t(x * 53 + y), uint8_t(y * 29), uint8_t(x * y), inside ? 255 : uint8_t(x * 17 + y * 5)));
+    }
+  frontTex->Apply();
+  SpriteRenderer* front = MakeSprite(Sprite::Create(frontTex, Rect(0, 0, 60, 40), {0.5f, 0.5f}, 50), {0, 0, 0}, 1);
+  auto* maskHolder = SceneObject::Create("Window");
+  maskHolder->AddComponent<SpriteMask>()->SetSprite(SolidSprite(kWhite, 10, 20));  // 25 px, centred
+
+  struct Case {
+    const char* what;
+    Color tint;
+    Vector3 at;
+    SpriteMaskInteraction mask;
+  };
+  const Case cases[] = {
+      {"dimmed by a light", Color(0.55f, 0.5f, 0.7f, 1), {0, 0, 0}, SpriteMaskInteraction::None},
+      {"faded", Color(1, 1, 1, 0.4f), {0.3f, 0.1f, 0}, SpriteMaskInteraction::None},
+      {"dimmed and faded", Color(0.8f, 0.3f, 0.9f, 0.7f), {-0.5f, 0.2f, 0}, SpriteMaskInteraction::None},
+      {"across the screen's edge", Color(0.6f, 0.6f, 0.6f, 1), {-1.8f, 0.9f, 0}, SpriteMaskInteraction::None},
+      {"cut by a mask", Color(0.5f, 0.9f, 0.2f, 0.8f), {0.1f, 0, 0}, SpriteMaskInteraction::VisibleInsideMask},
+      {"around a mask", Color(0.9f, 0.5f, 0.4f, 1), {0, 0.05f, 0}, SpriteMaskInteraction::VisibleOutsideMask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    front->SetColor(c.tint);
+    front->transform()->SetPosition(c.at);
+    front->SetMaskInteraction(c.mask);
+    auto frame = [] {
+      RenderModule::RenderCameras();
+      return Display::CaptureScreen();
+    };
+    detail::SetOwnBlits(false);
+    auto sdl = frame();
+    detail::SetOwnBlits(true);
+    auto own = frame();
+    ASSERT_TRUE(sdl && own);
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        differ += !Near(own->GetPixel32(x, y), sdl->GetPixel32(x, y), 0);
+        lit += !Near(own->GetPixel32(x, y), backTex->GetPixel32(x, y), 0);
+      }
+    EXPECT_EQ(differ, 0) << "pixels that differ from SDL's own";
+    EXPECT_GT(lit, 100) << "the sprite was drawn";
+  }
+}
+
+// Each renderer keeps its place among the sorting groups above it between
+// frames; a change of hierarchy, group or order moves it at once.
+TEST_F(RenderTest, CachedSortKeysFollowHierarchyGroupAndOrderChanges) {
+  SortingLayers::Set({"Back", "Default", "Front", "Layer_NoLighting"});
+  MakeCamera();
+  auto* groupObj = SceneObject::Create("Group");
+  auto* group = groupObj->AddComponent<SortingGroup>();
+  auto* red = MakeSprite(SolidSprite(kRed), {0, 0, 0}, 100);
+  auto* blue = MakeSprite(SolidSprite(kBlue), {0, 0, 0}, 1);
+  SortingGroup* late = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Color32 top;
+  };
+  const Step steps[] = {
+      {"alone, the higher order is on top", [] {}, kRed},
+      {"moved into a group at order 0", [&] { red->transform()->SetParent(groupObj->transform()); }, kBlue},
+      {"the group's order raised", [&] { group->SetSortingOrder(2); }, kRed},
+      {"the group's layer set behind", [&] { group->SetSortingLayerName("Back"); }, kBlue},
+      {"the layers reordered", [&] { SortingLayers::Set({"Default", "Back", "Front", "Layer_NoLighting"}); }, kRed},
+      {"the renderer's order lowered: the group still places it", [&] { red->SetSortingOrder(0); }, kRed},
+      {"the group disabled", [&] { group->SetEnabled(false); }, kBlue},
+      {"a group added above the other", [&] { late = blue->gameObject()->AddComponent<SortingGroup>(); late->SetSortingOrder(-1); }, kRed},
+      {"that group's object turned off and on", [&] { blue->gameObject()->SetActive(false); blue->gameObject()->SetActive(true); }, kRed},
+      {"that group destroyed", [&] { DestroyImmediate(late); }, kBlue},
+      {"the group enabled again", [&] { group->SetEnabled(true); }, kRed},
+      {"the renderer moved out of the group", [&] { red->transform()->SetParent(nullptr); }, kBlue},
+      {"the nearer of two at one order", [&] { red->SetSortingOrder(1); red->transform()->SetPosition({0, 0, -1}); }, kRed},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_TRUE(Near(Pixel(100, 50), s.top));
+    EXPECT_TRUE(Near(Pixel(100, 50), s.top)) << "and the next frame";
+  }
+  SortingLayers::Set({"Default", "Layer_NoLighting"});
+}
+
+}  // namespace
+
+namespace {
+
+// Sprites that come and go between frames (particles, a toy shown and hidden)
+// draw only where they were and are; nothing drawn under an opaque wall
+// across the screen is drawn at all; and the screen is always the same as
+// the frame drawn whole.
+TEST_F(RenderTest, CallsThatComeAndGoRedrawOnlyTheirPlacesAndNothingIsDrawnUnderAnOpaqueWall) {
+  MakeCamera();
+  auto wallTex = std::make_shared<Texture2D>(200, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) wallTex->SetPixel32(x, y, Color32(uint8_t(x), uint8_t(y * 2), 90, 255));
+  wallTex->Apply();
+  MakeSprite(Sprite::Create(wallTex, Rect(0, 0, 200, 100), {0.5f, 0.5f}, 50), {0, 0, 0}, 0);
+  auto paneTex = std::make_shared<Texture2D>(100, 50);
+  paneTex->Fill(Color32(0, 0, 255, 100));
+  paneTex->Apply();
+  MakeSprite(Sprite::Create(paneTex, Rect(0, 0, 100, 50), {0.5f, 0.5f}, 50), {0.5f, 0, 0}, 5);
+  std::vector<SpriteRenderer*> dots;
+  for (int i = 0; i < 6; ++i) {
+    dots.push_back(MakeSprite(SolidSprite(i % 2 ? kRed : kWhite, 8, 50), {-1.6f + 0.6f * static_cast<float>(i), 0.3f, 0}, 1 + i % 3));
+    dots.back()->SetColor(Color(1, 1, 1, 0.8f));
+  }
+
+  Display::SetRedrawWhole(true);
+  testing_support::StepFrames(1);
+  const long long screen = 200 * 100;
+  EXPECT_LE(Display::lastFramePixelsWritten(), screen + screen / 4 + 6 * 8 * 8)
+      << "the clear and the camera's fill under the wall are not drawn";
+  Display::SetRedrawWhole(false);
+  testing_support::StepFrames(1);
+
+  // Each step shows a different set of dots, and one of them moves.
+  const std::vector<std::vector<int>> shown = {{0, 1, 2}, {0, 1, 2, 3, 4, 5}, {1, 4}, {}, {2, 3, 5}};
+  for (size_t step = 0; step < shown.size(); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    for (int i = 0; i < 6; ++i)
+      dots[i]->gameObject()->SetActive(std::find(shown[step].begin(), shown[step].end(), i) != shown[step].end());
+    dots[2]->transform()->SetPosition({-0.4f + 0.1f * static_cast<float>(step), 0.3f - 0.1f * static_cast<float>(step), 0});
+    testing_support::StepFrames(1);
+    EXPECT_GT(Display::lastFrameRedrawnArea(), 0);
+    EXPECT_LT(Display::lastFrameRedrawnArea(), screen / 2) << "only where the dots were and are";
+    auto part = Display::CaptureScreen();
+    Display::SetRedrawWhole(true);
+    testing_support::StepFrames(1);
+    auto whole = Display::CaptureScreen();
+    Display::SetRedrawWhole(false);
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) differ += !Near(part->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
+    EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Scaled copies that hold (a wall wider than the screen, a stretched sign,
+// tinted or faded) are stretched once and copied unscaled after: the screen
+// is the same as SDL's own scaled copies draw it, and a small change beside
+// them draws only its own place again.
+TEST_F(RenderTest, ScaledCopiesThatHoldAreStretchedOnceToTheSamePixelsAndCutCleanly) {
+  MakeCamera();
+  auto pattern = [](int w, int h, bool opaque) {
+    auto tex = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        tex->SetPixel32(x, y, Color32(uint8_t(x * 7), uint8_t(y * 13), uint8_t(x * y), opaque ? 255 : uint8_t(40 + (x + y) % 200)));
+    tex->Apply();
+    return tex;
+  };
+  // A wall 1.6 times the screen's width and squashed to 0.8 of its height.
+  SpriteRenderer* wall = MakeSprite(Sprite::Create(pattern(320, 125, true), Rect(0, 0, 320, 125), {0.5f, 0.5f}, 50), {0.37f, 0, 0}, 0);
+  wall->transform()->SetLocalScale({1.0f, 0.8f, 1});
+  SpriteRenderer* sign = MakeSprite(Sprite::Create(pattern(40, 30, false), Rect(0, 0, 40, 30), {0.5f, 0.5f}, 50), {-0.9f, 0.3f, 0}, 1);
+  sign->transform()->SetLocalScale({1.37f, 0.71f, 1});
+  sign->SetColor(Color(0.7f, 0.6f, 0.9f, 1));
+  SpriteRenderer* faded = MakeSprite(Sprite::Create(pattern(30, 30, false), Rect(0, 0, 30, 30), {0.5f, 0.5f}, 50), {0.8f, -0.4f, 0}, 2);
+  faded->transform()->SetLocalScale({0.63f, 1.55f, 1});
+  faded->SetColor(Color(1, 1, 1, 0.5f));
+  SpriteRenderer* dot = MakeSprite(SolidSprite(kRed, 6, 50), {-1.5f, -0.7f, 0}, 3);
+
+  detail::SetOwnBlits(false);
+  testing_support::StepFrames(2);
+  auto sdl = Display::CaptureScreen();
+  detail::SetOwnBlits(true);
+  Display::SetRedrawWhole(true);  // asked for twice: stretched
+  testing_support::StepFrames(2);
+  Display::SetRedrawWhole(false);
+  auto own = Display::CaptureScreen();
+  EXPECT_GT(detail::StretchCache::bytes(), 0u) << "stretched once";
+  int differ = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) differ += !Near(own->GetPixel32(x, y), sdl->GetPixel32(x, y), 0);
+  EXPECT_EQ(differ, 0) << "pixels that differ from SDL's own scaled copies";
+
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    dot->transform()->SetPosition({-1.5f + 0.2f * static_cast<float>(i), -0.7f, 0});
+    testing_support::StepFrames(1);
+    EXPECT_LT(Display::lastFrameRedrawnArea(), 200 * 100 / 4) << "the wall is cut to the dot's place";
+    auto part = Display::CaptureScreen();
+    Display::SetRedrawWhole(true);
+    testing_support::StepFrames(1);
+    auto whole = Display::CaptureScreen();
+    Display::SetRedrawWhole(false);
+    differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) differ += !Near(part->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
+    EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Scales and places no screen can show (a stored height, a corrupt record):
+// the copies and fills are cut to the target before they become ints, the
+// part on screen still shows, and no raster grows past the screen's size.
+TEST_F(RenderTest, SpritesAtScalesAndPlacesNoScreenHoldsDrawWithoutOverflowOrHugeRasters) {
+  MakeCamera({0, 0, -10}, 1.0f);
+  const float kHuge = 3.4e38f, kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float scale;
+    Vector3 pos;
+    float turn;
+    bool centreRed;  // the screen's middle shows the sprite
+  };
+  const Case cases[] = {
+      // So large its size in pixels is no float: nothing to draw.
+      {"largest float", kHuge, {0, 0, 0}, 0, false},
+      {"millionfold", 1e6f, {0, 0, 0}, 0, true},
+      {"millionfold, off centre", 1e6f, {3e4f, -2e4f, 0}, 0, true},
+      {"thousandfold", 1000, {0, 0, 0}, 0, true},
+      {"thousandfold, turned", 1000, {0, 0, 0}, 30, true},
+      {"largest float, turned", kHuge, {0, 0, 0}, 30, false},
+      {"mirrored largest float", -kHuge, {0, 0, 0}, 0, false},
+      {"mirrored millionfold", -1e6f, {0, 0, 0}, 0, true},
+      {"far away", 1000, {kHuge, 0, 0}, 0, false},
+      {"far away below", 1, {0, -kHuge, 0}, 0, false},
+      {"not a number", kNaN, {0, 0, 0}, 0, false},
+      {"tiny", 1e-30f, {0, 0, 0}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool vector : {true, false}) {
+      SCOPED_TRACE(vector ? "SVG" : "texture");
+      RasterCache::Clear();
+      auto sprite = vector ? Sprite::FromSVG(*FileUtil::ReadFile(Paths::contentDir() + "/test/red_square.svg"))
+                           : SolidSprite(kRed, 4, 4.0f);
+      ASSERT_TRUE(sprite);
+      SpriteRenderer* r = MakeSprite(sprite, c.pos);
+      r->transform()->SetLocalScale({c.scale, c.scale, 1});
+      r->transform()->SetEulerAngles({0, 0, c.turn});
+      Color32 centre{};
+      for (int frame = 0; frame <= Sprite::kStableFrames + 1; ++frame) centre = Pixel(100, 50);
+      if (c.centreRed) {
+        EXPECT_TRUE(Near(centre, kRed));
+      }
+      // Never more than one raster a little past the screen's larger side.
+      EXPECT_LE(RasterCache::bytes(), size_t{1024} * 1024 * 4);
+      DestroyImmediate(r->gameObject());
+    }
   }
 }
 

@@ -158,6 +158,16 @@ void HairHandler::ReadLayers(const nlohmann::json& node, bool withBack) {
   RestoreSprite(node, "foreHair", foreHair.get());
   RestoreGradient(node, "foreHairData", foreHair.get());
   if (withBack) RestoreGradient(node, "backHairData", backHair.get());
+  // The tint Apply wrote (a dye, the character creator's hair colour).
+  if (auto it = node.find("color"); it != node.end() && it->is_string()) {
+    engine::Color c;
+    if (SkinColorText::TryParse(it->get<std::string>(), c)) {
+      hairColor = c;
+      if (engine::SpriteRenderer* r = foreHair.get()) r->SetColor(c);
+      if (withBack)
+        if (engine::SpriteRenderer* r = backHair.get()) r->SetColor(c);
+    }
+  }
 }
 
 void HairHandler::FromJSON(const nlohmann::json& node) {

@@ -6,6 +6,7 @@
 #include "app/assets/AssetLoader.h"
 #include "app/storage/StorageManager.h"
 #include "engine/platform/Log.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -42,13 +43,10 @@ std::shared_ptr<engine::Sprite> LoadPicture(const std::string& path, float pixel
     Refuse(path, "lies outside the storage");
     return nullptr;
   }
-  std::optional<std::vector<uint8_t>> bytes = StorageManager::ReadBytesNow(path);
+  // Too large a file is refused (logged) before it is read.
+  std::optional<std::vector<uint8_t>> bytes = StorageManager::ReadBytesNow(path, kMaxFileBytes);
   if (!bytes) {
-    Refuse(path, "is missing");
-    return nullptr;
-  }
-  if (bytes->size() > kMaxFileBytes) {
-    Refuse(path, "is too large (" + std::to_string(bytes->size()) + " bytes)");
+    Refuse(path, "is missing or too large");
     return nullptr;
   }
   uint32_t w = 0, h = 0;
@@ -60,9 +58,10 @@ std::shared_ptr<engine::Sprite> LoadPicture(const std::string& path, float pixel
     Refuse(path, "is too large (" + std::to_string(w) + "x" + std::to_string(h) + ")");
     return nullptr;
   }
-  std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadImage(*bytes);
+  std::shared_ptr<engine::Texture2D> texture =
+      engine::PictureCache::Get(path, *bytes, static_cast<int>(w), static_cast<int>(h));
   if (!texture) {
-    Refuse(path, "does not decode");
+    Refuse(path, "does not decode, or the pictures shown leave no room for it");
     return nullptr;
   }
   const engine::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};

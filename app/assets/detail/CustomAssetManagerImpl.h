@@ -33,10 +33,11 @@ AssetRef<T> CustomAssetManager::LoadCustomAsset(const std::string& guid, bool lo
 template <class T>
 engine::Routine CustomAssetManager::LoadCustomAssetCoroutine(std::string guid, std::function<void(T*)> onAssetLoaded) {
   static_assert(kIsComponentAsset<T>, "custom assets are scene objects");
-  auto op = StorageManager::Read(guid, "");
-  co_await op->Read();
+  const bool record = StorageManager::IsSafeName(guid) && IsRecordGuid(guid);
+  auto op = StorageManager::Read(record ? guid : std::string(), "");
+  if (record) co_await op->Read();
   T* copy = nullptr;
-  if (!op->data.empty()) {
+  if (record && !op->data.empty()) {
     nlohmann::json record = op->Json(nullptr);
     if (record.is_object()) {
       const std::string templateGuid = TemplateGuid(record, false);

@@ -1,6 +1,8 @@
 #include "engine/render/detail/DrawList.h"
 
 #include "engine/render/detail/RenderDevice.h"
+#include "engine/render/detail/SoftwareBlit.h"
+#include "engine/render/detail/StretchCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,7 @@ bool DrawList::End(bool skipSame) {
   } else {
     Flush();
     redrawnArea_ = static_cast<long long>(Device().width) * Device().height;
+    lastRegions_.clear();
   }
   screenHoldsLast_ = true;
   recording_ = deferring_ = false;
@@ -64,6 +67,7 @@ void DrawList::MarkChanged() {
 void DrawList::TextureChanging(SDL_Texture* tex) {
   changed_ = true;
   if (!tex) return;
+  StretchCache::Forget(tex);
   for (size_t i = sent_; i < ops_.size(); ++i)
     if (ops_[i].tex == tex && ops_[i].kind != DrawOp::Kind::Target) {
       Flush();
@@ -83,9 +87,14 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return r;
 }
 
+// Far past any target, yet with room for an int to add a width to it.
+constexpr float kFar = static_cast<float>(1 << 24);
+
 SDL_Rect Outside(float x0, float y0, float x1, float y1, int pad) {
-  const int l = static_cast<int>(std::floor(x0)) - pad, t = static_cast<int>(std::floor(y0)) - pad;
-  const int r = static_cast<int>(std::ceil(x1)) + pad, b = static_cast<int>(std::ceil(y1)) + pad;
+  // Kept where an int holds them (a NaN goes to the far side).
+  auto in = [](float v) { return v > -kFar ? (v < kFar ? v : kFar) : -kFar; };
+  const int l = static_cast<int>(std::floor(in(x0))) - pad, t = static_cast<int>(std::floor(in(y0))) - pad;
+  const int r = static_cast<int>(std::ceil(in(x1))) + pad, b = static_cast<int>(std::ceil(in(y1))) + pad;
   return SDL_Rect{l, t, r - l, b - t};
 }
 
@@ -114,42 +123,121 @@ SDL_Rect Bounds(const DrawOp& op) {
     default: return SDL_Rect{0, 0, 0, 0};
   }
 }
+
+bool Inside(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+// The pixels a call surely writes whatever was there: an unblended copy or
+// fill (inset a pixel where it lands between pixels); empty for the rest.
+SDL_Rect Overwrites(const DrawOp& op) {
+  if (op.blend != SDL_BLENDMODE_NONE) return SDL_Rect{0, 0, 0, 0};
+  if (op.kind == DrawOp::Kind::Copy) return op.dst;
+  if (op.kind != DrawOp::Kind::CopyF && op.kind != DrawOp::Kind::Fill) return SDL_Rect{0, 0, 0, 0};
+  const float x0 = std::ceil(op.fdst.x), y0 = std::ceil(op.fdst.y);
+  const float x1 = std::floor(op.fdst.x + op.fdst.w), y1 = std::floor(op.fdst.y + op.fdst.h);
+  const bool whole = x0 == op.fdst.x && y0 == op.fdst.y && x1 == op.fdst.x + op.fdst.w && y1 == op.fdst.y + op.fdst.h;
+  const int pad = whole ? 0 : 1;
+  if (!(x1 - x0 > 2 * pad && y1 - y0 > 2 * pad && x1 - x0 < 1e7f && y1 - y0 < 1e7f)) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{static_cast<int>(x0) + pad, static_cast<int>(y0) + pad, static_cast<int>(x1 - x0) - 2 * pad,
+                  static_cast<int>(y1 - y0) - 2 * pad};
+}
+
+// Marks the calls from `from` on that draw nothing anyone sees: every pixel
+// they reach is overwritten later by an unblended copy or fill (the clear
+// and the camera's fill under an opaque wall). Only for a frame drawn on the
+// screen alone; `hidden` is one flag a call from `from`.
+void MarkHidden(const std::vector<DrawOp>& ops, size_t from, const SDL_Rect& screen, SDL_Texture* screenTex,
+                std::vector<char>& hidden) {
+  hidden.assign(ops.size() - from, 0);
+  static std::vector<SDL_Rect> clipOf;
+  clipOf.resize(ops.size() - from);
+  SDL_Rect in = screen;
+  for (size_t i = from; i < ops.size(); ++i) {
+    const DrawOp& op = ops[i];
+    if (op.kind == DrawOp::Kind::Target && op.tex != screenTex) return;
+    if (op.kind == DrawOp::Kind::Target) in = screen;
+    if (op.kind == DrawOp::Kind::Clip) {
+      in = screen;
+      if (op.hasClip && !SDL_IntersectRect(&op.src, &screen, &in)) in = SDL_Rect{0, 0, 0, 0};
+    }
+    clipOf[i - from] = in;
+  }
+  SDL_Rect cover{0, 0, 0, 0};  // the largest part overwritten by a call after this one
+  for (size_t i = ops.size(); i-- > from;) {
+    const DrawOp& op = ops[i];
+    if (op.kind == DrawOp::Kind::Target || op.kind == DrawOp::Kind::Clip) continue;
+    const SDL_Rect& in = clipOf[i - from];
+    SDL_Rect reach{0, 0, 0, 0};
+    if (op.kind == DrawOp::Kind::Clear) {
+      reach = screen;  // a clear ignores the clip
+    } else {
+      const SDL_Rect b = Bounds(op);
+      if (!SDL_IntersectRect(&b, &in, &reach)) reach = SDL_Rect{0, 0, 0, 0};
+    }
+    if (reach.w <= 0 || reach.h <= 0 || (cover.w > 0 && Inside(reach, cover))) {
+      hidden[i - from] = 1;
+      continue;
+    }
+    const SDL_Rect o = Overwrites(op);
+    SDL_Rect c{};
+    if (o.w > 0 && SDL_IntersectRect(&o, &in, &c) &&
+        static_cast<long long>(c.w) * c.h > static_cast<long long>(cover.w) * cover.h)
+      cover = c;
+  }
+}
 }  // namespace
 
 bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
   out.clear();
   const RenderDevice& d = Device();
-  if (allChanged_ || !screenHoldsLast_ || ops_.size() != last_.size()) return false;
+  if (redrawWhole_ || allChanged_ || !screenHoldsLast_) return false;
   const SDL_Rect screen{0, 0, d.width, d.height};
   auto dirty = [&](SDL_Texture* t) { return t && std::find(dirty_.begin(), dirty_.end(), t) != dirty_.end(); };
   auto add = [&](const SDL_Rect& b) {
     SDL_Rect r{};
     if (SDL_IntersectRect(&b, &screen, &r)) out.push_back(r);
   };
+  auto drawing = [](const DrawOp& op) {
+    return op.kind != DrawOp::Kind::Target && op.kind != DrawOp::Kind::Clip && op.kind != DrawOp::Kind::Clear;
+  };
+  // Calls pair up by place from the start and from the end; what lies
+  // between (calls come or gone, as particles are born and die) changed
+  // wherever it draws, in this frame and the last.
+  const size_t n = ops_.size(), m = last_.size();
+  auto pairs = [&](const DrawOp& a, const DrawOp& b) { return a.kind == b.kind && (drawing(a) || a == b); };
+  size_t head = 0, tail = 0;
+  while (head < n && head < m && pairs(ops_[head], last_[head])) ++head;
+  while (tail < n - head && tail < m - head && pairs(ops_[n - 1 - tail], last_[m - 1 - tail])) ++tail;
+  for (size_t i = head; i < n - tail; ++i)
+    if (!drawing(ops_[i])) return false;
+  for (size_t i = head; i < m - tail; ++i)
+    if (!drawing(last_[i])) return false;
   // Only a frame drawn on the screen alone, from a full clear, does not
   // depend on what was there before it or leave anything elsewhere.
   bool cleared = false;
-  for (size_t i = 0; i < ops_.size(); ++i) {
-    const DrawOp &now = ops_[i], &was = last_[i];
-    if (now.kind != was.kind) return false;
-    if (now.kind == DrawOp::Kind::Target) {
-      if (now.tex != d.screenTex || was.tex != d.screenTex) return false;
-      continue;
-    }
-    if (now.kind == DrawOp::Kind::Clip) {
-      if (!(now == was)) return false;
-      continue;
-    }
+  auto pair = [&](const DrawOp& now, const DrawOp& was) {
+    if (now.kind == DrawOp::Kind::Target) return now.tex == d.screenTex;
+    if (now.kind == DrawOp::Kind::Clip) return true;
     if (!cleared && now.kind != DrawOp::Kind::Clear) return false;
     cleared = true;
-    if (now == was && !dirty(now.tex)) continue;
+    if (now == was && !dirty(now.tex)) return true;
     if (now.kind == DrawOp::Kind::Clear) return false;
     add(Bounds(now));
     add(Bounds(was));
-  }
+    return true;
+  };
+  for (size_t i = 0; i < head; ++i)
+    if (!pair(ops_[i], last_[i])) return false;
+  if (!cleared && (n - tail > head || m - tail > head)) return false;
+  for (size_t i = head; i < n - tail; ++i) add(Bounds(ops_[i]));
+  for (size_t i = head; i < m - tail; ++i) add(Bounds(last_[i]));
+  for (size_t i = 0; i < tail; ++i)
+    if (!pair(ops_[n - tail + i], last_[m - tail + i])) return false;
   if (out.size() > 64) return false;  // much is moving: the whole screen is as quick
   // One region for what lies close together; a region reaching into a
-  // scaled or turned copy takes all of it, as those do not cut cleanly.
+  // scaled or turned copy takes all of it, as those do not cut cleanly
+  // (unless stretched once already).
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < out.size() && !merged; ++i)
@@ -164,6 +252,7 @@ bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
     for (const DrawOp& op : ops_) {
       if (merged) break;
       if (op.kind != DrawOp::Kind::CopyF && op.kind != DrawOp::Kind::CopyEx) continue;
+      if (StretchCache::Serves(op)) continue;  // copied unscaled: it cuts cleanly
       const SDL_Rect b = Bounds(op);
       SDL_Rect whole{};
       if (!SDL_IntersectRect(&b, &screen, &whole)) continue;
@@ -216,21 +305,73 @@ void DrawList::RedrawWithin(const SDL_Rect& area) {
         break;
       default: {
         const SDL_Rect b = Bounds(op);
-        if (visible && Overlaps(b, in)) Run(op);
+        SDL_Rect hit{};
+        if (visible && SDL_IntersectRect(&b, &in, &hit)) {
+          Run(op);
+          pixelsWritten_ += static_cast<long long>(hit.w) * hit.h;
+        }
       }
     }
   }
 }
 
+long long DrawList::WrittenWhole(const std::vector<char>& hidden) const {
+  const RenderDevice& d = Device();
+  const SDL_Rect screen{0, 0, d.width, d.height};
+  SDL_Rect in = screen;
+  bool onScreen = true;
+  long long n = 0;
+  for (size_t i = sent_; i < ops_.size(); ++i) {
+    const DrawOp& op = ops_[i];
+    if (i - sent_ < hidden.size() && hidden[i - sent_]) continue;
+    switch (op.kind) {
+      case DrawOp::Kind::Target:
+        onScreen = op.tex == d.screenTex;
+        in = screen;
+        break;
+      case DrawOp::Kind::Clip:
+        in = screen;
+        if (op.hasClip && !SDL_IntersectRect(&op.src, &screen, &in)) in = SDL_Rect{0, 0, 0, 0};
+        break;
+      case DrawOp::Kind::Clear:
+        if (onScreen) n += static_cast<long long>(screen.w) * screen.h;
+        break;
+      default: {
+        const SDL_Rect b = Bounds(op);
+        SDL_Rect hit{};
+        if (onScreen && SDL_IntersectRect(&b, &in, &hit)) n += static_cast<long long>(hit.w) * hit.h;
+      }
+    }
+  }
+  return n;
+}
+
 void DrawList::SendChanged() {
   RenderDevice& d = Device();
   static std::vector<SDL_Rect> regions;
-  if (!d.renderer || !ChangedRegions(regions)) {
+  pixelsWritten_ = 0;
+  lastRegions_.clear();
+  if (!d.renderer) {
     Flush();
+    return;
+  }
+  if (!ChangedRegions(regions)) {
+    // The whole frame, but for what a later opaque call would cover.
+    static std::vector<char> hidden;
+    MarkHidden(ops_, sent_, SDL_Rect{0, 0, d.width, d.height}, d.screenTex, hidden);
+    if (sent_ < ops_.size() && ops_[sent_].kind != DrawOp::Kind::Target) {
+      SDL_SetRenderTarget(d.renderer, sentTarget_);
+      SDL_RenderSetClipRect(d.renderer, sentHasClip_ ? &sentClip_ : nullptr);
+    }
+    for (size_t i = sent_; i < ops_.size(); ++i)
+      if (!hidden[i - sent_]) Run(ops_[i]);
+    pixelsWritten_ = WrittenWhole(hidden);
+    sent_ = ops_.size();
     redrawnArea_ = static_cast<long long>(d.width) * d.height;
     return;
   }
   redrawnArea_ = 0;
+  lastRegions_ = regions;
   SDL_SetRenderTarget(d.renderer, d.screenTex);
   for (const SDL_Rect& area : regions) {
     RedrawWithin(area);
@@ -312,6 +453,23 @@ void DrawList::Run(const DrawOp& op) {
     case DrawOp::Kind::Copy:
     case DrawOp::Kind::CopyF:
     case DrawOp::Kind::CopyEx:
+      // A scaled copy that holds, stretched once: copied unscaled from then on.
+      if (op.kind == DrawOp::Kind::CopyF && Device().surface) {
+        SDL_Rect at{};
+        if (SDL_Texture* stretched = StretchCache::Use(r, op, at)) {
+          DrawOp plain = op;
+          plain.kind = DrawOp::Kind::Copy;
+          plain.tex = stretched;
+          plain.src = SDL_Rect{0, 0, at.w, at.h};
+          plain.dst = at;
+          Run(plain);
+          break;
+        }
+      }
+      // A tinted or faded copy onto the software surface: our own blend, the same pixels.
+      if (op.kind == DrawOp::Kind::Copy && Device().surface &&
+          ModulatedCopy(r, Device().surface, op.tex, op.blend, op.color, op.src, op.dst))
+        break;
       SDL_SetTextureBlendMode(op.tex, op.blend);
       SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(op.tex, op.color.a);
@@ -345,6 +503,7 @@ DrawOp MakeOp(DrawOp::Kind kind, SDL_Texture* tex, SDL_BlendMode blend, SDL_Colo
 
 void DrawList::SetTarget(SDL_Texture* target) {
   hasClip_ = false;
+  target_ = target;
   Add(MakeOp(DrawOp::Kind::Target, target, SDL_BLENDMODE_NONE, {}));
 }
 
@@ -362,6 +521,105 @@ bool DrawList::clip(SDL_Rect& out) const {
   return hasClip_;
 }
 
+namespace {
+// A copy or fill reaching well past its target (more than the target's own
+// size beyond an edge) is cut to the target, in doubles, before anything
+// becomes an int: the renderer turns the rect into ints, which a huge one
+// overflows, and a turned one into a temporary picture of its whole size.
+// One within that margin is left as it is, so ordinary drawing is untouched.
+struct TargetArea {
+  double w = 0, h = 0;
+  explicit TargetArea(SDL_Texture* target) {
+    int tw = Device().width, th = Device().height;
+    if (target && target != Device().screenTex) SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+    w = tw;
+    h = th;
+  }
+  bool Near(double x0, double y0, double x1, double y1) const {
+    return x0 >= -w && y0 >= -h && x1 <= 2 * w && y1 <= 2 * h;
+  }
+};
+constexpr double kCutPad = 2;  // pixels kept past the target's edge when cutting
+
+bool Finite(const SDL_FRect& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+}
+
+// Cuts `dst` (unturned) to [cx0, cx1] x [cy0, cy1] and `src` to the whole
+// source pixels under that, mirrored where the copy is flipped. The rect they
+// cover stays within the cut (a source pixel wider than it shows as one colour).
+void CutTo(SDL_FRect& dst, SDL_Rect* src, double cx0, double cy0, double cx1, double cy1, int flip) {
+  const double x0 = dst.x, y0 = dst.y;
+  if (src && src->w > 0 && src->h > 0 && dst.w > 0 && dst.h > 0) {
+    const double kx = src->w / static_cast<double>(dst.w), ky = src->h / static_cast<double>(dst.h);
+    auto range = [](double a, double b, int n, bool mirrored, int& s0, int& s1) {
+      if (mirrored) {
+        const double m0 = n - b, m1 = n - a;
+        a = m0;
+        b = m1;
+      }
+      s0 = std::clamp(static_cast<int>(std::floor(a)), 0, n - 1);
+      s1 = std::clamp(static_cast<int>(std::ceil(b)), s0 + 1, n);
+    };
+    int sx0, sx1, sy0, sy1;
+    range((cx0 - x0) * kx, (cx1 - x0) * kx, src->w, flip & SDL_FLIP_HORIZONTAL, sx0, sx1);
+    range((cy0 - y0) * ky, (cy1 - y0) * ky, src->h, flip & SDL_FLIP_VERTICAL, sy0, sy1);
+    const double ax0 = (flip & SDL_FLIP_HORIZONTAL) ? src->w - sx1 : sx0, ax1 = (flip & SDL_FLIP_HORIZONTAL) ? src->w - sx0 : sx1;
+    const double ay0 = (flip & SDL_FLIP_VERTICAL) ? src->h - sy1 : sy0, ay1 = (flip & SDL_FLIP_VERTICAL) ? src->h - sy0 : sy1;
+    const double nx0 = std::max(cx0, x0 + ax0 / kx), ny0 = std::max(cy0, y0 + ay0 / ky);
+    const double nx1 = std::min(cx1, x0 + ax1 / kx), ny1 = std::min(cy1, y0 + ay1 / ky);
+    *src = SDL_Rect{src->x + sx0, src->y + sy0, sx1 - sx0, sy1 - sy0};
+    cx0 = nx0, cy0 = ny0, cx1 = nx1, cy1 = ny1;
+  }
+  dst = SDL_FRect{static_cast<float>(cx0), static_cast<float>(cy0), static_cast<float>(cx1 - cx0),
+                  static_cast<float>(cy1 - cy0)};
+}
+
+// False when nothing of the copy or fill is left.
+bool ClipToTarget(SDL_Texture* target, SDL_FRect& dst, SDL_Rect* src) {
+  if (!Finite(dst)) return false;
+  const TargetArea area(target);
+  const double x0 = dst.x, y0 = dst.y, x1 = x0 + dst.w, y1 = y0 + dst.h;
+  if (area.Near(x0, y0, x1, y1)) return true;
+  const double cx0 = std::max(x0, -kCutPad), cy0 = std::max(y0, -kCutPad);
+  const double cx1 = std::min(x1, area.w + kCutPad), cy1 = std::min(y1, area.h + kCutPad);
+  if (!(cx0 < cx1 && cy0 < cy1)) return false;
+  CutTo(dst, src, cx0, cy0, cx1, cy1, SDL_FLIP_NONE);
+  return true;
+}
+
+// The same for a turned copy: the target is taken into the copy's own,
+// unturned frame, the copy cut there, and its centre moved so it turns
+// about the same point.
+bool ClipTurnedToTarget(SDL_Texture* target, SDL_FRect& dst, SDL_Rect& src, SDL_FPoint& center, double angle,
+                        int flip) {
+  if (!Finite(dst) || !std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(angle)) return false;
+  const TargetArea area(target);
+  const double rad = angle * 3.14159265358979323846 / 180.0, c = std::cos(rad), s = std::sin(rad);
+  const double px = static_cast<double>(dst.x) + center.x, py = static_cast<double>(dst.y) + center.y;
+  // The copy's corners on the target, and the target's corners in the copy's frame.
+  double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+  double ux0 = 1e300, uy0 = 1e300, ux1 = -1e300, uy1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    const double dx = dst.x + ((i & 1) ? static_cast<double>(dst.w) : 0.0) - px;
+    const double dy = dst.y + ((i & 2) ? static_cast<double>(dst.h) : 0.0) - py;
+    const double x = px + dx * c - dy * s, y = py + dx * s + dy * c;
+    bx0 = std::min(bx0, x), by0 = std::min(by0, y), bx1 = std::max(bx1, x), by1 = std::max(by1, y);
+    const double tx = (i & 1) ? area.w + kCutPad : -kCutPad, ty = (i & 2) ? area.h + kCutPad : -kCutPad;
+    const double ex = tx - px, ey = ty - py;
+    const double u = px + ex * c + ey * s, v = py - ex * s + ey * c;
+    ux0 = std::min(ux0, u), uy0 = std::min(uy0, v), ux1 = std::max(ux1, u), uy1 = std::max(uy1, v);
+  }
+  if (area.Near(bx0, by0, bx1, by1)) return true;
+  const double x0 = dst.x, y0 = dst.y, x1 = x0 + dst.w, y1 = y0 + dst.h;
+  const double cx0 = std::max(x0, ux0), cy0 = std::max(y0, uy0), cx1 = std::min(x1, ux1), cy1 = std::min(y1, uy1);
+  if (!(cx0 < cx1 && cy0 < cy1)) return false;
+  CutTo(dst, &src, cx0, cy0, cx1, cy1, flip);
+  center = SDL_FPoint{static_cast<float>(px - dst.x), static_cast<float>(py - dst.y)};
+  return true;
+}
+}  // namespace
+
 void DrawList::Copy(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& src, const SDL_Rect& dst) {
   DrawOp op = MakeOp(DrawOp::Kind::Copy, tex, blend, mod);
   op.src = src;
@@ -373,6 +631,7 @@ void DrawList::CopyF(SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod, const
   DrawOp op = MakeOp(DrawOp::Kind::CopyF, tex, blend, mod);
   op.src = src;
   op.fdst = dst;
+  if (!ClipToTarget(target_, op.fdst, &op.src)) return;
   Add(op);
 }
 
@@ -384,12 +643,14 @@ void DrawList::CopyEx(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, cons
   op.angle = angle;
   op.center = center;
   op.flip = flip;
+  if (!ClipTurnedToTarget(target_, op.fdst, op.src, op.center, op.angle, op.flip)) return;
   Add(op);
 }
 
 void DrawList::Fill(SDL_BlendMode blend, SDL_Color c, const SDL_FRect& dst) {
   DrawOp op = MakeOp(DrawOp::Kind::Fill, nullptr, blend, c);
   op.fdst = dst;
+  if (!ClipToTarget(target_, op.fdst, nullptr)) return;
   Add(op);
 }
 

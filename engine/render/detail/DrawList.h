@@ -52,6 +52,14 @@ class DrawList {
   // Pixels drawn again in the last frame sent (the screen's area when it was
   // drawn whole).
   long long redrawnArea() const { return redrawnArea_; }
+  // Pixels the calls of the last frame sent wrote, counted by their bounds
+  // within the clip (a pixel drawn twice counts twice).
+  long long pixelsWritten() const { return pixelsWritten_; }
+  // The screen regions the last frame sent drew again; empty when it drew
+  // the whole screen.
+  const std::vector<SDL_Rect>& lastRegions() const { return lastRegions_; }
+  // Draws every frame whole, never only what changed (for comparisons).
+  void SetRedrawWhole(bool on) { redrawWhole_ = on; }
   // Before `target` is destroyed: the renderer is moved off it if there.
   void Forget(SDL_Texture* target);
 
@@ -75,6 +83,9 @@ class DrawList {
   // The screen regions where this frame differs from the last one sent;
   // false when it must be drawn whole.
   bool ChangedRegions(std::vector<SDL_Rect>& out) const;
+  // Pixels the pending calls write on the screen, drawn whole but for those
+  // flagged in `hidden` (one flag a call from sent_).
+  long long WrittenWhole(const std::vector<char>& hidden) const;
   // Draws ops_ again within `area` only.
   void RedrawWithin(const SDL_Rect& area);
 
@@ -85,6 +96,7 @@ class DrawList {
   bool changed_ = true;     // nothing sent yet, or a source changed since
   bool hasClip_ = false;
   SDL_Rect clip_{0, 0, 0, 0};
+  SDL_Texture* target_ = nullptr;  // the target calls draw into (nullptr: the default one)
   // The state the renderer was left in by the last call sent.
   SDL_Texture* sentTarget_ = nullptr;
   bool sentHasClip_ = false;
@@ -95,6 +107,9 @@ class DrawList {
   // The screen shows last_ as drawn: nothing else was drawn on it since.
   bool screenHoldsLast_ = false;
   long long redrawnArea_ = 0;
+  long long pixelsWritten_ = 0;
+  std::vector<SDL_Rect> lastRegions_;
+  bool redrawWhole_ = false;
 };
 
 }  // namespace engine::detail

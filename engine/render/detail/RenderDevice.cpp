@@ -25,7 +25,7 @@ void BindTarget() {
 
 bool RecreateScreenTexture() {
   RenderDevice& d = Device();
-  if (!d.renderer || d.headless) return true;
+  if (!d.renderer || d.headless || d.surface) return true;  // a software screen is a surface of its own
   int w = 0, h = 0;
   d.draws.Forget(d.screenTex);
   SDL_SetRenderTarget(d.renderer, nullptr);
@@ -104,7 +104,10 @@ SDL_Texture* TextureAccess::Gpu(const Texture2D& t) {
   t.EnsurePixels();
   d.draws.TextureChanging(tex);  // pending calls drew it with its old pixels
   if (!tex) {
-    tex = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width_, t.height_);
+    // On the software surface a streaming texture is the same surface, but its
+    // pixels can be read for our own tinted copies (see SoftwareBlit.h).
+    const int access = d.surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    tex = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, access, t.width_, t.height_);
     if (!tex) {
       Log::Error(std::string("Could not create a texture: ") + SDL_GetError());
       t.gpu_ = nullptr;

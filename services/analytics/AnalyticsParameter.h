@@ -1,0 +1,15 @@
+#pragma once
+// One named, typed parameter of an analytics event.
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace Game {
+
+struct AnalyticsParameter {
+  using Value = std::variant<std::string, int64_t, double>;
+  std::string name;
+  Value value;
+};
+
+}  // namespace Game
