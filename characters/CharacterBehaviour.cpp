@@ -174,6 +174,14 @@ void CharacterBehaviour::IUpdate() {
   if (IsSelected()) lerpValue = std::clamp(lerpValue + moveDirection * dt * tiltForce, -1.0f, 1.0f);
 }
 
+void CharacterBehaviour::StandStraight() {
+  lerpValue = 0;
+  lastBodyTilt_ = 0;
+  const engine::Vector3 head = headTransform ? headTransform->position() : transform()->position();
+  for (ISwayPart* sway : bodyParts) sway->TiltPart(0, head);
+  if (engine::Transform* h = headTransform.get()) h->SetLocalRotation(engine::Quaternion::identity());
+}
+
 void CharacterBehaviour::OnMoved(engine::Vector2 moveVector) {
   IObject::OnMoved(moveVector);
   moveDirection = moveVector.x;

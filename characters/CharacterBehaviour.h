@@ -136,6 +136,7 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void OnSelected() override;
   void OnMoved(engine::Vector2 moveVector) override;
   void OnReleased() override;
+  void StandStraight() override;
   // Taps go on to whatever lies under it.
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
   bool OnHandleInteractor(Core::IEntity* interactor) override;

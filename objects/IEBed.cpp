@@ -95,6 +95,7 @@ bool IEBed::OnHandleInteractee(Core::IObject* interactee) {
       default:
         break;
     }
+    if (headOffset) sleeper->StandStraight();
     engine::Transform* head = sleeper->FurnitureHead();
     if (headOffset && head) {
       // The head, not the pivot, goes to the pillow: offset by where the
