@@ -1,6 +1,6 @@
 #include "app/GameRegistration.h"
 
-#include "app/assets/AssetRegistration.h"
+#include "foundation/assets/AssetRegistration.h"
 #include "app/AppRegistration.h"
 #include "characters/CharacterRegistration.h"
 #include "core/CoreRegistration.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/GameRegistration.h"
-#include "app/SceneBuilder.h"
+#include "foundation/SceneBuilder.h"
 #include "core/InteractiveSystem.h"
 #include "engine/app/Engine.h"
 #include "engine/core/World.h"

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "RoomBenchSupport.h"
-#include "app/GameManager.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/GameManager.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/CharacterBehaviour.h"
 #include "creators/play/GameSystemHandler.h"
 #include "engine/input/Input.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BenchGame.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "engine/routine/Routine.h"
 

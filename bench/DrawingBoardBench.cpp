@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RoomBenchSupport.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "props/IODrawingBoard.h"
 
 namespace {

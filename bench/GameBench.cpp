@@ -26,7 +26,7 @@
 #endif
 
 #include "BenchGame.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "app/GameRegistration.h"
 #include "creators/character/CharacterCreator.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"

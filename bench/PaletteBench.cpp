@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchGame.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "characters/palette/Batch.h"
 #include "characters/palette/BatchPaletteContent.h"
 #include "characters/palette/CharacterPalette.h"

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "RoomBenchSupport.h"
-#include "app/GameManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/render/Camera.h"
 
 namespace {

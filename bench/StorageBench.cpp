@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/TableAssetWithPreBuild.h"
+#include "foundation/assets/TableAssetWithPreBuild.h"
 #include "characters/AnimationInfo.h"
 
 namespace Game {

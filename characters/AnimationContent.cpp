@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/AnimationAssetManager.h"
 #include "characters/AnimationDisplayThumbnail.h"
 #include "characters/AnimationPalette.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/AnimationAssetManager.h"
 #include "characters/AnimationContent.h"
 #include "characters/AnimationDisplayThumbnail.h"

@@ -1,6 +1,6 @@
 #include "characters/AnimationThumbnail.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"

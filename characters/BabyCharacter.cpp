@@ -9,7 +9,7 @@
 #include "characters/ThoughtBehaviour.h"
 #include "core/surfaces/IEWall.h"
 #include "core/StateManager.h"
-#include "core/library/Guid.h"
+#include "library/Guid.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"

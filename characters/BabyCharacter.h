@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
-#include "wearables/skin/BabySkinData.h"
-#include "wearables/wear/BabyWearablesData.h"
+#include "characters/wearables/skin/BabySkinData.h"
+#include "characters/wearables/wear/BabyWearablesData.h"
 
 namespace Game {
 

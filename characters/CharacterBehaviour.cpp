@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <random>
 
-#include "app/assets/CustomAssetManager.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/PlayCharacterAnimation.h"
 #include "engine/scene/Scene.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/CharacterState.h"
 #include "characters/CharacterStateSleep.h"
-#include "core/library/Guid.h"
+#include "library/Guid.h"
 #include "characters/ICharacterPart.h"
 #include "characters/IGarment.h"
 #include "characters/ISicknessBehaviour.h"
@@ -22,7 +22,7 @@
 #include "core/InteractiveSystem.h"
 #include "core/LerpFunction.h"
 #include "core/StateManager.h"
-#include "core/library/TransformExtension.h"
+#include "library/TransformExtension.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -37,8 +37,8 @@
 #include "objects/IOChair.h"
 #include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
-#include "wearables/skin/IOWig.h"
-#include "wearables/wear/BodyWear.h"
+#include "characters/wearables/skin/IOWig.h"
+#include "characters/wearables/wear/BodyWear.h"
 
 namespace Game {
 

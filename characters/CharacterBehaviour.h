@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
 #include "engine/ui/Signal.h"
-#include "wearables/skin/SkinData.h"
-#include "wearables/wear/WearablesData.h"
+#include "characters/wearables/skin/SkinData.h"
+#include "characters/wearables/wear/WearablesData.h"
 
 namespace engine {
 class BoxCollider2D;

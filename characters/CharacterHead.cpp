@@ -2,7 +2,7 @@
 
 #include "core/ChildRecords.h"
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/PaletteObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/JsonFile.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/IMedicine.h"
 #include "characters/ISicknessBehaviour.h"
@@ -22,7 +22,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IOEatable.h"
-#include "wearables/wear/MaskWear.h"
+#include "characters/wearables/wear/MaskWear.h"
 
 namespace Game {
 

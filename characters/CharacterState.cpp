@@ -3,7 +3,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
 #include "characters/PaletteObject.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "core/surfaces/IEGroundSurface.h"
 #include "core/surfaces/IETableTop.h"
 #include "characters/ThoughtBehaviour.h"

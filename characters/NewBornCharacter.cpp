@@ -4,7 +4,7 @@
 #include "characters/CharacterPart.h"
 #include "characters/NewBornSleepState.h"
 #include "core/surfaces/SortingLayer.h"
-#include "core/library/Guid.h"
+#include "library/Guid.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/PaletteObject.h"
 #include "core/IStateManagerDelegate.h"
-#include "wearables/skin/NewBornSkinData.h"
-#include "wearables/wear/NewBornBabyWearablesData.h"
+#include "characters/wearables/skin/NewBornSkinData.h"
+#include "characters/wearables/wear/NewBornBabyWearablesData.h"
 
 namespace Game {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/CharacterType.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"

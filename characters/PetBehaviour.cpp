@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/PetCharacterState.h"
 #include "characters/PetPart.h"
 #include "core/InteractiveSystem.h"
 #include "core/StateManager.h"
-#include "core/library/Guid.h"
+#include "library/Guid.h"
 #include "core/surfaces/IECounterStandingSurface.h"
 #include "core/surfaces/IEGroundSurface.h"
 #include "core/surfaces/IEMainGround.h"

@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/PaletteObject.h"
 #include "characters/PetType.h"
 #include "core/IStateManagerDelegate.h"
-#include "wearables/skin/PetSkinData.h"
-#include "wearables/wear/PetWearablesData.h"
+#include "characters/wearables/skin/PetSkinData.h"
+#include "characters/wearables/wear/PetWearablesData.h"
 
 namespace Game {
 

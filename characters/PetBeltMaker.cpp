@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/assets/AssetLoader.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "characters/PetCharacterState.h"
 
 #include "characters/PetBehaviour.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "characters/PetMouth.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/IMedicine.h"
 #include "characters/ISicknessBehaviour.h"
 #include "characters/PetBehaviour.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/config/IslandNames.h"
+#include "foundation/config/IslandNames.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/PaletteObject.h"
 #include "characters/ThoughtBubbleScriptable.h"

@@ -1,7 +1,7 @@
 #include "characters/ThoughtBubbleScriptable.h"
 
-#include "app/GameManager.h"
-#include "app/data/GameSceneDataScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/data/GameSceneDataScriptable.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Asset.h"
@@ -42,7 +42,7 @@ void ThoughtBubbleScriptable::FromJSON(const nlohmann::json& node, const std::st
 
 std::shared_ptr<ThoughtBubbleScriptable> ThoughtBubbleScriptable::InUse() {
   std::string key = DEFAULT_KEY;
-  if (GameManager* gm = GameManager::instance())
+  if (GameManager* gm = GameManager::Find())
     if (GameSceneDataScriptable* data = gm->GameSceneData(); data && !data->thoughtBubbleData.empty())
       key = data->thoughtBubbleData;
   return engine::Assets::Load<ThoughtBubbleScriptable>(key);

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/TableAssetWithPreBuild.h"
+#include "foundation/assets/TableAssetWithPreBuild.h"
 #include "characters/ThoughtBubble.h"
 
 namespace Game {

@@ -27,10 +27,15 @@ function(pelk_layer_of rel out)
   set(${out} ${best} PARENT_SCOPE)
 endfunction()
 
-set(PELK_LAYER_FOLDERS engine core app objects characters wearables props hospital creators tutorial services)
+# Every library's folder, as layers.json lists them.
 set(PELK_LAYER_GLOBS)
-foreach(folder ${PELK_LAYER_FOLDERS})
-  list(APPEND PELK_LAYER_GLOBS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+foreach(i RANGE ${PELK_LAYER_LAST})
+  string(JSON npaths LENGTH "${PELK_LAYERS_JSON}" layers ${i} paths)
+  math(EXPR plast "${npaths} - 1")
+  foreach(j RANGE ${plast})
+    string(JSON folder GET "${PELK_LAYERS_JSON}" layers ${i} paths ${j})
+    list(APPEND PELK_LAYER_GLOBS ${CMAKE_SOURCE_DIR}/${folder}*.cpp ${CMAKE_SOURCE_DIR}/${folder}*.h)
+  endforeach()
 endforeach()
 file(GLOB_RECURSE PELK_LAYER_FILES CONFIGURE_DEPENDS ${PELK_LAYER_GLOBS})
 

@@ -1,4 +1,4 @@
-#include "app/data/HoverDataScriptable.h"
+#include "foundation/data/HoverDataScriptable.h"
 #include "core/CoreRegistration.h"
 
 #include "core/IComboSystem.h"

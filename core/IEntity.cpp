@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/InteractiveSystem.h"
-#include "core/library/StringExtension.h"
+#include "library/StringExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <numeric>
 
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "core/IInputSystem.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Time.h"

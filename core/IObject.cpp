@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IInputSystem.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/Collider2DExtension.h"
-#include "core/library/TransformExtension.h"
+#include "library/Collider2DExtension.h"
+#include "library/TransformExtension.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

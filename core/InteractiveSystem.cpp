@@ -5,10 +5,10 @@
 #include <cmath>
 #include <exception>
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/assets/AssetLoader.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IEntity.h"
 #include "core/IInputSystem.h"
 #include "core/IOScrollingObject.h"
@@ -19,7 +19,7 @@
 #include "core/RoomStore.h"
 #include "core/SystemHandlerFactory.h"
 #include "core/TrashSystem.h"
-#include "core/library/TransformExtension.h"
+#include "library/TransformExtension.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ISceneRoot.h"
+#include "foundation/ISceneRoot.h"
 #include "core/IDroneController.h"
 #include "core/ISystemHandler.h"
 #include "core/PendingChildRecords.h"

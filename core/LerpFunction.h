@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 

@@ -1,6 +1,6 @@
 #include "core/MergerScriptable.h"
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"

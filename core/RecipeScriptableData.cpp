@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/IObject.h"
 #include "engine/platform/Log.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/TableAssetWithPreBuild.h"
+#include "foundation/assets/TableAssetWithPreBuild.h"
 #include "core/ID.h"
 
 namespace Core {

@@ -1,8 +1,8 @@
 #include "core/RoomConfig.h"
 
-#include "app/config/PP_JSONHelper.h"
-#include "app/storage/StorageManager.h"
-#include "core/library/StringExtension.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/storage/StorageManager.h"
+#include "library/StringExtension.h"
 #include "engine/platform/Log.h"
 
 namespace Core {

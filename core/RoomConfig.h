@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/SceneType.h"
+#include "foundation/config/SceneType.h"
 
 namespace Core {
 

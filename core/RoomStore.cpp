@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/storage/ReadOperation.h"
-#include "app/storage/StorageManager.h"
-#include "app/GameManager.h"
+#include "foundation/storage/ReadOperation.h"
+#include "foundation/storage/StorageManager.h"
+#include "foundation/GameManager.h"
 #include "core/ChildRecords.h"
 #include "core/IEntity.h"
 #include "core/IObject.h"

@@ -1,8 +1,8 @@
 #include "hospital/AnimationHoverAction.h"
 
-#include "app/GameManager.h"
-#include "app/data/GameSceneDataScriptable.h"
-#include "app/data/HoverDataScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/data/GameSceneDataScriptable.h"
+#include "foundation/data/HoverDataScriptable.h"
 #include "core/IObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +20,7 @@ void PlayToolState(engine::Animator* animator, const char* state) {
 std::map<int, engine::Ref<engine::ParticleSystem>> MakeTargetEffects(engine::Component* owner, int entityID,
                                                                    engine::Vector3 at) {
   std::map<int, engine::Ref<engine::ParticleSystem>> out;
-  GameManager* game = GameManager::instance();
+  GameManager* game = GameManager::Find();
   GameSceneDataScriptable* data = game ? game->GameSceneData() : nullptr;
   HoverDataScriptable* hover = data ? data->hoverDataScriptable.get() : nullptr;
   if (!hover) return out;

@@ -9,7 +9,7 @@
 #include "characters/ThoughtBehaviour.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameManager.h"
-#include "app/data/GameSceneDataScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/data/GameSceneDataScriptable.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterMouth.h"
 #include "characters/ICharacterPaletteHost.h"
@@ -272,7 +272,7 @@ void CharacterWeirdBehaviour::HandleSicknessInteraction(CharacterBehaviour* othe
 
 void CharacterWeirdBehaviour::SpawnGermsVfx(CharacterBehaviour* character) {
   if (!character) return;
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
   if (!data || !data->vfx_germs) return;
   auto* mouth = character->GetComponentInChildren<CharacterMouth>(true);

@@ -12,7 +12,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "hospital/CareHoverActions.h"
 #include "hospital/IOHover.h"
-#include "wearables/skin/CharacterHair.h"
+#include "characters/wearables/skin/CharacterHair.h"
 
 namespace Game {
 

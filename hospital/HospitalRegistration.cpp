@@ -1,6 +1,6 @@
 #include "hospital/HospitalRegistration.h"
 
-#include "app/SceneBuilder.h"
+#include "foundation/SceneBuilder.h"
 #include "characters/CharacterBehaviour.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/data/GameSceneDataScriptable.h"
-#include "app/data/HoverDataScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/data/GameSceneDataScriptable.h"
+#include "foundation/data/HoverDataScriptable.h"
 #include "characters/CharacterMouth.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
@@ -20,7 +20,7 @@ namespace Game {
 
 namespace {
 HoverDataScriptable* HoverData() {
-  GameManager* game = GameManager::instance();
+  GameManager* game = GameManager::Find();
   GameSceneDataScriptable* data = game ? game->GameSceneData() : nullptr;
   return data ? data->hoverDataScriptable.get() : nullptr;
 }

@@ -6,7 +6,7 @@
 
 #include "engine/render/MaterialPropertyBlock.h"
 #include "objects/IOSimple.h"
-#include "wearables/wear/IObjectSlot.h"
+#include "characters/wearables/wear/IObjectSlot.h"
 
 namespace Game {
 

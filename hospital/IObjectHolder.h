@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Signal.h"
 #include "objects/IOSimple.h"
-#include "wearables/wear/IObjectSlot.h"
+#include "characters/wearables/wear/IObjectSlot.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "hospital/OnSelectActions.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterHand.h"
 #include "core/InteractiveSystem.h"
 #include "engine/audio/AudioSource.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound/AudioObject.h"
+#include "foundation/sound/AudioObject.h"
 #include "core/IObject.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "objects/DoorSlots.h"
 
 #include "core/IObject.h"
-#include "core/library/Collider2DExtension.h"
-#include "core/library/TransformExtension.h"
+#include "library/Collider2DExtension.h"
+#include "library/TransformExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TweenShortcuts.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 // The one joystick of a room's drones: made by the first drone, it slides up
 // from below the screen's bottom edge while a drone flies and back down when
 // none does. Starting a drone lands the one that was flying.
-#include "app/PaletteState.h"
+#include "foundation/PaletteState.h"
 #include "core/IDroneController.h"
 #include "engine/core/Component.h"
 

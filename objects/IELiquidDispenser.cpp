@@ -1,6 +1,6 @@
 #include "objects/IELiquidDispenser.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/ChildRecords.h"
 #include "core/IObject.h"
 #include "core/LerpFunction.h"

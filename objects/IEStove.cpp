@@ -1,8 +1,8 @@
 #include "objects/IEStove.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/ChildRecords.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"

@@ -5,7 +5,7 @@
 
 #include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -1,9 +1,9 @@
 #include "objects/IOCamera.h"
 
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/Guid.h"
+#include "library/Guid.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"

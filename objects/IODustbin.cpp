@@ -1,6 +1,6 @@
 #include "objects/IODustbin.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"

@@ -4,7 +4,7 @@
 
 #include "core/InteractiveSystem.h"
 #include "core/MergerSystem.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "core/surfaces/IEShelf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "objects/IOGlass.h"
 
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/sound/SoundManager.h"
-#include "core/library/Collider2DExtension.h"
+#include "foundation/sound/SoundManager.h"
+#include "library/Collider2DExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"

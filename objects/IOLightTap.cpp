@@ -1,6 +1,6 @@
 #include "objects/IOLightTap.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"

@@ -4,7 +4,7 @@
 
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"

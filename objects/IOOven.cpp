@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "core/RecipeScriptableData.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "objects/IOPacket.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "core/MergerSystem.h"
 #include "engine/core/SceneObject.h"

@@ -1,9 +1,9 @@
 #include "objects/IOPhoto.h"
 
-#include "app/screens/ScreenManager.h"
-#include "app/screenshot/PhotoWindowScreen.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screenshot/PhotoWindowScreen.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/platform/Log.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"

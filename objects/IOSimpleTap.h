@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound/AudioObject.h"
+#include "foundation/sound/AudioObject.h"
 #include "engine/core/Object.h"
 #include "objects/IOSimple.h"
 

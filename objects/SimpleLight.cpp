@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/SceneBuilder.h"
+#include "foundation/SceneBuilder.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
 #include "props/IEBodywearHanger.h"
 
-#include "wearables/wear/BodyWear.h"
+#include "characters/wearables/wear/BodyWear.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "props/IEHeadWearHanger.h"
 
-#include "wearables/wear/HeadWear.h"
+#include "characters/wearables/wear/HeadWear.h"
 
 namespace Game {
 

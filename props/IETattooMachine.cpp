@@ -1,6 +1,6 @@
 #include "props/IETattooMachine.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"

@@ -1,6 +1,6 @@
 #include "props/IETowelHanger.h"
 
-#include "wearables/wear/IOTowel.h"
+#include "characters/wearables/wear/IOTowel.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "wearables/skin/IOWig.h"
+#include "characters/wearables/skin/IOWig.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 // onto it are set down on its base line, like on a chair.
 #include "core/IObject.h"
 #include "props/Brush.h"
-#include "wearables/wear/IWipeSurface.h"
+#include "characters/wearables/wear/IWipeSurface.h"
 
 namespace Game {
 

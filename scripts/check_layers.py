@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a header of a higher library than its own.
+"""Fails when a file includes a header of a higher library than its own, or
+when a library's folder does not say which library it is.
 
-The libraries and their order are in layers.json at the top of the tree. A
-file belongs to the library whose path is the longest prefix of its own path;
-tests/ and bench/ sit above every library. Usage:
+The libraries and their order are in layers.json at the top of the tree. Each
+library owns one folder named after it ("core" owns "core/"), so a path names
+its library; a file belongs to the library whose folder holds it. tests/ and
+bench/ sit above every library. Usage:
     check_layers.py [--root DIR]      check the tree (default: this checkout)
 """
 import argparse
@@ -31,9 +33,18 @@ def layer_of(path, layers):
     return best
 
 
+def check_folders(layers):
+    """Each library owns exactly one folder, named after the library."""
+    problems = []
+    for name, prefixes in layers:
+        if prefixes != [name + "/"]:
+            problems.append(f"layers.json: library {name} owns {prefixes}; it should own its own folder {name}/ alone")
+    return problems
+
+
 def check(root):
     layers = load_layers(root)
-    problems = []
+    problems = check_folders(layers)
     for path in sorted(root.rglob("*")):
         if path.suffix not in SOURCES or not path.is_file():
             continue
@@ -62,7 +73,7 @@ def main():
         print(f"{len(problems)} upward include(s): reach a higher kind through kind constants, "
               "a virtual on your own base type, or an interface your layer owns", file=sys.stderr)
         return 1
-    print("no upward includes")
+    print("no upward includes; every library owns the folder of its name")
     return 0
 
 

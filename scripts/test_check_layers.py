@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The layer checker passes a clean tree and fails one with an upward include."""
+"""The layer checker passes a clean tree and fails one with an upward include
+or a library whose folder is not named after it."""
 import pathlib
 import subprocess
 import sys
@@ -29,6 +30,16 @@ def main():
         upward = run(root)
         if upward.returncode == 0 or "low/Base.cpp:2" not in upward.stdout:
             print("the upward include was not reported:\n" + upward.stdout + upward.stderr)
+            return 1
+    with tempfile.TemporaryDirectory() as tmp:
+        root = pathlib.Path(tmp)
+        (root / "layers.json").write_text(
+            '{"layers": [{"name": "low", "paths": ["low/"]}, {"name": "high", "paths": ["high/", "other/"]}]}')
+        (root / "low").mkdir()
+        (root / "low/Base.h").write_text("#pragma once\n")
+        misnamed = run(root)
+        if misnamed.returncode == 0 or "library high owns" not in misnamed.stdout:
+            print("a library with a second folder was not reported:\n" + misnamed.stdout + misnamed.stderr)
             return 1
     print("ok")
     return 0

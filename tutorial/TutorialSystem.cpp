@@ -1,7 +1,7 @@
 #include "tutorial/TutorialSystem.h"
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Fields.h"
@@ -9,7 +9,7 @@
 namespace Game {
 
 TutorialSystem* TutorialSystem::Current() {
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   return gm ? dynamic_cast<TutorialSystem*>(gm->CurrentTutorialSystem()) : nullptr;
 }
 
@@ -29,7 +29,7 @@ void TutorialSystem::OnNextSceneLoaded(const std::string& sceneName) { lastLoade
 
 void TutorialSystem::Leave() {
   isGameTutorialActive = false;
-  if (GameManager* gm = GameManager::instance()) gm->ChangeStack(std::string("LevelSelectionScene"), nullptr);
+  if (GameManager* gm = GameManager::Find()) gm->ChangeStack(std::string("LevelSelectionScene"), nullptr);
   GameManager::LoadScene("LevelSelectionScene");
 }
 

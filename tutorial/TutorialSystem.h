@@ -5,7 +5,7 @@
 // finishing) it returns the child to the town map with the home screen below.
 #include <string>
 
-#include "app/ITutorialSystem.h"
+#include "foundation/ITutorialSystem.h"
 #include "engine/core/Component.h"
 
 namespace Game {

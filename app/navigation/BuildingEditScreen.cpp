@@ -1,6 +1,6 @@
 #include "app/navigation/BuildingEditScreen.h"
 
-#include "app/screens/ScreenManager.h"
+#include "foundation/screens/ScreenManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/screens/UIScreen.h"
+#include "foundation/screens/UIScreen.h"
 #include "engine/core/Object.h"
 
 namespace engine {

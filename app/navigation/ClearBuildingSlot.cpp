@@ -1,6 +1,6 @@
 #include "app/navigation/ClearBuildingSlot.h"
 
-#include "app/screens/ScreenManager.h"
+#include "foundation/screens/ScreenManager.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 // action it was given.
 #include <functional>
 
-#include "app/screens/UIScreen.h"
+#include "foundation/screens/UIScreen.h"
 
 namespace Game {
 

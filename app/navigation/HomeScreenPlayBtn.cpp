@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
 #include "app/navigation/SelectionScenePlayBtn.h"
-#include "app/screens/GameUpdateScreen.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/SimpleScreen.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/GameUpdateScreen.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/SimpleScreen.h"
+#include "foundation/storage/StorageManager.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -93,7 +93,7 @@ void HomeScreenPlayBtn::OnButtonClick(const std::string& command) {
   } else if (command == "close settings") {
     CloseSettings();
   } else if (command == "update consent") {
-    if (GameManager* gm = GameManager::instance()) gm->UpdateConsent();
+    if (GameManager* gm = GameManager::Find()) gm->UpdateConsent();
     CloseSettings();
   } else if (command == "reset pelk") {
     ResetPelkWorld();
@@ -135,7 +135,7 @@ void HomeScreenPlayBtn::LoadTutorial() {
   AnalyticsManager::Builder(EventName::TutorialReplayed).Add(ParameterName::Category_01, "Tutorial_Replayed").Send();
   StorageManager::Delete(kTutorialSave);
   engine::PlayerPrefs::SetString(GameManager::TutorialStateKey, "");
-  if (GameManager* gm = GameManager::instance()) gm->LoadTutorialSystem();
+  if (GameManager* gm = GameManager::Find()) gm->LoadTutorialSystem();
   StartGame();
 }
 

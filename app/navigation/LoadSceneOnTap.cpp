@@ -1,9 +1,9 @@
 #include "app/navigation/LoadSceneOnTap.h"
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/data/GameSceneDataScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/data/GameSceneDataScriptable.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
@@ -14,7 +14,7 @@ namespace Game {
 void LoadSceneOnTap::Init() {
   isStatic = true;
   sceneInfo_.reset();
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
   const SceneSelectonScriptable* table = data ? data->CurrentSceneSelectionData() : nullptr;
   if (const SceneInfo* info = table ? table->GetSceneInfo(sceneName) : nullptr) sceneInfo_ = *info;
@@ -52,7 +52,7 @@ bool LoadSceneOnTap::OnTap(engine::Vector2 /*worldPos*/, int /*pointerId*/) {
   const nlohmann::json config = BuildConfig(builder ? builder->currentConfigData : nlohmann::json::object());
   nlohmann::json town = nlohmann::json::object();
   PP_JSONHelper::SetNextSceneType(town, SceneType::SCENE_SELECTION);
-  if (GameManager* gm = GameManager::instance()) gm->ChangeStack("LevelSelectionScene", town);
+  if (GameManager* gm = GameManager::Find()) gm->ChangeStack("LevelSelectionScene", town);
   GameManager::LoadScene(ToString(sceneInfo_->islandName), config);
   return true;
 }

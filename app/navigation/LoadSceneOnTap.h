@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/data/SceneInfo.h"
+#include "foundation/data/SceneInfo.h"
 #include "app/navigation/TapOnlyObject.h"
 
 namespace Game {

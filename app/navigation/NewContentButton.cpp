@@ -1,8 +1,8 @@
 #include "app/navigation/NewContentButton.h"
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/TownType.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/TownType.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -59,7 +59,7 @@ void NewContentButton::OnTap() {
   sceneName = entry.sceneName;
   nlohmann::json town = nlohmann::json::object();
   PP_JSONHelper::SetNextSceneType(town, SceneType::SCENE_SELECTION);
-  if (GameManager* gm = GameManager::instance()) gm->ChangeStack(levelSelectionName, town);
+  if (GameManager* gm = GameManager::Find()) gm->ChangeStack(levelSelectionName, town);
   AnalyticsManager::Builder(EventName::RandomSceneOpenedFromHomeScene)
       .Add(ParameterName::CategoryName, "RandomSceneOpenedFromHomeScene")
       .Send();

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/IslandNames.h"
-#include "app/config/TownNames.h"
+#include "foundation/config/IslandNames.h"
+#include "foundation/config/TownNames.h"
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/routine/Routine.h"

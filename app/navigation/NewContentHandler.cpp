@@ -1,10 +1,10 @@
 #include "app/navigation/NewContentHandler.h"
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/TownType.h"
-#include "app/data/GameSceneDataScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/TownType.h"
+#include "foundation/data/GameSceneDataScriptable.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
@@ -44,7 +44,7 @@ engine::Routine NewContentHandler::Present() {
 
 void NewContentHandler::OnContentClick() {
   SetShown(buttonPanel, false);
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
   const SceneSelectonScriptable* table = data ? data->CurrentSceneSelectionData() : nullptr;
   const SceneInfo* info = table ? table->GetSceneInfo(ToString(IslandNames::PetClinic)) : nullptr;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/data/SceneInfo.h"
+#include "foundation/data/SceneInfo.h"
 #include "core/IObject.h"
 
 namespace engine {

@@ -1,13 +1,13 @@
 #include "app/navigation/SceneSelectionScreen.h"
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/data/GameSceneDataScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/data/GameSceneDataScriptable.h"
 #include "app/navigation/PelkGlobeUrl.h"
 #include "app/navigation/SceneSelectionItem.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/UIScreen.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/UIScreen.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/InteractiveSystem.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/anim/Animator.h"
@@ -20,7 +20,7 @@ namespace Game {
 void SceneSelectionScreen::Init() {
   isStatic = true;
   sceneSelectionItems = GetComponentsInChildren<SceneSelectionItem>(false);
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
   const SceneSelectonScriptable* table = data ? data->sceneSelectionDataAndroid.get() : nullptr;
   for (SceneSelectionItem* item : sceneSelectionItems) item->SetData(table);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/IslandNames.h"
+#include "foundation/config/IslandNames.h"
 #include "core/IObject.h"
 
 namespace engine {

@@ -3,15 +3,15 @@
 #include <cctype>
 #include <limits>
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
 #include "app/navigation/NewContentHandler.h"
 #include "app/navigation/SceneSelectionItem.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/SimpleScreen.h"
-#include "app/screenshot/ScreenShotCamera.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/SimpleScreen.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
@@ -83,7 +83,7 @@ bool SelectionScenePlayBtn::ForceResetOnce() {
 void SelectionScenePlayBtn::Awake() { ForceResetOnce(); }
 
 void SelectionScenePlayBtn::Start() {
-  if (GameManager* gm = GameManager::instance()) gm->SetTownMap(this);
+  if (GameManager* gm = GameManager::Find()) gm->SetTownMap(this);
   _selectionBuildings.clear();
   for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
     engine::Scene* s = engine::SceneManager::GetSceneAt(i);
@@ -116,7 +116,7 @@ void SelectionScenePlayBtn::Start() {
     _enterPlayMode = true;
     OnBack();
   }
-  if (GameManager* gm = GameManager::instance())
+  if (GameManager* gm = GameManager::Find())
     if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
 }
 
@@ -264,7 +264,7 @@ int SelectionScenePlayBtn::GetAppStoreId(const std::string& url) {
 void SelectionScenePlayBtn::RateUs() {
   if (UIScreen* s = ScreenManager::LoadScreen("RateUS")) ScreenManager::SetScreen(s);
   else ScreenManager::SetScreen(nullptr);
-  if (GameManager* gm = GameManager::instance()) gm->isRateUsDialogPopped = true;
+  if (GameManager* gm = GameManager::Find()) gm->isRateUsDialogPopped = true;
   AnalyticsManager::Builder(EventName::RateUs).Add(ParameterName::Category_01, "Called from selection scene").Send();
 }
 
@@ -296,7 +296,7 @@ void SelectionScenePlayBtn::OpenCharacterCreator() {
 }
 
 void SelectionScenePlayBtn::OldToNewBuildingAnimationPlay() {
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   if (gm && gm->inputBlocker) gm->inputBlocker->SetActive(true);
   for (engine::Transform* t : {playButton.get(), settingBtn.get(), umpBtn.get()})
     if (t) t->gameObject()->SetActive(false);
@@ -315,7 +315,7 @@ engine::Routine SelectionScenePlayBtn::OnAnimationEnd(engine::Ref<engine::SceneO
   co_await engine::Wait::Seconds(6.0);
   for (engine::Transform* t : {playButton.get(), umpBtn.get(), settingBtn.get()})
     if (t) t->gameObject()->SetActive(true);
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   if (gm && gm->inputBlocker) gm->inputBlocker->SetActive(false);
   if (engine::SceneObject* o = obj.get()) engine::Destroy(o);
 }
@@ -330,7 +330,7 @@ bool SelectionScenePlayBtn::ReceiveMessage(const std::string& method, const engi
     ShowComingSoonPopup(dynamic_cast<engine::SceneObject*>(arg.objectReferenceParameter));
   else if (method == "OldToNewBuildingAnimationPlay") OldToNewBuildingAnimationPlay();
   else if (method == "OpenPrivacyOptions") {
-    if (GameManager* gm = GameManager::instance()) gm->UpdateConsent();
+    if (GameManager* gm = GameManager::Find()) gm->UpdateConsent();
   }
   else return false;
   return true;

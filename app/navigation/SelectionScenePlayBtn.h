@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ITownMap.h"
+#include "foundation/ITownMap.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 

@@ -1,6 +1,6 @@
 #include "app/navigation/SkipVideo.h"
 
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -41,7 +41,7 @@ void SkipVideo::LoadNextScene() {
 
 engine::Routine SkipVideo::LoadGameScene() {
   co_await engine::Wait::Until([this] { return isSplashAnimationCompleted; });
-  GameManager::Instance();
+  GameManager::GetOrCreate();
   SceneStack history;
   history.Push(kNextScene);
   GameManager::LoadScene(kNextScene, nullptr, std::move(history));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/data/TownSelectorScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/data/TownSelectorScriptable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/UIScreen.h"
+#include "foundation/screens/UIScreen.h"
 #include "engine/ui/Signal.h"
 
 namespace engine {

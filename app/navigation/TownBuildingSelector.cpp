@@ -1,11 +1,11 @@
 #include "app/navigation/TownBuildingSelector.h"
 
-#include "app/GameManager.h"
-#include "app/data/GameSceneDataScriptable.h"
-#include "app/data/TownSelectorScriptable.h"
-#include "app/screens/ScreenManager.h"
-#include "app/storage/StorageManager.h"
-#include "core/library/Collider2DExtension.h"
+#include "foundation/GameManager.h"
+#include "foundation/data/GameSceneDataScriptable.h"
+#include "foundation/data/TownSelectorScriptable.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/storage/StorageManager.h"
+#include "library/Collider2DExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
@@ -42,7 +42,7 @@ void TownBuildingSelector::SetTown(const BuildingData& data) {
   }
   // The slot now stands for this building: a tap opens its room.
   sceneName = data.sceneName;
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   GameSceneDataScriptable* gameData = gm ? gm->GameSceneData() : nullptr;
   SetData(gameData ? gameData->CurrentSceneSelectionData() : nullptr);
 }
@@ -79,7 +79,7 @@ engine::Routine TownBuildingSelector::Place(BuildingData data, bool saveJson) {
   SetTown(data);
   ToggleAllColliders(true);
   AnalyticsManager::Builder(EventName::SlotUsed)
-      .Add(ParameterName::Category_01, slot + (GameManager::instance() && GameManager::instance()->CurrentTutorialSystem() ? "_Tutorial" : ""))
+      .Add(ParameterName::Category_01, slot + (GameManager::Find() && GameManager::Find()->CurrentTutorialSystem() ? "_Tutorial" : ""))
       .Send();
 }
 

@@ -4,7 +4,7 @@
 // its authored picture and, when tapped, lets the child pick a building.
 #include <functional>
 
-#include "app/config/TownNames.h"
+#include "foundation/config/TownNames.h"
 #include "app/navigation/SceneSelectionItem.h"
 #include "engine/ui/Signal.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/TownType.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/TownType.h"
 #include "core/IOScrollingObject.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "core/InteractiveSystem.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "app/navigation/TownBuildingPopup.h"
 #include "app/navigation/TownBuildingSelector.h"
-#include "app/data/TownSelectorScriptable.h"
-#include "app/screens/ScreenManager.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/data/TownSelectorScriptable.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -29,7 +29,7 @@ void TownSelectionScreen::Start() {
     edit->onClick.AddListener([self] {
       if (TownSelectionScreen* s = self.get()) s->BuildingsEditMode();
     });
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::Find();
     edit->gameObject()->SetActive(!(gm && gm->CurrentTutorialSystem()));
   }
 

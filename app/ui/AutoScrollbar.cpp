@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SceneBuilder.h"
+#include "foundation/SceneBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/ScrollRect.h"

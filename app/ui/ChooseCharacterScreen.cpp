@@ -1,8 +1,8 @@
 #include "app/ui/ChooseCharacterScreen.h"
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "core/MergerSystem.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/SimpleScreen.h"
+#include "foundation/screens/SimpleScreen.h"
 
 namespace engine {
 class Transform;

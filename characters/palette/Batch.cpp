@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/BabyCharacter.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/PaletteObject.h"

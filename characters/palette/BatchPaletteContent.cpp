@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "app/SceneBuilder.h"
+#include "foundation/SceneBuilder.h"
 #include "characters/PaletteObject.h"
 #include "characters/ThoughtBehaviour.h"
 #include "characters/palette/Batch.h"

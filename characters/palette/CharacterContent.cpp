@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/SceneBuilder.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/palette/CharacterPaletteData.h"

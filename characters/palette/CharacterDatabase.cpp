@@ -4,11 +4,11 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/assets/ICustomizable.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/assets/ICustomizable.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/palette/CharacterFile.h"
 #include "characters/palette/ISystemTab.h"

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/IslandNames.h"
-#include "app/config/TownNames.h"
+#include "foundation/config/IslandNames.h"
+#include "foundation/config/TownNames.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/CharacterPaletteData.h"
 #include "characters/palette/PaletteTab.h"

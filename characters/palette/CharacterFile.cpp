@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/storage/ReadOperation.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/ReadOperation.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"

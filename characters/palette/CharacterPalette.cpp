@@ -4,9 +4,9 @@
 #include <exception>
 #include <functional>
 
-#include "app/SceneBuilder.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/ICharacterPaletteHost.h"
 #include "characters/PaletteObject.h"
 #include "characters/ThoughtBehaviour.h"

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/PaletteState.h"
+#include "foundation/PaletteState.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/CharacterPaletteData.h"
 #include "characters/palette/ISystemTab.h"

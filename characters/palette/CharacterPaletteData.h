@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/TableAssetWithPreBuild.h"
-#include "app/config/IslandNames.h"
-#include "app/config/TownNames.h"
+#include "foundation/assets/TableAssetWithPreBuild.h"
+#include "foundation/config/IslandNames.h"
+#include "foundation/config/TownNames.h"
 
 namespace Game {
 

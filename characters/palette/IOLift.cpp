@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/config/TownNames.h"
-#include "app/data/GameSceneDataScriptable.h"
-#include "app/data/SceneInfo.h"
-#include "app/data/SceneSelectonScriptable.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/config/TownNames.h"
+#include "foundation/data/GameSceneDataScriptable.h"
+#include "foundation/data/SceneInfo.h"
+#include "foundation/data/SceneSelectonScriptable.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/PaletteObject.h"
 #include "characters/PetBehaviour.h"
@@ -115,7 +115,7 @@ void IOLift::PlayLiftSound(const std::string& sound) {
 engine::Routine IOLift::SetAndLoadScene(int floorNo) {
   co_await engine::Wait::Seconds(kCloseSeconds);
   _teleporting = true;
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
   const SceneSelectonScriptable* table = data ? data->CurrentSceneSelectionData() : nullptr;
   const SceneInfo* info = table ? table->GetSceneInfo(sceneList[static_cast<size_t>(floorNo)]) : nullptr;

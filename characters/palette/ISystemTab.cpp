@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/TownNames.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/TownNames.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/CharacterFile.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/PaletteState.h"
+#include "foundation/PaletteState.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
 

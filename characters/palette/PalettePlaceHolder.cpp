@@ -1,8 +1,8 @@
 #include "characters/palette/PalettePlaceHolder.h"
 
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/SceneType.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/SceneType.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/SceneStack.h"
-#include "app/config/IslandNames.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/SceneType.h"
-#include "app/config/TownNames.h"
-#include "app/config/TownType.h"
-#include "app/data/GameSceneDataScriptable.h"
-#include "app/data/SceneSelectonScriptable.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/SceneStack.h"
+#include "foundation/config/IslandNames.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/SceneType.h"
+#include "foundation/config/TownNames.h"
+#include "foundation/config/TownType.h"
+#include "foundation/data/GameSceneDataScriptable.h"
+#include "foundation/data/SceneSelectonScriptable.h"
 #include "characters/ICharacterPaletteHost.h"
 #include "characters/PaletteObject.h"
 #include "characters/palette/CharacterPalette.h"
@@ -95,7 +95,7 @@ bool Portal::OnHandleInteractee(Core::IObject* interactee) {
 }
 
 bool Portal::TargetIsPlayOnly() const {
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
   const SceneSelectonScriptable* table = data ? data->CurrentSceneSelectionData() : nullptr;
   const SceneInfo* info = table ? table->GetSceneInfo(sceneName) : nullptr;
@@ -151,7 +151,7 @@ bool Portal::Travel() {
   AnalyticsManager::Builder(EventName::SceneOpened)
       .Add(ParameterName::SceneName, sceneName + "_" + (slotId == TownType::PremadeTown ? "PR" : "CR"))
       .Send();
-  GameManager* gm = GameManager::instance();
+  GameManager* gm = GameManager::Find();
   config["showInterstitial"] = gm && engine::Time::realtimeSinceStartup() >= gm->NextInterstitialTime;
 
   // Back from the target room leads to the town map, then home.

@@ -1,6 +1,6 @@
 #include "core/surfaces/IECounterStandingSurface.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "core/surfaces/IEGroundSurface.h"

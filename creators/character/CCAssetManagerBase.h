@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/TableAssetWithPreBuild.h"
+#include "foundation/assets/TableAssetWithPreBuild.h"
 #include "characters/CharacterType.h"
 #include "creators/character/CharacterAssetDataBase.h"
 #include "creators/character/ItemCategory.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/TableAssetWithPreBuild.h"
+#include "foundation/assets/TableAssetWithPreBuild.h"
 #include "creators/character/CustomizableAsset.h"
 #include "creators/character/ItemCategory.h"
 

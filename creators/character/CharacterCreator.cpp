@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameManager.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
-#include "app/assets/CustomAssetManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
+#include "foundation/assets/CustomAssetManager.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "creators/character/CreatorAnalytics.h"
 #include "creators/character/CreatorCells.h"
@@ -417,7 +417,7 @@ void CharacterCreator::GreenButtonClicked() {
 
 void CharacterCreator::UIScreenCallBack() {
   SaveData();
-  if (GameManager* gm = GameManager::Instance()) gm->OnBack();
+  if (GameManager* gm = GameManager::GetOrCreate()) gm->OnBack();
 }
 
 void CharacterCreator::OnReset() {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/GameManager.h"
-#include "app/assets/AssetLoader.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/ReadOperation.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/ReadOperation.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/ISystemHandler.h"
 #include "creators/character/CharacterCreator.h"
 #include "creators/character/CreatorCells.h"
@@ -531,7 +531,7 @@ void CharacterCreatorInteractiveSystem::SaveCharacterState(IMannequin* m) {
 
 void CharacterCreatorInteractiveSystem::ReverseTransition(IMannequin* m) {
   if (newBornOnly) {
-    if (GameManager* gm = GameManager::Instance()) gm->OnBack();
+    if (GameManager* gm = GameManager::GetOrCreate()) gm->OnBack();
     return;
   }
   if (bgItemTransform) bgItemTransform->gameObject()->SetActive(false);

@@ -1,6 +1,6 @@
 #include "creators/character/CharacterCreatorRegistration.h"
 
-#include "app/assets/TableAssetWithPreBuild.h"
+#include "foundation/assets/TableAssetWithPreBuild.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CharacterAssetDataBase.h"
 #include "creators/character/CharacterCreator.h"

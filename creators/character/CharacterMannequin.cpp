@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CreatorAnalytics.h"
@@ -19,9 +19,9 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOSimple.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "wearables/skin/SkinColorText.h"
-#include "wearables/wear/BodyWear.h"
-#include "wearables/wear/FootWear.h"
+#include "characters/wearables/skin/SkinColorText.h"
+#include "characters/wearables/wear/BodyWear.h"
+#include "characters/wearables/wear/FootWear.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/IObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "objects/IOSimple.h"
-#include "wearables/skin/SkinColorText.h"
-#include "wearables/wear/EyeWear.h"
-#include "wearables/wear/FootWear.h"
-#include "wearables/wear/HeadWear.h"
+#include "characters/wearables/skin/SkinColorText.h"
+#include "characters/wearables/wear/EyeWear.h"
+#include "characters/wearables/wear/FootWear.h"
+#include "characters/wearables/wear/HeadWear.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "creators/character/IMannequin.h"
 
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ICustomizable.h"
+#include "foundation/assets/ICustomizable.h"
 #include "characters/CharacterType.h"
 #include "creators/character/ItemCategory.h"
 #include "engine/core/Component.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/assets/AssetLoader.h"
-#include "app/screenshot/ScreenShotCamera.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
 #include "characters/AnimationPalette.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/palette/CharacterPalette.h"
@@ -21,7 +21,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
-#include "wearables/wear/Mannequin.h"
+#include "characters/wearables/wear/Mannequin.h"
 
 namespace Game {
 
@@ -141,7 +141,7 @@ engine::Routine GameSystemHandler::OnEnter(ISystemHandler*) {
     a->TogglePalette(Palette::State::Hidden);
     a->gameObject()->SetActive(true);
   }
-  if (GameManager* gm = GameManager::instance()) {
+  if (GameManager* gm = GameManager::Find()) {
     gm->ToggleBackButtonVisibility(Palette::State::Visible);
     if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Visible);
   }
@@ -151,7 +151,7 @@ engine::Routine GameSystemHandler::OnEnter(ISystemHandler*) {
 engine::Routine GameSystemHandler::OnExit(ISystemHandler*) {
   if (CharacterPalette* p = palette.get()) p->TogglePalette(Palette::State::NA);
   if (AnimationPalette* a = animationPalette.get()) a->TogglePalette(Palette::State::NA);
-  if (GameManager* gm = GameManager::instance()) {
+  if (GameManager* gm = GameManager::Find()) {
     gm->ToggleBackButtonVisibility(Palette::State::Hidden);
     if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Palette::State::Hidden);
   }

@@ -1,6 +1,6 @@
 #include "props/aquarium/FishBag.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "props/aquarium/Fish.h"

@@ -1,6 +1,6 @@
 #include "props/aquarium/FishMachine.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "props/aquarium/Hamster.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 
 #include "core/ChildRecords.h"
 #include "core/IObject.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

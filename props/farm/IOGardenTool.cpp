@@ -1,6 +1,6 @@
 #include "props/farm/IOGardenTool.h"
 
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"

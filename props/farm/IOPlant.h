@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "objects/IOSimple.h"
 #include "props/farm/IGrowable.h"
 

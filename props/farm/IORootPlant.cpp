@@ -1,7 +1,7 @@
 #include "props/farm/IORootPlant.h"
 
 #include "core/InteractiveSystem.h"
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"

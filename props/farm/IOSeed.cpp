@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/InteractiveSystem.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

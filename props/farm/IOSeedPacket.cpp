@@ -1,6 +1,6 @@
 #include "props/farm/IOSeedPacket.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/scene/Fields.h"
 #include "props/farm/IEGrowableField.h"

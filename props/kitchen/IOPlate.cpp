@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/GameManager.h"
-#include "app/data/GameSceneDataScriptable.h"
-#include "app/data/HoverDataScriptable.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/data/GameSceneDataScriptable.h"
+#include "foundation/data/HoverDataScriptable.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/PetBehaviour.h"
 #include "core/ChildRecords.h"
 #include "core/InteractiveSystem.h"
@@ -176,7 +176,7 @@ bool IOPlate::IsFoaming() const {
 }
 
 void IOPlate::SetParticleEffect() {
-  GameManager* game = GameManager::Instance();
+  GameManager* game = GameManager::GetOrCreate();
   GameSceneDataScriptable* data = game ? game->GameSceneData() : nullptr;
   HoverDataScriptable* hover = data ? data->hoverDataScriptable.get() : nullptr;
   if (!hover) return;

@@ -1,11 +1,11 @@
 #include "props/mechanics/IESlide.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "core/ID.h"
 #include "core/InteractiveSystem.h"
 #include "core/LerpFunction.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

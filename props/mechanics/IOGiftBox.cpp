@@ -1,6 +1,6 @@
 #include "props/mechanics/IOGiftBox.h"
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/library/Collider2DExtension.h"
+#include "library/Collider2DExtension.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,8 +1,8 @@
 #include "props/mechanics/IOSeeSaw.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

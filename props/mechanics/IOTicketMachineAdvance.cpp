@@ -1,6 +1,6 @@
 #include "props/mechanics/IOTicketMachineAdvance.h"
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "props/mechanics/IOWaterGun.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterHand.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/Routine.h"

@@ -1,6 +1,6 @@
 #include "props/mechanics/PropSpawner.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "props/scene/TapActionButton.h"
 
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"

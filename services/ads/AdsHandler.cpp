@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/library/FixtureExtensions.h"
+#include "library/FixtureExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"

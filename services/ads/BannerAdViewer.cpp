@@ -1,6 +1,6 @@
 #include "services/ads/BannerAdViewer.h"
 
-#include "core/library/FixtureExtensions.h"
+#include "library/FixtureExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"

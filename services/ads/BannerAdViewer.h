@@ -4,7 +4,7 @@
 // without network after 30 s.
 #include <memory>
 
-#include "core/library/SingletonFixture.h"
+#include "library/SingletonFixture.h"
 #include "services/ads/AdInfo.h"
 #include "services/ads/AdLoadState.h"
 #include "services/ads/AdsSdk.h"

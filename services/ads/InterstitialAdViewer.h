@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/library/SingletonFixture.h"
+#include "library/SingletonFixture.h"
 #include "services/ads/AdInfo.h"
 #include "services/ads/AdLoadState.h"
 #include "services/ads/AdsSdk.h"

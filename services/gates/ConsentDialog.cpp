@@ -1,6 +1,6 @@
 #include "services/gates/ConsentDialog.h"
 
-#include "core/library/DateTimeExtension.h"
+#include "library/DateTimeExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/screens/GameUpdateScreen.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/SettingMenu.h"
-#include "app/storage/StorageManager.h"
-#include "core/library/DateTimeExtension.h"
+#include "foundation/GameManager.h"
+#include "foundation/screens/GameUpdateScreen.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/SettingMenu.h"
+#include "foundation/storage/StorageManager.h"
+#include "library/DateTimeExtension.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "ContentFixture.h"
-#include "app/assets/AssetBundle.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetBundle.h"
+#include "foundation/assets/AssetLoader.h"
 #include "app/GameRegistration.h"
 #include "core/IEntity.h"
 #include "core/MergerScriptable.h"

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/SceneTransition.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/SceneTransition.h"
 #include "app/navigation/BuildingEditScreen.h"
 #include "app/navigation/SceneSelectionItem.h"
-#include "app/screens/ScreenManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"

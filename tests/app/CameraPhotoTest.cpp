@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "HomeRoomFixture.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screenshot/PhotoWindowScreen.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screenshot/PhotoWindowScreen.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

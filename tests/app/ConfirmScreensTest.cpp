@@ -7,10 +7,10 @@
 #include <string>
 
 #include "AppShellFixture.h"
-#include "app/screens/CharacterResetScreen.h"
-#include "app/screens/CharacterSave.h"
-#include "app/screens/PermissionScreen.h"
-#include "app/screens/ScreenManager.h"
+#include "foundation/screens/CharacterResetScreen.h"
+#include "foundation/screens/CharacterSave.h"
+#include "foundation/screens/PermissionScreen.h"
+#include "foundation/screens/ScreenManager.h"
 #include "app/ui/ChooseCharacterScreen.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ContentFixture.h"
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "creators/character/CharacterCreatorRegistration.h"
 #include "creators/character/CharacterMannequin.h"
 #include "engine/core/SceneObject.h"

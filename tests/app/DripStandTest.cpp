@@ -14,8 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "hospital/IOSalinePack.h"
 #include "hospital/IObjectHolder.h"
-#include "wearables/wear/EyeWearAdvance.h"
-#include "wearables/wear/IOSalineBand.h"
+#include "characters/wearables/wear/EyeWearAdvance.h"
+#include "characters/wearables/wear/IOSalineBand.h"
 #include "ShippedGuids.h"
 
 namespace {

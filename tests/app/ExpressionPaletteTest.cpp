@@ -9,9 +9,9 @@
 
 #include "AppShellFixture.h"
 #include "PaletteDrag.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/AnimationContent.h"
 #include "characters/AnimationDisplayThumbnail.h"
 #include "characters/AnimationPalette.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "HomeRoomFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Texture2D.h"

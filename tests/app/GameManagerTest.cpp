@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/GameUpdater.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/GameUpdater.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -21,8 +21,8 @@ TEST_F(AppShellTest, QuitSendsTheTimePlayedBucketsOfBothTowns) {
       {20, 39.5, "PreMade 20 - 30 minutes", "Custom 30 - 40 minutes"},
       {49.9, 50, "PreMade 40 - 50 minutes", "Custom more than 50 minutes"},
   };
-  Game::GameManager* manager = Game::GameManager::Instance();
-  ASSERT_EQ(manager, Game::GameManager::Instance());  // made once, then found
+  Game::GameManager* manager = Game::GameManager::GetOrCreate();
+  ASSERT_EQ(manager, Game::GameManager::GetOrCreate());  // made once, then found
   for (const auto& c : cases) {
     events.clear();
     Game::GameManager::preMadeTime = c.premade;
@@ -35,11 +35,11 @@ TEST_F(AppShellTest, QuitSendsTheTimePlayedBucketsOfBothTowns) {
 }
 
 TEST_F(AppShellTest, ASecondGameManagerRemovesItself) {
-  Game::GameManager* first = Game::GameManager::Instance();
+  Game::GameManager* first = Game::GameManager::GetOrCreate();
   engine::Ref<Game::GameManager> second = engine::SceneObject::Create("Copy")->AddComponent<Game::GameManager>();
   Frames(1);
   EXPECT_FALSE(second);
-  EXPECT_EQ(Game::GameManager::instance(), first);
+  EXPECT_EQ(Game::GameManager::Find(), first);
 }
 
 TEST_F(AppShellTest, TheBackButtonSlidesTowardItsTargetWithoutOvershooting) {
@@ -65,7 +65,7 @@ TEST_F(AppShellTest, TheBackButtonSlidesTowardItsTargetWithoutOvershooting) {
 }
 
 TEST_F(AppShellTest, AnInterstitialRequestRunsItsActionWhenNoAdIsShown) {
-  Game::GameManager* manager = Game::GameManager::Instance();
+  Game::GameManager* manager = Game::GameManager::GetOrCreate();
   Frames(1);
   const double next = manager->NextInterstitialTime;
   int ran = 0;

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 

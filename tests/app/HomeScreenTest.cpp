@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "app/navigation/HomeScreenPlayBtn.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "HomeRoomFixture.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/palette/ISystemTab.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -27,7 +27,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "objects/IOPhoto.h"
-#include "wearables/wear/StoredPartSprite.h"
+#include "characters/wearables/wear/StoredPartSprite.h"
 
 namespace {
 

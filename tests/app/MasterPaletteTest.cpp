@@ -8,7 +8,7 @@
 
 #include "AppShellFixture.h"
 #include "PaletteDrag.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/palette/CharacterContent.h"
 #include "characters/palette/MasterPalette.h"

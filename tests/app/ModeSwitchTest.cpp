@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/IETrash.h"
 #include "creators/scene/SceneCreatorPalette.h"

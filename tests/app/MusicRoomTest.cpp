@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ShippedRoomFixture.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "core/IOScrollingObject.h"
 #include "creators/play/GameSystemHandler.h"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "app/navigation/SceneSelectionScreen.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screenshot/ScreenShotCamera.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/audio/AudioSource.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "app/navigation/LoadSceneOnTap.h"
 #include "app/navigation/NewContentHandler.h"
 #include "app/navigation/SelectionScenePlayBtn.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/SceneType.h"
+#include "foundation/GameManager.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/SceneType.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/palette/PalettePlaceHolder.h"
 #include "creators/play/GameSystemHandler.h"

@@ -8,7 +8,7 @@
 #include "LooseItem.h"
 #include "PaletteDrag.h"
 #include "ShippedRoomFixture.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/CharacterHead.h"
 #include "characters/PetBehaviour.h"
 #include "characters/PetBeltMaker.h"
@@ -18,9 +18,9 @@
 #include "creators/play/GameSystemHandler.h"
 #include "hospital/IOPoop.h"
 #include "objects/IOEatable.h"
-#include "wearables/skin/SkinColorText.h"
-#include "wearables/wear/PetBodyWear.h"
-#include "wearables/wear/PetFootWear.h"
+#include "characters/wearables/skin/SkinColorText.h"
+#include "characters/wearables/wear/PetBodyWear.h"
+#include "characters/wearables/wear/PetFootWear.h"
 #include "ShippedGuids.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/SettingMenu.h"
-#include "app/screens/SimpleScreen.h"
-#include "app/screens/UIScreen.h"
-#include "app/screenshot/ScreenShotCamera.h"
+#include "foundation/GameManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/SettingMenu.h"
+#include "foundation/screens/SimpleScreen.h"
+#include "foundation/screens/UIScreen.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

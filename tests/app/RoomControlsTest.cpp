@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/screenshot/ScreenShotCamera.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
 #include "characters/palette/CharacterPalette.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/SceneCreatorPalette.h"

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/SceneTransition.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/SceneTransition.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/IEntity.h"
 #include "core/InteractiveSystem.h"
 #include "core/samples/SampleObject.h"

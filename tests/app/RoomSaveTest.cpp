@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "core/samples/SampleObject.h"

@@ -7,9 +7,9 @@
 
 #include "EngineTestFixture.h"
 #include "app/GameRegistration.h"
-#include "app/config/JsonParameter.h"
-#include "app/config/PP_JSONHelper.h"
-#include "app/config/TownType.h"
+#include "foundation/config/JsonParameter.h"
+#include "foundation/config/PP_JSONHelper.h"
+#include "foundation/config/TownType.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 

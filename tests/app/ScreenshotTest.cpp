@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "HomeRoomFixture.h"
-#include "app/screenshot/ScreenShotCamera.h"
+#include "foundation/screenshot/ScreenShotCamera.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/Texture2D.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/CharacterBehaviour.h"
 #include "PaletteDrag.h"
 #include "characters/palette/CharacterPalette.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
 #include "app/navigation/SkipVideo.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "EngineTestFixture.h"
-#include "app/storage/ReadOperation.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/ReadOperation.h"
+#include "foundation/storage/StorageManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/SceneBuilder.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"

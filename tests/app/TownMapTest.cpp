@@ -10,13 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "app/navigation/PelkGlobeUrl.h"
 #include "app/navigation/SceneSelectionItem.h"
 #include "app/navigation/SelectionScenePlayBtn.h"
-#include "app/screens/ScreenManager.h"
-#include "app/screens/SimpleScreen.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/screens/ScreenManager.h"
+#include "foundation/screens/SimpleScreen.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/app/ScriptRunner.h"

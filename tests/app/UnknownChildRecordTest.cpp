@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ShippedRoomFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 
 namespace {
 

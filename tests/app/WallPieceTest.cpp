@@ -8,7 +8,7 @@
 #include <string>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "core/IOScrollingObject.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"

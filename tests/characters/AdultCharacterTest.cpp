@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "CharacterRoomFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterState.h"
 #include "characters/IGarment.h"
 #include "characters/palette/ISystemTab.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "objects/IOSimple.h"
-#include "wearables/wear/HeadWear.h"
+#include "characters/wearables/wear/HeadWear.h"
 #include "characters/PregnantCharacter.h"
 #include "core/StateManager.h"
 #include "core/surfaces/IEGroundSurface.h"

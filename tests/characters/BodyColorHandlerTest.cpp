@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterRoomFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hospital/CharacterWeirdBehaviour.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CharacterRoomFixture.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/BodyPart.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"

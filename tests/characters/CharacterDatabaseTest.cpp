@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EngineTestFixture.h"
-#include "app/config/PP_JSONHelper.h"
+#include "foundation/config/PP_JSONHelper.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/ISystemTab.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CharacterRoomFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
 #include "characters/IGloveWearer.h"

@@ -12,7 +12,7 @@
 
 #include "CharacterRoomFixture.h"
 #include "characters/palette/BatchPaletteContent.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterState.h"
 #include "characters/palette/ISystemTab.h"
 #include "core/StateManager.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "CharacterRoomFixture.h"
-#include "app/assets/AssetLoader.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "wearables/skin/SkinColorText.h"
+#include "characters/wearables/skin/SkinColorText.h"
 
 using Game::CharacterBehaviour;
 using Game::SpriteFeatureHandler;

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "wearables/wear/IOFloatingTube.h"
+#include "characters/wearables/wear/IOFloatingTube.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "CharacterRoomFixture.h"
-#include "app/assets/AssetLoader.h"
-#include "app/assets/CustomAssetManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/assets/CustomAssetManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
-#include "core/library/TransformExtension.h"
+#include "library/TransformExtension.h"
 #include "creators/play/GameSystemHandler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -26,10 +26,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "wearables/wear/BodyWear.h"
-#include "wearables/wear/BodyWearHandler.h"
-#include "wearables/wear/FootWear.h"
-#include "wearables/wear/Mannequin.h"
+#include "characters/wearables/wear/BodyWear.h"
+#include "characters/wearables/wear/BodyWearHandler.h"
+#include "characters/wearables/wear/FootWear.h"
+#include "characters/wearables/wear/Mannequin.h"
 
 using Game::BodyWear;
 using Game::CharacterBehaviour;

@@ -10,15 +10,15 @@
 #include <string>
 
 #include "CharacterRoomFixture.h"
-#include "app/assets/AssetLoader.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "wearables/skin/IOWig.h"
-#include "wearables/wear/HeadWear.h"
+#include "characters/wearables/skin/IOWig.h"
+#include "characters/wearables/wear/HeadWear.h"
 
 using Game::CharacterBehaviour;
 using Game::HeadWear;

@@ -15,7 +15,7 @@
 
 #include "CharacterRoomFixture.h"
 #include "PaletteDrag.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/palette/Batch.h"
 #include "characters/palette/BatchPaletteContent.h"
 #include "characters/palette/PalettePlaceHolder.h"

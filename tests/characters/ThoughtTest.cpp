@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CharacterRoomFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterThoughtBubble.h"
 #include "characters/ThoughtBehaviour.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CharacterRoomFixture.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/BabyCharacter.h"
 #include "characters/BabyCharacterHand.h"
 #include "characters/BabyCharacterState.h"

@@ -7,8 +7,8 @@
 #include "characters/PetBehaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "wearables/wear/ILiquidEffect.h"
-#include "wearables/wear/IOTowel.h"
+#include "characters/wearables/wear/ILiquidEffect.h"
+#include "characters/wearables/wear/IOTowel.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EngineTestFixture.h"
-#include "core/library/Easing.h"
+#include "library/Easing.h"
 #include "core/ID.h"
 #include "core/IFilter.h"
 #include "core/LerpFunction.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TwoFloorRoomFixture.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/samples/SampleObject.h"
 #include "core/surfaces/IEGroundSurface.h"
 #include "core/surfaces/IEMainGround.h"

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "creators/character/CharacterCreator.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "creators/character/CharacterMannequin.h"

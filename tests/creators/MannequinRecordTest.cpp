@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CreatorFixture.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "characters/CharacterBehaviour.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CharacterAssetDataBase.h"

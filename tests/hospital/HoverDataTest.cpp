@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTestFixture.h"
-#include "app/data/HoverDataScriptable.h"
+#include "foundation/data/HoverDataScriptable.h"
 #include "core/CoreRegistration.h"
 #include "core/ID.h"
 

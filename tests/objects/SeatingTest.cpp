@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "app/assets/AssetLoader.h"
-#include "app/sound/SoundManager.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/storage/StorageManager.h"
 #include "characters/BabyCharacter.h"
 #include "characters/BodyPart.h"
 #include "characters/CharacterBehaviour.h"

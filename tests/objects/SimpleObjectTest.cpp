@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "RoomFixture.h"
-#include "app/assets/AssetLoader.h"
-#include "app/sound/SoundManager.h"
+#include "foundation/assets/AssetLoader.h"
+#include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/physics/BoxCollider2D.h"

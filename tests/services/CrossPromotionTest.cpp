@@ -8,7 +8,7 @@
 
 #include "AppShellFixture.h"
 #include "LocalHttpServer.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtil.h"

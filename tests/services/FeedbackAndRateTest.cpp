@@ -8,8 +8,8 @@
 
 #include "AppShellFixture.h"
 #include "LocalHttpServer.h"
-#include "app/GameManager.h"
-#include "app/screens/ScreenManager.h"
+#include "foundation/GameManager.h"
+#include "foundation/screens/ScreenManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"

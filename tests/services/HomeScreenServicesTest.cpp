@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/gates/ConsentDialog.h"
 

@@ -1,6 +1,6 @@
 #include "AppShellFixture.h"
 
-#include "app/storage/StorageManager.h"
+#include "foundation/storage/StorageManager.h"
 
 #include "engine/core/SceneObject.h"
 
@@ -10,10 +10,10 @@
 
 #include <variant>
 
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "app/GameRegistration.h"
-#include "app/SceneBuilder.h"
-#include "app/screens/ScreenManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/screens/ScreenManager.h"
 #include "characters/PaletteObject.h"
 #include "creators/play/GameSystemHandler.h"
 #include "engine/app/ScriptRunner.h"
@@ -129,7 +129,7 @@ std::string AppShellTest::ActiveScene() const {
   return s ? s->name() : "";
 }
 
-Game::GameManager* AppShellTest::gm() const { return Game::GameManager::instance(); }
+Game::GameManager* AppShellTest::gm() const { return Game::GameManager::Find(); }
 Game::SceneBuilder* AppShellTest::builder() const { return Game::SceneBuilder::Instance(); }
 
 std::vector<Game::AnalyticsManager::Event> AppShellTest::EventsNamed(const std::string& name) const {

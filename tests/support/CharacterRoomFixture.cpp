@@ -1,7 +1,7 @@
 #include "CharacterRoomFixture.h"
 
 #include "app/GameRegistration.h"
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"

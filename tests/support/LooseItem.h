@@ -2,7 +2,7 @@
 // A live copy of a packaged item, loose in a room, as a child would find it.
 #include <string>
 
-#include "app/assets/AssetLoader.h"
+#include "foundation/assets/AssetLoader.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 

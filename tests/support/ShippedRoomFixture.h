@@ -7,10 +7,10 @@
 #include <string>
 
 #include "AppShellFixture.h"
-#include "app/GameManager.h"
+#include "foundation/GameManager.h"
 #include "app/GameRegistration.h"
-#include "app/SceneBuilder.h"
-#include "app/storage/StorageManager.h"
+#include "foundation/SceneBuilder.h"
+#include "foundation/storage/StorageManager.h"
 #include "core/IObject.h"
 #include "core/InteractiveSystem.h"
 #include "engine/app/ScriptRunner.h"

@@ -1,0 +1,31 @@
+#pragma once
+// A toddler's looks, saved as the "skin" value of its record. The new-born's
+// record is the same with front hair only.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "characters/wearables/skin/BodyColorHandler.h"
+#include "characters/wearables/skin/HairHandler.h"
+#include "characters/wearables/skin/SpriteFeatureHandler.h"
+
+namespace Game {
+
+class BabySkinData {
+ public:
+  engine::Color skinColor = engine::Color::white();
+  BabyHairHandler hairHandler;
+  BodyColorHandler bodyColorHandler;
+  SpriteFeatureHandler mouthHandler{"mouth", false};
+  SpriteFeatureHandler eyeHandler{"eyeBall", false};
+  SpriteFeatureHandler noseHandler{"nose", true, engine::Color{0.5f, 0.5f, 0.5f, 1}};
+  SpriteFeatureHandler eyebrowHandler{"eyebrow", true};
+  engine::Ref<PaletteObject> character;
+
+  // Sets up the owner and the body colour, eye, mouth and eyebrow handlers.
+  void Init(PaletteObject* owner);
+  nlohmann::json ToJSON();
+  void FromJSON(const nlohmann::json& record);
+  void SerializeFields(engine::Fields& f);
+};
+
+}  // namespace Game

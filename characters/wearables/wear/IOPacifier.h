@@ -1,0 +1,16 @@
+#pragma once
+// A pacifier (kind 514) for toddlers and new-borns.
+#include "characters/wearables/wear/WearableItem.h"
+
+namespace Game {
+
+class IOPacifier : public WearableItem {
+  ENGINE_COMPONENT(IOPacifier)
+
+ protected:
+  int Kind() const override { return Core::ID::BABY_PACIFIER; }
+  std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HEAD, Core::ID::CHARACTER_HAND}; }
+  std::vector<int> Wearers() const override { return {Core::ID::NEW_BORN_BABY_CHARACTER, Core::ID::BABY_CHARACTER}; }
+};
+
+}  // namespace Game

@@ -1,0 +1,49 @@
+#pragma once
+// A plaster (kind 521): a roll while loose, a hand, leg or face plaster while
+// worn in one of an adult's plaster places. Worn, it is touched over the
+// whole place it covers; loose, over its own shape again.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "characters/wearables/wear/WearableItem.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace Game {
+
+class PaletteObject;
+
+class IOPlaster : public WearableItem {
+  ENGINE_COMPONENT(IOPlaster)
+ public:
+  // Authored looks.
+  std::shared_ptr<engine::Sprite> handPlaster;
+  std::shared_ptr<engine::Sprite> legPlaster;
+  std::shared_ptr<engine::Sprite> facePlaster;
+  std::shared_ptr<engine::Sprite> plasterRoll;
+
+  void Init() override;
+  void SetParent(Core::IEntity* newParent, engine::Transform* parentTransform) override;
+  void SetSortingOrder(int order);
+  // The worn looks; the character is not needed to choose them.
+  void SetHandPlaster(PaletteObject* character = nullptr);
+  void SetLegPlaster(PaletteObject* character = nullptr);
+  void SetFacePlaster(PaletteObject* character = nullptr);
+  // The touch area goes back to the plaster's own shape.
+  void RestoreTouchShape();
+
+  void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  int Kind() const override { return Core::ID::PLASTER; }
+
+ private:
+  void Show(const std::shared_ptr<engine::Sprite>& look);
+  engine::Vector2 looseSize_;
+  engine::Vector2 looseOffset_;
+  bool looseShapeKnown_ = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+// Neck wear (kind 511): released over an adult, nobody wears it yet.
+#include "characters/wearables/wear/WearableItem.h"
+
+namespace Game {
+
+class NeckWear : public WearableItem {
+  ENGINE_COMPONENT(NeckWear)
+
+ protected:
+  int Kind() const override { return Core::ID::NECKWEAR; }
+  std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HAND}; }
+  std::vector<int> Wearers() const override { return {Core::ID::CHARACTER}; }
+};
+
+}  // namespace Game

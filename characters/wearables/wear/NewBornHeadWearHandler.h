@@ -1,0 +1,9 @@
+#pragma once
+// The new-born's hat slot.
+#include "characters/wearables/wear/SlotWearHandler.h"
+
+namespace Game {
+
+class NewBornHeadWearHandler : public SlotWearHandler {};
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+// A pet shirt (kind 530): pictures worn over a pet's outfit. A pet takes it
+// only through its clothes record ("Shirt"), never when dropped.
+#include "characters/wearables/wear/GarmentParts.h"
+#include "characters/wearables/wear/WearableItem.h"
+
+namespace Game {
+
+class PetShirtWear : public WearableItem {
+  ENGINE_COMPONENT(PetShirtWear)
+ public:
+  // --- authored: the shirt, drape and sleeves ---
+  GarmentSprites parts;
+
+  void SerializeFields(engine::Fields& f) override;
+
+ protected:
+  int Kind() const override { return Core::ID::PETSHIRT; }
+  std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HAND}; }
+  std::vector<int> Wearers() const override { return {Core::ID::PETCHARACTER}; }
+};
+
+}  // namespace Game

@@ -1,0 +1,11 @@
+#include "characters/wearables/wear/WearRecord.h"
+
+namespace Game::WearRecord {
+
+bool TakeOff(SlotWearHandler& slot, IOSimple* item) {
+  if (slot.current.get() != item) return false;
+  slot.OnRemoveExternally(item);
+  return true;
+}
+
+}  // namespace Game::WearRecord
