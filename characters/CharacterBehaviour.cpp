@@ -71,17 +71,28 @@ void CharacterBehaviour::Init() {
   wearablesData.UpdateHandlers(this);
   skinData.Init(this);
   FindParts();
-  const bool hasRecords = partsData.is_object() && !partsData.empty();
+  waitingPartRecords_ = std::move(partsData);
+  partsData = nullptr;
+  if (InPalette()) {
+    for (ICharacterPart* part : parts) part->ReInitialize(this);
+  } else {
+    ApplyPartRecords();
+  }
+  for (ISwayPart* sway : bodyParts) sway->Init();
+  if (isBoyCharacter) PlayAnimation("Idle1");
+}
+
+void CharacterBehaviour::ApplyPartRecords() {
+  const nlohmann::json records = std::move(waitingPartRecords_);
+  waitingPartRecords_ = nullptr;
+  const bool hasRecords = records.is_object() && !records.empty();
   for (ICharacterPart* part : parts) {
     part->ReInitialize(this);
     if (!hasRecords) continue;
     const auto* c = dynamic_cast<engine::Component*>(part);
-    auto it = c ? partsData.find(c->GetName()) : partsData.end();
-    part->PartFromJSON(it == partsData.end() ? nlohmann::json() : *it);
+    auto it = c ? records.find(c->GetName()) : records.end();
+    part->PartFromJSON(it == records.end() ? nlohmann::json() : *it);
   }
-  for (ISwayPart* sway : bodyParts) sway->Init();
-  partsData = nullptr;
-  if (isBoyCharacter) PlayAnimation("Idle1");
 }
 
 void CharacterBehaviour::FindParts() {
@@ -163,12 +174,22 @@ void CharacterBehaviour::IUpdate() {
   if (IsSelected()) lerpValue = std::clamp(lerpValue + moveDirection * dt * tiltForce, -1.0f, 1.0f);
 }
 
+void CharacterBehaviour::StandStraight() {
+  lerpValue = 0;
+  lastBodyTilt_ = 0;
+  const engine::Vector3 head = headTransform ? headTransform->position() : transform()->position();
+  for (ISwayPart* sway : bodyParts) sway->TiltPart(0, head);
+  if (engine::Transform* h = headTransform.get()) h->SetLocalRotation(engine::Quaternion::identity());
+}
+
 void CharacterBehaviour::OnMoved(engine::Vector2 moveVector) {
   IObject::OnMoved(moveVector);
   moveDirection = moveVector.x;
 }
 
 void CharacterBehaviour::OnReleased() {
+  // Out of the strip at last: it takes up again what it held.
+  if (!waitingPartRecords_.is_null() && !InPalette() && ISystem()) ApplyPartRecords();
   if (weirdBehaviour) weirdBehaviour->SetCharacterSelected(false);
   OnCharacterReleased.Invoke();
   IObject::OnReleased();
@@ -340,6 +361,13 @@ nlohmann::json CharacterBehaviour::ToJSON(nlohmann::json node) {
     nlohmann::json r = part->PartToJSON();
     if (c && !r.is_null()) partRecords[c->GetName()] = std::move(r);
   }
+  // Records still waiting in the strip are written back as they were read,
+  // where a part holds nothing of its own now.
+  if (waitingPartRecords_.is_object())
+    for (const auto& [name, record] : waitingPartRecords_.items()) {
+      auto own = partRecords.find(name);
+      if (own == partRecords.end() || !own->is_object() || !own->contains("child")) partRecords[name] = record;
+    }
   node["parts"] = std::move(partRecords);
   node["wearables"] = wearablesData.ToJSON(this);
   node["skin"] = skinData.ToJSON();

@@ -136,6 +136,7 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   void OnSelected() override;
   void OnMoved(engine::Vector2 moveVector) override;
   void OnReleased() override;
+  void StandStraight() override;
   // Taps go on to whatever lies under it.
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
   bool OnHandleInteractor(Core::IEntity* interactor) override;
@@ -176,6 +177,11 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   bool StackOnGarmentBelow(Core::IObject* garment);
   void SetAnimationOffset();
   void FindParts();
+  // Hands the parts their records; set up in the palette strip, the records
+  // wait (what the character held stays in its record, out of the room the
+  // strip is shown in) until it is let go in a room.
+  void ApplyPartRecords();
+  nlohmann::json waitingPartRecords_;
   float lastBodyTilt_ = 0;
   bool lettingGo_ = false;
   engine::Routine RandomIdleRoutine();

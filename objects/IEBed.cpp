@@ -95,6 +95,7 @@ bool IEBed::OnHandleInteractee(Core::IObject* interactee) {
       default:
         break;
     }
+    if (headOffset) sleeper->StandStraight();
     engine::Transform* head = sleeper->FurnitureHead();
     if (headOffset && head) {
       // The head, not the pivot, goes to the pillow: offset by where the
@@ -108,7 +109,12 @@ bool IEBed::OnHandleInteractee(Core::IObject* interactee) {
         // Lying down turns the body a quarter towards the head end.
         target.x += rightOriented ? -dy : dy;
         target.y += rightOriented ? dx : -dx;
-        if (engine::Animator* a = sleeper->FurnitureBody()) target.y -= a->transform()->localPosition().y;
+        // The body's own rise inside the sleeper, not the sleeper's place:
+        // an animator on the sleeper itself adds nothing, else a sleeper
+        // dropped a second time on the same bed (as a restored one is)
+        // would lie as much higher as it had been lowered the first time.
+        if (engine::Animator* a = sleeper->FurnitureBody())
+          if (a->transform() != interactee->transform()) target.y -= a->transform()->localPosition().y;
       }
     }
   }

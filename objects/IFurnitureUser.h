@@ -25,6 +25,10 @@ class IFurnitureUser {
   virtual engine::Animator* FurnitureBody() const = 0;
   // The bed that held it has let it go.
   virtual void OnLeftBed() = 0;
+  // Back in its resting pose (no sway left from being carried), so the head
+  // a bed reads is where it is whenever the sleeper lies down, also when it
+  // is laid down again as its room reopens.
+  virtual void StandStraight() {}
 };
 
 }  // namespace Game

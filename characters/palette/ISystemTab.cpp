@@ -168,11 +168,13 @@ void ISystemTab::AddObjectTo(PaletteObject* paletteObject, ISystemTab* newTab) {
   const std::string guid = paletteObject->PreferredGuid();
   if (!StorageManager::IsSafeName(guid)) return;
   newTab->characters[guid] = nlohmann::json::object();
+  // One character stands in one place: it leaves every other tab that lists
+  // it, so a file that somehow lists it twice cannot bring it back in a
+  // second room later.
   for (auto& [key, tab] : Tabs()) {
     if (tab.get() == newTab || !tab->characters.contains(guid)) continue;
     tab->characters.erase(guid);
     engine::Log::Info("Removed character " + paletteObject->GetName() + " from " + key);
-    break;
   }
 }
 

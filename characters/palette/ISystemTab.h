@@ -60,7 +60,7 @@ class ISystemTab {
   static std::shared_ptr<ISystemTab> GetSystemTab(const std::string& sceneId);
   // The tab of the room's scene id, with ISystem set.
   static std::shared_ptr<ISystemTab> GetSystemTab(Core::InteractiveSystem* iSystem);
-  // The character now belongs to newTab (and leaves the first other tab holding it).
+  // The character now belongs to newTab and leaves every other tab holding it.
   static void AddObjectTo(PaletteObject* paletteObject, ISystemTab* newTab);
   // The character leaves newTab.
   static void RemoveObjectFrom(PaletteObject* paletteObject, ISystemTab* newTab);

@@ -2,6 +2,7 @@
 // tabs in "SystemTabs.json" across leaves and restarts, the portal tabs
 // keeping travellers to themselves, broken character files set aside, and
 // the adults a fresh install puts in the hospital.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,18 +98,25 @@ class CharacterTabsTest : public AppShellTest {
   static json Tabs() { return Game::StorageManager::ReadJsonNow(kTabs, nullptr); }
 };
 
-TEST_F(CharacterTabsTest, AFreshInstallOpensTheClinicWithItsAdultsAndTheHomeWithTwo) {
+TEST_F(CharacterTabsTest, AFreshInstallOpensTheClinicWithItsAdultsAndTheHomeWithTwoOfItsOwn) {
   BootToTownMap();
   OpenClinic();
   ExpectStanding({kBoy, kGirl, kPregnant});
-  // The hospital's palette entries offer the same adults.
+  // The palette entries offer the clinic's adults among everyone else's.
   Game::CharacterDatabase& db = Palette()->database;
-  EXPECT_GE(db.data.size(), 4u);  // staff, patients, families and the creator's
-  EXPECT_EQ(db.GetTab(Game::CharacterDatabase::Male).characters, std::vector<std::string>{kBoy});
-  EXPECT_EQ(db.GetTab(Game::CharacterDatabase::Female).characters, (std::vector<std::string>{kGirl, kPregnant}));
+  EXPECT_GE(db.data.size(), 4u);
+  auto has = [](const std::vector<std::string>& v, const char* g) { return std::find(v.begin(), v.end(), g) != v.end(); };
+  const std::vector<std::string> male = db.GetTab(Game::CharacterDatabase::Male).characters;
+  const std::vector<std::string> female = db.GetTab(Game::CharacterDatabase::Female).characters;
+  EXPECT_TRUE(has(male, kBoy));
+  EXPECT_TRUE(has(female, kGirl));
+  EXPECT_TRUE(has(female, kPregnant));
+  EXPECT_FALSE(has(female, kBoy));
   LeaveToTown();
   OpenHome();
-  ExpectStanding({kGirl, kBoy});
+  // Two adults of the home's own, none of the clinic's.
+  ExpectStanding({kMum, kDad});
+  for (const char* g : {kBoy, kGirl, kPregnant}) EXPECT_EQ(Placed(g), nullptr) << g;
   // The defaults were written out with the first leave, nothing lost.
   json tabs = Tabs();
   EXPECT_EQ(tabs[kClinic]["characters"].size(), 3u);

@@ -45,7 +45,7 @@ class ExpressionPaletteTest : public AppShellTest {
   Game::AnimationContent* Row() const { return palette->content.get(); }
   Game::CharacterBehaviour* Boy() const {
     for (auto& ref : Room()->Handler<Game::GameSystemHandler>()->paletteObjects)
-      if (ref && ref->PreferredGuid() == kBoy) return dynamic_cast<Game::CharacterBehaviour*>(ref.get());
+      if (ref && ref->PreferredGuid() == kSurgeon) return dynamic_cast<Game::CharacterBehaviour*>(ref.get());
     return nullptr;
   }
   engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }

@@ -43,7 +43,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kBoy = "5bb4e2d577f627cb006d7a9721b79e10";
+// One of the lobby's own people (its carer), who travels through its door.
+constexpr const char* kTraveller = "601009d854fe1a2d85b1a9a854c06715";
 
 class FirstMinutesTest : public AppShellTest {
  protected:
@@ -209,12 +210,12 @@ TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBac
   TapBuilding("GroundFloor", "GroundFloor");
 
   // The boy to the door, and its arrow.
-  CarryOnto(kBoy, "Portal");
+  CarryOnto(kTraveller, "Portal");
   ASSERT_NE(Part("PortalButton"), nullptr);
   TapObject("PortalButton");
   ASSERT_TRUE(WaitScene("FirstFloor")) << ActiveScene();
   Seconds(1);
-  ASSERT_NE(Placed(kBoy), nullptr);
+  ASSERT_NE(Placed(kTraveller), nullptr);
   // The room reached by the door has its mode button, as from the town.
   EXPECT_NE(Part(Game::SceneCreatorPalette::kToggleButtonName), nullptr);
   EXPECT_FALSE(Room()->OnlyPlayMode());
@@ -245,26 +246,26 @@ TEST_F(FirstMinutesTest, TheLobbysDoorLeadsToARoomWithItsControlsAndEveryRoadBac
   PressPlay();
   ExpectTheMapScrolls("after the home screen");
   TapBuilding("FirstFloor", "FirstFloor");
-  EXPECT_NE(Placed(kBoy), nullptr);
+  EXPECT_NE(Placed(kTraveller), nullptr);
   BackToTown();
 
   Restart();
   PressPlay();
   ExpectTheMapScrolls("after a restart");
   TapBuilding("FirstFloor", "FirstFloor");
-  EXPECT_NE(Placed(kBoy), nullptr);
+  EXPECT_NE(Placed(kTraveller), nullptr);
 }
 
 TEST_F(FirstMinutesTest, AThoughtOverATravellerInTheDoorLeavesItsArrowInSightAndToHand) {
   BootToTownMap();
   PlayThroughThePopup();
   TapBuilding("GroundFloor", "GroundFloor");
-  CarryOnto(kBoy, "Portal");
+  CarryOnto(kTraveller, "Portal");
   TapObject("PortalButton");
   ASSERT_TRUE(WaitScene("FirstFloor")) << ActiveScene();
   Seconds(1);
   // The boy stands in the door with a thought over his head.
-  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kTraveller));
   ASSERT_NE(boy, nullptr);
   ASSERT_NE(boy->thought.get(), nullptr);
   boy->thought->ApplyThought(nullptr, true);
@@ -287,7 +288,7 @@ TEST_F(FirstMinutesTest, AThoughtOverATravellerInTheDoorLeavesItsArrowInSightAnd
   TapObject("PortalButton");
   ASSERT_TRUE(WaitScene("GroundFloor")) << ActiveScene();
   Seconds(1);
-  EXPECT_NE(Placed(kBoy), nullptr);
+  EXPECT_NE(Placed(kTraveller), nullptr);
   BackToTown();
   ExpectTheMapScrolls("back from a room reached through two doors");
 }

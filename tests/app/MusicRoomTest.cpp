@@ -101,8 +101,8 @@ class MusicRoomTest : public ShippedRoomTest {
 
 TEST_F(MusicRoomTest, TheFaderPicksTheDanceByVolumeAndWithEveryLayerOffItLeavesTheAdultsAlone) {
   IOMusicDanceController* fader = Fader();
-  CharacterBehaviour* boy = Adult(kBoy);
-  CharacterBehaviour* girl = Adult(kGirl);
+  CharacterBehaviour* boy = Adult(kDrummer);
+  CharacterBehaviour* girl = Adult(kSinger);
   ASSERT_NE(fader, nullptr);
   ASSERT_NE(boy, nullptr);
   ASSERT_NE(girl, nullptr);
@@ -177,8 +177,8 @@ class DancePlatformTest : public MusicRoomTest {
 
 TEST_F(DancePlatformTest, OneDancerPlaysTheStepGameWithConfettiEveryFifthHitAndASecondIsRefused) {
   Game::IEDancePlatform* platform = Platform();
-  CharacterBehaviour* boy = Adult(kBoy);
-  CharacterBehaviour* girl = Adult(kGirl);
+  CharacterBehaviour* boy = Adult(kDrummer);
+  CharacterBehaviour* girl = Adult(kSinger);
   ASSERT_NE(platform, nullptr);
   ASSERT_NE(boy, nullptr);
   EXPECT_TRUE(platform->musicState) << "the music is on after set-up";
@@ -258,7 +258,7 @@ TEST_F(MusicRoomTest, PianoKeysTransposeTheirNoteAndAnAdultOnTheStoolPlaysThemAl
   EXPECT_EQ(third->spriteRenderer->color(), engine::Color::white());
 
   // Sat on the stool, the boy runs the notes out both ways.
-  CharacterBehaviour* boy = Adult(kBoy);
+  CharacterBehaviour* boy = Adult(kDrummer);
   auto* stool = Find<Game::IOChair>("PianoStool");
   ASSERT_NE(boy, nullptr);
   CarryFeetTo(boy, {stool->transform()->position().x, stool->Bottom() + 0.3f}, 0);
@@ -358,8 +358,8 @@ TEST_F(MusicRoomTest, TheBigSpeakerShakesTheCameraAfterAMomentAndClosingItStopsA
 }
 
 TEST_F(MusicRoomTest, AnAdultWithAnInstrumentPlaysItAndTheOthersOnTheStageDanceWhileItSounds) {
-  CharacterBehaviour* boy = Adult(kBoy);
-  CharacterBehaviour* girl = Adult(kGirl);
+  CharacterBehaviour* boy = Adult(kDrummer);
+  CharacterBehaviour* girl = Adult(kSinger);
   auto* guitar = dynamic_cast<Game::IOStageInstrument*>(Named("Guitar"));
   ASSERT_NE(boy, nullptr);
   ASSERT_NE(girl, nullptr);

@@ -27,10 +27,12 @@ TEST_F(PlayReceiversRoomTest, TheTrampolineBouncesThreeToysAtItsHeightOncePerBou
   ASSERT_NE(trampoline, nullptr);
   const char* toys[] = {"Teddy", "Apple", "Basketball"};
   for (const char* toy : toys) {
-    DragOnto(toy, "Trampoline");
+    // By its path: the characters waiting in the palette strip have a state
+    // object of that name too.
+    DragOnto(toy, "ModernHome01/Trampoline");
     ASSERT_EQ(Named(toy)->Parent(), trampoline) << toy << " not taken";
   }
-  DragOnto("ToyBag", "Trampoline");
+  DragOnto("ToyBag", "ModernHome01/Trampoline");
   EXPECT_NE(Named("ToyBag")->Parent(), trampoline) << "a fourth is refused";
   ASSERT_EQ(trampoline->child.size(), 3u);
 

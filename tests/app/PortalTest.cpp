@@ -4,6 +4,8 @@
 // across a restart, and the history a trip leaves behind.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -96,7 +98,7 @@ class PortalTest : public AppShellTest {
     ShowFloor(1);
     Game::Portal* portal = RoomPortal();
     ASSERT_NE(portal, nullptr);
-    for (const char* guid : {kBoy, kGirl, kPregnant}) {
+    for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
       SCOPED_TRACE(guid);
       Game::PaletteObject* o = Placed(guid);
       ASSERT_NE(o, nullptr);
@@ -122,7 +124,7 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
   ASSERT_NE(portal, nullptr);
   auto wardTab = Game::ISystemTab::GetSystemTab(kWard);
   auto portalTab = Game::ISystemTab::GetSystemTab(Game::ISystemTab::PORTAL_KEY);
-  for (const char* guid : {kBoy, kGirl, kPregnant}) {
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
     SCOPED_TRACE(guid);
     Game::PaletteObject* o = Placed(guid);
     ASSERT_NE(o, nullptr);
@@ -131,15 +133,17 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
     EXPECT_TRUE(wardTab->Contains(guid));
     EXPECT_FALSE(portalTab->Contains(guid));
   }
-  // The boy stood in the ward already: he is listed once.
-  int boys = 0;
-  for (auto& ref : Play()->paletteObjects) boys += ref && ref->PreferredGuid() == kBoy;
-  EXPECT_EQ(boys, 1);
+  // Each traveller is listed once, beside the ward's own people.
+  for (const char* guid : {kSurgeon, kCarer, kVisitor, kPorter, kBaby, kNewBorn}) {
+    int listed = 0;
+    for (auto& ref : Play()->paletteObjects) listed += ref && ref->PreferredGuid() == guid;
+    EXPECT_EQ(listed, 1) << guid;
+  }
 
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   json tabs = Tabs();
-  for (const char* guid : {kBoy, kGirl, kPregnant}) {
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
     EXPECT_TRUE(tabs[kWard]["characters"].contains(guid)) << guid;
     EXPECT_FALSE(tabs[kLobby]["characters"].contains(guid)) << guid;
     EXPECT_FALSE(tabs["Portal"]["characters"].contains(guid)) << guid;
@@ -147,7 +151,7 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
 
   Restart();
   Open("FirstFloor", kWard);
-  for (const char* guid : {kBoy, kGirl, kPregnant}) {
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) {
     SCOPED_TRACE(guid);
     Game::PaletteObject* o = Placed(guid);
     ASSERT_NE(o, nullptr);
@@ -157,7 +161,18 @@ TEST_F(PortalTest, ThreeTravellersAllComeOutInTheWardAndStandInItsTabAfterAResta
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   Open("GroundFloor", kLobby);
-  for (const char* guid : {kBoy, kGirl, kPregnant}) EXPECT_EQ(Placed(guid), nullptr) << guid;
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) EXPECT_EQ(Placed(guid), nullptr) << guid;
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  // Nobody stands in two rooms, and the ward keeps its own three too.
+  tabs = Tabs();
+  std::map<std::string, std::string> roomOf;
+  for (const auto& [key, tab] : tabs.items())
+    for (const auto& [guid, state] : tab["characters"].items()) {
+      auto [it, fresh] = roomOf.emplace(guid, key);
+      EXPECT_TRUE(fresh) << guid << " in " << it->second << " and " << key;
+    }
+  for (const char* guid : {kSurgeon, kCarer, kVisitor, kPorter, kBaby, kNewBorn}) EXPECT_EQ(roomOf[guid], kWard) << guid;
 }
 
 TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetOnce) {
@@ -194,7 +209,7 @@ TEST_F(PortalTest, ATripLeavesTheTownMapAndHomeBelowTheRoomAndPrefixesTheTargetO
 TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   BootToTownMap();
   Open("FirstFloor", kWard);
-  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   auto* toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kBaby));
   ASSERT_TRUE(boy && toddler);
   ASSERT_TRUE(toddler->OnHandleInteractor(RightHandOf(boy)));
@@ -211,7 +226,7 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   TravelTo("GroundFloor");
   Seconds(1.0);
 
-  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   toddler = dynamic_cast<Game::BabyCharacter*>(Placed(kBaby));
   ASSERT_TRUE(boy && toddler);
   EXPECT_EQ(boy->Parent(), RoomPortal());
@@ -219,12 +234,12 @@ TEST_F(PortalTest, AToddlerCarriedThroughThePortalArrivesInTheSameAdultsHand) {
   EXPECT_EQ(toddler->CurrentStateName(), "CharacterHand");
   // Both belong to the lobby now, and stay so after leaving it.
   auto lobbyTab = Game::ISystemTab::GetSystemTab(kLobby);
-  EXPECT_TRUE(lobbyTab->Contains(kBoy));
+  EXPECT_TRUE(lobbyTab->Contains(kPorter));
   EXPECT_TRUE(lobbyTab->Contains(kBaby));
   Back();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   json tabs = Tabs();
-  EXPECT_EQ(tabs[kLobby]["characters"][kBaby]["CharacterState"]["character"], kBoy);
+  EXPECT_EQ(tabs[kLobby]["characters"][kBaby]["CharacterState"]["character"], kPorter);
   EXPECT_FALSE(tabs["Portal"]["characters"].contains(kBaby));
   EXPECT_FALSE(tabs[kWard]["characters"].contains(kBaby));
 }
@@ -256,7 +271,7 @@ TEST_F(LiftTest, RefusesASixthRiderAndKeepsAPlaceForEachRiderOfOneTemplate) {
   Game::IOLift* lift = Lift();
   std::vector<Game::CharacterBehaviour*> riders;
   for (int i = 0; i < 6; ++i) {
-    auto* rider = MakeLooseItem<Game::CharacterBehaviour>(Room(), kBoy, {lift->Position().x - 2 + i * 0.8f, -16, 8});
+    auto* rider = MakeLooseItem<Game::CharacterBehaviour>(Room(), kSurgeon, {lift->Position().x - 2 + i * 0.8f, -16, 8});
     ASSERT_NE(rider, nullptr);
     rider->SetCustomizedGuid("CharacterBehaviour/rider" + std::to_string(i));
     riders.push_back(rider);
@@ -288,9 +303,9 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
   EXPECT_EQ(lift->_wheelChair2.get(), chairs[1]);
 
   // The adults come down to the lift's floor; two sit, one stands in the car.
-  Game::PaletteObject* boy = Placed(kBoy);
-  Game::PaletteObject* girl = Placed(kGirl);
-  Game::PaletteObject* mum = Placed(kPregnant);
+  Game::PaletteObject* boy = Placed(kSurgeon);
+  Game::PaletteObject* girl = Placed(kCarer);
+  Game::PaletteObject* mum = Placed(kVisitor);
   ASSERT_TRUE(boy && girl && mum);
   float x = 4;
   for (Game::PaletteObject* o : {boy, girl, mum}) {
@@ -325,9 +340,9 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
   ASSERT_NE(ward->_stretcher.get(), nullptr);
   ASSERT_NE(ward->_wheelChair1.get(), nullptr);
   ASSERT_NE(ward->_wheelChair2.get(), nullptr);
-  boy = Placed(kBoy);
-  girl = Placed(kGirl);
-  mum = Placed(kPregnant);
+  boy = Placed(kSurgeon);
+  girl = Placed(kCarer);
+  mum = Placed(kVisitor);
   ASSERT_TRUE(boy && girl && mum);
   ASSERT_EQ(ward->Characters.size(), 1u);
   EXPECT_EQ(ward->Characters[0].get(), boy);
@@ -344,14 +359,36 @@ TEST_F(LiftTest, CarriesARiderAStretcherAndTwoSeatedAdultsUpAndOpensHalfASecondA
     EXPECT_TRUE(o->Parent() == seat1 || o->Parent() == seat2) << o->GetName();
   // Riders stay in the lift's tab while they stay in the car.
   auto liftTab = Game::ISystemTab::GetSystemTab(Game::ISystemTab::LIFT_KEY);
-  EXPECT_TRUE(liftTab->Contains(kBoy));
-  EXPECT_FALSE(Game::ISystemTab::GetSystemTab(kWard)->Contains(kBoy));
+  EXPECT_TRUE(liftTab->Contains(kSurgeon));
+  EXPECT_FALSE(Game::ISystemTab::GetSystemTab(kWard)->Contains(kSurgeon));
+
+  // Left and started again: each of the six is in one place only, the riders
+  // still in the car, and nobody is missing.
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  Restart();
+  Open("FirstFloor", kWard);
+  Seconds(1.0);
+  for (const char* guid : {kSurgeon, kCarer, kVisitor, kPorter, kBaby, kNewBorn}) EXPECT_NE(Placed(guid), nullptr) << guid;
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  std::map<std::string, std::string> placeOf;
+  const json saved = Tabs();
+  for (const auto& [key, tab] : saved.items())
+    for (const auto& [guid, state] : tab["characters"].items()) {
+      auto [it, fresh] = placeOf.emplace(guid, key);
+      EXPECT_TRUE(fresh) << guid << " in " << it->second << " and " << key;
+    }
+  // The three who rode up (two of them in its wheelchairs) are still the
+  // lift's; the ward's own are the ward's.
+  for (const char* guid : {kSurgeon, kCarer, kVisitor}) EXPECT_EQ(placeOf[guid], Game::ISystemTab::LIFT_KEY) << guid;
+  for (const char* guid : {kPorter, kBaby, kNewBorn}) EXPECT_EQ(placeOf[guid], kWard) << guid;
 }
 
 TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {
   BootToTownMap();
   Open("FirstFloor", kWard);
-  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   auto* baby = dynamic_cast<Game::NewBornCharacter*>(Placed(kNewBorn));
   ASSERT_TRUE(boy && baby);
   ASSERT_TRUE(baby->OnHandleInteractor(RightHandOf(boy)));
@@ -366,7 +403,7 @@ TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {
   ASSERT_TRUE(RunUntil([] { return !Game::SceneBuilder::IsSceneLoading(); }));
   Seconds(1.0);
 
-  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBoy));
+  boy = dynamic_cast<Game::CharacterBehaviour*>(Placed(kPorter));
   baby = dynamic_cast<Game::NewBornCharacter*>(Placed(kNewBorn));
   ASSERT_TRUE(boy && baby);
   EXPECT_EQ(baby->Parent(), RightHandOf(boy));

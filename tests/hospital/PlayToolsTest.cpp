@@ -52,7 +52,10 @@ TEST_P(CureInRoom, AComplaintIsCuredWithTheRoomsOwnToolAndTheCharacterIsHappy) {
   const Cure c = GetParam();
   Open(c.room);
   if (HasFatalFailure()) return;
+  // The clinic's boy, else the lobby's carer (its doctor wears scrubs, which keep
+  // complaints away), else one from the palette.
   auto* boy = dynamic_cast<CharacterBehaviour*>(Placed(kBoy));
+  if (!boy) boy = dynamic_cast<CharacterBehaviour*>(Placed(kCarer));
   if (!boy) {
     auto* palette = First<Game::CharacterPalette>();
     ASSERT_NE(palette, nullptr);

@@ -630,14 +630,14 @@ TEST_F(Seating, ASecondSleeperIsRefusedAndStoppedOnTheBaseLineFromAbove) {
 struct HeadCase {
   const char* name;
   bool rightOriented, isVertical;
-  Vector2 local;  // sleep point (0.3, 0.55) moved by the head offset
+  Vector2 moved;  // how far the head offset moves the sleeper from the sleep point
 };
 
 TEST_F(Seating, TheSleepersHeadGoesToTheHeadEndOfTheBed) {
   const HeadCase cases[] = {
-      {"right-oriented: one to the left, lowered by the animator", true, false, {-0.7f, 0.3f}},
-      {"left-oriented: one to the right, lowered by the animator", false, false, {1.3f, 0.3f}},
-      {"upright: head offset taken off as it is", false, true, {0.3f, -0.45f}},
+      {"right-oriented: one to the left, lowered by the animator", true, false, {-1.0f, -0.25f}},
+      {"left-oriented: one to the right, lowered by the animator", false, false, {1.0f, -0.25f}},
+      {"upright: head offset taken off as it is", false, true, {0.0f, -1.0f}},
   };
   for (const HeadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -650,8 +650,8 @@ TEST_F(Seating, TheSleepersHeadGoesToTheHeadEndOfTheBed) {
     ASSERT_EQ(bed->GetCharacter(), adult);
     EXPECT_EQ(adult->CurrentStateName(), "Sleep");
     // The head still leans a little from the drag when the bed reads it.
-    EXPECT_NEAR(adult->LocalPosition().x, c.local.x, 5e-3f);
-    EXPECT_NEAR(adult->LocalPosition().y, c.local.y, 5e-3f);
+    EXPECT_NEAR(adult->LocalPosition().x, bed->sleepPoint.x + c.moved.x, 5e-3f);
+    EXPECT_NEAR(adult->LocalPosition().y, bed->sleepPoint.y + c.moved.y, 5e-3f);
     EXPECT_NEAR(adult->LocalPosition().z, -0.5f, 1e-4f);
     Remove(adult);
     Frames(1);
@@ -670,8 +670,8 @@ TEST_F(Seating, APetOnASmallerBedShrinksAndIsFullSizeAgainWhenDraggedOff) {
   EXPECT_NEAR(pet->LocalScale().x, 0.8f, 1e-6f);
   EXPECT_NEAR(pet->LocalScale().y, 0.8f, 1e-6f);
   // Pets lie on the sleep point itself: no head offset.
-  EXPECT_NEAR(pet->LocalPosition().x, 0.3f, 1e-4f);
-  EXPECT_NEAR(pet->LocalPosition().y, 0.55f, 1e-4f);
+  EXPECT_NEAR(pet->LocalPosition().x, bed->sleepPoint.x, 1e-4f);
+  EXPECT_NEAR(pet->LocalPosition().y, bed->sleepPoint.y, 1e-4f);
 
   Down(0, Center(pet));
   EXPECT_EQ(left, pet);
