@@ -52,7 +52,7 @@ class TreatmentWall : public ShippedRoomTest {
     Find();
   }
   void Find() {
-    patient = dynamic_cast<CharacterBehaviour*>(Placed(kPregnant));
+    patient = dynamic_cast<CharacterBehaviour*>(Placed(kVisitor));
     drill = dynamic_cast<Game::IODentalMachineTool*>(Named("DentalDrill"));
     pads = dynamic_cast<Game::IOShockPad*>(Named("ShockPads"));
     syringe = dynamic_cast<Game::IOHover*>(Named("Syringe"));
