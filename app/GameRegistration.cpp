@@ -6,6 +6,7 @@
 #include "core/CoreRegistration.h"
 #include "hospital/HospitalRegistration.h"
 #include "creators/character/CharacterCreatorRegistration.h"
+#include "creators/object/ObjectCreatorRegistration.h"
 #include "creators/play/PlayModeRegistration.h"
 #include "creators/scene/SceneCreatorRegistration.h"
 #include "objects/ObjectsRegistration.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
   Game::RegisterAppComponents();
   Game::RegisterAssetComponents();
   Game::RegisterCharacterCreatorComponents();
+  Game::RegisterObjectCreatorComponents();
   Game::RegisterSceneCreatorComponents();
   Game::RegisterPlayModeComponents();
   Game::RegisterCharacterComponents();

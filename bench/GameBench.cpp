@@ -365,7 +365,7 @@ bool RoomCharacterOnScreen(const std::string& scene, std::string& name, engine::
       const json& comps = n["components"];
       if (std::find(comps.begin(), comps.end(), "CharacterBehaviour") == comps.end()) continue;
       const engine::Vector2 p{n["screen"][0].get<float>(), n["screen"][1].get<float>()};
-      if (p.x < 40 || p.x > 1240 || p.y < 0 || p.y > 560) continue;
+      if (p.x < 40 || p.x > 1200 || p.y < 0 || p.y > 560) continue;  // clear of the buttons at the edges
       name = it;
       out = p;
       return true;

@@ -22,8 +22,10 @@ void JoinParts(Core::IObject* carrier) {
 void IOWheelChair::Init() {
   IObject::Init();
   id = ID::WHEELCHAIR;
-  // It rides in the lift.
-  onReleaseFilter.AddInteractors({ID::PORTAL});
+  // Like the stretcher it stands only on walls and the room's edges, and
+  // rides in the lift.
+  onReleaseFilter.Reset();
+  onReleaseFilter.AddInteractors({ID::WALL, ID::BOUNDARIES, ID::PORTAL});
   JoinParts(this);
 }
 

@@ -14,6 +14,20 @@
 #include "hospital/HairColorChangeHoverAction.h"
 #include "hospital/IEPoopArea.h"
 #include "hospital/IOHover.h"
+#include "hospital/IOElevateControl.h"
+#include "hospital/IOAcidityMachine.h"
+#include "hospital/IOStethoscopeNob.h"
+#include "hospital/IOHandle.h"
+#include "hospital/IODentalMachineTool.h"
+#include "hospital/IOShockPad.h"
+#include "hospital/IOSyringeBottle.h"
+#include "hospital/IOLaserGun.h"
+#include "hospital/IOPainMachine.h"
+#include "hospital/IOVirusMachine.h"
+#include "hospital/IOVirus.h"
+#include "hospital/IODisplayMedicine.h"
+#include "hospital/IOSimpleInjection.h"
+#include "hospital/SyringeHoverAction.h"
 #include "hospital/IOMedicine.h"
 #include "hospital/IOPoop.h"
 #include "hospital/IOSalinePack.h"
@@ -66,6 +80,21 @@ void RegisterHospitalComponents() {
   Register<IOTooth>();
   Register<IObjectHolder>();
   Register<IOSalinePack>();
+  // Treatment equipment and the machines' games.
+  Register<IODentalMachineTool>();
+  Register<IOShockPad>();
+  Register<IOSyringeBottle>();
+  Register<IOLaserGun>();
+  Register<IOPainMachine>();
+  Register<IOVirusMachine>();
+  Register<IOVirus>();
+  Register<IODisplayMedicine>();
+  Register<IOSimpleInjection>();
+  Register<SyringeHoverAction>();
+  Register<IOElevateControl>();
+  Register<IOAcidityMachine>();
+  Register<IOStethoscopeNob>();
+  Register<IOHandle>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();

@@ -66,6 +66,8 @@ void IOHover::OnSelected() {
 }
 
 void IOHover::OnReleased() {
+  // Hanging in its rack (the room settling at load) it stays put.
+  if (Parent() && Parent()->id == Core::ID::OBJECTHOLDER && !IsSelected()) return;
   OnBeforeEntityReleased.Invoke();
   IOSimple::OnReleased();
   OnAfterEntityReleased.Invoke(Parent());

@@ -1,5 +1,6 @@
 #pragma once
-// A pulled tooth: dropped on a character's mouth it is swallowed.
+// A pulled tooth: held at a mouth it opens it, dropped on a character's
+// mouth it is swallowed.
 #include "characters/ITooth.h"
 #include "objects/IOSimple.h"
 
@@ -7,6 +8,10 @@ namespace Game {
 
 class IOTooth : public IOSimple, public ITooth {
   ENGINE_COMPONENT(IOTooth)
+ public:
+  bool OnHoverEnter(Core::IEntity* interactor) override;
+  bool OnHover(Core::IEntity* interactor) override;
+  void OnHoverExit(Core::IEntity* interactor) override;
 };
 
 }  // namespace Game

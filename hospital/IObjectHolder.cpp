@@ -100,6 +100,7 @@ nlohmann::json IObjectHolder::ToJSON(nlohmann::json node) {
       node["child"] = std::move(record);
     }
   }
+  if (!held && staysEmpty) node["empty"] = true;
   if (const nlohmann::json* kept = Core::ChildRecords::KeptOne(this, "child", held)) {
     node["objectGuid"] = keptObjectGuid_;
     node["child"] = *kept;
@@ -109,6 +110,14 @@ nlohmann::json IObjectHolder::ToJSON(nlohmann::json node) {
 
 void IObjectHolder::FromJSON(const nlohmann::json& node) {
   IOSimple::FromJSON(node);
+  if (node.is_object() && staysEmpty && node.value("empty", false) && !node.contains("objectGuid")) {
+    if (Core::IObject* old = holdObject.get()) {
+      holdObject = nullptr;
+      old->SetParent(nullptr, nullptr);
+      old->DestroySceneNode();
+    }
+    return;
+  }
   if (!node.is_object() || !node.contains("objectGuid") || !node["objectGuid"].is_string()) return;
   const std::string guid = node["objectGuid"].get<std::string>();
   const nlohmann::json child = node.value("child", nlohmann::json::object());
@@ -156,6 +165,7 @@ void IObjectHolder::SerializeFields(engine::Fields& f) {
   f("holdObjectScale", holdObjectScale);
   f.ref("parent", parentTransform);
   f("holdSound", holdSound);
+  f("staysEmpty", staysEmpty);
 }
 
 }  // namespace Game

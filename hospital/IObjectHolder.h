@@ -34,6 +34,9 @@ class IObjectHolder : public IOSimple, public IObjectSlot {
   // Where held objects hang (none: the holder itself).
   engine::Ref<engine::Transform> parentTransform;
   std::string holdSound;
+  // An emptied holder stays empty when the room comes back, rather than
+  // showing its preset object again beside the one the child took out.
+  bool staysEmpty = false;
 
   engine::Signal<Core::IObject*> OnCharacterAttached;
   engine::Signal<Core::IObject*> OnCharacterRemoved;

@@ -186,6 +186,10 @@ def make_ui():
         "icon_skin": '<circle cx="34" cy="40" r="16" fill="#FBE1C9"/><circle cx="66" cy="40" r="16" fill="#D9A47A"/><circle cx="50" cy="68" r="16" fill="#8A5A3A"/>',
         "icon_adult": '<circle cx="50" cy="28" r="16" fill="#F6C9A3" stroke="#6B4630" stroke-width="3"/><path d="M24 90 Q24 50 50 50 Q76 50 76 90 Z" fill="#F26BAA" stroke="#6B4630" stroke-width="3"/>',
         "icon_human": '<circle cx="50" cy="30" r="18" fill="#F6C9A3" stroke="#6B4630" stroke-width="4"/><path d="M20 92 Q20 52 50 52 Q80 52 80 92 Z" fill="#3C7BD9" stroke="#6B4630" stroke-width="4"/>',
+        "icon_camera": '<rect x="12" y="30" width="76" height="52" rx="10" fill="#FFFFFF"/><rect x="34" y="20" width="32" height="16" rx="5" fill="#FFFFFF"/><circle cx="50" cy="56" r="17" fill="#3C7BD9" stroke="#FFFFFF" stroke-width="5"/>',
+        "icon_ear": '<ellipse cx="32" cy="50" rx="16" ry="30" fill="#9C6236" stroke="#6B4630" stroke-width="4"/><ellipse cx="68" cy="50" rx="16" ry="30" fill="#9C6236" stroke="#6B4630" stroke-width="4"/>',
+        "icon_tail": '<path d="M18 80 Q60 84 82 22" stroke="#6B4630" stroke-width="18" fill="none" stroke-linecap="round"/><path d="M18 80 Q60 84 82 22" stroke="#E0A060" stroke-width="10" fill="none" stroke-linecap="round"/>',
+        "icon_collar": '<ellipse cx="50" cy="44" rx="34" ry="16" fill="none" stroke="#E8493F" stroke-width="10"/><circle cx="50" cy="72" r="12" fill="#F2C230" stroke="#6B4630" stroke-width="3"/>',
         "icon_pet": '<ellipse cx="50" cy="60" rx="30" ry="24" fill="#E0A060" stroke="#6B4630" stroke-width="4"/><circle cx="50" cy="34" r="18" fill="#E0A060" stroke="#6B4630" stroke-width="4"/><path d="M34 22 L30 6 L44 18 Z M66 22 L70 6 L56 18 Z" fill="#E0A060" stroke="#6B4630" stroke-width="3"/>',
         "icon_random": '<rect x="18" y="18" width="64" height="64" rx="14" fill="#FFFFFF" stroke="#6B4630" stroke-width="5"/><circle cx="36" cy="36" r="6" fill="#6B4630"/><circle cx="64" cy="64" r="6" fill="#6B4630"/><circle cx="50" cy="50" r="6" fill="#6B4630"/>',
         "icon_reset": '<path d="M72 34 A26 26 0 1 0 76 56" stroke="#FFFFFF" stroke-width="10" fill="none" stroke-linecap="round"/><path d="M60 24 L80 30 L74 48 Z" fill="#FFFFFF"/>',
@@ -488,6 +492,251 @@ def make_tables(g):
     write_json("tables/creator/AdultAssetManager.json", manager)
 
 
+
+# --- the toddler -------------------------------------------------------------
+
+BABY_MANNEQUIN = "prefabs/creator/BabyMannequin.json"
+TODDLER = "sprites/characters/toddler/"
+
+
+def make_baby_mannequin():
+    with open(os.path.join(ROOT, "prefabs/characters/Baby.json")) as f:
+        baby = json.load(f)
+    body = copy.deepcopy(next(c for c in baby["children"] if c["name"] == "Body"))
+
+    def strip(o):
+        o.pop("id", None)
+        o["layer"] = "Character"
+        o["components"] = [c for c in o.get("components", []) if c["type"] == "SpriteRenderer"]
+        o["children"] = [strip(c) for c in o.get("children", []) if c["name"] != "RestPoint"]
+        return o
+
+    body = strip(body)
+    body["transform"] = {"position": [0, 0, 0], "scale": [1.6, 1.6, 1]}
+    P = "BabyMannequin/Body/"
+    H = P + "Head/"
+    refs = {
+        "rUHandSwitchable": [P + "UpperArmR"], "rLHandSwitchable": [P + "UpperArmR/LowerArmR"],
+        "lUHandSwitchable": [P + "UpperArmL"], "lLHandSwitchable": [P + "UpperArmL/LowerArmL"],
+        "shirtSwitchable": [P + "Torso"], "drapeSwitchable": [P + "Drape"],
+        "rULegSwitchable": [P + "UpperLegR"], "rLLegSwitchable": [P + "UpperLegR/LowerLegR"],
+        "lULegSwitchable": [P + "UpperLegL"], "lLLegSwitchable": [P + "UpperLegL/LowerLegL"],
+        "tail": [P + "Tail"], "wing": [P + "Wing"], "clothHeadWear": [H + "HeadCap"],
+        "lShoe": [P + "UpperLegL/LowerLegL/FootL"], "rShoe": [P + "UpperLegR/LowerLegR/FootR"],
+        "headWear": [H + "HatAnchor"], "eyeWear": [H + "GlassesAnchor"], "pacifier": [H + "PacifierAnchor"],
+        "frontHair": [H + "HairFront"], "eyeBallSwitchable": [H + "EyeL", H + "EyeR"],
+        "faceSwitchable": ["BabyMannequin/Body/Head"], "mouthSwitchable": [H + "Mouth"],
+        "eyebrowSwitchable": [H + "BrowL", H + "BrowR"],
+        "skinRenderers": ["BabyMannequin/Body/Head", H + "EarL", H + "EarR", P + "UpperArmL/LowerArmL/HandL",
+                          P + "UpperArmR/LowerArmR/HandR"],
+    }
+    write_json(BABY_MANNEQUIN, {
+        "name": "BabyMannequin", "layer": "Character", "transform": {"position": [0, 0, 0]},
+        "components": [
+            {"type": "SortingGroup", "sortingOrder": 5},
+            {"type": "BoxCollider2D", "size": [1.8, 3.2], "offset": [0, 0.2]},
+            {"type": "BabyMannequin", "characterType": 2,
+             "mannequinGuid": hashlib.md5(BABY_MANNEQUIN.encode()).hexdigest(), **refs},
+        ],
+        "children": [body]})
+
+
+# --- the pet ---------------------------------------------------------------
+
+PET_MANNEQUIN = "prefabs/creator/PetMannequin.json"
+PET = "sprites/characters/pets/"
+PET_WEAR = "sprites/wearables/pets/"
+
+
+def make_pet_pictures():
+    ears = {"ear_floppy": ("#9C6236", '<ellipse cx="12" cy="20" rx="10" ry="18" fill="{f}" stroke="{o}" stroke-width="2.5"/>'),
+            "ear_pointy": ("#D9822B", '<path d="M2 38 L12 2 L22 38 Z" fill="{f}" stroke="{o}" stroke-width="2.5" stroke-linejoin="round"/>'),
+            "ear_round": ("#7A7A7A", '<circle cx="12" cy="14" r="11" fill="{f}" stroke="{o}" stroke-width="2.5"/>'),
+            "ear_spotted": ("#FFFFFF", '<ellipse cx="12" cy="20" rx="10" ry="18" fill="{f}" stroke="{o}" stroke-width="2.5"/><circle cx="12" cy="24" r="5" fill="#3A2A20"/>')}
+    for name, (fill, body) in ears.items():
+        write(f"{ITEMS}pet/{name}.svg", svg(24, 40, body.format(f=fill, o=OUTLINE)))
+    brows = {"pet_brow_soft": '<path d="M2 6 Q9 1 16 5" stroke="{c}" stroke-width="3.5" fill="none" stroke-linecap="round"/>',
+             "pet_brow_flat": '<path d="M2 4 L16 4" stroke="{c}" stroke-width="4" fill="none" stroke-linecap="round"/>'}
+    for name, body in brows.items():
+        write(f"{ITEMS}pet/{name}.svg", svg(18, 8, body.format(c=LIGHT)))
+    # The coats of the pet's body, each with its legs and a sitting body.
+    for coat, (fill, belly) in {"spotty": ("#FFFFFF", "#3A2A20"), "grey": ("#A8A8B0", "#D8D8E0"),
+                                "ginger": ("#E8903A", "#FAD7A8")}.items():
+        write(f"{ITEMS}pet/body_{coat}.svg", svg(140, 70,
+              f'<ellipse cx="70" cy="35" rx="66" ry="31" fill="{fill}" stroke="{OUTLINE}" stroke-width="3"/>'
+              f'<ellipse cx="62" cy="46" rx="40" ry="14" fill="{belly}"/>'))
+        write(f"{ITEMS}pet/body_{coat}_sit.svg", svg(110, 100,
+              f'<ellipse cx="55" cy="55" rx="48" ry="42" fill="{fill}" stroke="{OUTLINE}" stroke-width="3"/>'
+              f'<ellipse cx="48" cy="66" rx="28" ry="16" fill="{belly}"/>'))
+        write(f"{ITEMS}pet/upper_leg_{coat}.svg", svg(24, 34,
+              f'<rect x="2" y="2" width="20" height="30" rx="9" fill="{fill}" stroke="{OUTLINE}" stroke-width="2.5"/>'))
+        write(f"{ITEMS}pet/lower_leg_{coat}.svg", svg(22, 30,
+              f'<rect x="2" y="2" width="18" height="26" rx="8" fill="{fill}" stroke="{OUTLINE}" stroke-width="2.5"/>'))
+        write(f"{ITEMS}pet/tail_{coat}.svg", svg(50, 30,
+              f'<path d="M4 24 Q24 26 46 4" stroke="{OUTLINE}" stroke-width="11" fill="none" stroke-linecap="round"/>'
+              f'<path d="M4 24 Q24 26 46 4" stroke="{fill}" stroke-width="6" fill="none" stroke-linecap="round"/>'))
+        write(f"{ITEMS}pet/face_{coat}.svg", svg(90, 84,
+              f'<circle cx="45" cy="42" r="32" fill="{fill}" stroke="{OUTLINE}" stroke-width="3"/>'
+              f'<ellipse cx="38" cy="58" rx="18" ry="12" fill="{belly}"/>'))
+    write(f"{ITEMS}pet/nose_heart.svg", svg(20, 16, f'<path d="M10 15 L2 6 Q2 1 6 1 Q9 1 10 4 Q11 1 14 1 Q18 1 18 6 Z" fill="#E0607A" stroke="{OUTLINE}" stroke-width="1.5"/>'))
+    write(f"{ITEMS}pet/mouth_tongue.svg", svg(26, 18, f'<path d="M2 3 Q13 12 24 3" stroke="{OUTLINE}" stroke-width="2.5" fill="none" stroke-linecap="round"/><path d="M9 8 Q13 18 17 8 Z" fill="#F26B8A"/>'))
+
+
+def make_pet_mannequin():
+    with open(os.path.join(ROOT, "prefabs/characters/pets/Dog.json")) as f:
+        dog = json.load(f)
+    body = copy.deepcopy(next(c for c in dog["children"] if c["name"] == "Body"))
+
+    def strip(o):
+        o.pop("id", None)
+        o["layer"] = "Character"
+        o["components"] = [c for c in o.get("components", []) if c["type"] == "SpriteRenderer"]
+        o["children"] = [strip(c) for c in o.get("children", [])]
+        return o
+
+    body = strip(body)
+
+    def find(o, name):
+        if o["name"] == name:
+            return o
+        for c in o.get("children", []):
+            r = find(c, name)
+            if r:
+                return r
+        return None
+
+    def renderer(name, order, pos, parent, sprite=None):
+        node = {"name": name, "layer": "Character", "transform": {"position": pos},
+                "components": [{"type": "SpriteRenderer", "sortingOrder": order, **({"sprite": sprite} if sprite else {})}],
+                "children": []}
+        parent["children"].append(node)
+        return node
+
+    head = find(body, "Head")
+    renderer("EarL", 5, [-0.3, 0.05, 0.02], body, ITEMS + "pet/ear_floppy.svg")["transform"]["position"] = [-0.83, 0.35, 0.02]
+    renderer("EarR", 5, [-0.27, 0.35, 0.02], body, ITEMS + "pet/ear_floppy.svg")
+    renderer("BrowL", 8, [-0.17, 0.15, 0], head)
+    renderer("BrowR", 8, [0.12, 0.15, 0], head)
+    neck = find(body, "Neck")
+    neck["components"] = []
+    renderer("Belt", 8, [0, 0, 0], neck)
+    renderer("Pendent", 9, [0, -0.08, -0.01], neck)
+    renderer("Scarf", 8, [0, 0, -0.01], neck)
+    body["transform"] = {"position": [0, 0, 0], "scale": [1.5, 1.5, 1]}
+
+    B = "PetMannequin/Body/"
+    refs = {
+        "eyeBallSwitchable": [B + "Head/EyeL", B + "Head/EyeR"], "faceSwitchable": [B + "Head"],
+        "mouthSwitchable": [B + "Head/Mouth"], "noseSwitchable": [B + "Head/Nose"],
+        "lEarSwitchable": [B + "EarL"], "rEarSwitchable": [B + "EarR"],
+        "eyebrowSwitchable": [B + "Head/BrowL", B + "Head/BrowR"],
+        "leftFrontUpperLegSwitchable": [B + "LegFL"], "leftFrontLowerLegSwitchable": [B + "LegFL/LegFLLower"],
+        "rightFrontUpperLegSwitchable": [B + "LegFR"], "rightFrontLowerLegSwitchable": [B + "LegFR/LegFRLower"],
+        "leftBackUpperLegSwitchable": [B + "LegBL"], "leftBackLowerLegSwitchable": [B + "LegBL/LegBLLower"],
+        "rightBackUpperLegSwitchable": [B + "LegBR"], "rightBackLowerLegSwitchable": [B + "LegBR/LegBRLower"],
+        "bodySwitchable": ["PetMannequin/Body"], "tailSwitchable": [B + "Tail"],
+        "headWear": [B + "Head/HatAnchor"], "eyeWear": [B + "Head/GlassesAnchor"],
+        "neckWearBelt": [B + "Neck/Belt"], "neckWearPendent": [B + "Neck/Pendent"], "neckWear": [B + "Neck/Scarf"],
+        "shirtWear": [B + "Shirt"], "drapeWear": [B + "Drape"],
+        "leftFrontSleeve": [B + "LegFL/Sleeve"], "rightFrontSleeve": [B + "LegFR/Sleeve"],
+        "leftBackSleeve": [B + "LegBL/Sleeve"],
+        "rFrontShoe": [B + "LegFR/LegFRLower/Shoe"], "rBackShoe": [B + "LegBR/LegBRLower/Shoe"],
+        "lFrontShoe": [B + "LegFL/LegFLLower/Shoe"], "lBackShoe": [B + "LegBL/LegBLLower/Shoe"],
+        "newNeckWearParent": B + "Neck",
+    }
+    mannequin = {
+        "name": "PetMannequin",
+        "layer": "Character",
+        "transform": {"position": [0, 0, 0]},
+        "components": [
+            {"type": "SortingGroup", "sortingOrder": 5},
+            {"type": "BoxCollider2D", "size": [2.9, 1.9], "offset": [0, 0.05]},
+            {"type": "PetMannequin", "characterType": 8,
+             "mannequinGuid": hashlib.md5(PET_MANNEQUIN.encode()).hexdigest(), **refs},
+        ],
+        "children": [body],
+    }
+    write_json(PET_MANNEQUIN, mannequin)
+
+
+def make_pet_tables(g):
+    def G(path):
+        if path not in g:
+            raise SystemExit(f"not catalogued: {path}")
+        return g[path]
+    name_of = lambda p: os.path.splitext(os.path.basename(p))[0]
+    P = ITEMS + "pet/"
+    coats = ["spotty", "grey", "ginger"]
+    data = {"description": "What the creator offers pets: their coats, faces, garments, shoes and collars."}
+    bodies = []
+    for kind in ("dog", "cat"):
+        up, low = G(PET + f"{kind}/upper_leg.svg"), G(PET + f"{kind}/lower_leg.svg")
+        body = G(PET + f"{kind}/body.svg")
+        bodies.append({"kind": "PetBodyAsset", "assetName": f"{kind}_coat", "bodyIdleGuid": body, "bodySitGuid": body,
+                       **{k: v for k in ("leftBackUpperGuid", "rightBackUpperGuid", "leftFrontUpperGuid", "rightFrontUpperGuid") for v in [up]},
+                       **{k: v for k in ("leftBackLowerGuid", "rightBackLowerGuid", "leftFrontLowerGuid", "rightFrontLowerGuid") for v in [low]}})
+    for c in coats:
+        up, low = G(P + f"upper_leg_{c}.svg"), G(P + f"lower_leg_{c}.svg")
+        bodies.append({"kind": "PetBodyAsset", "assetName": f"{c}_coat", "bodyIdleGuid": G(P + f"body_{c}.svg"),
+                       "bodySitGuid": G(P + f"body_{c}_sit.svg"),
+                       **{k: up for k in ("leftBackUpperGuid", "rightBackUpperGuid", "leftFrontUpperGuid", "rightFrontUpperGuid")},
+                       **{k: low for k in ("leftBackLowerGuid", "rightBackLowerGuid", "leftFrontLowerGuid", "rightFrontLowerGuid")}})
+    data["petBodyAssets"] = bodies
+    data["faceAssets"] = [{"kind": "FaceAsset", "assetName": name_of(p), "faceGuid": G(p), "canEditColor": False} for p in
+                          [PET + "dog/head.svg", PET + "cat/head.svg"] + [P + f"face_{c}.svg" for c in coats]]
+    data["eyeAssets"] = [{"kind": "EyeAsset", "assetName": name_of(p), "eyeBallGuid": G(p)} for p in
+                         [PET + "dog/eye.svg", PET + "cat/eye.svg", ITEMS + "eyes/eye_star.svg", ITEMS + "eyes/eye_lashes.svg"]]
+    data["eyebrowsAssets"] = [{"kind": "EyebrowsAsset", "assetName": "none", "eyebrowGuid": "none", "canEditColor": False}] + [
+        {"kind": "EyebrowsAsset", "assetName": n, "eyebrowGuid": G(P + f"{n}.svg"), "canEditColor": True}
+        for n in ("pet_brow_soft", "pet_brow_flat")]
+    data["noseMouthAssets"] = [
+        {"kind": "NoseMouthAsset", "assetName": "dog", "noseGuid": G(PET + "dog/nose.svg"), "mouthGuid": G(PET + "dog/mouth.svg")},
+        {"kind": "NoseMouthAsset", "assetName": "cat", "noseGuid": G(PET + "cat/nose.svg"), "mouthGuid": G(PET + "cat/mouth.svg")},
+        {"kind": "NoseMouthAsset", "assetName": "heart", "noseGuid": G(P + "nose_heart.svg"), "mouthGuid": G(P + "mouth_tongue.svg")}]
+    data["earAssets"] = [{"kind": "EarAsset", "assetName": n, "earGuid": G(P + f"{n}.svg")}
+                         for n in ("ear_floppy", "ear_pointy", "ear_round", "ear_spotted")]
+    data["tailAssets"] = [{"kind": "TailAsset", "assetName": name_of(p), "tailGuid": G(p)} for p in
+                          [PET + "dog/tail.svg", PET + "cat/tail.svg"] + [P + f"tail_{c}.svg" for c in coats]]
+    shirts = [{"kind": "PetShirtAsset", "assetName": "none", "shirtGuid": "none", "drapeGuid": "none",
+               "leftFrontLegSleeveGuid": "none", "leftBackLegSleeveGuid": "none", "rightFrontLegSleeveGuid": "none"}]
+    for kind in ("dog", "cat"):
+        sl = G(PET_WEAR + f"{kind}_sleeve.svg")
+        shirts.append({"kind": "PetShirtAsset", "assetName": f"{kind}_shirt", "shirtGuid": G(PET_WEAR + f"{kind}_shirt.svg"),
+                       "drapeGuid": G(PET_WEAR + f"{kind}_drape.svg"), "foldedGuid": G(PET_WEAR + f"{kind}_shirt_folded.svg"),
+                       "leftFrontLegSleeveGuid": sl, "leftBackLegSleeveGuid": sl, "rightFrontLegSleeveGuid": sl})
+        # A shirt without its drape keeps whatever drape the pet has on.
+        shirts.append({"kind": "PetShirtAsset", "assetName": f"{kind}_tee", "shirtGuid": G(PET_WEAR + f"{kind}_shirt.svg"),
+                       "drapeGuid": "", "foldedGuid": G(PET_WEAR + f"{kind}_shirt_folded.svg"),
+                       "leftFrontLegSleeveGuid": sl, "leftBackLegSleeveGuid": sl, "rightFrontLegSleeveGuid": sl})
+    data["petShirtAssets"] = shirts
+    data["shoesAssets"] = [{"kind": "PetFootWearAsset", "identifier": "none", "assetName": "none", "footWearGuid": "none"},
+                           {"kind": "PetFootWearAsset", "assetName": "PetShoes", "footWearGuid": G("prefabs/objects/pets/PetShoes.json")}]
+    data["neckWearAssets"] = [{"kind": "PetNeckWearAsset", "identifier": "none", "assetName": "none", "neckWearGuid": "none"}] + [
+        {"kind": "PetNeckWearAsset", "assetName": n, "neckWearGuid": G(f"prefabs/objects/pets/{n}.json")}
+        for n in ("CollarRed", "CollarBlue", "CollarGreen", "CollarPink", "CollarPurple", "CollarOrange")]
+    data["headWearAssets"] = [{"kind": "HeadWearAsset", "assetName": "none", "headWearGuid": "none"}] + [
+        {"kind": "HeadWearAsset", "assetName": n, "headWearGuid": G(f"prefabs/objects/pets/{n}.json")}
+        for n in ("PetBowHat", "PetPartyHat")]
+    data["eyeWearAssets"] = [{"kind": "EyeWearAsset", "assetName": "none", "eyeWearGuid": "none"}] + [
+        {"kind": "EyeWearAsset", "assetName": n, "eyeWearGuid": G(f"prefabs/wearables/{n}.json")}
+        for n in ("Glasses", "Sunglasses")]
+    colours = ["2E1C14FF", "5A3520FF", "8A4B2AFF", "F2C230FF", "FFFFFFFF", "9A9A9AFF", "E8493FFF", "3C7BD9FF"]
+    data["colorAssets"] = [{"kind": "ColorAsset", "assetName": f"colour_{i}", "color": c} for i, c in enumerate(colours)]
+    write_json("tables/creator/PetAssetData.json", data)
+
+    def cat(t, icon, colour=False, template="ItemCellSquare"):
+        return {"categoryType": t, "categoryIcon": UI + icon + ".svg", "canEditColor": colour, "cellTemplate": template}
+    categories = [cat(19, "icon_pet"), cat(0, "icon_face"), cat(1, "icon_eyes"), cat(2, "icon_brows", True),
+                  cat(30, "icon_nose"), cat(17, "icon_ear"), cat(16, "icon_tail"), cat(29, "icon_shirt"),
+                  cat(11, "icon_shoes"), cat(31, "icon_collar"), cat(13, "icon_hat"), cat(12, "icon_glasses")]
+    manager = {"characterType": 8, "characterDisplayIcon": UI + "icon_pet.svg", "width": 300, "height": 300, "depth": 24,
+               "orthographicSize": 2.2, "CCItemCategories": categories,
+               "characterAssetsList": ["tables/creator/PetAssetData.json"],
+               "mannequinGuid": G(PET_MANNEQUIN), "basePrefabGuid": G("prefabs/characters/pets/Dog.json"),
+               "baseBodyWearGuid": G("prefabs/characters/bodywear/PetNoClothes.json")}
+    write_json("tables/creator/PetAssetManager.json", manager)
+
+
 # --- the scene ---------------------------------------------------------------
 
 class Ids:
@@ -714,7 +963,7 @@ def make_scene():
              "ccToggleTypeTransform": kind_entry, "characterToggleTypeBgImage": kind_entry, "paddingTop": 10, "spacing": 8}],
            [kind_entry_o, cat_cell], id=cat_content)], id=cat_panel)
     editor_comp = {
-        "type": "CharacterCreator", "assetManagerKeys": ["tables/creator/AdultAssetManager.json"],
+        "type": "CharacterCreator", "assetManagerKeys": ["tables/creator/AdultAssetManager.json", "tables/creator/PetAssetManager.json"],
         "characterTypeButton": kind_entry, "characterTypePanel": kind_panel, "characterTypeList": kind_list,
         "itemScrollRect": item_list, "colorScrollRect": color_list, "categoryDataSource": cat_content,
         "colorPanel": color_panel, "categoryPanel": cat_panel, "itemPanel": item_panel,
@@ -745,6 +994,7 @@ def make_scene():
         button("RandomButton", (80, 145), (96, 96), UI + "button_blue.svg", UI + "icon_random.svg", editor_id, "ApplyRandomAssets"),
         button("ResetButton", (185, 145), (96, 96), UI + "button_orange.svg", UI + "icon_reset.svg", editor_id, "OnReset"),
         button("SaveButton", (290, 145), (96, 96), UI + "button_green.svg", UI + "icon_save.svg", editor_id, "GreenButtonClicked"),
+        button("PhotoButton", (395, 145), (96, 96), UI + "button_blue.svg", UI + "icon_camera.svg", root_id, "TakePolaroidScreenshots"),
         button("SizeSmall", (50, 250), (80, 80), UI + "button_blue.svg", UI + "icon_size_s.svg", editor_id, "ToggleCharacterSize", "0"),
         button("SizeMedium", (50, 335), (80, 80), UI + "button_blue.svg", UI + "icon_size_m.svg", editor_id, "ToggleCharacterSize", "1"),
         button("SizeLarge", (50, 420), (80, 80), UI + "button_blue.svg", UI + "icon_size_l.svg", editor_id, "ToggleCharacterSize", "2"),
@@ -760,6 +1010,16 @@ def make_scene():
         buttons,
         creator_panel,
     ])
+    # The photo view: four framed photos over everything; a tap picks one.
+    photo_view, photo_imgs, click_id = ids(), [ids() for _ in range(4)], ids()
+    frames = []
+    for i in range(4):
+        frames.append(ui(f"PhotoFrame_{i}", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-345 + 230 * i, 0), (210, 300)),
+                         [image(UI + "cell.svg"), {"type": "Button", "sendMessage": {"target": root_id, "method": "SaveScreenshot", "parameter": str(i)}}],
+                         [ui("Photo", rect((0.05, 0.04), (0.95, 0.96)), [image(None, None, raycast=False, aspect=True)], id=photo_imgs[i])],
+                         active=False))
+    photo_view_o = ui("PhotoView", rect(full[0], full[1]), [image(None, "#00000066")], frames, id=photo_view, active=False)
+    safe["children"].append(photo_view_o)
     canvas = ui("Canvas", rect(full[0], full[1]),
                 [{"type": "Canvas", "sortingOrder": 10},
                  {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
@@ -799,6 +1059,10 @@ def make_scene():
         {"name": "Poof", "id": poof_id, "transform": {"position": [0, 0, -10]},
          "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3,
                          "startLifetime": 0.4, "startSize": 0.5, "startSpeed": 3, "maxParticles": 20, "emissionRate": 60}]},
+        {"name": "CameraClick", "id": click_id, "transform": {"position": [0, 0.5, -10]},
+         "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.15,
+                         "startLifetime": 0.25, "startSize": 0.35, "startSpeed": 5, "maxParticles": 16, "emissionRate": 80,
+                         "startColor": "#FFFFFFFF"}]},
         canvas,
     ]
     scene = {"name": "CharacterCreator", "objects": [{
@@ -812,6 +1076,8 @@ def make_scene():
             "slotPlusSprite": UI + "plus.svg", "characterCreator": editor_id, "characterScrollRect": human_list,
             "petScrollRect": pet_list, "humanButton": human_btn, "petButton": pet_btn, "mannequinCache": mcache_id,
             "characterCache": cache_id, "charSilhouetteSpriteList": ["sprites/characters/palette/silhouette.svg"],
+            "screenshotList": photo_imgs, "photoView": photo_view, "cameraClickVfx": click_id,
+            "characterPose": ["CC_Pose1", "CC_Pose2", "CC_Pose3", "CC_Pose4"],
             "colorListWidth": 110, "categoryListWidth": 130}],
         "children": objects}]}
     write_json("scenes/CharacterCreator.json", scene)
@@ -822,8 +1088,12 @@ def main():
     make_ui()
     make_wardrobe()
     make_mannequin()
+    make_pet_pictures()
+    make_pet_mannequin()
+    make_baby_mannequin()
     update_catalogue()
     make_tables(guids())
+    make_pet_tables(guids())
     make_scene()
     update_catalogue()
 

@@ -264,11 +264,16 @@ std::vector<std::string> CharacterPalette::GetTab(int types) const {
   // The town's palette entries first; the authored lists stand in for
   // categories the entries leave empty.
   for (const std::string& g : const_cast<CharacterDatabase&>(database).GetTab(types).characters) add(g);
-  if (out.size() > (types == 50 ? 1u : 0u)) return out;
-  const std::string key = std::to_string(types);
-  if (categories.is_object() && categories.contains(key) && categories[key].is_array())
-    for (const auto& g : categories[key])
-      if (g.is_string()) add(g.get<std::string>());
+  if (out.size() <= (types == 50 ? 1u : 0u)) {
+    const std::string key = std::to_string(types);
+    if (categories.is_object() && categories.contains(key) && categories[key].is_array())
+      for (const auto& g : categories[key])
+        if (g.is_string()) add(g.get<std::string>());
+  }
+  // Pets made in the creator join the pet tab, after the town's own.
+  if (types == CharacterDatabase::Pet)
+    for (const std::string& g : database.GetCustomCharactersTab().characters)
+      if (g.rfind("CustomPets/", 0) == 0) add(g);
   return out;
 }
 

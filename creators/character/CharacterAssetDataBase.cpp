@@ -65,6 +65,12 @@ const char* CharacterAssetData::WearableListKey(ItemCategoryType type) const {
     case T::ExtensionHair: return "extensionHairAssets";
     case T::ShirtSleeve: return "shirtSleeveAssets";
     case T::PantSleeve: return "pantSleeveAssets";
+    case T::PetBody: return "petBodyAssets";
+    case T::PetShirt: return "petShirtAssets";
+    case T::NoseMouth: return "noseMouthAssets";
+    case T::NeckWear: return "neckWearAssets";
+    case T::NewBornBody: return "newBornBodyAssets";
+    case T::Pacifier: return "pacifierAssets";
     default: return nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "foundation/GameManager.h"
@@ -17,6 +18,7 @@
 #include "creators/character/CreatorDataSources.h"
 #include "creators/character/IMannequin.h"
 #include "creators/character/RecyclingList.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -32,6 +34,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventName.h"
@@ -529,7 +532,7 @@ void CharacterCreatorInteractiveSystem::SaveCharacterState(IMannequin* m) {
     engine::Log::Warning("CharacterCreator: " + std::string(CharacterDataFile) + " was not written");
 }
 
-void CharacterCreatorInteractiveSystem::ReverseTransition(IMannequin* m) {
+void CharacterCreatorInteractiveSystem::ReverseTransition(IMannequin* m, std::shared_ptr<engine::Texture2D> chosen) {
   if (newBornOnly) {
     if (GameManager* gm = GameManager::GetOrCreate()) gm->OnBack();
     return;
@@ -545,7 +548,12 @@ void CharacterCreatorInteractiveSystem::ReverseTransition(IMannequin* m) {
   if (creatorPanel) SlidePanelX(creatorPanel.get(), creatorPanel->sizeDelta().x, 0.6f, false);
   isCreatorOpen = false;
   CharacterCreator* editor = characterCreator.get();
-  std::shared_ptr<engine::Texture2D> picture = editor ? editor->TakeScreenShot() : nullptr;
+  std::shared_ptr<engine::Texture2D> picture = chosen;
+  if (picture) {
+    if (editor) editor->SaveScreenShot(picture);
+  } else if (editor) {
+    picture = editor->TakeScreenShot();
+  }
   ShowLists(currentCharacterType != CharacterType::Pet, currentCharacterType == CharacterType::Pet);
   if (currOpenedCharacterSlot) {
     const int i = currOpenedCharacterSlot->currentIndex;
@@ -563,8 +571,90 @@ void CharacterCreatorInteractiveSystem::ReverseTransition(IMannequin* m) {
   SetInput(true);
 }
 
+engine::Routine CharacterCreatorInteractiveSystem::TakePolaroidScreenshots() {
+  CharacterCreator* editor = characterCreator.get();
+  if (!editor || !editor->character || !isCreatorOpen || isPolaroidOpen || newBornOnly) co_return;
+  editor->SaveData();
+  isPolaroidOpen = true;
+  SetInput(false);
+  mannequin = editor->character.get();
+  photos.assign(4, nullptr);
+  auto pose = [this](const std::string& state) {
+    IMannequin* m = mannequin.get();
+    if (engine::Animator* a = m ? m->gameObject()->GetComponentInChildren<engine::Animator>() : nullptr)
+      a->CrossFadeInFixedTime(state, 0.2f);
+  };
+  pose("Selfie");
+  co_await engine::Wait::Seconds(kSelfieWait);
+  if (cameraClickVfx) cameraClickVfx->Play();
+  for (int i = 0; i < 4; ++i) {
+    pose(i < static_cast<int>(characterPose.size()) ? characterPose[i] : std::string());
+    if (cameraClickVfx) cameraClickVfx->Play();
+    if (SoundManager* sm = Audio()) sm->PlayOneShot(kCameraClickSound, 1.0f);
+    co_await engine::Wait::Seconds(kPoseWait);
+    editor = characterCreator.get();
+    if (!editor) co_return;
+    // Each picture is also written as the slot's, so until a choice the
+    // slot holds the last pose.
+    photos[i] = editor->TakeScreenShot();
+    if (i < static_cast<int>(screenshotList.size()) && screenshotList[i] && photos[i]) {
+      engine::Image* img = screenshotList[i].get();
+      img->SetSprite(engine::Sprite::Create(photos[i], {0, 0, static_cast<float>(photos[i]->width()),
+                                                        static_cast<float>(photos[i]->height())}, {0.5f, 0.5f}));
+      if (engine::Transform* frame = img->transform()->parent()) frame->gameObject()->SetActive(true);
+    }
+    if (i == 0 && photoView) photoView->SetActive(true);
+  }
+  pose("Girl_Idle_1");
+  SetInput(true);
+  isCreatorOpen = false;
+}
+
+void CharacterCreatorInteractiveSystem::SaveScreenshot(int photo) {
+  if (!isPolaroidOpen || photo < 0 || photo >= static_cast<int>(photos.size()) || !photos[photo]) return;
+  CharacterCreator* editor = characterCreator.get();
+  IMannequin* m = mannequin ? mannequin.get() : (editor ? editor->character.get() : nullptr);
+  isCreatorOpen = true;  // the editor is still showing behind the photos
+  ReverseTransition(m, photos[photo]);
+  CloseScreenshot();
+}
+
+void CharacterCreatorInteractiveSystem::CloseScreenshot() {
+  isPolaroidOpen = false;
+  if (IMannequin* m = mannequin.get(); m && characterCache) m->transform()->SetParent(characterCache.get(), false);
+  currOpenedCharacterSlot = nullptr;
+  for (auto& img : screenshotList)
+    if (img)
+      if (engine::Transform* frame = img->transform()->parent()) frame->gameObject()->SetActive(false);
+  if (photoView) photoView->SetActive(false);
+  if (bgItemTransform) bgItemTransform->gameObject()->SetActive(false);
+  ShowLists(currentCharacterType != CharacterType::Pet, currentCharacterType == CharacterType::Pet);
+  if (floorBg) {
+    engine::Tweens::Kill(floorBg.get());
+    engine::DOFade(floorBg.get(), 0.0f, 0.5f);
+  }
+}
+
+bool CharacterCreatorInteractiveSystem::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
+  if (method == "TakePolaroidScreenshots") {
+    StartCoroutine(TakePolaroidScreenshots());
+    return true;
+  }
+  if (method == "SaveScreenshot") {
+    SaveScreenshot(std::atoi(arg.stringParameter.c_str()));
+    return true;
+  }
+  return Core::InteractiveSystem::ReceiveMessage(method, arg);
+}
+
 bool CharacterCreatorInteractiveSystem::OnBackButton() {
   CharacterCreator* editor = characterCreator.get();
+  if (isPolaroidOpen) {
+    // Back in the photo view picks one of the four; during the poses it waits.
+    const bool ready = photos.size() == 4 && std::all_of(photos.begin(), photos.end(), [](const auto& p) { return p != nullptr; });
+    if (ready) SaveScreenshot(engine::Random::Range(0, 4));
+    return true;
+  }
   if (newBornOnly) {
     if (editor) editor->SaveData();
     return false;
@@ -601,6 +691,10 @@ void CharacterCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
   f.ref("petButton", petButton);
   f.ref("mannequinCache", mannequinCache);
   f.ref("characterCache", characterCache);
+  f.refs("screenshotList", screenshotList);
+  f.ref("photoView", photoView);
+  f.ref("cameraClickVfx", cameraClickVfx);
+  f("characterPose", characterPose);
   f("colorListWidth", colorListWidth);
   f("categoryListWidth", categoryListWidth);
 }

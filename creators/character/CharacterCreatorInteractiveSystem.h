@@ -68,6 +68,14 @@ class CharacterCreatorInteractiveSystem : public Core::InteractiveSystem {
   engine::Ref<RecyclingList> characterScrollRect, petScrollRect;
   engine::Ref<CharacterCreatorType> humanButton, petButton;
   engine::Ref<engine::Transform> mannequinCache, characterCache;
+  // The photo shoot: four photo images (each inside a frame shown when its
+  // photo is taken), the view holding them, the click effect and the poses.
+  std::vector<engine::Ref<engine::Image>> screenshotList;
+  engine::Ref<engine::SceneObject> photoView;
+  engine::Ref<engine::ParticleSystem> cameraClickVfx;
+  std::vector<std::string> characterPose = {"CC_Pose1", "CC_Pose2", "CC_Pose3", "CC_Pose4"};
+  static constexpr const char* kCameraClickSound = "sfx_camera click";
+  static constexpr float kSelfieWait = 2.5f, kPoseWait = 0.6f;
   // Canvas widths of the editor's columns (the layout's inputs).
   float colorListWidth = 110, categoryListWidth = 130;
 
@@ -83,6 +91,8 @@ class CharacterCreatorInteractiveSystem : public Core::InteractiveSystem {
   engine::Vector3 characterDisplayPos;
   bool isCreatorOpen = false;
   bool isPolaroidOpen = false;
+  // The shoot's photos, pose by pose (empty until taken).
+  std::vector<std::shared_ptr<engine::Texture2D>> photos;
   nlohmann::json characterStatesData = nlohmann::json::object();
   engine::Ref<IMannequin> mannequin;
   CharacterType currentCharacterType = CharacterType::Adult;
@@ -112,7 +122,16 @@ class CharacterCreatorInteractiveSystem : public Core::InteractiveSystem {
   IMannequin* GetNewMannequinFromCache();
   IMannequin* ResetCustomCharacter(IMannequin* old);
   void SaveCharacterState(IMannequin* m);
-  void ReverseTransition(IMannequin* m);
+  // Closes the editor onto the slot lists; the slot takes `picture` when
+  // given, else a fresh picture of the character.
+  void ReverseTransition(IMannequin* m, std::shared_ptr<engine::Texture2D> picture = nullptr);
+  // Saves the character, then four poses, a click and a photo each; the
+  // photo view then waits for a choice.
+  engine::Routine TakePolaroidScreenshots();
+  // The chosen photo (0..3) becomes the slot's picture; the view closes.
+  void SaveScreenshot(int photo);
+  void CloseScreenshot();
+  bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
   void SetBgForCharacter(CharacterType type);
   void ResetCharacterCache();
   // The lowest free slot id of the current kind's folder.

@@ -9,6 +9,9 @@
 #include "creators/character/CreatorCells.h"
 #include "creators/character/CreatorDataSources.h"
 #include "creators/character/IMannequin.h"
+#include "creators/character/AnimalMannequin.h"
+#include "creators/character/BabyMannequin.h"
+#include "creators/character/PetMannequin.h"
 #include "creators/character/RecyclingList.h"
 #include "engine/scene/ComponentRegistry.h"
 

@@ -136,12 +136,14 @@ class CharacterMannequin : public IMannequin {
   static std::shared_ptr<engine::Sprite> SpriteOf(const Part& part);
   static engine::Color ColorOf(const Part& part);
 
- private:
+ protected:
   void PlayAnimation(ItemCategoryType category);
   nlohmann::json HairMaterialRecord(const Part& part) const;
   void ReadHairMaterial(const nlohmann::json& node, Part& part);
-  void SetHairMaterial(Part& part, const SpriteItemAsset& asset);
   void ReadSkinPart(const nlohmann::json& entry, const char* key, Part& part, std::string& stored);
+
+ private:
+  void SetHairMaterial(Part& part, const SpriteItemAsset& asset);
   void ReadBodyWear(const nlohmann::json& entry);
   void ReadShoes(const nlohmann::json& entry);
 

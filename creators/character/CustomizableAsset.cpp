@@ -367,6 +367,93 @@ void GradientColorAsset::ConfigureItemDisplay(const CellImages& images) { Tint(A
 
 // --- factory ---
 
+// --- the pet's items ---
+
+namespace {
+// A single sprite in image 0, or the empty mark for "none".
+void OneSprite(const CellImages& images, const std::string& guid) {
+  if (CustomizableAsset::IsEmptyGuid(guid)) {
+    ShowInvisible(At(images, 0));
+    ShowEmptyMark(At(images, 1));
+    return;
+  }
+  ShowGuid(At(images, 0), guid);
+  ShowInvisible(At(images, 1));
+}
+// The picture of a wearable template in image 0, or the empty mark.
+void TemplatePicture(const CellImages& images, const std::string& guid) {
+  auto tpl = CustomizableAsset::IsEmptyGuid(guid) ? nullptr : AssetLoader::LoadAssetByGUID<IOSimple>(guid);
+  auto sprite = tpl ? tpl->GetSprite() : nullptr;
+  if (!sprite) {
+    ShowInvisible(At(images, 0));
+    ShowEmptyMark(At(images, 1));
+    return;
+  }
+  Show(At(images, 0), sprite);
+  ShowInvisible(At(images, 1));
+}
+}  // namespace
+
+void BabyDressUpAsset::ConfigureItemDisplay(const CellImages& images) { TemplatePicture(images, identifier); }
+
+void PacifierAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "pacifierGuid", templateGuid);
+}
+
+void EarAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "earGuid", earGuid);
+}
+void EarAsset::ConfigureItemDisplay(const CellImages& images) { OneSprite(images, earGuid); }
+
+void NoseMouthAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "noseGuid", noseGuid);
+  Text(node, "mouthGuid", mouthGuid);
+}
+void NoseMouthAsset::ConfigureItemDisplay(const CellImages& images) { OneSprite(images, noseGuid); }
+
+void PetBodyAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "bodyIdleGuid", bodyIdleGuid);
+  Text(node, "bodySitGuid", bodySitGuid);
+  Text(node, "leftBackUpperGuid", leftBackUpperGuid);
+  Text(node, "leftBackLowerGuid", leftBackLowerGuid);
+  Text(node, "rightBackUpperGuid", rightBackUpperGuid);
+  Text(node, "rightBackLowerGuid", rightBackLowerGuid);
+  Text(node, "leftFrontUpperGuid", leftFrontUpperGuid);
+  Text(node, "leftFrontLowerGuid", leftFrontLowerGuid);
+  Text(node, "rightFrontUpperGuid", rightFrontUpperGuid);
+  Text(node, "rightFrontLowerGuid", rightFrontLowerGuid);
+}
+void PetBodyAsset::ConfigureItemDisplay(const CellImages& images) { OneSprite(images, bodyIdleGuid); }
+
+void PetShirtAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "shirtGuid", shirtGuid);
+  Text(node, "drapeGuid", drapeGuid);
+  Text(node, "foldedGuid", foldedGuid);
+  Text(node, "leftFrontLegSleeveGuid", leftFrontLegSleeveGuid);
+  Text(node, "leftBackLegSleeveGuid", leftBackLegSleeveGuid);
+  Text(node, "rightFrontLegSleeveGuid", rightFrontLegSleeveGuid);
+}
+void PetShirtAsset::ConfigureItemDisplay(const CellImages& images) {
+  OneSprite(images, IsEmptyGuid(foldedGuid) ? shirtGuid : foldedGuid);
+}
+
+void PetFootWearAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "footWearGuid", footWearGuid);
+}
+void PetFootWearAsset::ConfigureItemDisplay(const CellImages& images) { TemplatePicture(images, footWearGuid); }
+
+void PetNeckWearAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "neckWearGuid", neckWearGuid);
+}
+void PetNeckWearAsset::ConfigureItemDisplay(const CellImages& images) { TemplatePicture(images, neckWearGuid); }
+
 std::shared_ptr<CustomizableAsset> MakeAsset(const nlohmann::json& node, const std::string& source) {
   using Maker = std::function<std::shared_ptr<CustomizableAsset>()>;
   static const std::map<std::string, Maker> kinds = {
@@ -387,6 +474,14 @@ std::shared_ptr<CustomizableAsset> MakeAsset(const nlohmann::json& node, const s
       {"DressUpAsset", [] { return std::make_shared<DressUpAsset>(); }},
       {"ColorAsset", [] { return std::make_shared<ColorAsset>(); }},
       {"GradientColorAsset", [] { return std::make_shared<GradientColorAsset>(); }},
+      {"BabyDressUpAsset", [] { return std::make_shared<BabyDressUpAsset>(); }},
+      {"PacifierAsset", [] { return std::make_shared<PacifierAsset>(); }},
+      {"EarAsset", [] { return std::make_shared<EarAsset>(); }},
+      {"NoseMouthAsset", [] { return std::make_shared<NoseMouthAsset>(); }},
+      {"PetBodyAsset", [] { return std::make_shared<PetBodyAsset>(); }},
+      {"PetShirtAsset", [] { return std::make_shared<PetShirtAsset>(); }},
+      {"PetFootWearAsset", [] { return std::make_shared<PetFootWearAsset>(); }},
+      {"PetNeckWearAsset", [] { return std::make_shared<PetNeckWearAsset>(); }},
   };
   if (!node.is_object()) {
     engine::Log::Warning(source + ": an item that is no object is skipped");

@@ -256,6 +256,81 @@ class GradientColorAsset : public WearableAsset {
   void ConfigureItemDisplay(const CellImages& images) override;
 };
 
+// --- the toddler's and new-born's items ---
+
+// A toddler's whole outfit: identifier names the BabyBodyWear template.
+class BabyDressUpAsset : public WearableAsset {
+ public:
+  const char* Kind() const override { return "BabyDressUpAsset"; }
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
+// A dummy: the picture of the IOSimple template pacifierGuid names.
+class PacifierAsset : public TemplateWearAsset {
+ public:
+  const char* Kind() const override { return "PacifierAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  const std::string& pacifierGuid() const { return templateGuid; }
+};
+
+// --- the pet's items ---
+
+// One sprite shown on both ears.
+class EarAsset : public WearableAsset {
+ public:
+  std::string earGuid;
+  const char* Kind() const override { return "EarAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
+// A nose and a mouth chosen together.
+class NoseMouthAsset : public WearableAsset {
+ public:
+  std::string noseGuid, mouthGuid;
+  const char* Kind() const override { return "NoseMouthAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
+// A pet's body: its standing and sitting sprites and eight leg parts.
+class PetBodyAsset : public WearableAsset {
+ public:
+  std::string bodyIdleGuid, bodySitGuid, leftBackUpperGuid, leftBackLowerGuid, rightBackUpperGuid,
+      rightBackLowerGuid, leftFrontUpperGuid, leftFrontLowerGuid, rightFrontUpperGuid, rightFrontLowerGuid;
+  const char* Kind() const override { return "PetBodyAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
+// A pet's garment: shirt, drape, folded picture and three leg sleeves.
+class PetShirtAsset : public WearableAsset {
+ public:
+  std::string shirtGuid, drapeGuid, foldedGuid, leftFrontLegSleeveGuid, leftBackLegSleeveGuid,
+      rightFrontLegSleeveGuid;
+  const char* Kind() const override { return "PetShirtAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
+// A pet's shoes: the PetFootWear template named by footWearGuid.
+class PetFootWearAsset : public WearableAsset {
+ public:
+  std::string footWearGuid;
+  const char* Kind() const override { return "PetFootWearAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
+// A collar: the PetNeckWear template named by neckWearGuid.
+class PetNeckWearAsset : public WearableAsset {
+ public:
+  std::string neckWearGuid;
+  const char* Kind() const override { return "PetNeckWearAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
 // The kind the node's "kind" names, read from the node; null (logged) for
 // an unknown kind or a node that is no object.
 std::shared_ptr<CustomizableAsset> MakeAsset(const nlohmann::json& node, const std::string& source);

@@ -125,31 +125,10 @@ class RecordMannequin : public IMannequin {
   virtual bool WritesName() const { return false; }
 };
 
-class BabyMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(BabyMannequin)
- public:
-  BabyMannequin() { characterType = CharacterType::Toddler; }
-
- protected:
-  bool WritesName() const override { return true; }
-};
-
 class NewBornMannequin : public RecordMannequin {
   ENGINE_COMPONENT(NewBornMannequin)
  public:
   NewBornMannequin() { characterType = CharacterType::NewBorn; }
-};
-
-class PetMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(PetMannequin)
- public:
-  PetMannequin() { characterType = CharacterType::Pet; }
-};
-
-class AnimalMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(AnimalMannequin)
- public:
-  AnimalMannequin() { characterType = CharacterType::AnimalAdult; }
 };
 
 class AnimalNewBornMannequin : public RecordMannequin {

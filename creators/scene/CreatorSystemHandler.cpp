@@ -9,6 +9,7 @@
 #include "creators/scene/IESkinnedBG.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "creators/scene/IETrash.h"
+#include "objects/IOChair.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -30,10 +31,7 @@ namespace {
 // A mode switch is also the child's last choice for the palette, which
 // dragged objects bring it back to.
 void SetPaletteChoice(IObject* palette, Palette::State state) {
-  if (auto* p = dynamic_cast<SceneCreatorPalette*>(palette)) {
-    p->PreviousToggleState = state;
-    p->TogglePalette(state);
-  }
+  if (auto* p = dynamic_cast<SceneCreatorPalette*>(palette)) p->OnModeChanged(state == Palette::State::Visible);
 }
 }  // namespace
 
@@ -101,6 +99,9 @@ engine::Routine CreatorSystemHandler::OnEnter(ISystemHandler*) {
 
 engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
   SetPaletteChoice(palette.get(), Palette::State::Hidden);
+  for (auto& o : unpinned_)
+    if (IObject* obj = o.get()) obj->isStatic = true;
+  unpinned_.clear();
   if (IETrash* t = trash.get()) {
     t->ToggleVisibility(Palette::State::Hidden);
     t->SetISystem(nullptr);
@@ -109,7 +110,18 @@ engine::Routine CreatorSystemHandler::OnExit(ISystemHandler*) {
 }
 
 void CreatorSystemHandler::InitIEntity(IEntity* iEntity) {
-  if (iEntity) iEntity->InitInCreateMode();
+  if (!iEntity) return;
+  iEntity->InitInCreateMode();
+  auto* o = dynamic_cast<IObject*>(iEntity);
+  if (!o || o->id == Core::ID::CREATOR_PALETTE || o == palette.get()) return;
+  // Seats that stand fixed in play (chairs, benches, swings) are moved about
+  // while the room is built; a fixed part of the scene itself stays put.
+  // They may go into the dustbin too, as everything else the palette offers.
+  if (o->isStatic && !o->prefabGuid.empty() && dynamic_cast<IOChair*>(o)) {
+    o->isStatic = false;
+    o->onReleaseFilter.AddInteractors({Core::ID::TRASH});
+    unpinned_.emplace_back(o);
+  }
 }
 
 void CreatorSystemHandler::SerializeFields(engine::Fields& f) {

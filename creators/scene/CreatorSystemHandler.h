@@ -39,6 +39,11 @@ class CreatorSystemHandler : public Core::ISystemHandler {
 
   // "SkinnedBG": each paper's record under its scene-object name.
   void SaveSkinnedBGData(nlohmann::json& part);
+
+ private:
+  // Objects fixed in play that build mode lets the child move; fixed again
+  // when build mode ends.
+  std::vector<engine::Ref<Core::IObject>> unpinned_;
 };
 
 }  // namespace Game

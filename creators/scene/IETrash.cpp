@@ -12,10 +12,12 @@
 #include "core/InteractiveSystem.h"
 #include "core/LerpFunction.h"
 #include "creators/play/GameSystemHandler.h"
+#include "objects/IOLightTap.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -62,34 +64,62 @@ void IETrash::ToggleVisibility(Core::Palette::State newState) {
 
 void IETrash::IEUpdate() {
   Core::InteractiveSystem* room = ISystem();
+  Core::IObject* held = room ? room->selectedIObject.get() : nullptr;
+  const bool counts = held && held != room->scrollingListner.get() && held != room->CreatorHandler()->Palette();
   if (room && !GameManager::IsTutorialModeActive()) {
-    Core::IObject* held = room->selectedIObject.get();
-    const bool counts = held && held != room->scrollingListner.get() && held != room->CreatorHandler()->Palette();
-    if (counts) {
+    if (counts && state == Core::Palette::State::Hidden) {
+      // Hold time adds up over short holds: a child who picks things up and
+      // puts them down again soon finds the bin.
       heldFor_ += engine::Time::deltaTime();
-      if (heldFor_ > kShowAfterHold) ToggleVisibility(Core::Palette::State::Visible);
-    } else {
-      heldFor_ = 0;
-      if (!held && !IsThrowing()) ToggleVisibility(Core::Palette::State::Hidden);
+      if (heldFor_ > kShowAfterHold) {
+        ToggleVisibility(Core::Palette::State::Visible);
+        heldFor_ = 0;
+      }
+    } else if (!held && state == Core::Palette::State::Visible && !IsThrowing()) {
+      state = Core::Palette::State::Hidden;
     }
+  }
+  // How near the held object is: the bin leans toward it.
+  const float step = 5.0f * engine::Time::deltaTime();
+  if (!counts) {
+    if (!IsThrowing()) highlight = std::max(0.0f, highlight - step);
+  } else if (SqrDistance2D(Position(), held->Position()) <= kSquaredSnapDistance) {
+    highlight = std::min(highlight + step, 1.0f);
+  } else {
+    highlight = std::max(0.0f, highlight - step);
   }
 }
 
 void IETrash::Start() { ShowSlide(); }
 
+void IETrash::KeepOnScreen() {
+  // Against the left edge of the view at any screen shape.
+  Core::InteractiveSystem* room = ISystem();
+  engine::Camera* cam = room ? room->Camera() : nullptr;
+  if (!cam || transform()->parent() != cam->transform()) return;
+  engine::Vector3 lp = transform()->localPosition();
+  lp.x = -cam->orthographicSize() * cam->aspect() + kEdgeInset;
+  transform()->SetLocalPosition(lp);
+}
+
 void IETrash::Update() {
+  KeepOnScreen();
   // The look follows the state in either mode, so leaving build mode fades
   // the bin out although its build-mode step no longer runs.
   const float target = state == Core::Palette::State::Visible ? 1.0f : 0.0f;
-  if (slide == target) return;
+  if (slide == target) {
+    if (highlight != shownHighlight_) ShowSlide();
+    return;
+  }
   slide += (target - slide) * engine::Mathf::Clamp01(10.0f * engine::Time::deltaTime());
   if (std::fabs(target - slide) < 0.01f) slide = target;
   ShowSlide();
 }
 
 void IETrash::ShowSlide() {
+  shownHighlight_ = highlight;
   // Tipped over and faded out when hidden; upright and solid when shown.
-  transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, (1.0f - slide) * 30.0f));
+  transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, (1.0f - slide) * 30.0f - 25.0f * highlight));
   for (auto* r : GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     engine::Color c = r->color();
     c.a = slide;
@@ -168,6 +198,8 @@ engine::Routine IETrash::ThrowRoutine(engine::Ref<Core::IObject> object) {
   // Nobody picks it up or lands on it on its way in, and no earlier move
   // fights the throw for its position.
   o->moveCoroutine.Stop();
+  // A lamp on its way into the bin goes dark first.
+  for (auto* light : o->GetComponentsInChildren<IOLightTap>(true)) light->ToggleOnHandleByTrash();
   o->DisableInteraction();
   o->SetParent(this, nullptr);
   engine::Vector3 start = o->transform()->localPosition();
@@ -175,6 +207,7 @@ engine::Routine IETrash::ThrowRoutine(engine::Ref<Core::IObject> object) {
   const engine::Vector3 startScale = o->transform()->localScale();
   if (SoundManager* s = SoundManager::Instance()) s->PlayOneShot(interactSound, 1.0f);
   for (float d = 0;;) {
+    highlight = 1;
     o = object.get();
     if (!o) break;
     d += kThrowSpeed * engine::Time::deltaTime();

@@ -26,12 +26,16 @@ class IETrash : public Core::IEntity {
   static constexpr float kThrowSpeed = 1.7f;
   // Seconds a tossed-out character takes to land back in the room.
   static constexpr float kTossSeconds = 0.3f;
+  // How far in from the view's left edge the bin stands.
+  static constexpr float kEdgeInset = 0.8f;
 
-  std::string appearSound = "Pop";
+  std::string appearSound = "trash transition";
   std::string interactSound = "trash interaction";
   Core::Palette::State state = Core::Palette::State::Hidden;
   // 0 hidden .. 1 shown; follows `state` a little each frame.
   float slide = 0;
+  // 0 .. 1: how near a held object is to the opening (the bin leans to it).
+  float highlight = 0;
 
   void Init() override { id = Core::ID::TRASH; }
   engine::Vector3 Position() const;
@@ -58,11 +62,17 @@ class IETrash : public Core::IEntity {
 
  private:
   void ShowSlide();
+  void KeepOnScreen();
   // Stands a character up and sends it back into the room beside the bin.
   void TossOut(Core::IObject* character);
   engine::Routine ThrowRoutine(engine::Ref<Core::IObject> object);
   int throwsRunning_ = 0;
+ public:
+  // Seconds of holding counted toward showing the bin.
+  float HeldFor() const { return heldFor_; }
+ private:
   float heldFor_ = 0;
+  float shownHighlight_ = 0;
   float rememberedCameraX_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,26 @@ struct SortScratch {
   std::vector<SortStep> steps;
 };
 
+// A camera's last sort: the items and keys it sorted (in registry order) and
+// the order found. A frame with the same items and keys draws in that order
+// again without sorting (keys hold instance ids, so equal keys are the same
+// renderers).
+struct SortMemo {
+  std::vector<Renderer*> renderers;
+  std::vector<uint32_t> counts;
+  std::vector<SortStep> steps;
+  std::vector<uint32_t> order;
+};
+
+std::unordered_map<const Camera*, SortMemo>& Memos() {
+  static std::unordered_map<const Camera*, SortMemo> m;
+  return m;
+}
+
+bool SameStep(const SortStep& a, const SortStep& b) {
+  return a.layer == b.layer && a.order == b.order && a.z == b.z && a.id == b.id;
+}
+
 int LayerIndex(const std::string& name, detail::SortKeyCache& c) {
   if (c.layerVersion != SortingLayers::version() || c.layerName != name) {
     c.layerIndex = SortingLayers::IndexOf(name);
@@ -112,6 +133,7 @@ void AppendKey(Renderer* r, detail::SortKeyCache& c, std::vector<SortStep>& step
 Camera::Camera() { Registry().push_back(this); }
 
 Camera::~Camera() {
+  Memos().erase(this);
   auto& r = Registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
@@ -249,20 +271,37 @@ void Camera::Render() {
     AppendKey(r, keys[i], steps);
     items.push_back({r, first, static_cast<uint32_t>(steps.size()) - first});
   }
-  const SortStep* key = steps.data();
-  std::sort(items.begin(), items.end(), [key](const DrawItem& a, const DrawItem& b) {
-    const uint32_t n = std::min(a.count, b.count);
-    for (uint32_t k = 0; k < n; ++k) {
-      const SortStep &x = key[a.first + k], &y = key[b.first + k];
-      if (StepLess(x, y)) return true;
-      if (StepLess(y, x)) return false;
+  SortMemo& memo = Memos()[this];
+  bool same = memo.renderers.size() == items.size() && memo.steps.size() == steps.size();
+  for (size_t i = 0; same && i < items.size(); ++i)
+    same = memo.renderers[i] == items[i].r && memo.counts[i] == items[i].count;
+  for (size_t i = 0; same && i < steps.size(); ++i) same = SameStep(memo.steps[i], steps[i]);
+  if (!same) {
+    const SortStep* key = steps.data();
+    memo.order.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) memo.order[i] = static_cast<uint32_t>(i);
+    std::sort(memo.order.begin(), memo.order.end(), [&items, key](uint32_t ia, uint32_t ib) {
+      const DrawItem &a = items[ia], &b = items[ib];
+      const uint32_t n = std::min(a.count, b.count);
+      for (uint32_t k = 0; k < n; ++k) {
+        const SortStep &x = key[a.first + k], &y = key[b.first + k];
+        if (StepLess(x, y)) return true;
+        if (StepLess(y, x)) return false;
+      }
+      return a.count < b.count;
+    });
+    memo.renderers.resize(items.size());
+    memo.counts.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      memo.renderers[i] = items[i].r;
+      memo.counts[i] = items[i].count;
     }
-    return a.count < b.count;
-  });
+    memo.steps = steps;
+  }
   ++depth;
-  for (const DrawItem& it : items) {
-    it.r->Draw(view);
-    it.r->MarkDrawn();
+  for (uint32_t i : memo.order) {
+    items[i].r->Draw(view);
+    items[i].r->MarkDrawn();
   }
   --depth;
 

@@ -7,7 +7,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "services/gates/ConsentDialog.h"
+#include "engine/scene/Scene.h"
 #include "services/gates/ParentalGateAge.h"
+#include "services/plugin/DialogScreen.h"
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/PluginResources.h"
 
@@ -45,7 +47,66 @@ void UIManager::showDialog(const std::string& title, const std::string& message,
   for (const std::string& b : buttons) list += (list.empty() ? "" : ", ") + nlohmann::json(b).dump();
   engine::Log::Info("Dialog: {\"title\": " + nlohmann::json(title).dump() + ", \"message\": " +
                     nlohmann::json(message).dump() + ", \"buttons\": [" + list + "]}");
-  alerts_.push_back({buttons, std::move(handler)});
+  alerts_.push_back({title, message, buttons, std::move(handler)});
+  if (alerts_.size() == 1) ShowFront();
+}
+
+void DialogCallback::onButtonTapped(const std::string& btn) {
+  engine::Log::Info("Button tapped: " + btn);
+  owner_.Post(btn);
+}
+
+void UIManager::Post(const std::string& label) {
+  std::lock_guard<std::mutex> lock(tappedMutex_);
+  tapped_.push_back(label);
+}
+
+void UIManager::RunTappedButtons() {
+  std::vector<std::string> labels;
+  {
+    std::lock_guard<std::mutex> lock(tappedMutex_);
+    labels.swap(tapped_);
+  }
+  for (const std::string& label : labels) {
+    if (alerts_.empty()) return;
+    const Alert& a = alerts_.front();
+    // The label's place among title, message and labels, less those two.
+    std::vector<std::string> strings{a.title, a.message};
+    strings.insert(strings.end(), a.buttons.begin(), a.buttons.end());
+    int index = -3;
+    for (size_t i = 0; i < strings.size(); ++i)
+      if (strings[i] == label) {
+        index = static_cast<int>(i) - 2;
+        break;
+      }
+    if (index < 0) {
+      engine::Log::Warning("Dialog: \"" + label + "\" is none of its buttons; ignored");
+      continue;
+    }
+    Answer(index);
+  }
+}
+
+void UIManager::ShowFront() {
+  DialogScreen* screen = screen_.get();
+  if (alerts_.empty()) {
+    if (screen) screen->gameObject()->SetActive(false);
+    return;
+  }
+  if (!screen) {
+    // Without a running scene (a test of the services alone) the alert only waits.
+    if (!engine::SceneManager::GetActiveScene()) return;
+    engine::SceneObject* o = engine::SceneObject::CreateUI(DialogScreen::kObjectName, nullptr);
+    o->DontDestroyOnLoad();
+    screen = o->AddComponent<DialogScreen>();
+    screen->manager = this;
+    screen_ = screen;
+  }
+  const Alert& a = alerts_.front();
+  std::vector<std::string> strings{a.title, a.message};
+  strings.insert(strings.end(), a.buttons.begin(), a.buttons.end());
+  screen->gameObject()->SetActive(true);
+  screen->Show(strings);
 }
 
 bool UIManager::AnswerDialog(int buttonIndex) {
@@ -54,11 +115,17 @@ bool UIManager::AnswerDialog(int buttonIndex) {
     engine::Log::Warning("Dialog: no button " + std::to_string(buttonIndex));
     return false;
   }
+  Answer(buttonIndex);
+  return true;
+}
+
+void UIManager::Answer(int buttonIndex) {
   Alert a = std::move(alerts_.front());
   alerts_.pop_front();
-  engine::Log::Info("Dialog: button " + std::to_string(buttonIndex) + " " + nlohmann::json(a.buttons[buttonIndex]).dump());
+  engine::Log::Info("Dialog: button " + std::to_string(buttonIndex) + " " +
+                    nlohmann::json(a.buttons[static_cast<size_t>(buttonIndex)]).dump());
+  ShowFront();
   if (a.handler) a.handler(buttonIndex);
-  return true;
 }
 
 ConsentDialog* UIManager::showConsentDialog(std::function<void()> action) {

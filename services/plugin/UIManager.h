@@ -3,15 +3,19 @@
 // parents' gate and the first-run consent popup.
 //
 // Native alerts need the device's dialog plug-in, which this platform does
-// not have: each alert is written to the log as one line, e.g.
+// not have: each alert is shown as an in-game modal card (DialogScreen) and
+// written to the log as one line, e.g.
 //
 //   Dialog: {"title": "Pelk", "message": "Do you want to exit?", "buttons": ["Yes", "No"]}
 //
-// and stays open until answered through AnswerDialog. The gate and the
+// It stays open until one of its buttons is tapped (or AnswerDialog answers
+// it). A tap reaches the handler on the main thread, whichever thread
+// reported it. The gate and the
 // consent popup are the game's own screens, drawn over everything on the
 // shell's persistent canvas.
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,7 +29,20 @@ class Transform;
 namespace Game {
 
 class ConsentDialog;
+class DialogScreen;
 class ParentalGateAge;
+class UIManager;
+
+// Receives the tapped button of the shown alert by its label, as the
+// device's alert reports it; safe to call from any thread.
+class DialogCallback {
+ public:
+  explicit DialogCallback(UIManager& owner) : owner_(owner) {}
+  void onButtonTapped(const std::string& btn);
+
+ private:
+  UIManager& owner_;
+};
 
 class UIManager {
  public:
@@ -49,6 +66,12 @@ class UIManager {
   // not one of its buttons (the alert then stays open).
   bool AnswerDialog(int buttonIndex);
   int openDialogCount() const { return static_cast<int>(alerts_.size()); }
+  // The callback the shown alert reports to.
+  DialogCallback& Callback() { return callback_; }
+  // Main thread: hands the taps reported since the last call to the shown
+  // alert's handler. A label that is not one of its buttons (or names the
+  // title or the message) is ignored.
+  void RunTappedButtons();
 
   // The gates and consent popups on screen now.
   std::vector<ParentalGateAge*> OpenParentalGates() const;
@@ -59,11 +82,21 @@ class UIManager {
   static engine::Transform* OverlayParent();
 
  private:
+  friend class DialogCallback;
   struct Alert {
+    std::string title, message;
     std::vector<std::string> buttons;
     std::function<void(int)> handler;
   };
+  void Post(const std::string& label);
+  // Shows the oldest open alert on screen, or takes the screen away.
+  void ShowFront();
+  void Answer(int buttonIndex);
   std::deque<Alert> alerts_;
+  DialogCallback callback_{*this};
+  std::mutex tappedMutex_;
+  std::vector<std::string> tapped_;
+  engine::Ref<DialogScreen> screen_;
   std::vector<engine::Ref<ParentalGateAge>> gates_;
   engine::Ref<ConsentDialog> consent_;
 };

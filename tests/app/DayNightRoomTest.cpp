@@ -288,6 +288,9 @@ TEST_F(GroupRoomTest, AGroupDragsAsOneInBuildModeAndActsPieceByPieceInPlay) {
   // Build: the whole bed moves, its lamp riding along in its place.
   ToggleMode();
   ASSERT_TRUE(Room()->IsCreateMode());
+  // The build palette's strip covers the bed: its arrow slides it away.
+  TapObject(Game::SceneCreatorPalette::kArrowButtonName);
+  Seconds(0.8);
   const engine::Vector3 lampOffset = lamp->Position() - bed->Position();
   DragFrame({-1.5f, 0});
   EXPECT_LT(bed->Position().x, bedAt.x - 1.0f);

@@ -103,6 +103,9 @@ TEST_F(RoomDropTest, AnObjectDroppedOnTheBinIsDeletedAndStaysDeletedAfterTheRoom
   Open("Clinic", true);
   ASSERT_NE(Bin(), nullptr);
   ASSERT_NE(Named("Medicine"), nullptr);  // from the packaged default room
+  // The build palette's strip covers the medicine: its arrow slides it away.
+  TapObject(Game::SceneCreatorPalette::kArrowButtonName);
+  Seconds(0.8);
 
   DragTo(Named("Medicine"), Bin()->Position());
   Seconds(1);  // the throw
@@ -165,6 +168,9 @@ TEST_P(RoomDropBinKeepsTest, WhatTheBinMayNotDeleteStaysInTheRoom) {
     TapObject(Game::SceneCreatorPalette::kToggleButtonName);
     Seconds(1);
     ASSERT_TRUE(Room()->IsCreateMode());
+    // The build palette's strip covers the medicine: its arrow slides it away.
+    TapObject(Game::SceneCreatorPalette::kArrowButtonName);
+    Seconds(0.8);
   }
   ASSERT_NE(Bin(), nullptr);
   const engine::Ref<Core::IObject> keptRef(kept);

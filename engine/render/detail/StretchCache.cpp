@@ -11,7 +11,7 @@
 namespace engine::detail::StretchCache {
 
 namespace {
-constexpr size_t kBudget = 16u << 20;
+constexpr size_t kBudget = 24u << 20;
 
 struct Key {
   SDL_Texture* source;
@@ -63,7 +63,7 @@ bool KeyFor(const DrawOp& op, Key& key, SDL_Rect& at) {
   if (at.w <= 1 || at.h <= 1 || op.src.w <= 1 || op.src.h <= 1) return false;
   if (at.w == op.src.w && at.h == op.src.h) return false;  // not scaled: SDL copies it plainly
   key = Key{op.tex, op.src, at.w, at.h};
-  return BytesOf(key) <= kBudget / 2;
+  return BytesOf(key) <= kBudget / 3;
 }
 
 std::list<Entry>::iterator Find(const Key& key) {

@@ -25,7 +25,7 @@ SDL_Texture* Use(SDL_Renderer* r, const DrawOp& op, SDL_Rect& at);
 bool Serves(const DrawOp& op);
 // Drops what was stretched from `source` (new pixels, or destroyed).
 void Forget(SDL_Texture* source);
-// Bytes held (4 a pixel), and the budget (16 MB).
+// Bytes held (4 a pixel; 24 MB at most, a single stretch 8 MB).
 size_t bytes();
 }  // namespace StretchCache
 
