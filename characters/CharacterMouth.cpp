@@ -127,6 +127,8 @@ void CharacterMouth::CloseMouth(Core::IObject* /*eatable*/) {
     a->SetLayerWeight(kOpenMouthLayer, 0);
 }
 
+void CharacterMouth::OfferDrink(Core::IObject* /*drink*/) { InvokeThought(Thought::Thirsty); }
+
 void CharacterMouth::InvokeThought(Thought thought) {
   auto* adult = dynamic_cast<CharacterBehaviour*>(Character());
   if (ThoughtBehaviour* t = adult ? adult->thought.get() : nullptr) t->CheckThought(thought);

@@ -65,6 +65,7 @@ class CharacterMouth : public CharacterPart, public IMouth {
 
   void OpenMouth(Core::IObject* eatable) override;
   void CloseMouth(Core::IObject* eatable) override;
+  void OfferDrink(Core::IObject* drink) override;
   // Completes `thought` when it is the owner's current one.
   void InvokeThought(Thought thought);
   // Brings the food in front of the face, shrinks it away in 0.2 s and

@@ -112,6 +112,9 @@ class IEntity : public engine::Component {
   // True for a grouping node: furniture made of several pieces, whose
   // children are the objects the child sees.
   virtual bool IsGroup() const { return false; }
+  // Whether tables, table tops and shelves take it. Plain objects say yes;
+  // carriers and grouped furniture answer by their own flag.
+  virtual bool IsHandledByTable() const { return !IsGroup(); }
   // The nearest grouping node at or above this entity (inactive ones
   // included), or null.
   IEntity* EnclosingGroup() const;

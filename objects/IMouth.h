@@ -14,6 +14,8 @@ class IMouth {
   virtual void OpenMouth(Core::IObject* eatable) = 0;
   // It stopped hovering (or is about to be handed over).
   virtual void CloseMouth(Core::IObject* eatable) = 0;
+  // A drink was brought to the mouth: it answers a thirst.
+  virtual void OfferDrink(Core::IObject* /*drink*/) {}
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "objects/IMouth.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ bool IOBottle::OnHoverEnter(Core::IEntity* interactor) {
   if (!interactor) return false;
   engine::ParticleSystem* vfx = vfxEffect.get();
   if (interactor->id == Core::ID::CHARACTER_MOUTH) {
+    if (auto* mouth = dynamic_cast<IMouth*>(interactor)) mouth->OfferDrink(this);
     if (vfx) vfx->Play();
     return true;
   }

@@ -1,9 +1,30 @@
 #include "objects/IODoor.h"
 
 #include "core/surfaces/IEWall.h"
+#include "engine/scene/Fields.h"
 #include "objects/DoorsInFront.h"
 
 namespace Game {
+
+void IODoor::Init() {
+  IOCupboardFront::Init();
+  TurnOffLights();
+}
+
+void IODoor::TurnOnLights() {
+  for (auto& light : lights)
+    if (SimpleLight* l = light.get()) l->TurnOnnLight();
+}
+
+void IODoor::TurnOffLights() {
+  for (auto& light : lights)
+    if (SimpleLight* l = light.get()) l->TurnOffLight();
+}
+
+void IODoor::SerializeFields(engine::Fields& f) {
+  IOCupboardFront::SerializeFields(f);
+  f.refs("lights", lights);
+}
 
 bool IODoor::IsOverlappingEntity(Core::IEntity* e) { return DoorsInFront::LiesBehind(this, e); }
 

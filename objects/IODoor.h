@@ -4,12 +4,20 @@
 // ledge. Door baskets and door shelves behind it follow its taps.
 #include "objects/IBasketDoor.h"
 #include "objects/IOCupboardFront.h"
+#include "objects/SimpleLight.h"
 
 namespace Game {
 
 class IODoor : public IOCupboardFront, public IBasketDoor {
   ENGINE_COMPONENT(IODoor)
  public:
+  // The lights inside the cupboard; they are off when the room opens.
+  std::vector<engine::Ref<SimpleLight>> lights;
+
+  void Init() override;
+  void TurnOnLights();
+  void TurnOffLights();
+
   // True when `e` lies strictly inside the door's bounds.
   bool IsOverlappingEntity(Core::IEntity* e);
 
@@ -17,6 +25,7 @@ class IODoor : public IOCupboardFront, public IBasketDoor {
   Core::IEntity* DoorEntity() override { return this; }
 
  protected:
+  void SerializeFields(engine::Fields& f) override;
   bool HandOnBelow(Core::IObject* interactee, float ledgeY) override;
   void RaiseTapped() override { DoorTapped.Invoke(this); }
 };

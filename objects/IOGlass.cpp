@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
 #include "objects/IELiquidDispenser.h"
+#include "objects/IMouth.h"
 #include "objects/IOEatable.h"
 
 namespace Game {
@@ -13,7 +14,8 @@ void IOGlass::Init() {
   IOLiquidFiller::Init();
   id = Core::ID::GLASS;
   // Another glass too: a glass can be poured from into another.
-  onReleaseFilter.AddInteractors({Core::ID::CHARACTER_MOUTH, Core::ID::LIQUIDFILLER, Core::ID::GLASS});
+  // Not another glass: a glass is drunk from or filled, it does not pour.
+  onReleaseFilter.AddInteractors({Core::ID::CHARACTER_MOUTH, Core::ID::LIQUIDFILLER});
   SetFillerPropertyBlock(fillAtStart ? 1.0f : 0.0f, liquidColor);
   if (engine::BoxCollider2D* main = MainCollider()) {
     defaultColliderSize = main->size();
@@ -91,6 +93,10 @@ bool IOGlass::IsOverlapAABB(Core::IEntity* other) {
 bool IOGlass::OnHoverEnter(Core::IEntity* interactor) {
   if (!interactor) return false;
   if (interactor->id == Core::ID::CHARACTER_MOUTH) {
+    if (auto* mouth = dynamic_cast<IMouth*>(interactor)) {
+      mouth->OfferDrink(this);
+      mouth->OpenMouth(this);
+    }
     if (child && !destroyCoroutine.IsRunning()) destroyCoroutine = StartCoroutine(DestroyEatables());
     return true;
   }
@@ -98,8 +104,6 @@ bool IOGlass::OnHoverEnter(Core::IEntity* interactor) {
     dispenser->TogglePourAnimation(true);
     return true;
   }
-  // Over another glass: pour into it while there is something to pour.
-  if (interactor->id == Core::ID::GLASS && !IsCarrierEmpty()) return true;
   return IOLiquidFiller::OnHoverEnter(interactor);
 }
 
@@ -112,6 +116,7 @@ bool IOGlass::OnHover(Core::IEntity* interactor) {
 }
 
 void IOGlass::OnHoverExit(Core::IEntity* interactor) {
+  if (auto* mouth = dynamic_cast<IMouth*>(interactor)) mouth->CloseMouth(this);
   if (auto* dispenser = dynamic_cast<IELiquidDispenser*>(interactor)) dispenser->TogglePourAnimation(false);
   destroyCoroutine.Stop();
   destroyCoroutine = {};

@@ -104,7 +104,14 @@ void IOLiquidFiller::EaseUpright() { SetLocalRotationLerped(engine::Quaternion::
 bool IOLiquidFiller::IsOverlapAABB(Core::IEntity* other) {
   engine::Collider2D* shape = InteracteeCollider();
   if (!other || !shape) return IOSimple::IsOverlapAABB(other);
+  // The hover area is where the opening is when upright: tipping to pour
+  // swings the opening away from a small target such as a mouth, and the
+  // pour must not end because of its own tilt.
+  engine::Transform* t = transform();
+  const engine::Quaternion tilt = t->localRotation();
+  t->SetLocalRotation(engine::Quaternion::identity());
   const engine::Bounds b = shape->bounds();
+  t->SetLocalRotation(tilt);
   const engine::Vector3 c = b.center, e = b.extents;
   return other->Left() < c.x + e.x && other->Right() > c.x - e.x && other->Top() > c.y - e.y &&
          other->Bottom() < c.y + e.y;

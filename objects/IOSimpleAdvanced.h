@@ -20,6 +20,7 @@ class IOSimpleAdvanced : public IOSimple {
   bool isHandleCharacter = false;
 
   void Init() override;
+  bool IsHandledByTable() const override { return isHandleByTable; }
   // "children": one element per carried entity, null where it writes nothing.
   nlohmann::json ToJSON(nlohmann::json node) override;
   void FromJSON(const nlohmann::json& node) override;

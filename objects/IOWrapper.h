@@ -18,6 +18,7 @@ class IOWrapper : public Core::IObject {
   ENGINE_COMPONENT(IOWrapper)
  public:
   bool IsGroup() const override { return true; }
+  bool IsHandledByTable() const override { return handleByTable; }
   // --- authored ---
   // Tables, table tops and shelves take this group.
   bool handleByTable = false;

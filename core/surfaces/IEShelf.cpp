@@ -36,9 +36,10 @@ bool IEShelf::AdmitsObject(IObject* o) {
     default:
       break;
   }
-  // Grouped furniture only where the shelf says so.
-  if (o->IsGroup()) return handleWrapper;
-  return true;
+  // Carriers and groups by their own flag; groups also where the shelf
+  // takes every group.
+  if (o->IsHandledByTable()) return true;
+  return o->IsGroup() && handleWrapper;
 }
 
 bool IEShelf::OnHandleInteractee(IObject* interactee) {

@@ -21,8 +21,8 @@ bool IETableTop::OnHandleInteractee(IObject* interactee) {
     default:
       break;
   }
-  // Grouped furniture never stands on a table top.
-  if (interactee->IsGroup()) return false;
+  // Carriers and grouped furniture only when they ask for tables.
+  if (!interactee->IsHandledByTable()) return false;
 
   const float bottom = interactee->Bottom();
   if (bottom < Bottom()) {

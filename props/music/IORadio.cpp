@@ -51,7 +51,12 @@ bool IORadio::OnTap(engine::Vector2, int) {
   auto clip = ClipOf(currentState);
   engine::AudioSource* player = audioSource.get();
   if (!clip) {
-    if (player) player->SetClip(bgAudioClip);
+    // The clip put back may be the station that plays now (the room can start
+    // on one): stop it first, so the off step is always silent.
+    if (player) {
+      player->Stop();
+      player->SetClip(bgAudioClip);
+    }
     if (engine::ParticleSystem* fx = particleEffect.get()) fx->Stop();
     if (engine::Animator* a = animator.get()) a->Play("anim0");
     return true;

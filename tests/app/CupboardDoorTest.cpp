@@ -16,6 +16,8 @@
 #include "objects/IODoor.h"
 #include "objects/IODoorBasket.h"
 #include "objects/IODrawer.h"
+#include "objects/SimpleLight.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -223,6 +225,36 @@ TEST_F(CupboardDoorTest, AShutDoorsLedgeCatchesWhatFallsAndAnOpenOneDoesNot) {
   Seconds(door->openDuration + 0.1);
   releaseOverDoor();
   EXPECT_GT(std::fabs(bun->Bottom() - ledgeY), 0.05f) << "an open door stops nothing";
+}
+
+TEST_F(CupboardDoorTest, TheCafeCabinetsLightIsOffWhenTheRoomOpensAndItsDoorsSwitchIt) {
+  BootToTownMap();
+  Open("CoffeeCafe");
+  auto* left = Find<Game::IODoor>("CabinetDoorLeft");
+  auto* right = Find<Game::IODoor>("CabinetDoorRight");
+  ASSERT_TRUE(left && right);
+  ASSERT_EQ(left->lights.size(), 1u);
+  Game::SimpleLight* glow = left->lights[0].get();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(right->lights.at(0).get(), glow) << "one light for the cabinet";
+  auto* sprite = glow->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(sprite, nullptr);
+  // Off from the start, and still off once the room has settled and a door
+  // has been opened (opening does not switch it).
+  EXPECT_FALSE(glow->IsOn());
+  EXPECT_FALSE(sprite->enabled());
+  Seconds(0.5);
+  TapFront(left);
+  ASSERT_TRUE(RunUntil([&] { return left->CurrentState() == 1; }, 2));
+  EXPECT_FALSE(glow->IsOn());
+  EXPECT_FALSE(sprite->enabled());
+
+  left->TurnOnLights();
+  EXPECT_TRUE(glow->IsOn());
+  EXPECT_TRUE(sprite->enabled());
+  right->TurnOffLights();
+  EXPECT_FALSE(glow->IsOn());
+  EXPECT_FALSE(sprite->enabled());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The kitchens of the shipped rooms, played by screen pointers: glasses fill
-// at the water cooler and pour into each other, the ladle scoops soup from
+// at the water cooler (a glass does not pour into another), the ladle scoops soup from
 // the pot into a glass, the stove cooks what is in
 // the pan, the oven turns ingredients into a dish by its recipes (and keeps
 // the dish with the room), a dough packet opens into a pizza base.
@@ -109,7 +109,7 @@ class KitchenRoomTest : public ShippedRoomTest {
 
 // --- liquids --------------------------------------------------------------------------
 
-TEST_F(KitchenRoomTest, AGlassFillsAtTheCoolerAndPoursItsDrinkIntoAnotherGlass) {
+TEST_F(KitchenRoomTest, AGlassFillsAtTheCoolerAndDoesNotPourIntoAnotherGlass) {
   BootToTownMap();
   Open("PizzaShop");
   auto glasses = AllNamed("Glass");
@@ -132,17 +132,17 @@ TEST_F(KitchenRoomTest, AGlassFillsAtTheCoolerAndPoursItsDrinkIntoAnotherGlass) 
   ExpectColor(a->GetLiquidColor(), water);
   EXPECT_FALSE(dispenser->liquidFillCoroutine.IsRunning());
 
-  // Held with its rim in the other glass: it tips and pours.
+  // Held with its rim in the other glass: a glass is not a jug, nothing pours.
   const engine::Vector3 into{(b->Left() + b->Right()) / 2, b->Bottom() + 0.2f, 0};
   Carry(a, into, 240, false);
-  EXPECT_GT(b->GetFilledValue(), 0.2f);
-  EXPECT_LT(a->GetFilledValue(), 0.8f);
-  // The drink poured, not the colour the glass was made with.
-  ExpectColor(b->GetLiquidColor(), water);
+  EXPECT_FLOAT_EQ(b->GetFilledValue(), 0.0f);
+  EXPECT_GE(a->GetFilledValue(), 0.99f);
+  const float z = a->transform()->localEulerAngles().z;
+  EXPECT_TRUE(z < 1 || z > 359) << "it tipped to " << z;
   LetGo();
 
   // Levels and colours are kept with the room.
-  const float level = b->GetFilledValue();
+  const float level = a->GetFilledValue();
   LeaveToTown();
   Open("PizzaShop");
   glasses = AllNamed("Glass");
@@ -155,7 +155,7 @@ TEST_F(KitchenRoomTest, AGlassFillsAtTheCoolerAndPoursItsDrinkIntoAnotherGlass) 
       ExpectColor(glass->GetLiquidColor(), water);
     }
   }
-  EXPECT_TRUE(found) << "the poured glass came back at another level";
+  EXPECT_TRUE(found) << "the filled glass came back at another level";
 }
 
 TEST_F(KitchenRoomTest, AGlassCountsAsFullFromWithinAHundredthOfTheTop) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "LooseItem.h"
 #include "PaletteDrag.h"
 #include "AppShellFixture.h"
 #include "foundation/GameManager.h"
@@ -29,6 +30,7 @@
 #include "hospital/IOTooth.h"
 #include "characters/wearables/wear/MaskWear.h"
 #include "objects/IEBed.h"
+#include "objects/IOBottle.h"
 #include "objects/IOEatable.h"
 #include "ShippedGuids.h"
 
@@ -37,6 +39,8 @@ using engine::Vector3;
 using Game::Thought;
 
 namespace {
+
+constexpr const char* kJuiceBottle = "bfab7d7d8d99381fec292755ae03ecb5";
 
 class MouthTest : public AppShellTest {
  protected:
@@ -90,10 +94,11 @@ class MouthTest : public AppShellTest {
     const Vector3 s = Room()->Camera()->WorldToScreenPoint(w);
     return {s.x, s.y};
   }
-  // Picks `o` up and carries it until it sits right over `target`; the
-  // finger stays down.
-  void CarryOver(Core::IObject* o, Core::IEntity* target) {
-    const Vector3 at = target->transform()->position();
+  // Picks `o` up and carries it until it sits right over `target` (or,
+  // given `part`, until that point of it, relative to its middle, does);
+  // the finger stays down.
+  void CarryOver(Core::IObject* o, Core::IEntity* target, Vector3 part = {}) {
+    const Vector3 at = target->transform()->position() - part;
     const Vector3 from = o->MainCollider()->bounds().center;
     const Vector3 grab = from - o->transform()->position();
     const Vector3 to{at.x - grab.x, at.y - grab.y - o->elevationOffset, 0};
@@ -153,6 +158,29 @@ TEST_F(MouthTest, FoodOnAHungryMouthOpensItIsEatenInAFifthOfASecondAndEndsTheHun
 
   LeaveAndReopen();
   EXPECT_EQ(CountNamed("Apple"), 0);
+}
+
+TEST_F(MouthTest, AFullBottleHeldAtAThirstyMouthTipsAndEmptiesAndEndsTheThirst) {
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(Place(kBoy, {3.6f, -7.5f, 0}));
+  ASSERT_NE(boy, nullptr);
+  auto* mouth = PartOf<Game::CharacterMouth>(boy);
+  ASSERT_NE(mouth, nullptr);
+  Give(boy, Thought::Thirsty);
+  auto* bottle = MakeLooseItem<Game::IOBottle>(Room(), kJuiceBottle, {0, -8.5f, 7});
+  ASSERT_NE(bottle, nullptr);
+  Frames(2);
+  ASSERT_TRUE(bottle->IsCarrierFull());
+
+  // Its opening at the lips.
+  CarryOver(bottle, mouth, bottle->openCollider->bounds().center - bottle->MainCollider()->bounds().center);
+  EXPECT_TRUE(RunUntil([&] { return bottle->IsCarrierEmpty(); }, 6))
+      << "level " << bottle->GetFilledValue();
+  EXPECT_NE(boy->thought->CurrentThought(), Thought::Thirsty);
+  Release();
+  EXPECT_TRUE(RunUntil([&] {
+    const float z = bottle->transform()->localEulerAngles().z;
+    return z < 1 || z > 359;
+  }, 3)) << "stands up again";
 }
 
 struct BedCase {

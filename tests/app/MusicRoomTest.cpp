@@ -281,20 +281,36 @@ TEST_F(MusicRoomTest, TheRadioStepsThroughItsStationsAndOffAndTheRoomKeepsTheSta
   const auto jazz = sounds->GetAudioClip("radio jazz station");
   ASSERT_TRUE(pop && jazz);
 
+  // The room starts on a clip picked at random: its own music or a station.
+  // Whichever it is, the off step puts it back silent.
+  const std::shared_ptr<engine::AudioClip> roomMusic = radio->bgAudioClip;
   struct Step { std::shared_ptr<engine::AudioClip> clip; bool plays; };
-  for (const Step& s : {Step{pop, true}, Step{jazz, true}, Step{radio->bgAudioClip, false}, Step{pop, true},
-                        Step{jazz, true}}) {
+  for (const auto& startClip : {jazz, pop, roomMusic}) {
+    radio->bgAudioClip = startClip;
+    for (const Step& s : {Step{pop, true}, Step{jazz, true}, Step{startClip, false}}) {
+      TapObject("Radio");
+      EXPECT_TRUE(RunUntil([&] {
+        return player->clip() == s.clip && player->isPlaying() == s.plays &&
+               Child("Radio", "Look1")->activeSelf() == s.plays;
+      }, 2))
+          << "state " << radio->currentState << " plays " << player->isPlaying();
+      EXPECT_EQ(player->clip(), s.clip);
+      EXPECT_EQ(player->isPlaying(), s.plays);
+      EXPECT_EQ(Child("Radio", "Look1")->activeSelf(), s.plays);
+    }
+  }
+  radio->bgAudioClip = roomMusic;
+  for (const Step& s : {Step{pop, true}, Step{jazz, true}}) {
     TapObject("Radio");
-    Frames(1);
-    EXPECT_EQ(player->clip(), s.clip);
-    EXPECT_EQ(player->isPlaying(), s.plays);
-    EXPECT_EQ(Child("Radio", "Look1")->activeSelf(), s.plays);
+    ASSERT_TRUE(RunUntil([&] { return player->clip() == s.clip && player->isPlaying() == s.plays; }, 2));
   }
   LeaveToTown();
   EXPECT_EQ(SavedRoom("Jukebar")["SceneItems"]["Radio"]["state"], "1");
   Open("Jukebar");
-  Seconds(0.5);
-  radio = Find<Game::IORadio>("Radio");
+  ASSERT_TRUE(RunUntil([&] {
+    radio = Find<Game::IORadio>("Radio");
+    return radio && radio->currentState == 1 && radio->audioSource && radio->audioSource->isPlaying();
+  }, 5));
   EXPECT_EQ(radio->currentState, 1);
   EXPECT_EQ(radio->audioSource->clip(), jazz);
   EXPECT_TRUE(radio->audioSource->isPlaying());

@@ -176,11 +176,20 @@ TEST_P(RoomDropBinKeepsTest, WhatTheBinMayNotDeleteStaysInTheRoom) {
   const engine::Ref<Core::IObject> keptRef(kept);
 
   DragTo(dropped, Bin()->Position());
-  Seconds(1.5);
+  const bool droppedIsDeleted = GetParam() == Protected::RiderOnADeletedObject;
+  if (droppedIsDeleted) {
+    // The throw ends, and the rider of what was thrown away lands and stands.
+    EXPECT_TRUE(RunUntil([&] {
+      return !keptRef || (Named("Medicine") == nullptr &&
+                          dynamic_cast<Game::PaletteObject*>(kept)->CurrentStateName() == "Stand" &&
+                          kept->Position().x > Bin()->Position().x + 5);
+    }, 6));
+  } else {
+    Seconds(1.5);  // longer than a throw: what is kept must still be there after it
+  }
   ASSERT_TRUE(keptRef);
   EXPECT_TRUE(InRoom(kept));
   EXPECT_EQ(Room()->GetIEntityByInstanceId(kept->GetInstanceID()), kept);
-  const bool droppedIsDeleted = GetParam() == Protected::RiderOnADeletedObject;
   if (droppedIsDeleted) {
     // Stood up and sent back onto the floor beside the bin.
     EXPECT_EQ(dynamic_cast<Game::PaletteObject*>(kept)->CurrentStateName(), "Stand");

@@ -11,6 +11,10 @@
 #include "core/surfaces/IEShelf.h"
 #include "core/surfaces/IETableTop.h"
 #include "props/IOToyCar.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "objects/IOSimpleAdvanced.h"
+#include "objects/IOWrapper.h"
 
 using Core::IObject;
 using Core::SampleObject;
@@ -245,5 +249,64 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableTopKinds,
                                            TableKindCase{"Chair", Core::ID::CHAIR, false},
                                            TableKindCase{"ToyCar", Core::ID::TOYCAR, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- carriers and groups ask for tables by their own flag -------------------------------
+
+struct TableFlagCase {
+  const char* name;
+  bool group;         // grouped furniture, else a carrier of entities
+  bool asksForTables; // its own "handle by table" flag
+  bool shelfTakesGroups;
+  bool onShelf;
+  bool onTableTop;
+};
+
+class TableFlags : public TwoFloorRoomTest, public ::testing::WithParamInterface<TableFlagCase> {
+ protected:
+  // A carrier or a group the size of a block, loose on the floor.
+  IObject* Make(const TableFlagCase& c) {
+    engine::SceneObject* o = engine::SceneObject::Create(c.name, room->gameObject()->scene());
+    o->transform()->SetParent(room->transform(), false);
+    o->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    IObject* made = nullptr;
+    if (c.group) {
+      auto* g = o->AddComponent<Game::IOWrapper>();
+      g->handleByTable = c.asksForTables;
+      made = g;
+    } else {
+      auto* a = o->AddComponent<Game::IOSimpleAdvanced>();
+      a->isHandleByTable = c.asksForTables;
+      made = a;
+    }
+    made->SetISystem(room);
+    Place(made, {-2, -18.5f, 10});
+    Frames(2);
+    return made;
+  }
+};
+
+TEST_P(TableFlags, ShelvesAndTableTopsTakeWhatAsksForTables) {
+  const TableFlagCase& c = GetParam();
+  auto* shelf = Get<Core::IEShelf>("Shelf");
+  auto* top = Get<Core::IETableTop>("TableTop");
+  ASSERT_TRUE(shelf && top);
+  shelf->handleWrapper = c.shelfTakesGroups;
+  IObject* o = Make(c);
+  DragObjectTo(o, {-0.5f, -11.4f});
+  Settle();
+  EXPECT_EQ(o->Parent() == shelf, c.onShelf);
+  DragObjectTo(o, {4.5f, -14.5f});
+  Settle();
+  EXPECT_EQ(o->Parent() == top, c.onTableTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TableFlags,
+    ::testing::Values(TableFlagCase{"CarrierAsking", false, true, false, true, true},
+                      TableFlagCase{"CarrierNotAsking", false, false, true, false, false},
+                      TableFlagCase{"GroupAsking", true, true, false, true, true},
+                      TableFlagCase{"GroupNotAsking", true, false, false, false, false},
+                      TableFlagCase{"GroupOnAShelfTakingGroups", true, false, true, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
