@@ -335,35 +335,11 @@ CustomizableData AnimalMannequin::GetCustomizableData() {
   return {prefabGuid, customizedGuid_, characterCustomizedData};
 }
 
-void AnimalMannequin::ReadSkinPart(const nlohmann::json& entry, const char* key, Part& part, std::string& stored) {
-  const std::string guid = TextOf(entry, key);
-  if (!CustomizableAsset::IsEmptyGuid(guid)) {
-    M::Show(part, M::GetSprite(guid));
-    engine::Color c;
-    if (entry.is_object() && entry.contains("color") && ParseColorText(entry["color"], c)) M::Tint(part, c);
-  }
-  stored = guid;
-}
-
 void AnimalMannequin::ReadBodyWear(const nlohmann::json& entry) {
   const std::string path = TextOf(entry, "guid");
   if (path.empty()) return;
-  if (path.rfind(kBodyWearPath, 0) != 0 || !StorageManager::IsSafeName(path)) {
-    engine::Log::Warning("AnimalMannequin: the body wear \"" + path + "\" is not a body-wear file; ignored");
-    return;
-  }
-  const std::string text = StorageManager::ReadNow(path, "");
-  if (text.empty()) return;
-  if (text.size() > kMaxBodyWearBytes) {
-    engine::Log::Warning("AnimalMannequin: the body wear " + path + " is too large; set aside");
-    StorageManager::MoveAside(path);
-    return;
-  }
-  nlohmann::json file = StorageManager::ParseJson(path, text, nullptr);
-  if (!file.is_object()) {
-    if (!file.is_null()) StorageManager::MoveAside(path);
-    return;
-  }
+  const nlohmann::json file = M::ReadBodyWearFile(path, "AnimalMannequin");
+  if (file.is_null()) return;
   bodyWearPrefabGuid = TextOf(file, "PrefabGuid");
   bodyWearCustomizedGuid = path;
   bodyWearCustomizedData_ = nlohmann::json{{"PreferredGuid", path}};
@@ -393,19 +369,19 @@ void AnimalMannequin::SetCustomizableData(const std::string& guid, const nlohman
   ReadBodyWear(Entry(wear, "bodyWear"));
 
   const nlohmann::json& skin = Entry(node, "skin");
-  ReadSkinPart(Entry(skin, "mouthHandler"), "mouth", mouthSwitchable, mouthGuid);
-  ReadSkinPart(Entry(skin, "noseHandler"), "nose", noseSwitchable, noseGuid);
-  ReadSkinPart(Entry(skin, "eyebrowHandler"), "eyebrow", eyebrowSwitchable, eyebrowGuid);
-  ReadSkinPart(Entry(skin, "beardHandler"), "beard", beardSwitchable, beardGuid);
-  ReadSkinPart(Entry(skin, "faceHandler"), "face", faceSwitchable, faceGuid);
-  ReadSkinPart(Entry(skin, "eyeHandler"), "eyeBall", eyeBallSwitchable, eyeGuid);
-  ReadSkinPart(Entry(skin, "earHandler"), "ear", lEarSwitchable, earGuid);
-  ReadSkinPart(Entry(skin, "earHandler"), "ear", rEarSwitchable, earGuid);
-  ReadSkinPart(Entry(skin, "hornHandler"), "horn", hornSwitchable, hornGuid);
-  ReadSkinPart(Entry(skin, "tailHandler"), "tail", tailSwitchable, tailGuid);
+  M::ReadSkinPart(Entry(skin, "mouthHandler"), "mouth", mouthSwitchable, mouthGuid);
+  M::ReadSkinPart(Entry(skin, "noseHandler"), "nose", noseSwitchable, noseGuid);
+  M::ReadSkinPart(Entry(skin, "eyebrowHandler"), "eyebrow", eyebrowSwitchable, eyebrowGuid);
+  M::ReadSkinPart(Entry(skin, "beardHandler"), "beard", beardSwitchable, beardGuid);
+  M::ReadSkinPart(Entry(skin, "faceHandler"), "face", faceSwitchable, faceGuid);
+  M::ReadSkinPart(Entry(skin, "eyeHandler"), "eyeBall", eyeBallSwitchable, eyeGuid);
+  M::ReadSkinPart(Entry(skin, "earHandler"), "ear", lEarSwitchable, earGuid);
+  M::ReadSkinPart(Entry(skin, "earHandler"), "ear", rEarSwitchable, earGuid);
+  M::ReadSkinPart(Entry(skin, "hornHandler"), "horn", hornSwitchable, hornGuid);
+  M::ReadSkinPart(Entry(skin, "tailHandler"), "tail", tailSwitchable, tailGuid);
   const nlohmann::json& hair = Entry(skin, "hairHandler");
-  ReadSkinPart(hair, "backHair", backHair, backHairGuid);
-  ReadSkinPart(hair, "foreHair", frontHair, frontHairGuid);
+  M::ReadSkinPart(hair, "backHair", backHair, backHairGuid);
+  M::ReadSkinPart(hair, "foreHair", frontHair, frontHairGuid);
   engine::Color c;
   if (hair.is_object() && hair.contains("color") && ParseColorText(hair["color"], c)) ApplyHairColor(c);
   const nlohmann::json& body = Entry(skin, "bodyColorHandler");

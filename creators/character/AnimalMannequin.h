@@ -76,7 +76,6 @@ class AnimalMannequin : public IMannequin {
   void SerializeFields(engine::Fields& f) override;
 
  private:
-  void ReadSkinPart(const nlohmann::json& entry, const char* key, Part& part, std::string& stored);
   void ReadBodyWear(const nlohmann::json& entry);
   void ShowShoes(const std::string& templateGuid);
 

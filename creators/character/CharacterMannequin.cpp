@@ -647,26 +647,32 @@ void CharacterMannequin::ReadShoes(const nlohmann::json& entry) {
   footWearGuid = tpl->PrefabGuid().empty() ? guid : tpl->PrefabGuid();
 }
 
-void CharacterMannequin::ReadBodyWear(const nlohmann::json& entry) {
-  const std::string path = TextOf(entry, "guid");
-  if (path.empty()) return;
+nlohmann::json CharacterMannequin::ReadBodyWearFile(const std::string& path, const char* owner) {
   // Only files of our own folder, under the writable root.
   if (path.rfind(kBodyWearPath, 0) != 0 || !StorageManager::IsSafeName(path)) {
-    engine::Log::Warning("CharacterMannequin: the body wear \"" + path + "\" is not a body-wear file; ignored");
-    return;
+    engine::Log::Warning(std::string(owner) + ": the body wear \"" + path + "\" is not a body-wear file; ignored");
+    return nullptr;
   }
   const std::string text = StorageManager::ReadNow(path, "");
-  if (text.empty()) return;
+  if (text.empty()) return nullptr;
   if (text.size() > kMaxBodyWearBytes) {
-    engine::Log::Warning("CharacterMannequin: the body wear " + path + " is too large; set aside");
+    engine::Log::Warning(std::string(owner) + ": the body wear " + path + " is too large; set aside");
     StorageManager::MoveAside(path);
-    return;
+    return nullptr;
   }
   nlohmann::json file = StorageManager::ParseJson(path, text, nullptr);
   if (!file.is_object()) {
     if (!file.is_null()) StorageManager::MoveAside(path);
-    return;
+    return nullptr;
   }
+  return file;
+}
+
+void CharacterMannequin::ReadBodyWear(const nlohmann::json& entry) {
+  const std::string path = TextOf(entry, "guid");
+  if (path.empty()) return;
+  const nlohmann::json file = ReadBodyWearFile(path, "CharacterMannequin");
+  if (file.is_null()) return;
   bodyWearPrefabGuid = TextOf(file, "PrefabGuid");
   bodyWearCustomizedGuid = path;
   bodyWearCustomizedData_ = nlohmann::json{{"PreferredGuid", path}};

@@ -135,12 +135,18 @@ class CharacterMannequin : public IMannequin {
   static void Tint(Part& part, engine::Color c);
   static std::shared_ptr<engine::Sprite> SpriteOf(const Part& part);
   static engine::Color ColorOf(const Part& part);
+  // A skin part's record: its sprite shown (and tinted by its "color"), its
+  // GUID kept in `stored`.
+  static void ReadSkinPart(const nlohmann::json& entry, const char* key, Part& part, std::string& stored);
+  // A stored body-wear file read as untrusted: only "BodyWear/" files of
+  // safe names, at most kMaxBodyWearBytes, a broken one set aside. Its JSON
+  // object, or null; `owner` names the reader in the log.
+  static nlohmann::json ReadBodyWearFile(const std::string& path, const char* owner);
 
  protected:
   void PlayAnimation(ItemCategoryType category);
   nlohmann::json HairMaterialRecord(const Part& part) const;
   void ReadHairMaterial(const nlohmann::json& node, Part& part);
-  void ReadSkinPart(const nlohmann::json& entry, const char* key, Part& part, std::string& stored);
 
  private:
   void SetHairMaterial(Part& part, const SpriteItemAsset& asset);

@@ -93,7 +93,6 @@ class PetMannequin : public IMannequin {
   void ShowShoes(const std::string& templateGuid);
   void ShowCollar(const std::string& templateGuid);
   void ReadBodyWear(const nlohmann::json& entry);
-  void ReadSkinPart(const nlohmann::json& entry, const char* key, Part& part, std::string& stored);
   void ClearNeckWearPreview();
 
   nlohmann::json bodyWearCustomizedData_;
