@@ -7,6 +7,7 @@
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CreatorAnalytics.h"
 #include "creators/character/CustomizableAsset.h"
+#include "creators/character/detail/MannequinRecordText.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,25 +21,7 @@ namespace Game {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> As(const std::shared_ptr<WearableAsset>& a) {
-  return std::dynamic_pointer_cast<T>(a);
-}
-
-nlohmann::json TextOrNull(const std::string& s) { return s.empty() ? nlohmann::json(nullptr) : nlohmann::json(s); }
-
-std::string AnalyticsColor(engine::Color c) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "RGBA(%.3f, %.3f, %.3f, %.3f)", c.r, c.g, c.b, c.a);
-  return buf;
-}
-
-const nlohmann::json& Entry(const nlohmann::json& from, const char* key) {
-  static const nlohmann::json empty = nlohmann::json::object();
-  if (!from.is_object()) return empty;
-  auto it = from.find(key);
-  return it != from.end() ? *it : empty;
-}
+using namespace mannequin_record;
 
 }  // namespace
 

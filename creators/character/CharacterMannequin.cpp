@@ -11,6 +11,7 @@
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CreatorAnalytics.h"
 #include "creators/character/CustomizableAsset.h"
+#include "creators/character/detail/MannequinRecordText.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
@@ -27,14 +28,9 @@ namespace Game {
 
 namespace {
 
-std::string ColorText(engine::Color c) { return SkinColorText::Format(c); }
+using namespace mannequin_record;
 
-bool ParseColorText(const nlohmann::json& v, engine::Color& out) {
-  if (!v.is_string()) return false;
-  std::string t = v.get<std::string>();
-  if (!t.empty() && t[0] == '#') t.erase(0, 1);
-  return !t.empty() && SkinColorText::TryParse(t, out);
-}
+std::string ColorText(engine::Color c) { return SkinColorText::Format(c); }
 
 nlohmann::json ColorArray(engine::Color c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
 
@@ -50,24 +46,9 @@ bool ReadColorArray(const nlohmann::json& v, engine::Color& out) {
   return true;
 }
 
-// A GUID text or null when empty.
-nlohmann::json TextOrNull(const std::string& s) { return s.empty() ? nlohmann::json(nullptr) : nlohmann::json(s); }
-
-// The colour text analytics reports: "RGBA(r, g, b, a)" with three decimals.
-std::string AnalyticsColor(engine::Color c) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "RGBA(%.3f, %.3f, %.3f, %.3f)", c.r, c.g, c.b, c.a);
-  return buf;
-}
-
 const char* kHairMaterialKeys[][2] = {{"Offset", "_Offset"},     {"Spacing", "_Spacing"},
                                       {"Spread", "_Spread"},     {"TopColor", "_TopColor"},
                                       {"MidColor", "_MidColor"}, {"BottomColor", "_BottomColor"}};
-
-template <class T>
-std::shared_ptr<T> As(const std::shared_ptr<WearableAsset>& a) {
-  return std::dynamic_pointer_cast<T>(a);
-}
 
 }  // namespace
 

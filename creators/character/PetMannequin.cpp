@@ -8,6 +8,7 @@
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CreatorAnalytics.h"
 #include "creators/character/CustomizableAsset.h"
+#include "creators/character/detail/MannequinRecordText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -23,34 +24,9 @@ namespace Game {
 
 namespace {
 
+using namespace mannequin_record;
+
 using M = CharacterMannequin;
-
-bool ParseColorText(const nlohmann::json& v, engine::Color& out) {
-  if (!v.is_string()) return false;
-  std::string t = v.get<std::string>();
-  if (!t.empty() && t[0] == '#') t.erase(0, 1);
-  return !t.empty() && SkinColorText::TryParse(t, out);
-}
-
-nlohmann::json TextOrNull(const std::string& s) { return s.empty() ? nlohmann::json(nullptr) : nlohmann::json(s); }
-
-std::string AnalyticsColor(engine::Color c) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "RGBA(%.3f, %.3f, %.3f, %.3f)", c.r, c.g, c.b, c.a);
-  return buf;
-}
-
-template <class T>
-std::shared_ptr<T> As(const std::shared_ptr<WearableAsset>& a) {
-  return std::dynamic_pointer_cast<T>(a);
-}
-
-const nlohmann::json& Entry(const nlohmann::json& from, const char* key) {
-  static const nlohmann::json empty = nlohmann::json::object();
-  if (!from.is_object()) return empty;
-  auto it = from.find(key);
-  return it != from.end() ? *it : empty;
-}
 
 // The collar template's own picture is its belt; a child named "Pendent"
 // (or "Pendant") holds the pendant when the collar has one.
