@@ -33,6 +33,10 @@
 #include "hospital/IOSalinePack.h"
 #include "hospital/IOTooth.h"
 #include "hospital/IObjectHolder.h"
+#include "hospital/OxygenMask.h"
+#include "hospital/IOAmbulance.h"
+#include "hospital/IOStretcher.h"
+#include "hospital/Rope.h"
 #include "hospital/OnSelectActions.h"
 #include "hospital/PetWeirdBehaviour.h"
 #include "hospital/PlayHoverActions.h"
@@ -95,6 +99,10 @@ void RegisterHospitalComponents() {
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
+  Register<OxygenMask>();
+  Register<Rope>();
+  Register<IOAmbulance>();
+  Register<IOStretcher>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
