@@ -73,7 +73,7 @@
 #include "characters/wearables/wear/Mannequin.h"
 #include "characters/wearables/wear/NewBornBabyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void RegisterCharacterComponents() {
   static bool done = false;
@@ -172,4 +172,4 @@ void RegisterCharacterComponents() {
   Register<IEPetRestSurface>();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

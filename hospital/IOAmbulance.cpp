@@ -26,7 +26,7 @@
 #include "objects/IOAnimatedDoor.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 CharacterPalette* ScenePalette() {
@@ -222,4 +222,4 @@ void IOAmbulance::SerializeFields(engine::Fields& f) {
   f.ref("audioSource", audioSource);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -13,13 +13,15 @@ namespace engine {
 class AudioSource;
 }
 
-namespace Game {
-
+namespace Game::inline Objects {
 class IEBed;
 class IOAnimatedDoor;
 class IOChair;
+}  // namespace Game::Objects
+namespace Game::inline Characters { class PaletteObject; }
+namespace Game::inline Hospital {
+
 class IObjectHolder;
-class PaletteObject;
 
 class IOAmbulance : public Core::IObject {
   ENGINE_COMPONENT(IOAmbulance)
@@ -71,4 +73,4 @@ class IOAmbulance : public Core::IObject {
   int doorListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOStretcher::Init() {
   IObject::Init();
@@ -21,4 +21,4 @@ void IOStretcher::SerializeFields(engine::Fields& f) {
   f.ref("bed", bed);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

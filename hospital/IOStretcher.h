@@ -2,9 +2,8 @@
 // The movable bed a patient lies on, carried by the ambulance.
 #include "core/IObject.h"
 
-namespace Game {
-
-class IEBed;
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Hospital {
 
 class IOStretcher : public Core::IObject {
   ENGINE_COMPONENT(IOStretcher)
@@ -15,4 +14,4 @@ class IOStretcher : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -6,7 +6,7 @@
 #include "hospital/IORackTool.h"
 #include "hospital/IObjectHolder.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void OxygenMask::FindHolder() {
   // A mask authored (or restored) on its hook belongs to that hook.
@@ -56,4 +56,4 @@ void OxygenMask::SerializeFields(engine::Fields& f) {
   f("moveRadius", moveRadius);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

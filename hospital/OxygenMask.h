@@ -6,7 +6,7 @@
 #include "characters/wearables/wear/MaskWear.h"
 #include "engine/core/Object.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IObjectHolder;
 
@@ -32,4 +32,4 @@ class OxygenMask : public MaskWear {
   bool OutOfReach() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

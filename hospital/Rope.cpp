@@ -9,7 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 constexpr float kSamePoint = 0.00001f;
@@ -124,4 +124,4 @@ void Rope::SerializeFields(engine::Fields& f) {
   f("localZ", localZ);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

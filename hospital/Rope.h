@@ -14,7 +14,7 @@ class LineRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class Rope : public engine::Component {
   ENGINE_COMPONENT(Rope)
@@ -60,4 +60,4 @@ class Rope : public engine::Component {
   engine::Vector2 changeDir{0, 0};
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -3,11 +3,11 @@
 // difference is its velocity).
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 struct RopeSegment {
   engine::Vector2 posNow;
   engine::Vector2 posOld;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital
