@@ -13,11 +13,9 @@ namespace engine {
 class AudioSource;
 }
 
-namespace Game::inline Objects {
-class IEBed;
-class IOAnimatedDoor;
-class IOChair;
-}  // namespace Game::Objects
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Objects { class IOAnimatedDoor; }
+namespace Game::inline Objects { class IOChair; }
 namespace Game::inline Characters { class PaletteObject; }
 namespace Game::inline Hospital {
 
