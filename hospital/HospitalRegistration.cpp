@@ -35,7 +35,6 @@
 #include "hospital/IObjectHolder.h"
 #include "hospital/OxygenMask.h"
 #include "hospital/IOAmbulance.h"
-#include "hospital/IOStretcher.h"
 #include "hospital/Rope.h"
 #include "hospital/OnSelectActions.h"
 #include "hospital/PetWeirdBehaviour.h"
@@ -102,7 +101,6 @@ void RegisterHospitalComponents() {
   Register<OxygenMask>();
   Register<Rope>();
   Register<IOAmbulance>();
-  Register<IOStretcher>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();

@@ -21,6 +21,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/SceneBuilder.h"
+#include "hospital/CareObjects.h"
 #include "hospital/IObjectHolder.h"
 #include "objects/IEBed.h"
 #include "objects/IOAnimatedDoor.h"
@@ -94,12 +95,13 @@ engine::Routine IOAmbulance::Trip() {
                              ->SetEase(engine::Ease::Linear)
                              ->SetDelay(kStartDelay)
                              ->SetTarget(this);
-  co_await engine::Wait::Until([out] { return out->IsComplete() || !out->IsActive(); });
+  // Polled, not awaited on a condition: the tween lives in this frame.
+  while (out->IsActive() && !out->IsComplete()) co_await engine::Wait::NextFrame();
   if (!out->IsComplete()) co_return;
   GetPatient();
   engine::TweenPtr back =
       engine::DOMoveX(transform(), startX, kDriveSeconds)->SetEase(engine::Ease::Linear)->SetTarget(this);
-  co_await engine::Wait::Until([back] { return back->IsComplete() || !back->IsActive(); });
+  while (back->IsActive() && !back->IsComplete()) co_await engine::Wait::NextFrame();
   if (!back->IsComplete()) co_return;
   if (IOAnimatedDoor* d = backDoor.get()) d->UpdateToState(1, false);
   if (IOAnimatedDoor* d = door.get()) d->UpdateToState(1, false);
@@ -112,6 +114,7 @@ IEBed* IOAmbulance::GetBed() const {
   for (const auto& ref : holders) {
     IObjectHolder* h = ref.get();
     if (!h || h->holderType != Core::ID::HoverID::AmbulanceBed) continue;
+    if (auto* s = dynamic_cast<IOStretcher*>(h->GetHoldObject())) return s->Bed();
     return h->GetComponentInChildren<IEBed>(true);
   }
   return nullptr;
