@@ -44,6 +44,7 @@ void OxygenMask::IUpdate() {
 }
 
 void OxygenMask::OnReleased() {
+  FindHolder();
   // Resting on its hook (the room settling at load) it stays put.
   if (Parent() && Parent() == static_cast<Core::IEntity*>(maskHolder.get()) && !IsSelected()) return;
   MaskWear::OnReleased();
