@@ -41,6 +41,11 @@
 #include "hospital/IOTooth.h"
 #include "hospital/IObjectHolder.h"
 #include "hospital/OxygenMask.h"
+#include "hospital/IEVirusMachine.h"
+#include "hospital/IOVirusMachineHandle.h"
+#include "hospital/IOMoodMachine.h"
+#include "hospital/XRayMachine.h"
+#include "hospital/IOXraySheet.h"
 #include "hospital/IOAmbulance.h"
 #include "hospital/Rope.h"
 #include "hospital/OnSelectActions.h"
@@ -115,6 +120,11 @@ void RegisterHospitalComponents() {
   Register<OxygenMask>();
   Register<Rope>();
   Register<IOAmbulance>();
+  Register<IEVirusMachine>();
+  Register<IOVirusMachineHandle>();
+  Register<IOMoodMachine>();
+  Register<XRayMachine>();
+  Register<IOXraySheet>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();

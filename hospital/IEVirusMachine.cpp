@@ -1,5 +1,7 @@
 #include "hospital/IEVirusMachine.h"
 
+#include "engine/scene/SceneLoader.h"
+
 #include "core/InteractiveSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"

@@ -1,5 +1,7 @@
 #include "hospital/IOMoodMachine.h"
 
+#include "engine/render/Sprite.h"
+
 #include <algorithm>
 
 #include "characters/CharacterBehaviour.h"
@@ -55,7 +57,7 @@ void IOMoodMachine::StartMachine(Core::IObject* seated) {
 }
 
 void IOMoodMachine::Unsubscribe() {
-  if (auto* sick = dynamic_cast<CharacterWeirdBehaviour*>(listenedTo_.get()))
+  if (CharacterWeirdBehaviour* sick = listenedTo_.get())
     sick->OnMedicineConsumed.RemoveListener(medicineListener_);
   listenedTo_ = nullptr;
   medicineListener_ = 0;

@@ -20,6 +20,7 @@ namespace Game::inline Objects { class IOChair; }
 namespace Game::inline Characters { class CharacterBehaviour; }
 namespace Game::inline Hospital {
 
+class CharacterWeirdBehaviour;
 class IOMedicine;
 
 class IOMoodMachine : public IMachine {
@@ -65,7 +66,7 @@ class IOMoodMachine : public IMachine {
  private:
   void Unsubscribe();
   int medicineListener_ = 0;
-  engine::Ref<Core::IEntity> listenedTo_;
+  engine::Ref<CharacterWeirdBehaviour> listenedTo_;
 };
 
 }  // namespace Game::Hospital

@@ -1,5 +1,7 @@
 #include "hospital/IOXraySheet.h"
 
+#include "engine/render/Sprite.h"
+
 #include <cmath>
 
 #include "engine/core/Transform.h"

@@ -14,9 +14,9 @@ namespace engine {
 class AudioSource;
 }
 
+namespace Game::inline Props { class IEToggleButtonGroup; }
 namespace Game {
 
-class IEToggleButtonGroup;
 class IMachine;
 
 class PlatformMover : public Core::IEntity {

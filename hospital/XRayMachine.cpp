@@ -1,5 +1,8 @@
 #include "hospital/XRayMachine.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneLoader.h"
+
 #include "core/InteractiveSystem.h"
 #include "core/surfaces/IECounterStandingSurface.h"
 #include "engine/anim/Animator.h"
