@@ -22,8 +22,10 @@ void IOVirusMachineHandle::Init() {
   id = Core::ID::MACHINEHANDLE;
   onReleaseFilter.AddInteractors({Core::ID::CHARACTER});
   if (engine::SpriteRenderer* r = spriteRenderer.get()) restingOrder_ = r->sortingOrder();
+  // Authored on its machine's rack, it belongs to both.
   if (!handleHolder.get())
     if (auto* h = dynamic_cast<IObjectHolder*>(Parent())) handleHolder = h;
+  if (!machine.get()) machine = GetComponentInParent<IEVirusMachine>(true);
 }
 
 void IOVirusMachineHandle::SetSortingOrder(int order) {
