@@ -26,9 +26,13 @@ void IORobotArm::ShowBeam(bool on) {
   if (engine::LineRenderer* l = lineRenderer.get()) l->SetEnabled(on);
 }
 
+// In the screen's plane: a held grip is brought to the front, so its depth
+// says nothing about where the arm should reach.
 float IORobotArm::TipDistance() const {
   const Joint* tip = endJoint.get();
-  return tip ? engine::Vector3::Distance(tip->transform()->position(), transform()->position()) : 0.0f;
+  if (!tip) return 0.0f;
+  const engine::Vector3 a = tip->transform()->position(), b = transform()->position();
+  return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y});
 }
 
 void IORobotArm::Solve() {
@@ -65,6 +69,8 @@ engine::Vector3 IORobotArm::OnPositionUpdate(engine::Vector3 p) {
 }
 
 void IORobotArm::IUpdate() {
+  // The grip follows the finger as any held object does.
+  Core::IObject::IUpdate();
   if (_isTargetAcquired) return;
   engine::AudioSource* sound = audioSource.get();
   if (!IsSelected()) {

@@ -46,7 +46,7 @@ class IORobotArm : public Core::IObject {
   bool _isTargetAcquired = false;
   float _healTimer = 0;
 
-  // Distance (world units, 3D) from the tip to the target.
+  // Distance (world units, in x and y) from the tip to the target.
   float TipDistance() const;
   // One frame of the solver: up to maxIterations descent steps.
   void Solve();

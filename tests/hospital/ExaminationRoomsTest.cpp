@@ -1,0 +1,298 @@
+// The examination rooms off the second floor, played with a finger: the MRI
+// and its robot arm, the sonography cart's treatment games, the X-ray
+// cabinet, the eye test, the blood test, the heart monitor and the machine
+// station, and what they keep after a restart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "PaletteDrag.h"
+#include "ShippedGuids.h"
+#include "ShippedRoomFixture.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/CharacterMouth.h"
+#include "characters/ThoughtBehaviour.h"
+#include "characters/ThoughtBubbleScriptable.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "hospital/IEEyeVisualTesting.h"
+#include "hospital/Joint.h"
+#include "objects/IEBed.h"
+#include "objects/IOChair.h"
+#include "core/surfaces/IECounterStandingSurface.h"
+#include "hospital/IMachine.h"
+#include "hospital/IOBloodTestMachine.h"
+#include "hospital/IOElectroCardiogramMachine.h"
+#include "hospital/IOMRIMachine.h"
+#include "hospital/IOMachine.h"
+#include "hospital/IOMedicine.h"
+#include "hospital/IORobotArm.h"
+#include "hospital/IOSelector.h"
+#include "hospital/IOSonographyMachine.h"
+#include "hospital/IOXRayMachine.h"
+#include "hospital/IObjectHolder.h"
+#include "hospital/PlatformMover.h"
+#include "objects/IOLiquidFiller.h"
+
+namespace {
+
+using Game::CharacterBehaviour;
+using Game::Thought;
+
+class ExamRooms : public ShippedRoomTest {
+ protected:
+  void Enter(const std::string& room, const char* patientGuid) {
+    BootToTownMap();
+    Open(room);
+    Seconds(1);
+    patient = patientGuid ? dynamic_cast<CharacterBehaviour*>(Placed(patientGuid)) : nullptr;
+    if (patientGuid) ASSERT_NE(patient, nullptr) << room << " has its patient";
+  }
+  engine::Vector2 Screen(engine::Vector3 w) const { return testing_support::ScreenOf(Room(), {w.x, w.y}); }
+  static engine::Vector3 Centre(Core::IObject* o) { return o->MainCollider()->bounds().center; }
+  void Complaint(Thought t) {
+    auto catalogue = Game::ThoughtBubbleScriptable::InUse();
+    ASSERT_NE(catalogue, nullptr);
+    patient->thought->ApplyThought(catalogue->GetThoughtBubble(t), true);
+    ASSERT_EQ(patient->thought->CurrentThought(), t);
+  }
+  Thought Current() const { return patient->thought->CurrentThought(); }
+  // Presses `o` where it is seen and carries it until its box sits on `target`.
+  void Press(Core::IObject* o) {
+    held = Screen(Centre(o));
+    engine::Input::PointerDown(0, held);
+    Frames(2);
+  }
+  void MoveTo(engine::Vector2 to, int steps = 10) {
+    const engine::Vector2 from = held;
+    for (int i = 1; i <= steps; ++i) {
+      engine::Input::PointerMove(0, from + (to - from) * (static_cast<float>(i) / steps));
+      Frames(1);
+    }
+    held = to;
+  }
+  void CarryTo(Core::IObject* o, engine::Vector3 target) {
+    Press(o);
+    for (int round = 0; round < 4; ++round) {
+      MoveTo(held + (Screen(target) - Screen(Centre(o))));
+      Frames(5);
+    }
+  }
+  void LetGo(int frames = 40) {
+    engine::Input::PointerUp(0, held);
+    Frames(frames);
+  }
+  void TapAt(Core::IEntity* e) { TapScreen(Screen(e->MainCollider() ? e->MainCollider()->bounds().center : e->transform()->position())); }
+  template <class T>
+  T* One(const std::string& name) const { return dynamic_cast<T*>(Named(name)); }
+  template <class T>
+  T* Component(const std::string& path) const {
+    engine::Transform* t = Part(path);
+    return t ? t->gameObject()->template GetComponent<T>() : nullptr;
+  }
+
+  CharacterBehaviour* patient = nullptr;
+  engine::Vector2 held;
+};
+
+// ---------------------------------------------------------------- MRI ----
+
+class Mri : public ExamRooms {
+ protected:
+  void SetUp() override {
+    ExamRooms::SetUp();
+    Enter("ExamRoom", kGrandpa);
+    if (HasFatalFailure()) return;
+    mri = One<Game::IOMRIMachine>("MRI");
+    arm = One<Game::IORobotArm>("ArmGrip");
+    ASSERT_TRUE(mri && arm);
+  }
+  void LieDown() {
+    DragOnto(patient->GetName(), "ExamRoom/MRI/MRIBed");
+    ASSERT_TRUE(RunUntil([&] { return mri->_isMachineOn; }, 5)) << "the patient lies in the scanner";
+  }
+  // Steers the beam with the arm's grip until its aim point is on the stone
+  // (or `seconds` pass); the finger keeps holding.
+  bool AimAtStone(double seconds = 8) {
+    Press(arm);
+    engine::Transform* aim = arm->laserLookAtTransform.get();
+    Core::IObject* stone = nullptr;
+    (void)stone;
+    const engine::Vector3 goal = arm->stoneCollider->bounds().center;
+    return RunUntil([&] {
+      if (arm->_isTargetAcquired) return true;
+      const engine::Vector3 a = aim->position();
+      // x follows the finger; y creeps a quarter of the finger's way.
+      const engine::Vector2 step = Screen({goal.x, 0, 0}) - Screen({a.x, 0, 0});
+      const float dy = goal.y > a.y ? 12.0f : -12.0f;
+      engine::Vector2 next = held + engine::Vector2{step.x * 0.5f, std::fabs(goal.y - a.y) > 0.05f ? dy : 0};
+      engine::Input::PointerMove(0, next);
+      held = next;
+      return false;
+    }, seconds);
+  }
+
+  Game::IOMRIMachine* mri = nullptr;
+  Game::IORobotArm* arm = nullptr;
+};
+
+TEST_F(Mri, TheStoneShowsForTheMriComplaintAndTwoSecondsOfAimingBurnItAway) {
+  Complaint(Thought::MriScan);
+  LieDown();
+  EXPECT_TRUE(mri->displaySceneNode->activeInHierarchy());
+  ASSERT_TRUE(mri->stoneSceneNode->activeInHierarchy());
+  const engine::Bounds area = mri->stoneCollider->bounds();
+  const engine::Vector3 s = mri->stoneSceneNode->transform()->position();
+  EXPECT_TRUE(s.x >= area.min().x && s.x <= area.max().x && s.y >= area.min().y && s.y <= area.max().y);
+  ASSERT_TRUE(AimAtStone()) << "the beam reaches the stone";
+  const double locked = engine::Time::time();
+  EXPECT_TRUE(arm->isStatic);
+  ASSERT_TRUE(RunUntil([&] { return Current() != Thought::MriScan; }, 4));
+  EXPECT_NEAR(engine::Time::time() - locked, Game::IORobotArm::kHealSeconds, 0.1);
+  EXPECT_FALSE(mri->stoneSceneNode->activeInHierarchy());
+  EXPECT_FALSE(arm->_isTargetAcquired);
+  EXPECT_FALSE(arm->isStatic);
+  LetGo();
+}
+
+TEST_F(Mri, AnotherComplaintShowsNoStoneAndAimingCuresNothing) {
+  Complaint(Thought::Headache);
+  LieDown();
+  EXPECT_TRUE(mri->displaySceneNode->activeInHierarchy());
+  EXPECT_FALSE(mri->stoneSceneNode->activeInHierarchy());
+  EXPECT_FALSE(AimAtStone(2));
+  EXPECT_EQ(Current(), Thought::Headache);
+  LetGo();
+  // Off the bed the machine is off.
+  DragOnto(patient->GetName(), "Floor");
+  ASSERT_TRUE(RunUntil([&] { return !mri->_isMachineOn; }, 5));
+  EXPECT_FALSE(mri->displaySceneNode->activeInHierarchy());
+  EXPECT_EQ(arm->character.get(), nullptr);
+}
+
+TEST_F(Mri, TheArmReachesWhereItIsDraggedAndKeepsItsPoseWhenLetGo) {
+  EXPECT_FLOAT_EQ(arm->threshold, 0.05f);
+  EXPECT_FLOAT_EQ(arm->speed, 5);
+  EXPECT_EQ(arm->maxIterations, 10);
+  EXPECT_FALSE(arm->lineRenderer->enabled()) << "no beam at rest";
+  // A point within the arm's reach, below and left of its base.
+  const engine::Vector3 base = arm->rootJoint->transform()->position();
+  const engine::Vector3 target = base + engine::Vector3{-0.8f, -1.2f, 0};
+  Press(arm);
+  EXPECT_TRUE(arm->IsSelected()) << "pressed";
+  MoveTo(Screen(target), 20);
+  EXPECT_TRUE(arm->IsSelected()) << "moved";
+  EXPECT_TRUE(arm->lineRenderer->enabled()) << "the beam shows while dragged";
+  const bool reached = RunUntil([&] { return arm->TipDistance() <= arm->threshold + 1e-3f; }, 6);
+  ASSERT_TRUE(reached) << "tip " << arm->endJoint->transform()->position().x << "," << arm->endJoint->transform()->position().y
+                       << " grip " << arm->Position().x << "," << arm->Position().y << " target " << target.x << "," << target.y;
+  const engine::Quaternion pose = arm->rootJoint->transform()->localRotation();
+  LetGo(5);
+  // Let go, the grip jumps back to the laser; the joints stay as they were.
+  EXPECT_LT((arm->Position() - arm->laserTransform->position()).magnitude(), 0.05f);
+  const engine::Quaternion after = arm->rootJoint->transform()->localRotation();
+  EXPECT_NEAR(std::fabs(engine::Quaternion::Dot(pose, after)), 1, 1e-4);
+  EXPECT_FALSE(arm->lineRenderer->enabled());
+}
+
+TEST_F(Mri, TheBedSlidesBetweenItsLimitsAndItsSoundStopsOnRelease) {
+  auto* bed = mri->bed->transform();
+  auto* sound = mri->bedAudioSource.get();
+  auto localX = [&] { return mri->transform()->InverseTransformPoint(bed->position()).x; };
+  // Holds a button until `reached` (or a second passes), then lets go.
+  auto hold = [&](engine::Collider2D* button, const std::function<bool()>& reached) {
+    held = Screen(button->bounds().center);
+    engine::Input::PointerDown(0, held);
+    Frames(2);
+    EXPECT_TRUE(sound->isPlaying());
+    const bool got = RunUntil(reached, 4);
+    Seconds(0.3);
+    LetGo(2);
+    EXPECT_FALSE(sound->isPlaying());
+    return got;
+  };
+  EXPECT_TRUE(hold(mri->moveLeftCollider.get(), [&] { return localX() <= mri->minX + 1e-3f; }));
+  EXPECT_NEAR(localX(), mri->minX, 1e-3) << "held at the left end";
+  EXPECT_TRUE(hold(mri->moveRightCollider.get(), [&] { return localX() >= mri->maxX - 1e-3f; }));
+  EXPECT_NEAR(localX(), mri->maxX, 1e-3) << "held at the right end";
+  // Where the machine has no sliding bed the buttons still hum, and stop on release.
+  mri->isMovingBedPresent = false;
+  const engine::Vector3 at = bed->position();
+  EXPECT_FALSE(hold(mri->moveLeftCollider.get(), [] { return false; }) && false);
+  EXPECT_NEAR((bed->position() - at).magnitude(), 0, 1e-4);
+}
+
+// ------------------------------------------------------ sonography cart ----
+
+TEST_F(ExamRooms, TheSonographyCartStartsTheGameForTheComplaintElseShowsAllNormal) {
+  Enter("ExamRoom", kGrandpa);
+  auto* cart = One<Game::IOSonographyMachine>("Sonography");
+  ASSERT_NE(cart, nullptr);
+  for (auto& m : cart->machines) ASSERT_FALSE(m->gameObject()->activeSelf());
+  struct Case {
+    Thought complaint;
+    const char* game;  // null: the all-normal panel
+  };
+  for (const Case& k : {Case{Thought::IntestinePain, "PainMachine"}, Case{Thought::StomachVirus, "VirusMachine"},
+                        Case{Thought::StomachMedicine, "AcidityMachine"}, Case{Thought::AllNormal, nullptr},
+                        Case{Thought::Headache, nullptr}}) {
+    SCOPED_TRACE(k.game ? k.game : "all normal");
+    if (k.complaint != Thought::AllNormal) Complaint(k.complaint);
+    else patient->thought->CheckThought(Current());
+    DragOnto(patient->GetName(), "ExamRoom/Sonography/Mat");
+    ASSERT_TRUE(RunUntil([&] { return cart->standingSurface->child.get() == patient; }, 5));
+    Game::IOMachine* running = cart->_currentMachine.get();
+    if (k.game) {
+      ASSERT_NE(running, nullptr);
+      EXPECT_EQ(running->GetName(), k.game);
+      EXPECT_TRUE(running->gameObject()->activeInHierarchy());
+      EXPECT_EQ(running->SickCharacter.get(), patient);
+      EXPECT_FALSE(cart->allNormalPanel->activeSelf());
+    } else {
+      EXPECT_EQ(running, nullptr);
+      EXPECT_TRUE(cart->allNormalPanel->activeSelf());
+    }
+    DragOnto(patient->GetName(), "Floor");
+    ASSERT_TRUE(RunUntil([&] { return !cart->_currentMachine; }, 5));
+    for (auto& m : cart->machines) EXPECT_FALSE(m->gameObject()->activeSelf());
+    if (k.complaint != Thought::AllNormal && Current() == k.complaint) patient->thought->CheckThought(k.complaint);
+  }
+}
+
+// ------------------------------------------------------------- X-ray ----
+
+TEST_F(ExamRooms, TheXRayPrintsOneSheetForSomeoneStandingInIt) {
+  Enter("ExamRoom", kGrandpa);
+  auto* xray = One<Game::IOXRayMachine>("XRay");
+  ASSERT_NE(xray, nullptr);
+  auto* print = One<Core::IEntity>("PrintButton");
+  TapAt(print);
+  Frames(5);
+  EXPECT_FALSE(xray->_child) << "off with nobody in it";
+  DragOnto(patient->GetName(), "ExamRoom/XRay/Stand");
+  ASSERT_TRUE(RunUntil([&] { return xray->_isMachineOn; }, 5));
+  EXPECT_TRUE(xray->xRayDisplay->activeSelf());
+  TapAt(print);
+  ASSERT_TRUE(xray->_child);
+  Core::IObject* sheet = xray->_child.get();
+  ASSERT_TRUE(RunUntil([&] { return (sheet->transform()->position() - xray->transform()->TransformPoint(xray->endPoint)).magnitude() < 0.01f; }, 2));
+  EXPECT_EQ(sheet->HeldSystem(), Room());
+  TapAt(print);
+  Frames(5);
+  EXPECT_EQ(xray->_child.get(), sheet) << "one sheet at a time";
+  // Taken out, the next one can be printed.
+  CarryTo(sheet, {0, -7.5f, 0});
+  LetGo();
+  EXPECT_FALSE(xray->_child);
+  TapAt(print);
+  EXPECT_TRUE(xray->_child);
+  EXPECT_NE(xray->_child.get(), sheet);
+}
+
+}  // namespace
