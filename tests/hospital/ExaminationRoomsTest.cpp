@@ -21,7 +21,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/audio/AudioSource.h"
+#include "hospital/CareObjects.h"
+#include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/IEEyeVisualTesting.h"
+#include "foundation/sound/SoundManager.h"
+#include <algorithm>
 #include "hospital/Joint.h"
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
@@ -295,4 +299,175 @@ TEST_F(ExamRooms, TheXRayPrintsOneSheetForSomeoneStandingInIt) {
   EXPECT_NE(xray->_child.get(), sheet);
 }
 
+
+// ------------------------------------------------------------ the lab ----
+
+class Lab : public ExamRooms {
+ protected:
+  void SetUp() override {
+    ExamRooms::SetUp();
+    Enter("LabRoom", kGrandma);
+  }
+};
+
+TEST_F(Lab, AFullTubeGivesAReportThreeSecondsAfterItIsEmptiedAndAnEmptyOneOnlyShakes) {
+  auto* machine = One<Game::IOBloodTestMachine>("BloodTest");
+  ASSERT_NE(machine, nullptr);
+  auto* tube = dynamic_cast<Game::IOLiquidFiller*>(machine->objectHolder->GetHoldObject());
+  ASSERT_NE(tube, nullptr);
+  ASSERT_FALSE(tube->IsCarrierEmpty());
+  auto* button = One<Core::IEntity>("TestButton");
+  auto reports = [&] {
+    int n = 0;
+    for (auto& [key, o] : Room()->iObjects) n += o && o->GetName().rfind("BloodReport", 0) == 0;
+    for (auto* o : machine->GetComponentsInChildren<Core::IObject>(true)) n += o->GetName().rfind("BloodReport", 0) == 0 && !o->HeldSystem();
+    return n;
+  };
+  const engine::Vector3 rest = tube->transform()->localPosition();
+  TapAt(button);
+  ASSERT_TRUE(RunUntil([&] { return tube->IsCarrierEmpty(); }, 3)) << "the blood is drawn out";
+  const double emptied = engine::Time::time();
+  EXPECT_EQ(tube->GetLiquidColor(), (engine::Color{1, 0, 0, 1}));
+  TapAt(button);  // a second press while testing changes nothing
+  ASSERT_TRUE(RunUntil([&] { return reports() > 0; }, 5));
+  EXPECT_NEAR(engine::Time::time() - emptied, Game::IOBloodTestMachine::kReportDelay, 0.05);
+  ASSERT_TRUE(RunUntil([&] { return !machine->IsTesting() && (tube->transform()->localPosition() - rest).magnitude() < 1e-3f; }, 4));
+  ASSERT_TRUE(RunUntil([&] { return reports() == 1; }, 1));
+  // Now empty, the tube only shakes for a second and comes back to rest.
+  TapAt(button);
+  Seconds(0.5);
+  EXPECT_GT((tube->transform()->localPosition() - rest).magnitude(), 1e-4f) << "shaking";
+  EXPECT_TRUE(RunUntil([&] { return (tube->transform()->localPosition() - rest).magnitude() < 1e-3f; }, 1.0));
+  Seconds(4);
+  EXPECT_EQ(reports(), 1);
+  // With the rack empty nothing happens.
+  CarryTo(tube, {-3.0f, -8.2f, 0});
+  LetGo();
+  ASSERT_FALSE(machine->objectHolder->IsObjectPresent());
+  TapAt(button);
+  Seconds(4);
+  EXPECT_EQ(reports(), 1);
+}
+
+TEST_F(Lab, TheHeartMonitorFollowsThePatientAndEveryMedicine) {
+  auto* ecg = One<Game::IOElectroCardiogramMachine>("HeartMonitor");
+  ASSERT_NE(ecg, nullptr);
+  EXPECT_EQ(ecg->currHeartBeat, 95);
+  EXPECT_FALSE(ecg->isMachineOn);
+  const float start = ecg->startBeatSpeed;
+  auto speedFor = [&](int rate) { return ecg->RateFraction(rate) * 0.6f + 0.4f; };
+  EXPECT_NEAR(ecg->TraceSpeed(), speedFor(95), 1e-5);
+  DragOnto(patient->GetName(), "LabRoom/HeartMonitor/Bed");
+  ASSERT_TRUE(RunUntil([&] { return ecg->isMachineOn; }, 5));
+  EXPECT_TRUE(ecg->displayOnState->activeSelf());
+  EXPECT_FALSE(ecg->displayOffState->activeSelf());
+  EXPECT_EQ(ecg->CurrentBeep(), ecg->heartRateSounds[1]);
+  ASSERT_TRUE(RunUntil([&] { return ecg->shownHeartRate != 0; }, 2));
+  EXPECT_LE(std::abs(ecg->shownHeartRate - 95), 1);
+
+  // The heart pill from the shelf, fed to her where she lies.
+  auto* pill = dynamic_cast<Game::IOMedicine*>(Named("HeartPill"));
+  ASSERT_NE(pill, nullptr);
+  auto* mouth = patient->GetComponentInChildren<Game::CharacterMouth>();
+  ASSERT_NE(mouth, nullptr);
+  const int before = ecg->currHeartBeat;
+  CarryTo(pill, mouth->transform()->position());
+  LetGo(5);
+  ASSERT_TRUE(RunUntil([&] { return ecg->currHeartBeat != before; }, 4)) << "the medicine was taken";
+  const int d = ecg->currHeartBeat - before;
+  EXPECT_TRUE((d >= 3 && d <= 7) || (d <= -4 && d >= -8)) << d;
+  const float t = ecg->RateFraction(ecg->currHeartBeat);
+  EXPECT_NEAR(ecg->TraceSpeed(), t * 0.6f + 0.4f, 1e-5);
+  EXPECT_NEAR(ecg->beatSpeed, start + 3 * t, 1e-5);
+
+  // The rule over many medicines: steps of 3..7 up or 4..8 down, kept in 80..120.
+  engine::Random::InitState(7);
+  int ups = 0, downs = 0;
+  for (int i = 0; i < 200; ++i) {
+    const int was = ecg->currHeartBeat;
+    ecg->ModifyHeartRate(pill);
+    const int now = ecg->currHeartBeat;
+    ASSERT_GE(now, 80);
+    ASSERT_LE(now, 120);
+    if (now > was) ups += (now - was >= 3 && now - was <= 7) || now == 120;
+    if (now < was) downs += (was - now >= 4 && was - now <= 8) || now == 80;
+    const size_t n = ecg->heartRateSounds.size();
+    const size_t expect = std::min(n - 1, static_cast<size_t>(std::floor(ecg->RateFraction(now) * n)));
+    ASSERT_EQ(ecg->CurrentBeep(), ecg->heartRateSounds[expect]);
+  }
+  EXPECT_GT(ups, 80);
+  EXPECT_GT(downs, 40);
+  // Off the bed: back to 95, and medicines no longer reach the monitor.
+  CarryTo(patient, {2.5f, -8.0f, 0});
+  LetGo();
+  ASSERT_TRUE(RunUntil([&] { return !ecg->isMachineOn; }, 5));
+  EXPECT_EQ(ecg->currHeartBeat, 95);
+  EXPECT_NEAR(ecg->TraceSpeed(), speedFor(95), 1e-5);
+  EXPECT_FLOAT_EQ(ecg->beatSpeed, start);
+  patient->GetComponent<Game::CharacterWeirdBehaviour>()->OnMedicineConsumed.Invoke(pill);
+  EXPECT_EQ(ecg->currHeartBeat, 95);
+  // Equal limits: the trace runs at 0.4 and the beat keeps its speed.
+  ecg->minHeartRate = ecg->maxHeartRate = 100;
+  ecg->ModifyHeartRate(pill);
+  EXPECT_EQ(ecg->currHeartBeat, 100);
+  EXPECT_NEAR(ecg->TraceSpeed(), 0.4f, 1e-6);
+  EXPECT_FLOAT_EQ(ecg->beatSpeed, start);
+}
+
+TEST_F(Lab, TheStationSwapsItsMachinesAndTheSelectorMakesOneBottleAtATime) {
+  auto* mover = Component<Game::PlatformMover>("LabRoom/MachineStation");
+  ASSERT_NE(mover, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !mover->IsSwapping(); }, 3));
+  Game::IMachine* maker = mover->machines[0].get();
+  Game::IMachine* scanner = mover->machines[1].get();
+  EXPECT_EQ(mover->currMachine.get(), maker) << "the first machine stands there once the room is up";
+  EXPECT_EQ(maker->transform()->parent(), mover->platform.get());
+
+  // The selector: one arrow turn, then a bottle of the chosen kind.
+  auto* selector = One<Game::IOSelector>("Selector");
+  ASSERT_NE(selector, nullptr);
+  TapAt(One<Core::IEntity>("BottleRight"));
+  ASSERT_TRUE(RunUntil([&] { return !selector->bottles.moving; }, 2));
+  EXPECT_EQ(selector->BottleState(), 2);
+  TapAt(One<Core::IEntity>("MedicineLeft"));
+  ASSERT_TRUE(RunUntil([&] { return !selector->medicines.moving; }, 2));
+  EXPECT_EQ(selector->MedicineState(), 1);
+  TapScreen(Screen(selector->MainCollider()->bounds().center));
+  ASSERT_TRUE(selector->items);
+  Core::IObject* bottle = selector->items.get();
+  EXPECT_EQ(bottle->PrefabGuid(), selector->bottles.guids[2]);
+  ASSERT_TRUE(RunUntil([&] { return bottle->HeldSystem() == Room(); }, 2));
+  TapScreen(Screen(selector->MainCollider()->bounds().center));
+  Frames(2);
+  EXPECT_EQ(selector->items.get(), bottle) << "one bottle at a time";
+  CarryTo(bottle, {2.2f, -8.0f, 0});
+  LetGo();
+  EXPECT_FALSE(selector->items) << "taken out of the slot";
+
+  // The scanner's button: out 0.65 s, 0.32 s pause, in 0.65 s; taps ignored meanwhile.
+  auto* scannerButton = One<Core::IEntity>("ScannerButton");
+  auto* makerButton = One<Core::IEntity>("MakerButton");
+  TapAt(scannerButton);
+  ASSERT_TRUE(mover->IsSwapping());
+  const double started = engine::Time::time();
+  Seconds(0.2);
+  TapAt(makerButton);
+  ASSERT_TRUE(RunUntil([&] { return mover->currMachine.get() == scanner; }, 3));
+  EXPECT_NEAR(engine::Time::time() - started, 0.65, 0.05);
+  ASSERT_TRUE(RunUntil([&] { return !mover->IsSwapping(); }, 3));
+  EXPECT_NEAR(engine::Time::time() - started, 0.65 + 0.32 + 0.65, 0.05);
+  EXPECT_EQ(maker->transform()->parent(), mover->machineCache.get());
+  EXPECT_EQ(scanner->transform()->parent(), mover->platform.get());
+
+  // A medicine held over the scanner beeps.
+  auto* scan = scanner->GetComponentInChildren<Game::IEMedicineScanner>();
+  ASSERT_NE(scan, nullptr);
+  auto* sounds = Room()->Audio();
+  const size_t beeps = std::count(sounds->played().begin(), sounds->played().end(), scan->scanningSound);
+  CarryTo(bottle, scan->MainCollider()->bounds().center);
+  Frames(5);
+
+  EXPECT_GT(std::count(sounds->played().begin(), sounds->played().end(), scan->scanningSound), static_cast<long>(beeps));
+  LetGo();
+}
 }  // namespace
