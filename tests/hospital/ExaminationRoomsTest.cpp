@@ -24,6 +24,8 @@
 #include "hospital/CareObjects.h"
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/IEEyeVisualTesting.h"
+#include "hospital/IOElevateControl.h"
+#include "hospital/IOHandle.h"
 #include "foundation/sound/SoundManager.h"
 #include <algorithm>
 #include "hospital/Joint.h"
@@ -469,5 +471,143 @@ TEST_F(Lab, TheStationSwapsItsMachinesAndTheSelectorMakesOneBottleAtATime) {
 
   EXPECT_GT(std::count(sounds->played().begin(), sounds->played().end(), scan->scanningSound), static_cast<long>(beeps));
   LetGo();
+}
+
+// ------------------------------------------------------- the check-up room ----
+
+class Checkup : public ExamRooms {
+ protected:
+  void SetUp() override {
+    ExamRooms::SetUp();
+    // Grandma walks in from the lab through its door.
+    Enter("LabRoom", kGrandma);
+    if (HasFatalFailure()) return;
+    DragOnto(patient->GetName(), "LabRoom/CheckupPortal");
+    TapObject("LabRoom/CheckupPortal/PortalButton");
+    ASSERT_TRUE(WaitScene("CheckupRoom"));
+    Seconds(1);
+    patient = dynamic_cast<CharacterBehaviour*>(Placed(kGrandma));
+    ASSERT_NE(patient, nullptr) << "she came through the door";
+    eye = Component<Game::IEEyeVisualTesting>("CheckupRoom/EyeTest");
+    ASSERT_NE(eye, nullptr);
+  }
+  Game::IObjectHolder* Holder(const std::string& name) { return One<Game::IObjectHolder>(name); }
+  void PutLens(int tray, int frame) {
+    Core::IObject* lens = Holder("LensTray" + std::to_string(tray))->GetHoldObject();
+    ASSERT_NE(lens, nullptr);
+    CarryTo(lens, Holder("LensHolder" + std::to_string(frame))->MainCollider()->bounds().center);
+    LetGo();
+    ASSERT_TRUE(Holder("LensHolder" + std::to_string(frame))->IsObjectPresent());
+  }
+  void Sit() {
+    DragOnto(patient->GetName(), "CheckupRoom/EyeChair");
+    ASSERT_TRUE(RunUntil([&] { return eye->_character.get() == patient; }, 5)) << "seated";
+  }
+  Game::IEEyeVisualTesting* eye = nullptr;
+};
+
+TEST_F(Checkup, TheEyeTestIsDoneWithEveryLensInPlaceAndThePatientSeated) {
+  Complaint(Thought::EyeTesting);
+  const int n = static_cast<int>(eye->frameSprites.size());
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(eye->LensesInPlace(), 0);
+  Sit();
+  for (int i = 0; i < n - 1; ++i) {
+    PutLens(i, i);
+    EXPECT_EQ(eye->LensesInPlace(), i + 1);
+    EXPECT_EQ(eye->frameRenderer->sprite(), eye->frameSprites[static_cast<size_t>(i)]) << "sharper with each lens";
+    EXPECT_EQ(Current(), Thought::EyeTesting);
+  }
+  PutLens(n - 1, n - 1);
+  EXPECT_EQ(eye->frameRenderer->sprite(), eye->frameSprites.back());
+  EXPECT_NE(Current(), Thought::EyeTesting) << "done with every lens in place";
+  // A lens out lowers the count; back in, it completes only an open complaint.
+  Core::IObject* lens = Holder("LensHolder0")->GetHoldObject();
+  CarryTo(lens, {-1.0f, -8.3f, 0});
+  LetGo();
+  EXPECT_EQ(eye->LensesInPlace(), n - 1);
+  Complaint(Thought::EyeTesting);
+  CarryTo(lens, Holder("LensHolder0")->MainCollider()->bounds().center);
+  LetGo();
+  EXPECT_EQ(eye->LensesInPlace(), n);
+  EXPECT_NE(Current(), Thought::EyeTesting);
+}
+
+TEST_F(Checkup, LensesWithoutAPatientOnlyCountAndTheChairAloneCompletesNothing) {
+  Complaint(Thought::EyeTesting);
+  for (int i = 0; i < 3; ++i) PutLens(i, i);
+  EXPECT_EQ(eye->LensesInPlace(), 3);
+  EXPECT_EQ(Current(), Thought::EyeTesting) << "nobody in the chair";
+  Sit();
+  EXPECT_NE(Current(), Thought::EyeTesting) << "sitting down with every lens in place";
+}
+
+TEST_F(Checkup, TheSonographyBedRisesOnItsControlAndTheProbeScansThePatient) {
+  auto* control = One<Game::IOElevateControl>("SonoBedControl");
+  ASSERT_NE(control, nullptr);
+  DragOnto(patient->GetName(), "CheckupRoom/SonoBedControl/SonoBed/Mattress");
+  auto* bed = control->movableObject.get();
+  auto* sound = control->bedAudioSource.get();
+  held = Screen(control->moveUpCollider->bounds().center);
+  engine::Input::PointerDown(0, held);
+  Frames(2);
+  EXPECT_TRUE(sound->isPlaying());
+  ASSERT_TRUE(RunUntil([&] { return bed->LocalPosition().y >= control->maxY - 1e-3f; }, 5));
+  LetGo(2);
+  EXPECT_FALSE(sound->isPlaying()) << "the motor stops on release";
+  // The probe on her shows the scan and finishes the sonography complaint.
+  Complaint(Thought::Sonography);
+  auto* probe = One<Game::IOHandle>("Probe");
+  ASSERT_NE(probe, nullptr);
+  CarryTo(probe, Centre(patient));
+  ASSERT_TRUE(RunUntil([&] { return Current() != Thought::Sonography; }, 5));
+  LetGo(60);
+  EXPECT_EQ(probe->Parent(), One<Core::IEntity>("ProbeRack")) << "back on its rack";
+}
+
+TEST_F(Checkup, TheLensesAreWhereTheyWereLeftAfterARestart) {
+  PutLens(0, 1);
+  PutLens(2, 2);
+  LeaveToTown();
+  Restart();
+  Open("CheckupRoom");
+  Seconds(1);
+  eye = Component<Game::IEEyeVisualTesting>("CheckupRoom/EyeTest");
+  ASSERT_NE(eye, nullptr);
+  EXPECT_FALSE(Holder("LensTray0")->IsObjectPresent());
+  EXPECT_TRUE(Holder("LensTray1")->IsObjectPresent());
+  EXPECT_FALSE(Holder("LensTray2")->IsObjectPresent());
+  EXPECT_FALSE(Holder("LensHolder0")->IsObjectPresent());
+  EXPECT_TRUE(Holder("LensHolder1")->IsObjectPresent());
+  EXPECT_TRUE(Holder("LensHolder2")->IsObjectPresent());
+  EXPECT_EQ(eye->LensesInPlace(), 2) << "lenses put back count";
+  const std::string lensGuid = Holder("LensTray1")->GetHoldObject()->PrefabGuid();
+  int lenses = 0;
+  for (auto& [key, o] : Room()->iObjects) lenses += o && o->PrefabGuid() == lensGuid;
+  EXPECT_EQ(lenses, 3);
+}
+
+TEST_F(Lab, TheBloodTestAndTheHeartMonitorsShelfAreAsLeftAfterARestart) {
+  auto* machine = One<Game::IOBloodTestMachine>("BloodTest");
+  TapAt(One<Core::IEntity>("TestButton"));
+  ASSERT_TRUE(RunUntil([&] { return !machine->IsTesting(); }, 10));
+  Seconds(1);
+  // The heart monitor's shelf pill taken down to the floor.
+  CarryTo(Named("HeartPill"), {2.8f, -8.3f, 0});
+  LetGo();
+  LeaveToTown();
+  Restart();
+  Open("LabRoom");
+  Seconds(1);
+  machine = One<Game::IOBloodTestMachine>("BloodTest");
+  auto* tube = dynamic_cast<Game::IOLiquidFiller*>(machine->objectHolder->GetHoldObject());
+  ASSERT_NE(tube, nullptr);
+  EXPECT_TRUE(tube->IsCarrierEmpty()) << "the tested tube stays empty";
+  auto* shelf = One<Game::IObjectHolder>("MedicineShelf");
+  ASSERT_NE(shelf, nullptr);
+  EXPECT_FALSE(shelf->IsObjectPresent());
+  const nlohmann::json saved = SavedRoom("LabRoom");
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_NE(saved.dump().find("\"children\""), std::string::npos) << "the monitor writes its parts";
 }
 }  // namespace
