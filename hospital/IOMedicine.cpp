@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/CareObjects.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOMedicine::Init() {
   IOEatable::Init();
@@ -29,4 +29,4 @@ void IOMedicine::SerializeFields(engine::Fields& f) {
   f("isWeirdMedicine", isWeirdMedicine);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital
