@@ -9,7 +9,7 @@
 #include "hospital/IObjectHolder.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IEEyeVisualTesting::Init() {
   engine::Ref<IEEyeVisualTesting> self(this);
@@ -64,4 +64,4 @@ void IEEyeVisualTesting::SerializeFields(engine::Fields& f) {
   f.ref("frameAnimator", frameAnimator);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

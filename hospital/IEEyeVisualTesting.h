@@ -13,10 +13,10 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Objects { class IOChair; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
-class IOChair;
 class IObjectHolder;
 
 class IEEyeVisualTesting : public Core::IEntity {
@@ -41,4 +41,4 @@ class IEEyeVisualTesting : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,7 +14,7 @@
 #include "hospital/IObjectHolder.h"
 #include "objects/IOLiquidFiller.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 // A flash ease without flashes is an ease out.
@@ -106,4 +106,4 @@ void IOBloodTestMachine::SerializeFields(engine::Fields& f) {
   f("reportSpawnPos", reportSpawnPos);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@ class Animator;
 class AudioSource;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IObjectHolder;
 
@@ -50,4 +50,4 @@ class IOBloodTestMachine : public Core::IObject {
   bool testing_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

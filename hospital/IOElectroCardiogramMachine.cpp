@@ -22,7 +22,7 @@
 #include "hospital/IOMedicine.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 float IOElectroCardiogramMachine::RateFraction(int rate) const {
   if (maxHeartRate == minHeartRate) return 0;
@@ -259,4 +259,4 @@ void IOElectroCardiogramMachine::SerializeFields(engine::Fields& f) {
   f("maxHeartRate", maxHeartRate);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

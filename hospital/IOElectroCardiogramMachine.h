@@ -22,10 +22,10 @@ class SpriteRenderer;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
-class IEBed;
 class IOMedicine;
 
 class IOElectroCardiogramMachine : public Core::IObject {
@@ -105,4 +105,4 @@ class IOElectroCardiogramMachine : public Core::IObject {
   std::string beep_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,7 +14,7 @@
 #include "hospital/IORobotArm.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOMRIMachine::Init() {
   Core::IObject::Init();
@@ -117,4 +117,4 @@ void IOMRIMachine::SerializeFields(engine::Fields& f) {
   f.ref("robotArm", robotArm);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,10 +14,10 @@ class Collider2D;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
-class IEBed;
 class IORobotArm;
 
 class IOMRIMachine : public Core::IObject {
@@ -59,4 +59,4 @@ class IOMRIMachine : public Core::IObject {
   int pointer_ = -1;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

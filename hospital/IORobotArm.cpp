@@ -13,7 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/Joint.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IORobotArm::Init() {
   Core::IObject::Init();
@@ -132,4 +132,4 @@ void IORobotArm::SerializeFields(engine::Fields& f) {
   f.ref("audioSource", audioSource);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,10 +14,10 @@ class BoxCollider2D;
 class LineRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class PaletteObject; }
+namespace Game::inline Hospital {
 
 class Joint;
-class PaletteObject;
 
 class IORobotArm : public Core::IObject {
   ENGINE_COMPONENT(IORobotArm)
@@ -63,4 +63,4 @@ class IORobotArm : public Core::IObject {
   void ShowBeam(bool on);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

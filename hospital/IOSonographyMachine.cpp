@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/IOMachine.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOSonographyMachine::Init() {
   Core::IObject::Init();
@@ -64,4 +64,4 @@ void IOSonographyMachine::SerializeFields(engine::Fields& f) {
   f.ref("standingSurface", standingSurface);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

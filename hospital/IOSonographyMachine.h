@@ -15,7 +15,7 @@ namespace Core {
 class IECounterStandingSurface;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOMachine;
 
@@ -36,4 +36,4 @@ class IOSonographyMachine : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

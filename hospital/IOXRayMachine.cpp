@@ -12,7 +12,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "props/mechanics/ClampedDraggableObject.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOXRayMachine::Init() {
   Core::IObject::Init();
@@ -104,4 +104,4 @@ void IOXRayMachine::SerializeFields(engine::Fields& f) {
   f("sound", sound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

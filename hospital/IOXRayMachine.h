@@ -16,9 +16,9 @@ namespace Core {
 class IECounterStandingSurface;
 }
 
-namespace Game {
+namespace Game::inline Props { class ClampedDraggableObject; }
+namespace Game::inline Hospital {
 
-class ClampedDraggableObject;
 
 class IOXRayMachine : public Core::IObject {
   ENGINE_COMPONENT(IOXRayMachine)
@@ -54,4 +54,4 @@ class IOXRayMachine : public Core::IObject {
   void TurnOn(bool on);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

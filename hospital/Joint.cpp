@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void Joint::Rotate(float degrees) {
   engine::Transform* t = transform();
@@ -15,4 +15,4 @@ void Joint::SerializeFields(engine::Fields& f) {
   f.ref("childJoint", childJoint);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class Joint : public engine::Component {
   ENGINE_COMPONENT(Joint)
@@ -17,4 +17,4 @@ class Joint : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,9 +14,9 @@ namespace engine {
 class AudioSource;
 }
 
-namespace Game {
+namespace Game::inline Props { class IEToggleButtonGroup; }
+namespace Game::inline Hospital {
 
-class IEToggleButtonGroup;
 class IMachine;
 
 class PlatformMover : public Core::IEntity {
@@ -53,4 +53,4 @@ class PlatformMover : public Core::IEntity {
   bool bound_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital
