@@ -108,6 +108,11 @@ void IEMedicineScanner::ScanItem() {
   if (SoundManager* sounds = room ? room->Audio() : SoundManager::Instance()) sounds->PlayOneShot(scanningSound, 1);
 }
 
+bool IEMedicineScanner::OnHoverEnterInteractee(Core::IObject*) {
+  ScanItem();
+  return true;
+}
+
 void IEMedicineScanner::SerializeFields(engine::Fields& f) {
   IEntity::SerializeFields(f);
   f("scanningSound", scanningSound);

@@ -62,6 +62,8 @@ class IEMedicineScanner : public Core::IEntity {
   std::string scanningSound = "build subcategory click";
   void Init() override;
   void ScanItem();
+  // Anything held over it that asks (a medicine bottle) is scanned.
+  bool OnHoverEnterInteractee(Core::IObject* interactee) override;
   void SerializeFields(engine::Fields& f) override;
 };
 

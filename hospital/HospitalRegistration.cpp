@@ -15,6 +15,14 @@
 #include "hospital/IEPoopArea.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
+#include "hospital/IOMRIMachine.h"
+#include "hospital/IORobotArm.h"
+#include "hospital/Joint.h"
+#include "hospital/IOXRayMachine.h"
+#include "hospital/IOSonographyMachine.h"
+#include "hospital/IEEyeVisualTesting.h"
+#include "hospital/IOBloodTestMachine.h"
+#include "hospital/IOElectroCardiogramMachine.h"
 #include "hospital/IMachine.h"
 #include "hospital/IOButton.h"
 #include "hospital/IOSelector.h"
@@ -99,6 +107,14 @@ void RegisterHospitalComponents() {
   Register<IOSimpleInjection>();
   Register<SyringeHoverAction>();
   Register<IOElevateControl>();
+  Register<IOMRIMachine>();
+  Register<IORobotArm>();
+  Register<Joint>();
+  Register<IOXRayMachine>();
+  Register<IOSonographyMachine>();
+  Register<IEEyeVisualTesting>();
+  Register<IOBloodTestMachine>();
+  Register<IOElectroCardiogramMachine>();
   Register<IMachine>();
   Register<PlatformMover>();
   Register<IOButton>();
