@@ -48,6 +48,14 @@
 #include "hospital/IOSalinePack.h"
 #include "hospital/IOTooth.h"
 #include "hospital/IObjectHolder.h"
+#include "hospital/OxygenMask.h"
+#include "hospital/IEVirusMachine.h"
+#include "hospital/IOVirusMachineHandle.h"
+#include "hospital/IOMoodMachine.h"
+#include "hospital/XRayMachine.h"
+#include "hospital/IOXraySheet.h"
+#include "hospital/IOAmbulance.h"
+#include "hospital/Rope.h"
 #include "hospital/OnSelectActions.h"
 #include "hospital/PetWeirdBehaviour.h"
 #include "hospital/PlayHoverActions.h"
@@ -125,6 +133,14 @@ void RegisterHospitalComponents() {
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
+  Register<OxygenMask>();
+  Register<Rope>();
+  Register<IOAmbulance>();
+  Register<IEVirusMachine>();
+  Register<IOVirusMachineHandle>();
+  Register<IOMoodMachine>();
+  Register<XRayMachine>();
+  Register<IOXraySheet>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
