@@ -34,10 +34,10 @@ class FingerRoomTest : public ShippedRoomTest {
       steps.push_back({{"move", {s.x, s.y}}, {"id", 0}});
       steps.push_back({{"frames", 2}});
     }
-    steps.push_back({{"seconds", holdSeconds}});
     Run(steps);
     finger_ = to;
     finger_.y += lift;
+    Settle(o, to, holdSeconds);
   }
   // The finger, still down, moves by `delta` (world) and holds.
   void NudgeHeld(engine::Vector3 delta, double holdSeconds = 0.3) {
@@ -57,10 +57,22 @@ class FingerRoomTest : public ShippedRoomTest {
       steps.push_back({{"move", {s.x, s.y}}, {"id", 0}});
       steps.push_back({{"frames", 2}});
     }
-    steps.push_back({{"seconds", holdSeconds}});
     Run(steps);
     finger_ = to;
     finger_.y += lift;
+    Settle(o, to, holdSeconds);
+  }
+  // A held thing rides a little off the finger once it has floated up: the
+  // finger follows up until the thing's centre is at `to`, then holds.
+  void Settle(Core::IObject* o, engine::Vector3 to, double holdSeconds) {
+    Run({{{"seconds", 0.3}}});
+    for (int i = 0; i < 3 && o->IsSelected(); ++i) {
+      const engine::Vector3 p = o->Position();
+      const engine::Vector3 miss{to.x - p.x, to.y - p.y, 0};
+      if (std::fabs(miss.x) < 0.04f && std::fabs(miss.y) < 0.04f) break;
+      NudgeHeld(miss, 0.3);
+    }
+    Run({{{"seconds", holdSeconds}}});
   }
   // Lets go of the held object where the finger is.
   void Release(Core::IObject*, double settleSeconds = 0.8) {
