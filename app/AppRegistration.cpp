@@ -136,7 +136,6 @@ void RegisterAppComponents() {
   Register<TutorialSceneSelectionItem>();
   Register<IOWheelChair>();
   Register<IOStretcher>();
-  Register<IODoughMaker>();
   Register<IEMedicineScanner>();
 
   TableAssetWithPreBuild::RegisterLoader<SoundDataScriptable>();

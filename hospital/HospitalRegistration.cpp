@@ -12,7 +12,21 @@
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/DrawHoverAction.h"
 #include "hospital/HairColorChangeHoverAction.h"
+#include "hospital/IEBathTub.h"
+#include "hospital/IECommonInteractor.h"
+#include "hospital/IECommonMouth.h"
+#include "hospital/IEPetDryerArea.h"
+#include "hospital/IEPetPath.h"
 #include "hospital/IEPoopArea.h"
+#include "hospital/IEWeightMachine.h"
+#include "hospital/IODough.h"
+#include "hospital/IODoughMaker.h"
+#include "hospital/IOIceCreamTub.h"
+#include "hospital/IOLiquidEffectHandler.h"
+#include "hospital/IOPetPoopArea.h"
+#include "hospital/IOScoop.h"
+#include "hospital/IOShampooBottle.h"
+#include "hospital/IOToppingMachine.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
 #include "hospital/IOMRIMachine.h"
@@ -144,6 +158,22 @@ void RegisterHospitalComponents() {
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
+  Register<IOPetPoopArea>();
+  // The pet salon.
+  Register<IOLiquidEffectHandler>();
+  Register<IEBathTub>();
+  Register<IOShampooBottle>();
+  Register<IEPetDryerArea>();
+  Register<IEPetPath>();
+  Register<IEWeightMachine>();
+  Register<IECommonMouth>();
+  Register<IECommonInteractor>();
+  // Dough, pizza and ice cream.
+  Register<IODoughMaker>();
+  Register<IODough>();
+  Register<IOIceCreamTub>();
+  Register<IOScoop>();
+  Register<IOToppingMachine>();
   // Hover tools and their actions.
   Register<IOHover>();
   Register<AnimationHoverAction>();
