@@ -16,6 +16,9 @@
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
 #include "hospital/IOAcidityMachine.h"
+#include "hospital/IOCard.h"
+#include "hospital/IOCardDisplay.h"
+#include "hospital/IOCardSpawner.h"
 #include "hospital/IOStethoscopeNob.h"
 #include "hospital/IOHandle.h"
 #include "hospital/IODentalMachineTool.h"
@@ -95,6 +98,10 @@ void RegisterHospitalComponents() {
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
+  // The waiting room's queue tickets.
+  Register<IOCard>();
+  Register<IOCardDisplay>();
+  Register<IOCardSpawner>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
