@@ -16,6 +16,18 @@
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
 #include "hospital/IOAcidityMachine.h"
+#include "hospital/IEBonFire.h"
+#include "hospital/IOChameleon.h"
+#include "hospital/IOClawMachine.h"
+#include "hospital/IOFlyingBird.h"
+#include "hospital/IOInstantiateWithTween.h"
+#include "hospital/IOJoyStickHandle.h"
+#include "hospital/IOMovableSlot.h"
+#include "hospital/IORopeHandle.h"
+#include "hospital/IOSecretDoor.h"
+#include "hospital/IOWoodLog.h"
+#include "hospital/ISystemSetter.h"
+#include "hospital/SelfDestroyer.h"
 #include "hospital/IOCard.h"
 #include "hospital/IOCardDisplay.h"
 #include "hospital/IOCardSpawner.h"
@@ -98,6 +110,19 @@ void RegisterHospitalComponents() {
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
+  // Play objects of the newer rooms.
+  Register<IEBonFire>();
+  Register<IOChameleon>();
+  Register<IOClawMachine>();
+  Register<IOFlyingBird>();
+  Register<IOInstantiateWithTween>();
+  Register<IOJoyStickHandle>();
+  Register<IOMovableSlot>();
+  Register<IORopeHandle>();
+  Register<IOSecretDoor>();
+  Register<IOWoodLog>();
+  Register<ISystemSetter>();
+  Register<SelfDestroyer>();
   // The waiting room's queue tickets.
   Register<IOCard>();
   Register<IOCardDisplay>();

@@ -1,0 +1,84 @@
+#include "hospital/IOSecretDoor.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "objects/IOAnimatedDoor.h"
+#include "props/mechanics/PropSpawner.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/EventName.h"
+
+namespace Game {
+
+void IOSecretDoor::Init() {
+  Core::IObject::Init();
+  isStatic = true;
+  sequenceCount = static_cast<int>(sequencePattern.size());
+}
+
+void IOSecretDoor::ButtonPressed(int number) {
+  if (isDoorOpened) return;
+  sequenceNo = number;
+  // Presses while a wrong one is being shown start nothing new.
+  if (wrong_.IsRunning()) {
+    lastPressRight_ = false;
+    return;
+  }
+  const bool right = currentIndex < sequenceCount && number == sequencePattern[static_cast<size_t>(currentIndex)];
+  lastPressRight_ = right;
+  if (!right) {
+    wrong_ = StartCoroutine(WrongPress());
+    return;
+  }
+  PropSpawner::Sound(btnSound);
+  ++currentIndex;
+}
+
+void IOSecretDoor::HighlightObject(engine::SceneObject* highlight) {
+  if (isDoorOpened) return;
+  if (highlight && !wrong_.IsRunning()) highlight->SetActive(lastPressRight_);
+  if (sequenceCount > 0 && currentIndex >= sequenceCount) Open();
+}
+
+void IOSecretDoor::Open() {
+  isDoorOpened = true;
+  if (IOAnimatedDoor* d = door.get()) d->UpdateToState(1, false);
+  AnalyticsManager::Builder(EventName::SecretCompartment)
+      .Add(ParameterName::Category_01, "Secret Compartment Opened")
+      .Send();
+}
+
+void IOSecretDoor::PaintHighlights(bool shown, engine::Color c, float seconds) {
+  for (auto& h : highlightedSprite) {
+    engine::SceneObject* o = h.get();
+    if (!o) continue;
+    o->SetActive(shown);
+    for (engine::SpriteRenderer* r : o->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      if (seconds > 0) engine::DOColor(r, c, seconds);
+      else {
+        engine::Tweens::Kill(r);
+        r->SetColor(c);
+      }
+    }
+  }
+}
+
+engine::Routine IOSecretDoor::WrongPress() {
+  co_await engine::Wait::Seconds(kWrongDelay);
+  PaintHighlights(true, engine::Color(1, 0, 0, 1), kRedTime);
+  co_await engine::Wait::Seconds(kResetDelay);
+  PaintHighlights(false, engine::Color::white(), 0);
+  currentIndex = 0;
+  lastPressRight_ = false;
+}
+
+void IOSecretDoor::SerializeFields(engine::Fields& f) {
+  Core::IObject::SerializeFields(f);
+  f.ref("door", door);
+  f("sequencePattern", sequencePattern);
+  f.refs("highlightedSprite", highlightedSprite);
+  f("btnSound", btnSound);
+}
+
+}  // namespace Game
