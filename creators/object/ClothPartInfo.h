@@ -10,7 +10,7 @@
 #include "creators/character/ItemCategory.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 // Which arm the sleeve choices and sleeve colours go to.
 enum class SleeveWing : int { Both = 0, Left = 1, Right = 2 };
@@ -52,4 +52,4 @@ struct ClothPartInfo {
                                      const std::optional<engine::Bounds>& lower, ItemCategoryType category);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Game {
+namespace Game::inline Creators {
 
 // Stored by value name in scene configurations and paths: never rename.
 enum class EntityType : int { None = -1, Hat = 0, Purse = 1, Jewellery = 2, Shirt = 3 };
@@ -31,4 +31,4 @@ struct CustomObjectPaths {
   static std::optional<std::string> Sanitise(const std::string& path);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -3,7 +3,7 @@
 #include "creators/object/EntityCreatorAssetData.h"
 #include "creators/object/EntityCreatorAssetManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RegisterObjectCreatorComponents() {
   static bool done = false;
@@ -14,4 +14,4 @@ void RegisterObjectCreatorComponents() {
   TableAssetWithPreBuild::RegisterLoader<EntityAssetManager>();
 }
 
-}  // namespace Game
+}  // namespace Game::Creators
