@@ -7,7 +7,7 @@
 #include "hospital/IOWoodLog.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IEBonFire::Init() {
   Core::IObject::Init();
@@ -53,4 +53,4 @@ void IEBonFire::SerializeFields(engine::Fields& f) {
   f("alwaysOn", alwaysOn);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

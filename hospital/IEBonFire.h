@@ -10,7 +10,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IEBonFire : public Core::IObject {
   ENGINE_COMPONENT(IEBonFire)
@@ -37,4 +37,4 @@ class IEBonFire : public Core::IObject {
   engine::RoutineHandle flare_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

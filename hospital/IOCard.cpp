@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/DigitDisplay.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 constexpr const char* kCardNoKey = "cardNo";
@@ -66,4 +66,4 @@ void IOCard::SerializeFields(engine::Fields& f) {
   f("cardNo", cardNo);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

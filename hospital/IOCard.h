@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "objects/IOSimple.h"
+#include "objects/DigitDisplay.h"
 
 namespace engine {
 class Animator;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
-class DigitDisplay;
 
 class IOCard : public IOSimple {
   ENGINE_COMPONENT(IOCard)
@@ -44,4 +44,4 @@ class IOCard : public IOSimple {
   bool swallowed = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -10,7 +10,7 @@
 #include "objects/DigitDisplay.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOCardDisplay::Init() {
   Core::IObject::Init();
@@ -97,4 +97,4 @@ void IOCardDisplay::SerializeFields(engine::Fields& f) {
   f("cardLimit", cardLimit);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

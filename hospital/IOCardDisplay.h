@@ -8,10 +8,10 @@
 
 #include "core/IObject.h"
 #include "engine/tween/Tween.h"
+#include "objects/DigitDisplay.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
-class DigitDisplay;
 class IOCard;
 
 class IOCardDisplay : public Core::IObject {
@@ -54,4 +54,4 @@ class IOCardDisplay : public Core::IObject {
   engine::Color ownColor_ = engine::Color::white();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

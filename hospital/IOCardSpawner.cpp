@@ -12,7 +12,7 @@
 #include "objects/DigitDisplay.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOCardSpawner::Init() {
   Core::IObject::Init();
@@ -111,4 +111,4 @@ void IOCardSpawner::SerializeFields(engine::Fields& f) {
   f("alsoLerp", alsoLerp);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

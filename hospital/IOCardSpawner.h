@@ -8,6 +8,7 @@
 
 #include "core/IObject.h"
 #include "engine/tween/Ease.h"
+#include "objects/DigitDisplay.h"
 
 namespace engine {
 class Animator;
@@ -15,9 +16,8 @@ class Prefab;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
-class DigitDisplay;
 class IOCard;
 
 class IOCardSpawner : public Core::IObject {
@@ -60,4 +60,4 @@ class IOCardSpawner : public Core::IObject {
   int loadListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -10,7 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOChameleon::Init() {
   IOSimple::Init();
@@ -70,4 +70,4 @@ void IOChameleon::OnReleased() {
   IOSimple::OnReleased();
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOChameleon : public IOSimple {
   ENGINE_COMPONENT(IOChameleon)
@@ -35,4 +35,4 @@ class IOChameleon : public IOSimple {
   void TakeColour(engine::Color c);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOClawMachine::Init() {
   Core::IObject::Init();
@@ -112,4 +112,4 @@ void IOClawMachine::SerializeFields(engine::Fields& f) {
   f.ref("parent", parent);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

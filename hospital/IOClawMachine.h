@@ -15,7 +15,7 @@ class Prefab;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOClawMachine : public Core::IObject {
   ENGINE_COMPONENT(IOClawMachine)
@@ -63,4 +63,4 @@ class IOClawMachine : public Core::IObject {
   engine::TweenPtr toChute_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOFlyingBird::Init() {
   IOSimple::Init();
@@ -60,4 +60,4 @@ void IOFlyingBird::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

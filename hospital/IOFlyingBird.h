@@ -8,7 +8,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOFlyingBird : public IOSimple {
   ENGINE_COMPONENT(IOFlyingBird)
@@ -39,4 +39,4 @@ class IOFlyingBird : public IOSimple {
   engine::TweenPtr tween_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -13,7 +13,7 @@
 #include "hospital/IObjectHolder.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOInstantiateWithTween::Init() {
   IOSimple::Init();
@@ -124,4 +124,4 @@ void IOInstantiateWithTween::SerializeFields(engine::Fields& f) {
   f("DestroySound", DestroySound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

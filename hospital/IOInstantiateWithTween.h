@@ -15,7 +15,7 @@ namespace engine {
 class Prefab;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IObjectHolder;
 
@@ -66,4 +66,4 @@ class IOInstantiateWithTween : public IOSimple {
   bool usedUp_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

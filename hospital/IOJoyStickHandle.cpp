@@ -8,7 +8,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "hospital/IOClawMachine.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOJoyStickHandle::Init() {
   Core::IObject::Init();
@@ -97,4 +97,4 @@ void IOJoyStickHandle::SerializeFields(engine::Fields& f) {
   f.ref("ClawMachine", ClawMachine);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOClawMachine;
 
@@ -53,4 +53,4 @@ class IOJoyStickHandle : public Core::IObject {
   float tiltTarget_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@
 #include "objects/IOStack.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOMovableSlot::Init() {
   Core::IObject::Init();
@@ -118,4 +118,4 @@ void IOMovableSlot::SerializeFields(engine::Fields& f) {
   f("slotMovingSound", slotMovingSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

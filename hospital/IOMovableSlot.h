@@ -11,7 +11,7 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOMovableSlot : public Core::IObject {
   ENGINE_COMPONENT(IOMovableSlot)
@@ -44,4 +44,4 @@ class IOMovableSlot : public Core::IObject {
   static void ShowUnmasked(Core::IEntity* taken);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

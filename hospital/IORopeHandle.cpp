@@ -14,7 +14,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "objects/DigitDisplay.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 engine::Quaternion UpAlong(engine::Vector2 up) {
@@ -151,4 +151,4 @@ void IORopeHandle::SerializeFields(engine::Fields& f) {
   f.ref("hose", hose);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

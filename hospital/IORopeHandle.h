@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/IObject.h"
+#include "objects/DigitDisplay.h"
 
 namespace engine {
 class AudioSource;
@@ -13,9 +14,8 @@ class LineRenderer;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
-class DigitDisplay;
 
 class IORopeHandle : public Core::IObject {
   ENGINE_COMPONENT(IORopeHandle)
@@ -69,4 +69,4 @@ class IORopeHandle : public Core::IObject {
   void DrawHose();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventName.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOSecretDoor::Init() {
   Core::IObject::Init();
@@ -81,4 +81,4 @@ void IOSecretDoor::SerializeFields(engine::Fields& f) {
   f("btnSound", btnSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

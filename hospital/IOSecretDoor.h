@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/IObject.h"
+#include "objects/IOAnimatedDoor.h"
 
 namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
-class IOAnimatedDoor;
 
 class IOSecretDoor : public Core::IObject {
   ENGINE_COMPONENT(IOSecretDoor)
@@ -50,4 +50,4 @@ class IOSecretDoor : public Core::IObject {
   engine::RoutineHandle wrong_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -1,6 +1,6 @@
 #include "hospital/IOWoodLog.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOWoodLog::Init() {
   IOSimple::Init();
@@ -9,4 +9,4 @@ void IOWoodLog::Init() {
   onReleaseFilter.AddInteractors({Core::ID::BONFIRE});
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

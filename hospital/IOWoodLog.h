@@ -2,7 +2,7 @@
 // A log for the bonfire: an ordinary prop that the fire also takes.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOWoodLog : public IOSimple {
   ENGINE_COMPONENT(IOWoodLog)
@@ -10,4 +10,4 @@ class IOWoodLog : public IOSimple {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

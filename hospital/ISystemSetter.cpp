@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "foundation/SceneBuilder.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void ISystemSetter::Start() { StartCoroutine(SetAll()); }
 
@@ -28,4 +28,4 @@ engine::Routine ISystemSetter::SetAll() {
 
 void ISystemSetter::SerializeFields(engine::Fields& f) { f.ref("iSystem", iSystem); }
 
-}  // namespace Game
+}  // namespace Game::Hospital

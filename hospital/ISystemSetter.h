@@ -8,7 +8,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class ISystemSetter : public engine::Component {
   ENGINE_COMPONENT(ISystemSetter)
@@ -22,4 +22,4 @@ class ISystemSetter : public engine::Component {
   engine::Routine SetAll();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

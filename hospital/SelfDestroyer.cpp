@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void SelfDestroyer::Start() { StartCoroutine(DestroyLater()); }
 
@@ -14,4 +14,4 @@ engine::Routine SelfDestroyer::DestroyLater() {
 
 void SelfDestroyer::SerializeFields(engine::Fields& f) { f("destroyTime", destroyTime); }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class SelfDestroyer : public engine::Component {
   ENGINE_COMPONENT(SelfDestroyer)
@@ -19,4 +19,4 @@ class SelfDestroyer : public engine::Component {
   engine::Routine DestroyLater();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void DigitDisplay::SetText(const std::string& t) {
   text_ = t;
@@ -44,4 +44,4 @@ void DigitDisplay::SerializeFields(engine::Fields& f) {
   if (f.reading()) Show();
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

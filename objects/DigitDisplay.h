@@ -16,7 +16,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class DigitDisplay : public engine::Component {
   ENGINE_COMPONENT(DigitDisplay)
@@ -41,4 +41,4 @@ class DigitDisplay : public engine::Component {
   engine::Color color_ = engine::Color::white();
 };
 
-}  // namespace Game
+}  // namespace Game::Objects
