@@ -53,6 +53,8 @@ void IOInstantiateWithTween::MakeObject() {
     if (auto* tpl = AssetLoader::LoadAssetByGUID<Core::IObject>(itemGuid)) {
       engine::SceneObject* copy = engine::Instantiate(tpl->gameObject(), under);
       copy->SetActive(true);
+      // Named as its template, as the room names what it restores.
+      copy->SetName(tpl->gameObject()->GetName());
       made = copy->GetComponent<Core::IObject>();
     } else {
       engine::Log::Warning(GetName() + ": nothing to make for \"" + itemGuid + "\"");
