@@ -15,6 +15,10 @@ void IOSecretDoor::Init() {
   Core::IObject::Init();
   isStatic = true;
   sequenceCount = static_cast<int>(sequencePattern.size());
+  // The door is a secret: it cannot be tapped open until the sequence is found.
+  if (IOAnimatedDoor* d = door.get()) LateExec([d = engine::Ref<IOAnimatedDoor>(d)] {
+    if (IOAnimatedDoor* shut = d.get(); shut && shut->CurrentState() == 0) shut->DisableInteraction();
+  });
 }
 
 void IOSecretDoor::ButtonPressed(int number) {
@@ -43,7 +47,10 @@ void IOSecretDoor::HighlightObject(engine::SceneObject* highlight) {
 
 void IOSecretDoor::Open() {
   isDoorOpened = true;
-  if (IOAnimatedDoor* d = door.get()) d->UpdateToState(1, false);
+  if (IOAnimatedDoor* d = door.get()) {
+    d->EnableInteraction();
+    d->UpdateToState(1, false);
+  }
   AnalyticsManager::Builder(EventName::SecretCompartment)
       .Add(ParameterName::Category_01, "Secret Compartment Opened")
       .Send();
