@@ -29,6 +29,7 @@
 #include "hospital/ISystemSetter.h"
 #include "hospital/SelfDestroyer.h"
 #include "hospital/IOCard.h"
+#include "objects/DigitDisplay.h"
 #include "hospital/IOCardDisplay.h"
 #include "hospital/IOCardSpawner.h"
 #include "hospital/IOStethoscopeNob.h"
@@ -156,6 +157,9 @@ void RegisterHospitalComponents() {
   engine::ScriptRunner::SetObjectInspector([before](engine::SceneObject* o, nlohmann::json& out) {
     if (before) before(o, out);
     AddSickness(o, out);
+    // Numbers drawn with digit pictures (tickets, the now-serving display,
+    // the hose thermometer) read as text in the dump.
+    if (auto* digits = o ? o->GetComponent<DigitDisplay>() : nullptr) out["digits"] = digits->text();
   });
 }
 
