@@ -41,7 +41,9 @@ bool IOCardDisplay::OnHandleInteractee(Core::IObject* interactee) {
 engine::Routine IOCardDisplay::Lerp(IOCard* card) {
   engine::Ref<IOCard> ticket(card);
   card->MoveTo(startPoint, Core::LerpFunction::GetLerpFunction(Core::Easing::Linear, 0.1f), true);
-  co_await engine::Wait::Until([ticket] { return !ticket || !ticket->moveCoroutine.IsRunning(); });
+  // Captured by reference: this compiler destroys a by-value capture in a
+  // co_await operand twice.
+  co_await engine::Wait::Until([&ticket] { return !ticket || !ticket->moveCoroutine.IsRunning(); });
   if (IOCard* c = ticket.get()) {
     PropSpawner::Sound(sound);
     c->transform()->SetLocalPosition(startPoint);
