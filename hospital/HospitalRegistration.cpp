@@ -15,6 +15,13 @@
 #include "hospital/IEPoopArea.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
+#include "hospital/IMachine.h"
+#include "hospital/IOButton.h"
+#include "hospital/IOSelector.h"
+#include "hospital/IOSelectorButton.h"
+#include "hospital/IOTapAction.h"
+#include "hospital/PlatformMover.h"
+#include "hospital/PointerEventAction.h"
 #include "hospital/IOAcidityMachine.h"
 #include "hospital/IEBonFire.h"
 #include "hospital/IOChameleon.h"
@@ -108,6 +115,13 @@ void RegisterHospitalComponents() {
   Register<IOSimpleInjection>();
   Register<SyringeHoverAction>();
   Register<IOElevateControl>();
+  Register<IMachine>();
+  Register<PlatformMover>();
+  Register<IOButton>();
+  Register<IOTapAction>();
+  Register<IOSelectorButton>();
+  Register<PointerEventAction>();
+  Register<IOSelector>();
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
