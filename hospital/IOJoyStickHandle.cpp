@@ -32,6 +32,12 @@ void IOJoyStickHandle::ButtonPress() {
   if (IOClawMachine* m = ClawMachine.get(); m && !m->isGiftGrabbed) m->Grab();
 }
 
+bool IOJoyStickHandle::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
+  if (method != "ButtonPress") return Core::IObject::ReceiveMessage(method, arg);
+  ButtonPress();
+  return true;
+}
+
 void IOJoyStickHandle::OnSelected() { _isTouchDown = true; }
 
 void IOJoyStickHandle::TiltTo(float degrees) {

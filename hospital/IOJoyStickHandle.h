@@ -3,6 +3,8 @@
 // rests, the stick leans that way and the claw follows. Let go, it springs
 // back upright and the claw stops. The machine's button is bound to
 // ButtonPress.
+#include <string>
+
 #include "core/IObject.h"
 #include "engine/tween/Tween.h"
 
@@ -37,6 +39,8 @@ class IOJoyStickHandle : public Core::IObject {
   float StickAngle() const;
   // Bound to the machine's button.
   void ButtonPress();
+  // "ButtonPress", from the button's event.
+  bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
 
   void Init() override;
   void IUpdate() override;

@@ -108,6 +108,12 @@ void IOMovableSlot::MoveSlot(bool next) {
   if (!watched) isMoving = false;
 }
 
+bool IOMovableSlot::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
+  if (method != "MoveSlot") return Core::IObject::ReceiveMessage(method, arg);
+  MoveSlot(arg.intParameter != 0);
+  return true;
+}
+
 void IOMovableSlot::SerializeFields(engine::Fields& f) {
   Core::IObject::SerializeFields(f);
   f.refs("slots", slots);

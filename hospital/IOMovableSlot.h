@@ -35,6 +35,8 @@ class IOMovableSlot : public Core::IObject {
   // Bound to the arrow buttons: "next" brings the slot before the focused
   // one in (the row moves by +gap); otherwise the one after it.
   void MoveSlot(bool next);
+  // "MoveSlot" from an arrow button's event: int 1 for next, 0 for the other way.
+  bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
   void SerializeFields(engine::Fields& f) override;
 
  private:

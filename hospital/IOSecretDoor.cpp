@@ -45,6 +45,15 @@ void IOSecretDoor::HighlightObject(engine::SceneObject* highlight) {
   if (sequenceCount > 0 && currentIndex >= sequenceCount) Open();
 }
 
+bool IOSecretDoor::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
+  if (method != "ButtonPressed") return Core::IObject::ReceiveMessage(method, arg);
+  const int n = arg.intParameter;
+  ButtonPressed(n);
+  const bool hasLight = n >= 1 && n <= static_cast<int>(highlightedSprite.size());
+  HighlightObject(hasLight ? highlightedSprite[static_cast<size_t>(n - 1)].get() : nullptr);
+  return true;
+}
+
 void IOSecretDoor::Open() {
   isDoorOpened = true;
   if (IOAnimatedDoor* d = door.get()) {

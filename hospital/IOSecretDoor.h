@@ -40,6 +40,9 @@ class IOSecretDoor : public Core::IObject {
   void ButtonPressed(int number);
   // Bound to each button with its own light.
   void HighlightObject(engine::SceneObject* highlight);
+  // From a button's event, "ButtonPressed" with its number: the press, then
+  // that button's own light (numbers count from 1 along highlightedSprite).
+  bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
   void SerializeFields(engine::Fields& f) override;
 
  private:

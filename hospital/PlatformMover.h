@@ -9,14 +9,14 @@
 #include "core/IEntity.h"
 #include "engine/routine/Routine.h"
 #include "props/TapData.h"
+#include "props/IEToggleButtonGroup.h"
 
 namespace engine {
 class AudioSource;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
-class IEToggleButtonGroup;
 class IMachine;
 
 class PlatformMover : public Core::IEntity {
@@ -53,4 +53,4 @@ class PlatformMover : public Core::IEntity {
   bool bound_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

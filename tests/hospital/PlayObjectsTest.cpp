@@ -18,6 +18,10 @@
 #include "hospital/IOFlyingBird.h"
 #include "hospital/IOInstantiateWithTween.h"
 #include "hospital/IOJoyStickHandle.h"
+#include "hospital/IOMovableSlot.h"
+#include "hospital/IOSecretDoor.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "objects/IOAnimatedDoor.h"
 #include "hospital/IORopeHandle.h"
 #include "hospital/IOWoodLog.h"
 #include "objects/DigitDisplay.h"
@@ -193,6 +197,81 @@ TEST_F(PlayObjects, TheChameleonTakesTheColourOfWhatItSitsOn) {
   const engine::Color c = chameleon->GetComponent<engine::SpriteRenderer>()->color();
   EXPECT_GT(c.b, c.r + 0.3f) << "blue: " << c.r << " " << c.g << " " << c.b;
   EXPECT_FLOAT_EQ(c.a, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayObjects, NoSteeringAndNoSecondGrabWhileAPrizeIsOnItsWay) {
+  Open("Mansion02");
+  claw = First<Game::IOClawMachine>();
+  ASSERT_NE(claw, nullptr);
+  Run({{{"drag", {{600, 180}, {40, 180}}}, {"seconds", 0.4}}, {{"seconds", 1}},
+       {{"drag", {{600, 180}, {40, 180}}}, {"seconds", 0.4}}, {{"seconds", 1}}});
+  const size_t before = Room()->iObjects.size();
+  Run({{{"tap_object", "ClawButton"}}, {{"frames", 5}}});
+  ASSERT_TRUE(claw->isGiftGrabbed) << "the button sends the claw down";
+  const float x = ClawX();
+  // Pushing the joystick and pressing again while it grabs change nothing.
+  const engine::Vector2 knob = At("JoystickKnob");
+  Press(knob, knob + engine::Vector2{-60, 0});
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(ClawX(), x) << "no steering during a grab";
+  engine::Input::PointerUp(0, held);
+  Run({{{"tap_object", "ClawButton"}}, {{"frames", 5}}});
+  EXPECT_TRUE(RunUntil([&] { return !claw->isGiftGrabbed; }, 8)) << "the prize goes out";
+  EXPECT_FLOAT_EQ(ClawX(), claw->rightLimit) << "over the chute";
+  EXPECT_EQ(Room()->iObjects.size(), before + 1) << "one prize for one grab";
+}
+
+TEST_F(PlayObjects, TheCarouselMovesOneSlotAtATimeAndStopsAtItsEnds) {
+  Open("ClothesShop");
+  auto* carousel = First<Game::IOMovableSlot>();
+  ASSERT_NE(carousel, nullptr);
+  const int last = static_cast<int>(carousel->slots.size()) - 1;
+  EXPECT_EQ(carousel->currentFocusedSlot, (last + 1) / 2) << "the middle one faces the child";
+  Seconds(2.2);
+  auto touchable = [&](int i) {
+    auto colliders = carousel->slots[static_cast<size_t>(i)]->GetComponentsInChildren<engine::BoxCollider2D>(true);
+    return !colliders.empty() && colliders.front()->enabled();
+  };
+  EXPECT_TRUE(touchable(carousel->currentFocusedSlot));
+  EXPECT_FALSE(touchable(carousel->currentFocusedSlot + 1)) << "only the slot in the window";
+  // Two quick presses: the second comes while the row still moves.
+  const int start = carousel->currentFocusedSlot;
+  Run({{{"tap_object", "CarouselArrowLeft"}}, {{"frames", 3}}, {{"tap_object", "CarouselArrowLeft"}}, {{"seconds", 0.8}}});
+  EXPECT_EQ(carousel->currentFocusedSlot, start - 1) << "a press during a move is ignored";
+  for (int i = 0; i < last + 2; ++i) Run({{{"tap_object", "CarouselArrowLeft"}}, {{"seconds", 0.7}}});
+  EXPECT_EQ(carousel->currentFocusedSlot, 0) << "not past the first";
+  EXPECT_TRUE(touchable(0));
+  for (int i = 0; i < last + 2; ++i) Run({{{"tap_object", "CarouselArrowRight"}}, {{"seconds", 0.7}}});
+  EXPECT_EQ(carousel->currentFocusedSlot, last) << "not past the last";
+  const float x = carousel->slots[static_cast<size_t>(last)]->transform()->localPosition().x;
+  EXPECT_NEAR(x, 0, 1e-3) << "the focused slot sits in the window";
+}
+
+TEST_F(PlayObjects, TheSecretSafeOpensToItsSequenceAndAWrongButtonStartsOver) {
+  Open("PetShop");
+  auto* safe = First<Game::IOSecretDoor>();
+  ASSERT_NE(safe, nullptr);
+  ASSERT_EQ(safe->sequencePattern, (std::vector<int>{2, 3, 1}));
+  auto press = [&](int n) { Run({{{"tap_object", "SecretButton" + std::to_string(n)}}, {{"frames", 2}}}); };
+  press(2);
+  EXPECT_EQ(safe->currentIndex, 1);
+  EXPECT_TRUE(safe->highlightedSprite[1]->activeSelf()) << "a right press lights its button";
+  press(1);  // wrong: the third button was next
+  Seconds(0.5);
+  for (auto& h : safe->highlightedSprite) EXPECT_TRUE(h->activeSelf()) << "every light shows red";
+  EXPECT_EQ(safe->currentIndex, 1) << "the sequence still stands for a moment";
+  Seconds(0.7);
+  EXPECT_EQ(safe->currentIndex, 0) << "a second later it starts over";
+  for (auto& h : safe->highlightedSprite) EXPECT_FALSE(h->activeSelf());
+  EXPECT_FALSE(safe->isDoorOpened);
+  for (int n : {2, 3, 1}) press(n);
+  EXPECT_TRUE(safe->isDoorOpened);
+  EXPECT_EQ(safe->door->CurrentState(), 1) << "the door swings open";
+  EXPECT_EQ(EventTexts("secret_compartment"), (std::vector<std::string>{"Secret Compartment Opened"}));
 }
 
 }  // namespace
