@@ -45,6 +45,22 @@
 #include "hospital/PlatformMover.h"
 #include "hospital/PointerEventAction.h"
 #include "hospital/IOAcidityMachine.h"
+#include "hospital/IEBonFire.h"
+#include "hospital/IOChameleon.h"
+#include "hospital/IOClawMachine.h"
+#include "hospital/IOFlyingBird.h"
+#include "hospital/IOInstantiateWithTween.h"
+#include "hospital/IOJoyStickHandle.h"
+#include "hospital/IOMovableSlot.h"
+#include "hospital/IORopeHandle.h"
+#include "hospital/IOSecretDoor.h"
+#include "hospital/IOWoodLog.h"
+#include "hospital/ISystemSetter.h"
+#include "hospital/SelfDestroyer.h"
+#include "hospital/IOCard.h"
+#include "objects/DigitDisplay.h"
+#include "hospital/IOCardDisplay.h"
+#include "hospital/IOCardSpawner.h"
 #include "hospital/IOStethoscopeNob.h"
 #include "hospital/IOHandle.h"
 #include "hospital/IODentalMachineTool.h"
@@ -155,6 +171,23 @@ void RegisterHospitalComponents() {
   Register<IOMoodMachine>();
   Register<XRayMachine>();
   Register<IOXraySheet>();
+  // Play objects of the newer rooms.
+  Register<IEBonFire>();
+  Register<IOChameleon>();
+  Register<IOClawMachine>();
+  Register<IOFlyingBird>();
+  Register<IOInstantiateWithTween>();
+  Register<IOJoyStickHandle>();
+  Register<IOMovableSlot>();
+  Register<IORopeHandle>();
+  Register<IOSecretDoor>();
+  Register<IOWoodLog>();
+  Register<ISystemSetter>();
+  Register<SelfDestroyer>();
+  // The waiting room's queue tickets.
+  Register<IOCard>();
+  Register<IOCardDisplay>();
+  Register<IOCardSpawner>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
@@ -200,6 +233,9 @@ void RegisterHospitalComponents() {
   engine::ScriptRunner::SetObjectInspector([before](engine::SceneObject* o, nlohmann::json& out) {
     if (before) before(o, out);
     AddSickness(o, out);
+    // Numbers drawn with digit pictures (tickets, the now-serving display,
+    // the hose thermometer) read as text in the dump.
+    if (auto* digits = o ? o->GetComponent<DigitDisplay>() : nullptr) out["digits"] = digits->text();
   });
 }
 
