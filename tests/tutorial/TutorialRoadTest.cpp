@@ -163,3 +163,31 @@ INSTANTIATE_TEST_SUITE_P(SkipHalfWayAndAtTheEnds, TutorialWayOutTest,
                          ::testing::Combine(::testing::Values(1, 6, 10, 14, 19), ::testing::Values(true)));
 
 }  // namespace
+
+namespace {
+
+// The old town map has no tutorial slot: the first step points at the
+// apartment building and waits for its scene, then the room's steps follow.
+TEST_F(TutorialTest, OnTheOldTownMapTheApartmentBuildingLeadsIntoTheRoomSteps) {
+  BootToTownMap();
+  gm()->ReplayTutorial(false);
+  ASSERT_TRUE(Game::GameManager::LoadScene("TestOldTownMap", {{"nextSceneType", "SCENE_SELECTION"}}));
+  ASSERT_TRUE(WaitScene("TestOldTownMap"));
+  ASSERT_TRUE(AtStep(1));
+  EXPECT_EQ(Step()->eventName, "SceneOpen");
+  // Only the apartment building takes the tap.
+  TapObject("Clinic");
+  Seconds(0.5);
+  EXPECT_EQ(ActiveScene(), "TestOldTownMap");
+  TapObject("Mansion02");
+  ASSERT_TRUE(WaitScene("Mansion02"));
+  EXPECT_EQ(builder()->currentConfigData.value("sceneId", ""), "Apartment_Tutorial");
+  ASSERT_TRUE(RunUntil([&] { return StepsRun() == 2; }, 5));
+  EXPECT_EQ(Tutorial()->StepsRun(), (std::vector<std::string>{"SceneOpen", "CreatorPaletteTap"}));
+  // Back still leaves it from there.
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  EXPECT_EQ(Tutorial(), nullptr);
+}
+
+}  // namespace
