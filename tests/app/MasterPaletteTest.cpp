@@ -17,6 +17,8 @@
 #include "creators/play/GameSystemHandler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneLoader.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace {
 
@@ -151,6 +153,14 @@ TEST_F(MasterPaletteTest, TwoCopiesOfOneCharacterAreTwoCharactersAndBothComeBack
   OpenHospitalRoom("GroundFloor");
   Seconds(1.0);
   EXPECT_EQ(copiesInRoom(), before + 2);
+}
+
+TEST_F(MasterPaletteTest, APanelHidesWhileATutorialRuns) {
+  gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
+  gm()->LoadTutorialSystem();
+  Game::TutorialSystem::Current()->isGameTutorialActive = true;
+  Frames(2);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 }  // namespace
