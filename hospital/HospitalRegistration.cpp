@@ -12,6 +12,7 @@
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/DrawHoverAction.h"
 #include "hospital/HairColorChangeHoverAction.h"
+#include "hospital/IENewBornDelivery.h"
 #include "hospital/IEPoopArea.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
@@ -98,6 +99,7 @@ void RegisterHospitalComponents() {
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
+  Register<IENewBornDelivery>();
   // Hover tools and their actions.
   Register<IOHover>();
   Register<AnimationHoverAction>();
