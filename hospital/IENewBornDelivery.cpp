@@ -1,6 +1,7 @@
 #include "hospital/IENewBornDelivery.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/ICharacterPaletteHost.h"
@@ -15,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Fields.h"
@@ -38,6 +40,23 @@ ICharacterPaletteHost* HostOf(Core::InteractiveSystem* room) {
 }
 
 bool IsNewBorn(const Core::IEntity* e) { return dynamic_cast<const NewBornCharacter*>(e) != nullptr; }
+
+// Every collider of the character that is on goes off (its head and eyes
+// too, so no tool or drag reaches her); the answer is what to switch back.
+std::vector<engine::Ref<engine::Collider2D>> SwitchOff(Core::IObject* who) {
+  std::vector<engine::Ref<engine::Collider2D>> off;
+  for (engine::Collider2D* c : who->GetComponentsInChildren<engine::Collider2D>(false))
+    if (c->enabled()) {
+      c->SetEnabled(false);
+      off.emplace_back(c);
+    }
+  return off;
+}
+
+void SwitchOn(const std::vector<engine::Ref<engine::Collider2D>>& colliders) {
+  for (const auto& c : colliders)
+    if (c) c->SetEnabled(true);
+}
 
 }  // namespace
 
@@ -89,7 +108,7 @@ void IENewBornDelivery::Init() {
 engine::Routine IENewBornDelivery::StartOperation(engine::Ref<Core::IObject> who) {
   auto* mother = dynamic_cast<CharacterBehaviour*>(who.get());
   if (HasNewBorn() || !mother) co_return;
-  mother->ToggleAllColliders(false);
+  const std::vector<engine::Ref<engine::Collider2D>> off = SwitchOff(mother);
   co_await engine::Wait::Seconds(kOperationSeconds);
   mother = dynamic_cast<CharacterBehaviour*>(who.get());
   if (!mother) co_return;
@@ -101,13 +120,13 @@ engine::Routine IENewBornDelivery::StartOperation(engine::Ref<Core::IObject> who
     // The room is saved on the way out, the mother on the bed in her gown.
     if (!GameManager::LoadScene(kCreatorScene, CreatorConfig())) {
       engine::Log::Warning(GetName() + ": the creator could not be opened");
-      mother->ToggleAllColliders(true);
+      SwitchOn(off);
     }
     co_return;
   }
   if (engine::Animator* a = anim.get()) a->Play("anim0");
   co_await engine::Wait::Seconds(kOperationSeconds);
-  if (auto* still = dynamic_cast<CharacterBehaviour*>(who.get())) still->ToggleAllColliders(true);
+  SwitchOn(off);
 }
 
 void IENewBornDelivery::ChangeIntoGown(CharacterBehaviour* mother) {

@@ -27,6 +27,7 @@ constexpr engine::EnumName<IslandNames> kNames[] = {
     {IslandNames::SecondFloor, "SecondFloor"},
     {IslandNames::ThirdFloor, "ThirdFloor"},
     {IslandNames::FourthFloor, "FourthFloor"},
+    {IslandNames::DeliveryRoom, "DeliveryRoom"},
     {IslandNames::CharacterCreator, "CharacterCreator"},
     {IslandNames::ObjectCreator, "ObjectCreator"},
 };

@@ -27,6 +27,7 @@ enum class IslandNames : int {
   SecondFloor = 23,
   ThirdFloor = 24,
   FourthFloor = 25,
+  DeliveryRoom = 30,
   CharacterCreator = 101,
   ObjectCreator = 102,
 };
