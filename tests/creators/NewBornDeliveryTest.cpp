@@ -12,6 +12,9 @@
 #include "ShippedGuids.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/IGarment.h"
+#include "characters/NewBornCharacter.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/SpriteRenderer.h"
 #include "characters/palette/CharacterPalette.h"
 #include "core/InteractiveSystem.h"
 #include "creators/character/NewBornMannequin.h"
@@ -105,6 +108,17 @@ TEST_F(NewBornDeliveryTest, APregnantMotherOnTheBedGivesBirthAndTheBabyStaysInTh
   delivery = Delivery();
   ASSERT_TRUE(RunUntil([&] { return delivery->cot->newBornCharacter.get() != nullptr; }, 10));
   EXPECT_EQ(delivery->cot->newBornCharacter->PreferredGuid(), kFirstBaby);
+  {
+    // The room baby's front hair takes the gradient the creator gave it.
+    auto* born = dynamic_cast<Game::NewBornCharacter*>(delivery->cot->newBornCharacter.get());
+    ASSERT_NE(born, nullptr);
+    const json top = ReadJson(kFirstBaby)["skin"]["hairHandler"]["foreHairData"]["TopColor"];
+    engine::MaterialPropertyBlock block;
+    born->skinData.hairHandler.foreHair->GetPropertyBlock(block);
+    ASSERT_TRUE(top.is_array());
+    EXPECT_NEAR(block.GetColor("_TopColor").r, top[0].get<float>(), 1e-3f);
+    EXPECT_NEAR(block.GetColor("_TopColor").g, top[1].get<float>(), 1e-3f);
+  }
   EXPECT_FALSE(engine::PlayerPrefs::HasKey(IENewBornDelivery::kNewBornGuidKey)) << "read once";
   mother = dynamic_cast<Game::CharacterBehaviour*>(Placed(kMother));
   ASSERT_NE(mother, nullptr);
@@ -120,6 +134,78 @@ TEST_F(NewBornDeliveryTest, APregnantMotherOnTheBedGivesBirthAndTheBabyStaysInTh
   delivery = Delivery();
   ASSERT_TRUE(RunUntil([&] { return delivery->cot->newBornCharacter.get() != nullptr; }, 10));
   EXPECT_EQ(delivery->cot->newBornCharacter->PreferredGuid(), kFirstBaby);
+}
+
+// Other patients on the operation bed: an adult who is not pregnant is held
+// still for the whole operation and the monitor plays, then she can be taken
+// away; a toddler or a pet starts nothing; nobody leaves for the creator.
+TEST_F(NewBornDeliveryTest, OnlyAPregnantAdultLeavesForTheCreator) {
+  OpenHospitalRoom("DeliveryRoom");
+  IENewBornDelivery* delivery = Delivery();
+  ASSERT_NE(delivery, nullptr);
+  struct Case {
+    const char* guid;
+    bool held;
+  } cases[] = {{kGirl, true}, {kBaby, false}, {kPuppy, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guid);
+    Game::IEBed* bed = delivery->operationBed.get();
+    const engine::Vector3 onBed = bed->transform()->position() + engine::Vector3{0, 1.0f, 0};
+    Game::PaletteObject* who = testing_support::DragOutOfPalette(Room(), Palette(), c.guid, onBed);
+    ASSERT_NE(who, nullptr);
+    Seconds(1);
+    if (!c.held) {
+      EXPECT_TRUE(CollidersOn(who));
+      Seconds(6.5);
+      EXPECT_EQ(ActiveScene(), "DeliveryRoom");
+      continue;
+    }
+    ASSERT_EQ(bed->GetCharacter(), who);
+    EXPECT_FALSE(CollidersOn(who));
+    // The monitor plays once the first three seconds are over.
+    ASSERT_TRUE(RunUntil([&] { return delivery->anim->GetCurrentAnimatorStateInfo(0).IsName("anim0"); }, 4));
+    Seconds(1.5);
+    EXPECT_FALSE(CollidersOn(who)) << "still held in the second half";
+    ASSERT_TRUE(RunUntil([&] { return CollidersOn(who); }, 3)) << "free again after six seconds";
+    EXPECT_EQ(ActiveScene(), "DeliveryRoom");
+    EXPECT_FALSE(Exists(kFirstBaby));
+    // Off the bed, so the next patient finds it free.
+    const engine::Vector2 from = Screen(who->Position() + engine::Vector3{0, 0.3f, 0});
+    const engine::Vector2 to = Screen({-3, -6, 0});
+    Run(json::array({{{"drag", {{from.x, from.y}, {to.x, to.y}}}, {"seconds", 0.6}}}));
+    Seconds(1);
+    ASSERT_EQ(bed->GetCharacter(), nullptr);
+  }
+}
+
+// The handed-back id is read once and only where the creator keeps
+// new-borns: anything else, and an id nothing answers, still goes.
+TEST_F(NewBornDeliveryTest, TheHandedBackIdIsConfinedAndAlwaysConsumed) {
+  struct Case {
+    const char* value;
+    const char* confined;
+  } cases[] = {{"", ""},
+               {"none", ""},
+               {"NewBornCustomCharacters/SLOT_3", "NewBornCustomCharacters/SLOT_3"},
+               {"NewBornCustomCharacters/", ""},
+               {"CustomCharacters/SLOT_0", ""},
+               {"NewBornCustomCharacters/../prefs.json", ""},
+               {"NewBornCustomCharacters/a/SLOT_0", ""},
+               {"/etc/passwd", ""},
+               {"../../NewBornCustomCharacters/SLOT_0", ""}};
+  for (const Case& c : cases) EXPECT_EQ(IENewBornDelivery::ConfinedNewBornGuid(c.value), c.confined) << c.value;
+
+  for (const char* value : {"NewBornCustomCharacters/SLOT_9", "../prefs.json"}) {
+    SCOPED_TRACE(value);
+    engine::PlayerPrefs::SetString(IENewBornDelivery::kNewBornGuidKey, value);
+    OpenHospitalRoom("DeliveryRoom");
+    Seconds(2);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(IENewBornDelivery::kNewBornGuidKey));
+    ASSERT_NE(Delivery(), nullptr);
+    EXPECT_FALSE(Delivery()->HasNewBorn());
+    Back();
+    ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  }
 }
 
 }  // namespace
