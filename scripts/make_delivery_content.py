@@ -197,7 +197,7 @@ def make_newborn_mannequin():
         return o
 
     body = strip(body)
-    body["transform"] = {"position": [0, 0.9, 0], "scale": [2.2, 2.2, 1]}
+    body["transform"] = {"position": [0, 0.45, 0], "scale": [2.6, 2.6, 1]}
     H = "NewBornMannequin/Body/Head/"
     refs = {
         "cloth": ["NewBornMannequin/Body/Suit"], "headWear": [H + "HatAnchor"], "pacifier": [H + "PacifierAnchor"],
@@ -210,7 +210,7 @@ def make_newborn_mannequin():
         "name": "NewBornMannequin", "layer": "Character", "transform": {"position": [0, 0, 0]},
         "components": [
             {"type": "SortingGroup", "sortingOrder": 5},
-            {"type": "BoxCollider2D", "size": [1.4, 2.2], "offset": [0, 1.0]},
+            {"type": "BoxCollider2D", "size": [1.6, 3.0], "offset": [0, 0.7]},
             {"type": "NewBornMannequin", "characterType": 3, "mannequinGuid": md5(NB_MANNEQUIN), **refs},
         ],
         "children": [body]})
@@ -289,7 +289,8 @@ def make_mother():
         if c.get("type") == "PregnantCharacter":
             c["prefabGuid"] = md5(MOTHER)
             c["path"] = MOTHER
-    out = json.dumps(d, indent=1)
+    # References are paths from the root's name.
+    out = json.dumps(d, indent=1).replace('"Visitor/', '"Mother/')
     # Darker hair than the visitor's, so the two are told apart.
     out = out.replace("pregnant/hair_back_light.svg", "pregnant/hair_back.svg")
     write(MOTHER, out + "\n")
@@ -344,13 +345,13 @@ def make_room():
     backdrop = keep["Backdrop"]
     backdrop["components"][0]["sprite"] = "sprites/rooms/delivery_wall.svg"
     children = [keep["Main Camera"], backdrop, keep["Floor"], keep["Wall"],
-                portal(970, "Portal", -6.8, "FirstFloor", "Portal"),
+                portal(970, "Portal", -5.3, "FirstFloor", "Portal"),
                 {"name": "Delivery", "transform": {"position": [0.5, -3.4, 15.5]}, "components": [
                     {"type": "SpriteRenderer", "sprite": "sprites/rooms/delivery_monitor.svg", "sortingOrder": -6},
                     {"type": "BoxCollider2D", "size": [1.2, 0.9]},
                     {"type": "Animator", "controller": "anim/objects/delivery_monitor.controller.json"},
                     {"type": "IENewBornDelivery", "operationBed": 980, "anim": 975, "cot": 985, "babyParent": 986,
-                     "patientCloth": GOWN_PREFAB, "pregnantClothDropPoint": [-3.6, -7.0, 7.0]}],
+                     "patientCloth": GOWN_PREFAB, "pregnantClothDropPoint": [-2.4, -7.0, 7.0]}],
                  "id": 975,
                  "children": [{"name": "Pulse", "active": False, "transform": {"position": [0, 0.07, -0.1]},
                                "components": [{"type": "SpriteRenderer", "sprite": "sprites/rooms/delivery_pulse.svg",
@@ -359,7 +360,7 @@ def make_room():
                     {"type": "SpriteRenderer", "sprite": "sprites/objects/hospital_bed.svg", "sortingOrder": -4},
                     {"type": "BoxCollider2D", "size": [3.4, 1.6]},
                     {"type": "IEBed", "prefabGuid": BED_KEY, "sleepPoint": [-1.0, 0.45, -0.5], "baseLine": [0, 0.3, -0.6]}]},
-                {"name": "Cot", "id": 985, "transform": {"position": [5.2, -7.4, 8.6]}, "components": [
+                {"name": "Cot", "id": 985, "transform": {"position": [4.3, -7.4, 8.6]}, "components": [
                     {"type": "SpriteRenderer", "sprite": "sprites/objects/cot.svg", "sortingOrder": -4},
                     {"type": "BoxCollider2D", "size": [2.2, 0.6]},
                     {"type": "IEBed", "prefabGuid": COT_KEY, "isBabyOnly": True, "sleepPoint": [-0.15, 0.05, -0.5],
@@ -379,16 +380,16 @@ def make_room():
         return {"guid": guid, "localPos": pos, "name": name, "path": path, "pos": pos, "rot": [0.0, 0.0, 0.0, 1.0]}
     write_json("packaged/Storage/premade_rooms/DeliveryRoom.json", {"items": [
         item("prefabs/wearables/clothes/PregnantOutfit.json", "075bded39e3da743aab36d216963dbc9", "PregnantOutfit",
-             [-2.2, -8.4, 6.92]),
+             [-1.4, -8.9, 6.6]),
         item("prefabs/wearables/clothes/NewBornSuitPink.json", md5("prefabs/wearables/clothes/NewBornSuitPink.json"),
-             "NewBornSuitPink", [7.4, -8.4, 6.92]),
-        item("prefabs/wearables/Pacifier.json", "8934b93315f3305e9f0d58d8e922162f", "Pacifier", [8.2, -8.4, 6.92])]})
+             "NewBornSuitPink", [3.6, -8.9, 6.6]),
+        item("prefabs/wearables/Pacifier.json", "8934b93315f3305e9f0d58d8e922162f", "Pacifier", [4.6, -8.9, 6.6])]})
 
     tabs_path = os.path.join(ROOT, "packaged/Storage/SystemTabs.json")
     with open(tabs_path) as f:
         tabs = json.load(f)
     tabs["premade_rooms/" + ROOM] = {"characters": {md5(MOTHER): {
-        "pos": [-4.6, -8.0, 8.5], "CharacterState": {"name": "Stand", "currentState": "Stand"}}}}
+        "pos": [-3.2, -8.0, 8.5], "CharacterState": {"name": "Stand", "currentState": "Stand"}}}}
     with open(tabs_path, "w") as f:
         f.write(json.dumps(tabs, indent=1) + "\n")
 

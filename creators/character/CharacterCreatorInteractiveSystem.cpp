@@ -432,6 +432,9 @@ void CharacterCreatorInteractiveSystem::OnOnlyNewBorn() {
   CharacterCreator* editor = characterCreator.get();
   if (!editor) return;
   editor->UpdateCategoryData(CharacterType::NewBorn);
+  // One new-born and nothing else: the list toggles stay away.
+  for (CharacterCreatorType* toggle : {humanButton.get(), petButton.get()})
+    if (toggle) toggle->gameObject()->SetActive(false);
   IMannequin* m = GetNewBornCharacter();
   if (!m) return;
   currentCharacterType = m->characterType;

@@ -94,7 +94,8 @@ TEST_F(NewBornDeliveryTest, APregnantMotherOnTheBedGivesBirthAndTheBabyStaysInTh
   EXPECT_EQ(EventTexts("Scene_Opened").back(), IENewBornDelivery::kAnalyticsCategory);
   ASSERT_TRUE(WaitReady());
   ASSERT_TRUE(Creator()->newBornOnly);
-  EXPECT_FALSE(engine::ScriptRunner::FindActive("SlotCell_0")) << "no slot lists in new-born mode";
+  for (const char* other : {"SlotCell_0", "PetSlotCell_0", "HumanToggle", "PetToggle"})
+    EXPECT_FALSE(engine::ScriptRunner::FindActive(other)) << other << " in new-born mode";
   auto* baby = dynamic_cast<Game::NewBornMannequin*>(Editor()->character.get());
   ASSERT_NE(baby, nullptr);
   EXPECT_EQ(baby->CustomizedGuid(), kFirstBaby);
