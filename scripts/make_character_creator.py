@@ -336,6 +336,8 @@ def make_mannequin():
         "components": [
             {"type": "SortingGroup", "sortingOrder": 5},
             {"type": "BoxCollider2D", "size": [2.2, 4.6], "offset": [0, 0.3]},
+            # The poses of scripts/make_creator_poses.py.
+            {"type": "Animator", "controller": "anim/creator/mannequin.controller.json"},
             {"type": "CharacterMannequin", "characterType": 1, "mannequinGuid": hashlib.md5(MANNEQUIN.encode()).hexdigest(),
              **refs},
         ],
