@@ -965,7 +965,8 @@ def make_scene():
              "ccToggleTypeTransform": kind_entry, "characterToggleTypeBgImage": kind_entry, "paddingTop": 10, "spacing": 8}],
            [kind_entry_o, cat_cell], id=cat_content)], id=cat_panel)
     editor_comp = {
-        "type": "CharacterCreator", "assetManagerKeys": ["tables/creator/AdultAssetManager.json", "tables/creator/PetAssetManager.json",
+        "type": "CharacterCreator", "assetManagerKeys": ["tables/creator/AdultAssetManager.json", "tables/creator/ToddlerAssetManager.json",
+                                                   "tables/creator/PetAssetManager.json",
                                                    "tables/creator/NewBornAssetManager.json"],
         "characterTypeButton": kind_entry, "characterTypePanel": kind_panel, "characterTypeList": kind_list,
         "itemScrollRect": item_list, "colorScrollRect": color_list, "categoryDataSource": cat_content,

@@ -271,6 +271,9 @@ def make_icons():
     UI = "sprites/creator/ui/"
     write(UI + "icon_pacifier.svg", svg(64, 64, '<ellipse cx="32" cy="26" rx="22" ry="13" fill="#FF9FB8" stroke="#6B4630" stroke-width="2.5"/>'
                                         '<circle cx="32" cy="44" r="9" fill="none" stroke="#E0607E" stroke-width="4"/>'))
+    write(UI + "icon_toddler.svg", svg(64, 64, '<rect x="18" y="34" width="28" height="24" rx="8" fill="#F2A93B" stroke="#6B4630" stroke-width="2.5"/>'
+                                       '<circle cx="32" cy="22" r="13" fill="#F6C9A3" stroke="#6B4630" stroke-width="2.5"/>'
+                                       '<path d="M22 14 Q32 4 42 14" stroke="#7A4420" stroke-width="5" fill="none" stroke-linecap="round"/>'))
     write(UI + "icon_newborn.svg", svg(64, 64, '<rect x="16" y="30" width="32" height="28" rx="12" fill="#9FD3F5" stroke="#6B4630" stroke-width="2.5"/>'
                                        '<circle cx="32" cy="22" r="14" fill="#F6C9A3" stroke="#6B4630" stroke-width="2.5"/>'
                                        '<path d="M26 24 Q32 29 38 24" stroke="#6B4630" stroke-width="2" fill="none"/>'))
@@ -428,8 +431,98 @@ def make_room():
     write_json("scenes/FirstFloor.json", ff)
 
 
+# --- the toddler in the creator ---------------------------------------------
+
+TODDLER_SHIRTS = {"ToddlerShirtPink": "#F26BAA", "ToddlerShirtGreen": "#4DB35E"}
+
+
+def make_toddler_items():
+    src = "sprites/wearables/clothes/toddler_shirt/"
+    base = read_json("prefabs/wearables/clothes/ToddlerShirt.json")
+    for name, fill in TODDLER_SHIRTS.items():
+        folder = f"sprites/wearables/clothes/{name.lower()}/"
+        for part in ("folded", "shirt", "upper_arm", "lower_arm"):
+            write(folder + part + ".svg", recolour(read(src + part + ".svg"), {"#F2A93B": fill}))
+            if os.path.exists(os.path.join(ROOT, src + part + ".svg.sprite.json")):
+                write(folder + part + ".svg.sprite.json", read(src + part + ".svg.sprite.json"))
+        path = f"prefabs/wearables/clothes/{name}.json"
+        d = copy.deepcopy(base)
+        d["name"] = name
+        for c in d["components"]:
+            if c["type"] == "SpriteRenderer":
+                c["sprite"] = folder + "folded.svg"
+            if c["type"] == "BabyBodyWear":
+                c.update({"prefabGuid": md5(path), "path": path})
+                for k, v in list(c.items()):
+                    if isinstance(v, str) and v.startswith(src):
+                        c[k] = v.replace(src, folder)
+        write_json(path, d)
+
+
+def make_toddler_tables(g):
+    def G(path):
+        if path not in g:
+            raise SystemExit(f"not catalogued: {path}")
+        return g[path]
+
+    def name_of(p):
+        return os.path.splitext(os.path.basename(p))[0]
+
+    T = "sprites/characters/toddler/"
+    NB = "sprites/characters/newborn/"
+    data = {"description": "What the creator offers toddlers."}
+    data["eyeAssets"] = [{"kind": "EyeAsset", "assetName": name_of(p), "eyeBallGuid": G(p)} for p in
+                         [T + "eye.svg", NB_ITEMS + "eye_round.svg", NB_ITEMS + "eye_sleepy.svg", NB_ITEMS + "eye_wink.svg"]]
+    data["eyebrowsAssets"] = [{"kind": "EyebrowsAsset", "assetName": name_of(p), "eyebrowGuid": G(p)} for p in
+                              [T + "brow.svg", NB_ITEMS + "brow_soft.svg", NB_ITEMS + "brow_high.svg", NB_ITEMS + "brow_flat.svg"]]
+    data["mouthAssets"] = [{"kind": "MouthAsset", "assetName": name_of(p), "mouthGuid": G(p)} for p in
+                           [T + "mouth.svg", NB_ITEMS + "mouth_o.svg", NB_ITEMS + "mouth_smile.svg", NB_ITEMS + "mouth_grin.svg"]]
+    data["frontHairAssets"] = [{"kind": "SpriteItemAsset", "assetName": name_of(p), "spriteGuid": G(p),
+                                "boundsCenter": [0, 0], "boundsExtents": [0.48, 0.25]} for p in
+                               [T + "hair_front.svg", NB + "hair_front.svg"] + [NB_ITEMS + n + ".svg" for n in HAIRS]]
+    data["dressAssets"] = [{"kind": "BabyDressUpAsset", "assetName": n, "identifier": G(f"prefabs/wearables/clothes/{n}.json")}
+                           for n in ["ToddlerShirt", "ToddlerTrousers"] + list(TODDLER_SHIRTS)]
+    data["shoesAssets"] = [{"kind": "FootWearAsset", "identifier": "none", "assetName": "none", "footWearGuid": "none"}] + [
+        {"kind": "FootWearAsset", "assetName": n, "footWearGuid": G(f"prefabs/wearables/shoes/{n}.json")}
+        for n in ("BlueSneakers", "YellowBoots", "RedBoots", "PinkSneakers")]
+    data["headWearAssets"] = [{"kind": "HeadWearAsset", "assetName": "none", "headWearGuid": "none"}] + [
+        {"kind": "HeadWearAsset", "assetName": n, "headWearGuid": G(f"prefabs/wearables/{n}.json")}
+        for n in ("Hat", "SunHat", "Cap", "Crown")]
+    data["eyeWearAssets"] = [{"kind": "EyeWearAsset", "assetName": "none", "eyeWearGuid": "none"}] + [
+        {"kind": "EyeWearAsset", "assetName": n, "eyeWearGuid": G(f"prefabs/wearables/{n}.json")}
+        for n in ("Glasses", "PartyGlasses", "Sunglasses")]
+    data["pacifierAssets"] = [{"kind": "PacifierAsset", "assetName": "none", "pacifierGuid": "none"}] + [
+        {"kind": "PacifierAsset", "assetName": n, "pacifierGuid": G(f"prefabs/wearables/{n}.json")}
+        for n in ["Pacifier"] + list(DUMMIES)]
+    adult = read_json("tables/creator/AdultAssetData.json")
+    for key in ("skinColorAssets", "colorAssets", "gradientColorAssets"):
+        data[key] = adult[key]
+    write_json("tables/creator/ToddlerAssetData.json", data)
+
+    UI = "sprites/creator/ui/"
+
+    def cat(t, icon, colour=False, template="ItemCellSquare", subs=None, last=None):
+        c = {"categoryType": t, "categoryIcon": UI + icon + ".svg", "canEditColor": colour, "cellTemplate": template}
+        if subs is not None:
+            c["subCategoryType"] = subs
+            c["lastLoadedSubCategory"] = last
+        return c
+    # Flat categories: the scene has no toddler face or clothes panels.
+    categories = [cat(1, "icon_eyes"), cat(2, "icon_brows"), cat(3, "icon_mouth"),
+                  cat(22, "icon_front_hair", True),
+                  cat(21, "icon_body", subs=[cat(15, "icon_skin", True, "ItemCellColor")], last=15),
+                  cat(9, "icon_clothes"), cat(11, "icon_shoes", template="ItemCellShoes"), cat(13, "icon_hat"),
+                  cat(12, "icon_glasses"), cat(32, "icon_pacifier")]
+    write_json("tables/creator/ToddlerAssetManager.json", {
+        "characterType": 2, "characterDisplayIcon": UI + "icon_toddler.svg", "width": 300, "height": 400, "depth": 24,
+        "orthographicSize": 2.6, "CCItemCategories": categories,
+        "characterAssetsList": ["tables/creator/ToddlerAssetData.json"],
+        "mannequinGuid": G("prefabs/creator/BabyMannequin.json"), "basePrefabGuid": G("prefabs/characters/Baby.json")})
+
+
 def main():
     make_gown()
+    make_toddler_items()
     make_newborn_items()
     make_newborn_mannequin()
     make_icons()
@@ -438,6 +531,7 @@ def main():
     make_room()
     update_catalogue()
     make_newborn_tables(guids())
+    make_toddler_tables(guids())
     update_catalogue()
 
 
