@@ -94,7 +94,7 @@ TEST_F(NewBornDeliveryTest, APregnantMotherOnTheBedGivesBirthAndTheBabyStaysInTh
   EXPECT_EQ(EventTexts("Scene_Opened").back(), IENewBornDelivery::kAnalyticsCategory);
   ASSERT_TRUE(WaitReady());
   ASSERT_TRUE(Creator()->newBornOnly);
-  for (const char* other : {"SlotCell_0", "PetSlotCell_0", "HumanToggle", "PetToggle"})
+  for (const char* other : {"SlotCell_0", "PetSlotCell_0", "HumanToggle", "PetToggle", "PhotoButton", "SizeSmall"})
     EXPECT_FALSE(engine::ScriptRunner::FindActive(other)) << other << " in new-born mode";
   auto* baby = dynamic_cast<Game::NewBornMannequin*>(Editor()->character.get());
   ASSERT_NE(baby, nullptr);
