@@ -17,6 +17,7 @@
 #include "hospital/IECommonMouth.h"
 #include "hospital/IEPetDryerArea.h"
 #include "hospital/IEPetPath.h"
+#include "hospital/IENewBornDelivery.h"
 #include "hospital/IEPoopArea.h"
 #include "hospital/IEWeightMachine.h"
 #include "hospital/IODough.h"
@@ -207,6 +208,7 @@ void RegisterHospitalComponents() {
   Register<IOIceCreamTub>();
   Register<IOScoop>();
   Register<IOToppingMachine>();
+  Register<IENewBornDelivery>();
   // Hover tools and their actions.
   Register<IOHover>();
   Register<AnimationHoverAction>();

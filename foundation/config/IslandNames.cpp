@@ -28,6 +28,7 @@ constexpr engine::EnumName<IslandNames> kNames[] = {
     {IslandNames::ThirdFloor, "ThirdFloor"},
     {IslandNames::FourthFloor, "FourthFloor"},
     {IslandNames::TutorialApartment, "TutorialApartment"},
+    {IslandNames::DeliveryRoom, "DeliveryRoom"},
     {IslandNames::CharacterCreator, "CharacterCreator"},
     {IslandNames::ObjectCreator, "ObjectCreator"},
 };

@@ -29,6 +29,7 @@ enum class IslandNames : int {
   FourthFloor = 25,
   // The tutorial's apartment (its own scene, opened only by the tutorial).
   TutorialApartment = 30,
+  DeliveryRoom = 31,
   CharacterCreator = 101,
   ObjectCreator = 102,
 };
