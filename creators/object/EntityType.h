@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace Game {
+#include "foundation/config/EntityType.h"
 
-// Stored by value name in scene configurations and paths: never rename.
-enum class EntityType : int { None = -1, Hat = 0, Purse = 1, Jewellery = 2, Shirt = 3 };
+namespace Game {
 
 // "Hat", "Purse", "Jewellery", "Shirt"; "None" for None.
 const char* EntityTypeName(EntityType type);

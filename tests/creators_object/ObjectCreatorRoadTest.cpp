@@ -1,0 +1,105 @@
+// A child designs a garment in the ClothesShop: the empty stand's tap opens
+// the object creator, a base shape, a pattern and two stickers pulled out of
+// the list go on the shirt, back returns to the shop, where the stand shows
+// the design; after a restart it shows it again. The stored images are the
+// design's, one per part.
+#include <gtest/gtest.h>
+
+#include "ShippedRoomFixture.h"
+#include "creators/object/ClothCreatorObject.h"
+#include "creators/object/LoadAndDisplayObjectCreator.h"
+#include "creators/object/ObjectCreator.h"
+#include "creators/object/ObjectCreatorInteractiveSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+using Game::ObjectCreatorInteractiveSystem;
+
+class ObjectCreatorRoadTest : public ShippedRoomTest {
+ protected:
+  ObjectCreatorInteractiveSystem* Creator() const {
+    engine::Scene* s = engine::SceneManager::GetActiveScene();
+    if (!s) return nullptr;
+    for (engine::SceneObject* root : s->GetRootGameObjects())
+      if (auto* c = root->GetComponentInChildren<ObjectCreatorInteractiveSystem>(true)) return c;
+    return nullptr;
+  }
+  Game::INewCreatorObject* Design() const {
+    auto* c = Creator();
+    return c && c->objectCreator ? c->objectCreator->creatorObject.get() : nullptr;
+  }
+  bool WaitCreator() {
+    return WaitScene(ObjectCreatorInteractiveSystem::kSceneName) && RunUntil([this] {
+             auto* c = Creator();
+             return c && c->isReady && Design() && !engine::Tweens::IsTweening(c->creatorPanel.get());
+           });
+  }
+  Game::LoadAndDisplayObjectCreator* Stand(const char* name) const {
+    engine::Transform* t = Part(name);
+    return t ? t->GetComponent<Game::LoadAndDisplayObjectCreator>() : nullptr;
+  }
+  void TapCell(const std::string& name) {
+    TapUI(name);
+    Seconds(0.4);
+  }
+  // Pulls a sticker sideways out of the item cell onto the design.
+  void PullSticker(const std::string& cell, engine::Vector2 onto) {
+    float x = 0, y = 0;
+    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(cell, x, y)) << cell;
+    nlohmann::json steps = nlohmann::json::array({{{"down", {x, y}}, {"id", 0}}});
+    for (int i = 1; i <= 12; ++i)
+      steps.push_back({{"move", {x + (onto.x - x) * i / 12, y + (onto.y - y) * i / 12}}, {"id", 0}});
+    steps.push_back({{"frames", 10}});
+    steps.push_back({{"up", {onto.x, onto.y}}, {"id", 0}});
+    steps.push_back({{"frames", 10}});
+    Run(steps);
+  }
+};
+
+TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARestart) {
+  BootToTownMap();
+  Open("ClothesShop");
+  Seconds(1);
+  ASSERT_NE(Stand("ShirtDisplayStand"), nullptr);
+  TapObject("ShirtDisplayStand");
+  ASSERT_TRUE(WaitCreator());
+  auto* shirt = dynamic_cast<Game::ClothCreatorObject*>(Design());
+  ASSERT_NE(shirt, nullptr);
+  EXPECT_EQ(shirt->CustomizedGuid(), "ObjectCreator/Shirt/Shirt_0");
+
+  // The first category (base shapes) is open: a shape, then a pattern.
+  TapCell("Item_1");
+  TapCell("Category_3");
+  TapCell("Item_1");
+  // Two stickers from the sticker category onto the shirt's middle.
+  TapCell("Category_4");
+  const engine::Vector3 mid = Creator()->Camera()->WorldToScreenPoint(shirt->FindPart("Shirt")->renderer->bounds().center);
+  PullSticker("Item_0", {mid.x, mid.y});
+  PullSticker("Item_1", {mid.x + 10, mid.y - 10});
+  EXPECT_EQ(shirt->draggableItems.size(), 2u);
+  EXPECT_TRUE(shirt->FindPart("Shirt")->look.pattern != nullptr);
+
+  Back();
+  ASSERT_TRUE(WaitScene("ClothesShop"));
+  Seconds(1);
+  const std::string ext = Game::StorageManager::ExternalLocation();
+  EXPECT_TRUE(Game::StorageManager::IsFileExist(ext + "ObjectCreator/Shirt/Shirt_0"));
+  EXPECT_TRUE(Game::StorageManager::IsFileExist(ext + "ObjectCreator/Shirt/Sprites/Shirt_0/Shirt.png"));
+  ASSERT_NE(Stand("ShirtDisplayStand"), nullptr);
+  EXPECT_NE(Stand("ShirtDisplayStand")->createdObject.get(), nullptr);
+  EXPECT_EQ(Stand("ShirtDisplayStand")->objectPath, "ObjectCreator/Shirt/Shirt_0");
+
+  LeaveToTown();
+  Restart();
+  Open("ClothesShop");
+  Seconds(1);
+  ASSERT_NE(Stand("ShirtDisplayStand"), nullptr);
+  EXPECT_NE(Stand("ShirtDisplayStand")->createdObject.get(), nullptr);
+  EXPECT_EQ(SavedRoom("ClothesShop").dump().find("ObjectCreator/Shirt/Shirt_0") != std::string::npos, true);
+}
+
+}  // namespace
