@@ -65,7 +65,7 @@
 #include "foundation/data/HoverDataScriptable.h"
 #include "tutorial/TutorialSystem.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void RegisterAppComponents() {
   static bool done = false;
@@ -161,4 +161,4 @@ void RegisterAppComponents() {
   });
 }
 
-}  // namespace Game
+}  // namespace Game::App

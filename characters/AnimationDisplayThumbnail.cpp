@@ -14,7 +14,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void AnimationDisplayThumbnail::Init() { LocalStartPos = transform()->localPosition(); }
 
@@ -69,4 +69,4 @@ void AnimationDisplayThumbnail::SerializeFields(engine::Fields& f) {
   f.ref("displayRenderer", displayRenderer);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -19,7 +19,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 bool IsToddlerWear(int kind) {
@@ -243,4 +243,4 @@ void BabyCharacter::SerializeFields(engine::Fields& f) {
   f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

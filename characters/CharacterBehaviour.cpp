@@ -40,7 +40,7 @@
 #include "characters/wearables/skin/IOWig.h"
 #include "characters/wearables/wear/BodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -506,4 +506,4 @@ engine::Routine CharacterBehaviour::SurfaceAnimationRoutine(engine::Ref<PlayChar
   PlayRandomAnimation();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

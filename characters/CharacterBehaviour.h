@@ -22,7 +22,7 @@ namespace engine {
 class BoxCollider2D;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PlayCharacterAnimation;
 class ThoughtBehaviour;
@@ -188,4 +188,4 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   engine::Routine SurfaceAnimationRoutine(engine::Ref<PlayCharacterAnimation> anim);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

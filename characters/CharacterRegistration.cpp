@@ -74,7 +74,7 @@
 #include "characters/wearables/wear/Mannequin.h"
 #include "characters/wearables/wear/NewBornBabyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void RegisterCharacterComponents() {
   static bool done = false;
@@ -174,4 +174,4 @@ void RegisterCharacterComponents() {
   Register<IEPetRestSurface>();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

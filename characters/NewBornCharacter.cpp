@@ -13,7 +13,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornCharacter::Init() {
   PaletteObject::Init();
@@ -116,4 +116,4 @@ void NewBornCharacter::SerializeFields(engine::Fields& f) {
   f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

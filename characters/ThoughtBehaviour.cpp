@@ -19,7 +19,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr float kShowSeconds = 0.5f;
@@ -220,4 +220,4 @@ void ThoughtBehaviour::SerializeFields(engine::Fields& f) {
   f.ref("thoughtBubbleAnimator", thoughtBubbleAnimator);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

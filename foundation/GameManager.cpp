@@ -32,7 +32,7 @@
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/PluginResources.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 engine::Ref<GameManager> g_instance;
@@ -397,4 +397,4 @@ void GameManager::SerializeFields(engine::Fields& f) {
   f("sceneListForNoBannerAd", sceneListForNoBannerAd);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -30,7 +30,7 @@ class SceneObject;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class GameSceneDataScriptable;
 class ITownMap;
@@ -159,4 +159,4 @@ class GameManager : public engine::Component {
   bool duplicate_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -1,7 +1,7 @@
 #pragma once
 // The guided tutorial as the game manager sees it; the tutorial component
 // implements it and the manager makes it from its template.
-namespace Game {
+namespace Game::inline Foundation {
 
 class ITutorialSystem {
  public:
@@ -11,4 +11,4 @@ class ITutorialSystem {
   virtual bool IsGameTutorialActive() const = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 using Core::ID;
 
@@ -113,4 +113,4 @@ void IEMedicineScanner::SerializeFields(engine::Fields& f) {
   f("scanningSound", scanningSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -7,7 +7,7 @@
 #include "core/IObject.h"
 #include "objects/IFurnitureCarrier.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 // A wheelchair; the chair it carries reports the wheelchair's template GUID
 // as its static-object key.
@@ -65,4 +65,4 @@ class IEMedicineScanner : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

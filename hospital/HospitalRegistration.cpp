@@ -39,7 +39,7 @@
 #include "hospital/RotateHoverAction.h"
 #include "hospital/VfxHoverAction.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 std::string StateName(const engine::Animator* a, int hash) {
@@ -127,4 +127,4 @@ void RegisterHospitalComponents() {
   });
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

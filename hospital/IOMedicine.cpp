@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOMedicine::SerializeFields(engine::Fields& f) {
   IOEatable::SerializeFields(f);
@@ -11,4 +11,4 @@ void IOMedicine::SerializeFields(engine::Fields& f) {
   f("isWeirdMedicine", isWeirdMedicine);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -5,7 +5,7 @@
 #include "hospital/Medicine.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOMedicine : public IOEatable, public IMedicine {
   ENGINE_COMPONENT(IOMedicine)
@@ -22,4 +22,4 @@ class IOMedicine : public IOEatable, public IMedicine {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

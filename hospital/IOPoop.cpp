@@ -1,10 +1,10 @@
 #include "hospital/IOPoop.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOPoop::Init() {
   IOSimple::Init();
   id = Core::ID::POOP;
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

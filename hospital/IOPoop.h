@@ -3,7 +3,7 @@
 // floor and stays put until the child throws it away.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOPoop : public IOSimple {
   ENGINE_COMPONENT(IOPoop)
@@ -11,4 +11,4 @@ class IOPoop : public IOSimple {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 // The move into the slot gains a tenth each frame: about ten frames.
@@ -168,4 +168,4 @@ void IObjectHolder::SerializeFields(engine::Fields& f) {
   f("staysEmpty", staysEmpty);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

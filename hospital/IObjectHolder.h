@@ -11,7 +11,7 @@
 #include "objects/IOSimple.h"
 #include "characters/wearables/wear/IObjectSlot.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IObjectHolder : public IOSimple, public IObjectSlot {
   ENGINE_COMPONENT(IObjectHolder)
@@ -74,4 +74,4 @@ class IObjectHolder : public IOSimple, public IObjectSlot {
   std::string keptObjectGuid_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

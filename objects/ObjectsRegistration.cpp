@@ -59,7 +59,7 @@
 #include "objects/DroneJoystick.h"
 #include "objects/Drawable.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void RegisterObjectsComponents() {
   static bool done = false;
@@ -131,4 +131,4 @@ void RegisterObjectsComponents() {
   Register<Drawable>();
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -6,7 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 TutorialSystem* TutorialSystem::Current() {
   GameManager* gm = GameManager::Find();
@@ -45,4 +45,4 @@ void TutorialSystem::SerializeFields(engine::Fields& f) {
   f("isGameTutorialActive", isGameTutorialActive);
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

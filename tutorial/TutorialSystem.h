@@ -8,7 +8,7 @@
 #include "foundation/ITutorialSystem.h"
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 // The preference the tutorial writes "Completed" to when it ends.
 inline constexpr const char* TutorialStateKey = "TutorialState";
@@ -40,4 +40,4 @@ class TutorialSystem : public engine::Component, public ITutorialSystem {
   int listener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -27,7 +27,7 @@
 #include "services/gates/ConsentDialog.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 void Show(engine::Ref<engine::SceneObject>& o, bool on) {
@@ -205,4 +205,4 @@ void HomeScreenPlayBtn::SerializeFields(engine::Fields& f) {
   f.ref("contentCanvas", contentCanvas);
 }
 
-}  // namespace Game
+}  // namespace Game::App

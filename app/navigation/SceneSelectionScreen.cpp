@@ -15,7 +15,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void SceneSelectionScreen::Init() {
   isStatic = true;
@@ -121,4 +121,4 @@ void SceneSelectionScreen::SerializeFields(engine::Fields& f) {
   f.ref("anim", anim);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -12,7 +12,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class PelkGlobeUrl;
 class SceneSelectionItem;
@@ -47,4 +47,4 @@ class SceneSelectionScreen : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -32,7 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 void TweenAnchoredX(engine::Transform* t, float x, float duration) {
@@ -355,4 +355,4 @@ void SelectionScenePlayBtn::SerializeFields(engine::Fields& f) {
   f.ref("newContentHandler", newContentHandler);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -15,10 +15,10 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation { struct BuildingData; }
+namespace Game::inline Foundation { class TownSelectorScriptable; }
+namespace Game::inline App {
 
-struct BuildingData;
-class TownSelectorScriptable;
 
 class TownBuildingPopup : public UIScreen {
   ENGINE_COMPONENT(TownBuildingPopup)
@@ -49,4 +49,4 @@ class TownBuildingPopup : public UIScreen {
   void AddEntry(const BuildingData& b, bool save);
 };
 
-}  // namespace Game
+}  // namespace Game::App

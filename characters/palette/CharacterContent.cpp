@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr float kFallbackCardHeight = 2.0f;
@@ -171,4 +171,4 @@ void CharacterContent::SerializeFields(engine::Fields& f) {
   f("bottomLimit", bottomLimit);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -19,7 +19,7 @@ namespace Core {
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 class CharacterPaletteData;
@@ -80,4 +80,4 @@ class CharacterContent : public engine::Component {
   MasterPalette* masterPalette_ = nullptr;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -30,7 +30,7 @@ namespace Core {
 class InteractiveSystem;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BatchPaletteContent;
 class ICharacterPaletteHost;
@@ -144,4 +144,4 @@ class CharacterPalette : public Core::IObject {
   float laidOutWidth_ = -1;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 using Core::Palette::State;
 
@@ -88,4 +88,4 @@ void MasterPalette::SerializeFields(engine::Fields& f) {
   f.ref("characterContent", characterContent);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -40,7 +40,7 @@
 #include "services/analytics/EventName.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -699,4 +699,4 @@ void CharacterCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
   f("categoryListWidth", categoryListWidth);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -15,7 +15,7 @@
 #include "creators/character/RecyclingList.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RegisterCharacterCreatorComponents() {
   static bool done = false;
@@ -42,4 +42,4 @@ void RegisterCharacterCreatorComponents() {
   TableAssetWithPreBuild::RegisterLoader<CharacterAssetManager>();
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -21,9 +21,9 @@ class BoxCollider2D;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Creators {
 
-class CharacterBehaviour;
 class ShirtAsset;
 class PantAsset;
 class DressUpAsset;
@@ -156,4 +156,4 @@ class CharacterMannequin : public IMannequin {
   nlohmann::json bodyWearCustomizedData_;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

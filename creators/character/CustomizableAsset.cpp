@@ -19,7 +19,7 @@
 #include "characters/wearables/wear/FootWear.h"
 #include "characters/wearables/wear/HeadWear.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -499,4 +499,4 @@ std::shared_ptr<CustomizableAsset> MakeAsset(const nlohmann::json& node, const s
   return asset;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

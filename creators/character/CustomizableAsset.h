@@ -20,7 +20,7 @@ class Image;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 // What the editor publishes for the cells: its invisible sprite, the mark of
 // an empty ("none") choice and the item cell's size in canvas units.
@@ -350,4 +350,4 @@ struct WearableAssetConverter {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

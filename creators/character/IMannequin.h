@@ -27,7 +27,7 @@ namespace engine {
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CCAssetManagerBase;
 class WearableAsset;
@@ -137,4 +137,4 @@ class AnimalNewBornMannequin : public RecordMannequin {
   AnimalNewBornMannequin() { characterType = CharacterType::AnimalNewBorn; }
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

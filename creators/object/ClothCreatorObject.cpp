@@ -21,7 +21,7 @@
 #include "foundation/assets/AssetLoader.h"
 #include "foundation/storage/StorageManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 // Stored pictures are twice the catalogue sprites' resolution.
@@ -168,9 +168,8 @@ void ClothCreatorObject::ApplyDrape(const CustomDrapeAsset& d) {
 void ClothCreatorObject::ApplyPattern(const TextureItemAsset& pattern) {
   std::shared_ptr<engine::Sprite> s = GetSprite(pattern.spriteGuid);
   // "Nothing" takes the pattern off.
-  std::shared_ptr<engine::Texture2D> texture = s ? s->texture() : nullptr;
   for (Part& p : parts_) {
-    p.look.pattern = texture;
+    p.look.pattern = s;
     p.fromPicture = false;
     Repaint(p);
   }
@@ -453,4 +452,4 @@ void ClothCreatorObject::OnReset() {
   edited = true;
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

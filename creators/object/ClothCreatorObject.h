@@ -25,7 +25,7 @@ class SpriteRenderer;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class ClothCreatorObject : public INewCreatorObject {
   ENGINE_COMPONENT(ClothCreatorObject)
@@ -97,4 +97,4 @@ class ClothCreatorObject : public INewCreatorObject {
   bool fromStore_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -11,7 +11,7 @@
 #include "creators/character/ItemCategory.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 // Which arm the sleeve choices and sleeve colours go to: the mannequins'
 // SleeveWing (Both, Left, Right).
@@ -53,4 +53,4 @@ struct ClothPartInfo {
                                      const std::optional<engine::Bounds>& lower, ItemCategoryType category);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -9,7 +9,7 @@
 #include "foundation/assets/AssetLoader.h"
 #include "library/Collider2DExtension.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void DraggableCreatorItem::Init() {
   IObject::Init();
@@ -72,4 +72,4 @@ void DraggableCreatorItem::SerializeFields(engine::Fields& f) {
   f.ref("spriteRenderer", spriteRenderer);
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

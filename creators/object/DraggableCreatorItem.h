@@ -9,14 +9,15 @@
 #include <string>
 
 #include "core/IObject.h"
+#include "creators/character/CustomizableAsset.h"
 
 namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Creators {
 
-class CustomizableAsset;
+
 
 class DraggableCreatorItem : public Core::IObject {
   ENGINE_COMPONENT(DraggableCreatorItem)
@@ -38,4 +39,4 @@ class DraggableCreatorItem : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

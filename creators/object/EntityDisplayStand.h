@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class EntityDisplayStand : public engine::Component {
   ENGINE_COMPONENT(EntityDisplayStand)
@@ -17,4 +17,4 @@ class EntityDisplayStand : public engine::Component {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

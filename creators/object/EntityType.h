@@ -8,7 +8,7 @@
 
 #include "foundation/config/EntityType.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 // "Hat", "Purse", "Jewellery", "Shirt"; "None" for None.
 const char* EntityTypeName(EntityType type);
@@ -30,4 +30,4 @@ struct CustomObjectPaths {
   static std::optional<std::string> Sanitise(const std::string& path);
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 bool IsWhite(const engine::Color& c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f && c.a >= 0.999f; }
@@ -26,15 +26,22 @@ engine::Color GradientPartPainter::At(const GradientLook& look, float t) {
 std::shared_ptr<engine::Sprite> GradientPartPainter::Paint(const std::shared_ptr<engine::Sprite>& sprite,
                                                            const GradientLook& look) {
   if (!sprite || look.IsPlain()) return nullptr;
-  const std::shared_ptr<engine::Texture2D>& source = sprite->texture();
-  if (!source) return nullptr;
   const engine::Rect r = sprite->rect();
+  // Vector sprites are read from their raster at their own size.
+  engine::Texture2D* source = sprite->SourceForPixelWidth(r.width).texture;
+  if (!source) return nullptr;
+  engine::Texture2D* pattern = nullptr;
+  engine::Rect pr;
+  if (look.pattern) {
+    pr = look.pattern->rect();
+    pattern = look.pattern->SourceForPixelWidth(pr.width).texture;
+  }
   const int w = std::clamp(static_cast<int>(std::lround(r.width)), 1, kMaxSide);
   const int h = std::clamp(static_cast<int>(std::lround(r.height)), 1, kMaxSide);
   auto out = std::make_shared<engine::Texture2D>(w, h);
   std::vector<engine::Color32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
   const int sx = static_cast<int>(r.x), sy = static_cast<int>(r.y);
-  const int pw = look.pattern ? look.pattern->width() : 0, ph = look.pattern ? look.pattern->height() : 0;
+  const int pw = pattern ? std::max(1, static_cast<int>(pr.width)) : 0, ph = pattern ? std::max(1, static_cast<int>(pr.height)) : 0;
   // The offset moves the gradient's middle by that many units (100 pixels a
   // unit at the sprite's own size).
   const float shift = look.offset * sprite->pixelsPerUnit() / std::max(1.0f, static_cast<float>(h));
@@ -47,7 +54,7 @@ std::shared_ptr<engine::Sprite> GradientPartPainter::Paint(const std::shared_ptr
       engine::Color c = base * band;
       c.a = base.a;
       if (pw > 0 && ph > 0 && base.a > 0) {
-        engine::Color p = look.pattern->GetPixel(x % pw, y % ph) * look.patternColor;
+        engine::Color p = pattern->GetPixel(static_cast<int>(pr.x) + x % pw, static_cast<int>(pr.y) + y % ph) * look.patternColor;
         const float a = std::clamp(p.a, 0.0f, 1.0f);
         c = {c.r + (p.r - c.r) * a, c.g + (p.g - c.g) * a, c.b + (p.b - c.b) * a, base.a};
       }
@@ -60,4 +67,4 @@ std::shared_ptr<engine::Sprite> GradientPartPainter::Paint(const std::shared_ptr
                                 sprite->pixelsPerUnit() * static_cast<float>(w) / std::max(1.0f, r.width));
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

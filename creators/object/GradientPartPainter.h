@@ -13,14 +13,14 @@ class Sprite;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 struct GradientLook {
   engine::Color top = engine::Color::white(), mid = engine::Color::white(), bottom = engine::Color::white();
   // Shifts the middle of the gradient (world units, as the material's
   // "_Offset"); 0 is the part's middle.
   float offset = 0;
-  std::shared_ptr<engine::Texture2D> pattern;
+  std::shared_ptr<engine::Sprite> pattern;
   engine::Color patternColor = engine::Color::white();
 
   bool IsPlain() const;
@@ -35,4 +35,4 @@ struct GradientPartPainter {
   static engine::Color At(const GradientLook& look, float t);
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

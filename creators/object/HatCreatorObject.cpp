@@ -18,7 +18,7 @@
 #include "foundation/assets/AssetLoader.h"
 #include "foundation/storage/StorageManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 engine::SpriteRenderer* RendererAt(engine::Transform* root, const char* name) {
@@ -155,7 +155,7 @@ void HatCreatorObject::ApplyBaseShape(const HatShapeAsset& shape) {
 
 void HatCreatorObject::ApplyBaseTexture(const TextureItemAsset& texture) {
   std::shared_ptr<engine::Sprite> s = GetSprite(texture.spriteGuid);
-  look_.pattern = s ? s->texture() : nullptr;
+  look_.pattern = s;
   material.baseTex = texture.spriteGuid;
   Repaint();
   edited = true;
@@ -237,7 +237,7 @@ void HatCreatorObject::SetCustomizableData(const std::string& guid, const nlohma
     if (border_ && material.borderTex) border_->SetSprite(GetSprite(*material.borderTex));
     if (material.baseTex) {
       std::shared_ptr<engine::Sprite> s = GetSprite(*material.baseTex);
-      look_.pattern = s ? s->texture() : nullptr;
+      look_.pattern = s;
     }
     if (material.mainTex) shapeSprite_ = GetSprite(*material.mainTex);
     if (mask_) mask_->SetSprite(shapeSprite_);
@@ -324,4 +324,4 @@ void HatCreatorObject::OnReset() {
   edited = true;
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

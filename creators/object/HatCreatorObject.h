@@ -24,7 +24,7 @@ class SpriteRenderer;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class HatCreatorObject : public INewCreatorObject {
   ENGINE_COMPONENT(HatCreatorObject)
@@ -72,4 +72,4 @@ class HatCreatorObject : public INewCreatorObject {
   bool bound_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "library/Guid.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void INewCreatorObject::Init() {
   IObject::Init();
@@ -66,4 +66,4 @@ nlohmann::json INewCreatorObject::StickerRecords() const {
   return out;
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

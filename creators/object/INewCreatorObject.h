@@ -22,7 +22,7 @@ class Camera;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class DraggableCreatorItem;
 class EntityCreatorAssetManagerBase;
@@ -72,4 +72,4 @@ class INewCreatorObject : public Core::IObject, public ICustomizable {
   virtual engine::Transform* PartAt(engine::Vector2 /*worldPoint*/) { return transform(); }
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -16,7 +16,7 @@
 #include "services/analytics/EventName.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void LoadAndDisplayObjectCreator::Init() {
   IObject::Init();
@@ -112,4 +112,4 @@ bool ObjectCreatorPaletteButton::OnTap(engine::Vector2, int) {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -13,7 +13,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Creators {
 
 class LoadAndDisplayObjectCreator : public Core::IObject {
   ENGINE_COMPONENT(LoadAndDisplayObjectCreator)
@@ -57,4 +57,4 @@ class ObjectCreatorPaletteButton : public Core::IObject {
   void OnReleased() override {}
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

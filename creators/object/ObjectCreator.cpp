@@ -29,7 +29,7 @@
 #include "foundation/assets/CustomAssetManager.h"
 #include "foundation/sound/SoundManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 void SlideX(engine::RectTransform* rt, float x, float duration) {
@@ -301,4 +301,4 @@ void ObjectCreator::SerializeFields(engine::Fields& f) {
   f("categoryClickAudio", categoryClickAudio);
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -25,7 +25,7 @@ class SceneObject;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class DraggableCreatorItem;
 class EntityDisplayStand;
@@ -110,4 +110,4 @@ class ObjectCreator : public engine::Component {
   bool loaded_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/assets/AssetLoader.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void EntityCategoryCell::ConfigureCell(const ItemCategory& category) {
   itemCategory = category;
@@ -122,4 +122,4 @@ void DragSpawnerEntityCell::OnButtonClick() {
   dragDelta = {0, 0};
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

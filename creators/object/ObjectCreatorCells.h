@@ -19,7 +19,7 @@ class RectTransform;
 class ScrollRect;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class DraggableCreatorItem;
 class ObjectCreator;
@@ -85,4 +85,4 @@ class DragSpawnerEntityCell : public EntityItemCell,
   void OnButtonClick() override;
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RecyclableEntityCategoryDataSource::Init(ObjectCreator* creator) {
   objectCreator = creator;
@@ -113,4 +113,4 @@ void RecyclableEntityAssetDataSource::ToggleSelectUnselectItemUI(EntityItemCell*
   selectedIndex = cell ? cell->CellIndex : -1;
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -17,7 +17,7 @@ class RectTransform;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class EntityCategoryCell;
 class EntityItemCell;
@@ -65,4 +65,4 @@ class RecyclableEntityAssetDataSource : public IRecyclingDataSource {
   void Highlight(EntityItemCell* cell, bool on) const;
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

@@ -22,7 +22,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/storage/StorageManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 constexpr float kSlide = 0.6f;
@@ -243,4 +243,4 @@ void ObjectCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
   f("gridSpacing", gridSpacing);
 }
 
-}  // namespace Game
+}  // namespace Game::inline Creators

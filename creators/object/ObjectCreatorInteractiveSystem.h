@@ -19,7 +19,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class INewCreatorObject;
 class ObjectCreator;
@@ -79,4 +79,4 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   void Open(const nlohmann::json& config);
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

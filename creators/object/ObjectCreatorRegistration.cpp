@@ -13,7 +13,7 @@
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RegisterObjectCreatorComponents() {
   static bool done = false;
@@ -37,4 +37,4 @@ void RegisterObjectCreatorComponents() {
   Register<ObjectCreatorPaletteButton>();
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

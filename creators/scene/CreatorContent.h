@@ -22,7 +22,7 @@ class IObject;
 class InteractiveSystem;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Creators {
 
 class PaletteWrapper;
 class SceneCreatorPalette;
@@ -98,4 +98,4 @@ class CreatorContent : public engine::Component {
   int generation_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -26,7 +26,7 @@ class SpriteRenderer;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CreatorContent;
 
@@ -132,4 +132,4 @@ class SceneCreatorPalette : public Core::IObject, public Core::IBuildPalette {
   std::vector<std::pair<engine::Ref<engine::SceneObject>, subCategoryName>> subCategoryButtons_;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -5,7 +5,7 @@
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void CustomAssetManager::Awake() {
   if (CustomAssetManager* live = instance_.get(); live && live != this) {
@@ -75,4 +75,4 @@ std::string CustomAssetManager::TemplateGuid(const nlohmann::json& record, bool 
   return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

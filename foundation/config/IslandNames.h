@@ -3,7 +3,7 @@
 // configuration's "worldName"; the numbers are not contiguous.
 #include <string>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 enum class IslandNames : int {
   None = -1,
@@ -34,4 +34,4 @@ enum class IslandNames : int {
 std::string ToString(IslandNames value);
 bool TryParse(const std::string& text, IslandNames& out);
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -16,7 +16,7 @@
 #include "services/analytics/EventName.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 
@@ -89,4 +89,4 @@ void SettingMenu::SerializeFields(engine::Fields& f) {
   f.ref("tutorialButton", tutorialButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -13,7 +13,7 @@
 #include "characters/wearables/skin/SkinColorText.h"
 #include "characters/wearables/skin/SpriteFeatureHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -204,4 +204,4 @@ void BabyHairHandler::FromJSON(const nlohmann::json& node) {
   if (node.is_object()) ReadLayers(node, hasBack);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 bool Playing(const PaletteObject* owner) {
@@ -104,4 +104,4 @@ void ClothesWearHandler::SerializeFields(engine::Fields& f) {
   renderers.SerializeFields(f);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -10,7 +10,7 @@
 #include "characters/wearables/wear/GarmentParts.h"
 #include "characters/wearables/wear/SpriteCopyWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class ClothesWearHandler : public SpriteCopyWearHandler {
  public:
@@ -52,4 +52,4 @@ class ClothesWearHandler : public SpriteCopyWearHandler {
   void PlaySwitchEffect() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -14,7 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/Mannequin.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 // The room's preview template, else the packaged one.
@@ -103,4 +103,4 @@ void FoldingGarment::SerializeFields(engine::Fields& f) {
   f.ref("mannequinCollider", mannequinCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

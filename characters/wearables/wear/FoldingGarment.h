@@ -13,7 +13,7 @@ class BoxCollider2D;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class Mannequin;
 
@@ -62,4 +62,4 @@ class FoldingGarment : public IOStack {
   void ShowFoldedLook();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -5,7 +5,7 @@
 #include "characters/wearables/wear/BabyBodyWear.h"
 #include "characters/wearables/wear/BodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void Mannequin::SetBodyWear(BodyWear* g) {
   current = g;
@@ -26,4 +26,4 @@ void Mannequin::SerializeFields(engine::Fields& f) {
   renderers.SerializeFields(f);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -6,11 +6,11 @@
 #include "engine/core/Object.h"
 #include "characters/wearables/wear/GarmentParts.h"
 
-namespace Game {
+namespace Game::inline Objects { class IOSimple; }
+namespace Game::inline Characters {
 
 class BabyBodyWear;
 class BodyWear;
-class IOSimple;
 
 class Mannequin : public engine::Component {
   ENGINE_COMPONENT(Mannequin)
@@ -37,4 +37,4 @@ class Mannequin : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

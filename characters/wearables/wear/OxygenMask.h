@@ -2,7 +2,7 @@
 // The oxygen mask: a face mask whose wearing cures the oxygen thought.
 #include "characters/wearables/wear/MaskWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class OxygenMask : public MaskWear {
   ENGINE_COMPONENT(OxygenMask)
@@ -10,4 +10,4 @@ class OxygenMask : public MaskWear {
   bool IsOxygenMask() const override { return true; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 #include "characters/wearables/wear/BodyWear.h"
 #include "characters/wearables/wear/StoredPartSprite.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PetBodyWear::Init() {
   FoldingGarment::Init();
@@ -66,4 +66,4 @@ void PetBodyWear::SerializeFields(engine::Fields& f) {
   f("customizedData", customizedData);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters
