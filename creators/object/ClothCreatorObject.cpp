@@ -28,6 +28,8 @@ namespace {
 constexpr float kPicturePixelsPerUnit = 200;
 // The largest image a part is rendered at (what the room item will read).
 constexpr int kMaxImageSide = StoredPartSprite::kMaxImageSide;
+// A soft pink.
+constexpr engine::Color kFirstPatternColor{0.95f, 0.36f, 0.48f, 1};
 // The limbs' pieces and the pieces a drape hides.
 constexpr const char* kDrapeHides[] = {"Lower", "LULeg", "LLLeg", "RULeg", "RLLeg"};
 }  // namespace
@@ -168,6 +170,14 @@ void ClothCreatorObject::ApplyDrape(const CustomDrapeAsset& d) {
 void ClothCreatorObject::ApplyPattern(const TextureItemAsset& pattern) {
   std::shared_ptr<engine::Sprite> s = GetSprite(pattern.spriteGuid);
   // "Nothing" takes the pattern off.
+  // A new pattern shows in a colour even before one is chosen.
+  if (s) {
+    const engine::Color c = TextureItemAsset::appliedColor;
+    const bool white = c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
+    for (Part& p : parts_)
+      if (white && p.look.patternColor.r > 0.99f && p.look.patternColor.g > 0.99f && p.look.patternColor.b > 0.99f)
+        p.look.patternColor = kFirstPatternColor;
+  }
   for (Part& p : parts_) {
     p.look.pattern = s;
     p.fromPicture = false;
@@ -343,15 +353,19 @@ void ClothCreatorObject::RenderPart(Part& p, engine::Camera* camera) {
 void ClothCreatorObject::RenderImage(const engine::Bounds& b, engine::Quaternion rotation, const std::string& key,
                                      engine::Camera* camera) {
   // What the part covers, at twice the catalogue resolution.
-  const int w = std::clamp(static_cast<int>(std::lround(b.size().x * kPicturePixelsPerUnit)), 2, kMaxImageSide);
-  const int h = std::clamp(static_cast<int>(std::lround(b.size().y * kPicturePixelsPerUnit)), 2, kMaxImageSide);
+  // The garment is shown larger on the stand than it is worn: the image has
+  // the pixels of its worn size.
+  const float scale = std::max(0.01f, std::fabs(transform()->lossyScale().y));
+  const float ppu = kPicturePixelsPerUnit / scale;
+  const int w = std::clamp(static_cast<int>(std::lround(b.size().x * ppu)), 2, kMaxImageSide);
+  const int h = std::clamp(static_cast<int>(std::lround(b.size().y * ppu)), 2, kMaxImageSide);
   engine::RenderTexture target(w, h);
   engine::RenderTexture* previousTarget = camera->targetTexture();
   const float previousSize = camera->orthographicSize();
   camera->SetTargetTexture(&target);
   camera->transform()->SetPosition({b.center.x, b.center.y, transform()->position().z - 5});
   camera->transform()->SetRotation(rotation);
-  camera->SetOrthographicSize(static_cast<float>(h) / (2 * kPicturePixelsPerUnit));
+  camera->SetOrthographicSize(static_cast<float>(h) / (2 * ppu));
   engine::RenderTexture* previous = engine::RenderTexture::active();
   camera->Render();
   engine::RenderTexture::SetActive(&target);

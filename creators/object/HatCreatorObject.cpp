@@ -1,5 +1,8 @@
 #include "creators/object/HatCreatorObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "characters/wearables/wear/StoredPartSprite.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/ObjectCreator.h"
@@ -302,7 +305,7 @@ void HatCreatorObject::SaveData(engine::Camera* camera) {
   const engine::Vector3 at = transform()->position();
   camera->SetCullingMask(1u << imageLayer);
   camera->SetTargetTexture(&target);
-  camera->SetOrthographicSize(kImageOrthographicSize);
+  camera->SetOrthographicSize(kImageOrthographicSize * std::max(0.01f, std::fabs(transform()->lossyScale().y)));
   camera->transform()->SetPosition({at.x, at.y, at.z - 50});
   engine::RenderTexture* previous = engine::RenderTexture::active();
   camera->Render();

@@ -54,8 +54,8 @@ void ObjectCreator::Init(ObjectCreatorInteractiveSystem* system) {
       else engine::Log::Warning("ObjectCreator: the asset manager " + key + " did not load");
     }
   }
-  recyclableEntityAssetData = std::make_unique<RecyclableEntityAssetDataSource>(this);
-  recyclableColorAssetData = std::make_unique<RecyclableEntityAssetDataSource>(this);
+  recyclableEntityAssetData = std::make_unique<RecyclableEntityAssetDataSource>(this, "Item_");
+  recyclableColorAssetData = std::make_unique<RecyclableEntityAssetDataSource>(this, "Colour_");
   if (itemScrollRect) {
     recyclableEntityAssetData->scroll = itemScrollRect->scrollRect.get();
     itemScrollRect->Initialize(recyclableEntityAssetData.get());

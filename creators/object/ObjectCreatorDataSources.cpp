@@ -96,7 +96,7 @@ void RecyclableEntityAssetDataSource::SetCell(engine::SceneObject* cell, int ind
   auto* c = cell->GetComponent<EntityItemCell>();
   if (!c || index < 0 || index >= static_cast<int>(objectAssetsList.size())) return;
   c->ConfigureCell(objectAssetsList[static_cast<size_t>(index)], index);
-  c->gameObject()->SetName("Item_" + std::to_string(index));
+  c->gameObject()->SetName(cellPrefix + std::to_string(index));
   Highlight(c, index == selectedIndex);
   if (std::find(cellList.begin(), cellList.end(), c) == cellList.end()) cellList.push_back(c);
 }

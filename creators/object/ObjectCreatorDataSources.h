@@ -3,6 +3,7 @@
 // out itself, one row per category below an empty top row) and the item and
 // colour grids (recycling lists).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "creators/character/CustomizableAsset.h"
@@ -52,8 +53,11 @@ class RecyclableEntityAssetDataSource : public IRecyclingDataSource {
   std::vector<engine::Ref<EntityItemCell>> cellList;
   int selectedIndex = -1;
   engine::ScrollRect* scroll = nullptr;
+  // Cells are named <cellPrefix><index> ("Item_0", "Colour_2").
+  std::string cellPrefix = "Item_";
 
-  explicit RecyclableEntityAssetDataSource(ObjectCreator* creator) : objectCreator(creator) {}
+  RecyclableEntityAssetDataSource(ObjectCreator* creator, std::string prefix)
+      : objectCreator(creator), cellPrefix(std::move(prefix)) {}
   void UpdateObjectAssetItemList(AssetList list);
   void UpdateCellColors();
   void ToggleSelectUnselectItemUI(EntityItemCell* cell);

@@ -66,9 +66,16 @@ void ObjectCreatorInteractiveSystem::SetUp() {
                              : 1.0f;
     cameraSize = {h * aspect, h};
     cameraPosition = cam->transform()->localPosition();
+    fixedCamera_ = cameraPosition;
   }
   if (SoundManager* audio = Audio()) audio->Init();
   IsInitialized = true;
+}
+
+void ObjectCreatorInteractiveSystem::FrameStep() {
+  InteractiveSystem::FrameStep();
+  cameraPosition = fixedCamera_;
+  if (engine::Camera* cam = Camera()) cam->transform()->SetLocalPosition(fixedCamera_);
 }
 
 engine::Vector2 ObjectCreatorInteractiveSystem::DisplayStandPos(EntityType type) const {

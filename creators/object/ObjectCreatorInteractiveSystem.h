@@ -73,10 +73,12 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
 
  protected:
   void SetUp() override;
-  void FrameStep() override {}
+  // Held stickers follow their fingers; the camera never moves.
+  void FrameStep() override;
 
  private:
   void Open(const nlohmann::json& config);
+  engine::Vector3 fixedCamera_;
 };
 
 }  // namespace Game::inline Creators

@@ -10,6 +10,7 @@
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -72,11 +73,20 @@ TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARe
 
   // The first category (base shapes) is open: a shape, then a pattern.
   TapCell("Item_1");
+  Run({{{"screenshot", "/tmp/oc_shape.png"}}});
   TapCell("Category_3");
+  Run({{{"screenshot", "/tmp/oc_pattern.png"}}, {{"dump", "/tmp/oc_dump.json"}}});
   ASSERT_EQ(Creator()->objectCreator->currItemCategoryType, Game::ItemCategoryType::Pattern);
   TapCell("Item_1");
+  EXPECT_TRUE(shirt->FindPart("Shirt")->look.pattern != nullptr);
+  // Two stickers pulled sideways out of the sticker list onto the shirt.
   TapCell("Category_4");
   ASSERT_EQ(Creator()->objectCreator->currItemCategoryType, Game::ItemCategoryType::Sticker);
+  const engine::Vector3 mid = engine::Camera::main()->WorldToScreenPoint(shirt->FindPart("Shirt")->renderer->bounds().center);
+  PullSticker("Item_0", {mid.x, mid.y});
+  PullSticker("Item_1", {mid.x + 10, mid.y - 10});
+  EXPECT_EQ(shirt->draggableItems.size(), 2u);
+  Run({{{"screenshot", "/tmp/oc_stickers.png"}}});
 
   Back();
   ASSERT_TRUE(WaitScene("ClothesShop"));
