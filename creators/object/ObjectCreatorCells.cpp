@@ -45,6 +45,9 @@ void EntityItemCell::ConfigureCell(std::shared_ptr<CustomizableAsset> asset, int
   BindButton();
   objectAsset = std::move(asset);
   CellIndex = index;
+  // A pooled cell keeps nothing of the entry it showed before.
+  for (const auto& i : displayImages)
+    if (i) i->SetColor(engine::Color::white());
   if (objectAsset) {
     objectAsset->ConfigureItemDisplay(Images());
     objectAsset->UpdateDisplayColor(Images());

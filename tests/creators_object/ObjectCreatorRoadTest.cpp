@@ -6,6 +6,7 @@
 
 #include "ShippedRoomFixture.h"
 #include "creators/object/ClothCreatorObject.h"
+#include "creators/object/HatCreatorObject.h"
 #include "creators/object/LoadAndDisplayObjectCreator.h"
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
@@ -41,6 +42,14 @@ class ObjectCreatorRoadTest : public ShippedRoomTest {
   Game::LoadAndDisplayObjectCreator* Stand(const char* name) const {
     engine::Transform* t = Part(name);
     return t ? t->GetComponent<Game::LoadAndDisplayObjectCreator>() : nullptr;
+  }
+  // A live object of that design held somewhere under the character.
+  bool WornBy(const std::string& design, const std::string& character) const {
+    engine::Transform* who = Part(character);
+    if (!who) return false;
+    for (Core::IObject* o : who->gameObject()->GetComponentsInChildren<Core::IObject>(true))
+      if (o->CustomizedGuid() == design) return true;
+    return false;
   }
   void TapCell(const std::string& name) {
     TapUI(name);
@@ -98,13 +107,85 @@ TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARe
   EXPECT_NE(Stand("ShirtDisplayStand")->createdObject.get(), nullptr);
   EXPECT_EQ(Stand("ShirtDisplayStand")->objectPath, "ObjectCreator/Shirt/Shirt_0");
 
+  // The stand is shown again after a restart.
   LeaveToTown();
   Restart();
   Open("ClothesShop");
   Seconds(1);
   ASSERT_NE(Stand("ShirtDisplayStand"), nullptr);
-  EXPECT_NE(Stand("ShirtDisplayStand")->createdObject.get(), nullptr);
-  EXPECT_EQ(SavedRoom("ClothesShop").dump().find("ObjectCreator/Shirt/Shirt_0") != std::string::npos, true);
+  Core::IObject* shown = Stand("ShirtDisplayStand")->createdObject.get();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->CustomizedGuid(), "ObjectCreator/Shirt/Shirt_0");
+
+  // Put on the shopper, it is worn across a restart.
+  shown->gameObject()->SetName("DesignedShirt");
+  DragOnto("DesignedShirt", "Shopper");
+  EXPECT_EQ(Stand("ShirtDisplayStand")->createdObject.get(), nullptr);
+  EXPECT_TRUE(WornBy("ObjectCreator/Shirt/Shirt_0", "Shopper"));
+  LeaveToTown();
+  Restart();
+  Open("ClothesShop");
+  Seconds(1);
+  EXPECT_TRUE(WornBy("ObjectCreator/Shirt/Shirt_0", "Shopper"));
+}
+
+TEST_F(ObjectCreatorRoadTest, AHatDesignedFromTheShopStandIsWornAfterARestartAndComesBackWhole) {
+  BootToTownMap();
+  Open("ClothesShop");
+  Seconds(1);
+  TapObject("HatDisplayStand");
+  ASSERT_TRUE(WaitCreator());
+  auto* hat = dynamic_cast<Game::HatCreatorObject*>(Design());
+  ASSERT_NE(hat, nullptr);
+  EXPECT_EQ(hat->CustomizedGuid(), "ObjectCreator/Hat/Hat_0");
+  // A sun hat, a sea gradient, a bow, a red feather and a star.
+  TapCell("Item_2");
+  TapCell("Category_1");
+  TapCell("Item_2");
+  TapCell("Category_3");
+  TapCell("Item_1");
+  TapCell("Category_4");
+  TapCell("Item_1");
+  TapCell("Category_5");
+  const engine::Vector3 mid = engine::Camera::main()->WorldToScreenPoint(hat->HatRenderer()->bounds().center);
+  PullSticker("Item_2", {mid.x, mid.y});
+  ASSERT_EQ(hat->draggableItems.size(), 1u);
+  Run({{{"screenshot", "/tmp/oc_hat.png"}}});
+
+  Back();
+  ASSERT_TRUE(WaitScene("ClothesShop"));
+  Seconds(1);
+  const nlohmann::json record = Game::StorageManager::ReadJsonNow("ObjectCreator/Hat/Hat_0", nullptr);
+  EXPECT_EQ(record.value("spritePath", ""), "ObjectCreator/Hat/Sprites/Hat_0.png");
+  EXPECT_TRUE(Game::StorageManager::IsFileExist(Game::StorageManager::ExternalLocation() + "ObjectCreator/Hat/Sprites/Hat_0.png"));
+  ASSERT_TRUE(record.contains("Extras"));
+  EXPECT_EQ(record["Extras"]["stickers"].size(), 1u);
+  ASSERT_NE(Stand("HatDisplayStand")->createdObject.get(), nullptr);
+
+  LeaveToTown();
+  Restart();
+  Open("ClothesShop");
+  Seconds(1);
+  Core::IObject* shown = Stand("HatDisplayStand")->createdObject.get();
+  ASSERT_NE(shown, nullptr);
+  shown->gameObject()->SetName("DesignedHat");
+  DragOnto("DesignedHat", "Tailor");
+  EXPECT_TRUE(WornBy("ObjectCreator/Hat/Hat_0", "Tailor"));
+  LeaveToTown();
+  Restart();
+  Open("ClothesShop");
+  Seconds(1);
+  EXPECT_TRUE(WornBy("ObjectCreator/Hat/Hat_0", "Tailor"));
+
+  // Reopened in the creator, the hat is whole: border, bow, feather, star.
+  Game::GameManager::LoadScene("ObjectCreator", ObjectCreatorInteractiveSystem::MakeConfig(Game::EntityType::Hat, "ObjectCreator/Hat/Hat_0"));
+  ASSERT_TRUE(WaitCreator());
+  auto* again = dynamic_cast<Game::HatCreatorObject*>(Design());
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->EmbellishmentRenderer()->sprite(), nullptr);
+  EXPECT_NE(again->FeatherRenderer()->sprite(), nullptr);
+  EXPECT_NE(again->BorderRenderer()->sprite(), nullptr);
+  EXPECT_EQ(again->draggableItems.size(), 1u);
 }
 
 }  // namespace
