@@ -334,6 +334,9 @@ void ClothCreatorObject::SetCustomizableData(const std::string& guid, const nloh
     if (value == expected) picture = StoredPartSprite::LoadPicture(value, kPicturePixelsPerUnit);
     if (!picture) {
       engine::Log::Warning("ClothCreatorObject: part " + p.key + " of " + guid + " has no usable picture; it shows the template");
+      // A stored picture that cannot be read is kept aside, not written over.
+      if (value == expected && StorageManager::IsFileExist(StorageManager::ExternalLocation() + value))
+        StorageManager::MoveAside(value);
       continue;
     }
     p.sprite = picture;

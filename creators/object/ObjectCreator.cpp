@@ -218,8 +218,9 @@ void ObjectCreator::PlaySoundOnButtonPress(const std::string& clip) { PlayAudio(
 void ObjectCreator::SaveData() {
   INewCreatorObject* o = creatorObject.get();
   if (!o) return;
-  if (!CustomAssetManager::SaveCustomizable(o)) engine::Log::Warning("ObjectCreator: the record of " + o->CustomizedGuid() + " was not written");
+  // The images first: the record names the pictures that were written.
   o->SaveData(creatorCamera.get());
+  if (!CustomAssetManager::SaveCustomizable(o)) engine::Log::Warning("ObjectCreator: the record of " + o->CustomizedGuid() + " was not written");
   o->SendAnalyticsEvents();
   o->SetISystem(nullptr);
 }

@@ -4,70 +4,11 @@
 // design's, one per part.
 #include <gtest/gtest.h>
 
-#include "ShippedRoomFixture.h"
-#include "creators/object/ClothCreatorObject.h"
-#include "creators/object/HatCreatorObject.h"
-#include "creators/object/LoadAndDisplayObjectCreator.h"
-#include "creators/object/ObjectCreator.h"
-#include "creators/object/ObjectCreatorInteractiveSystem.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Scene.h"
-#include "engine/tween/Tweens.h"
+#include "ObjectCreatorFixture.h"
 
 namespace {
 
-using Game::ObjectCreatorInteractiveSystem;
-
-class ObjectCreatorRoadTest : public ShippedRoomTest {
- protected:
-  ObjectCreatorInteractiveSystem* Creator() const {
-    engine::Scene* s = engine::SceneManager::GetActiveScene();
-    if (!s) return nullptr;
-    for (engine::SceneObject* root : s->GetRootGameObjects())
-      if (auto* c = root->GetComponentInChildren<ObjectCreatorInteractiveSystem>(true)) return c;
-    return nullptr;
-  }
-  Game::INewCreatorObject* Design() const {
-    auto* c = Creator();
-    return c && c->objectCreator ? c->objectCreator->creatorObject.get() : nullptr;
-  }
-  bool WaitCreator() {
-    return WaitScene(ObjectCreatorInteractiveSystem::kSceneName) && RunUntil([this] {
-             auto* c = Creator();
-             return c && c->isReady && Design() && !engine::Tweens::IsTweening(c->creatorPanel.get());
-           });
-  }
-  Game::LoadAndDisplayObjectCreator* Stand(const char* name) const {
-    engine::Transform* t = Part(name);
-    return t ? t->GetComponent<Game::LoadAndDisplayObjectCreator>() : nullptr;
-  }
-  // A live object of that design held somewhere under the character.
-  bool WornBy(const std::string& design, const std::string& character) const {
-    engine::Transform* who = Part(character);
-    if (!who) return false;
-    for (Core::IObject* o : who->gameObject()->GetComponentsInChildren<Core::IObject>(true))
-      if (o->CustomizedGuid() == design) return true;
-    return false;
-  }
-  void TapCell(const std::string& name) {
-    TapUI(name);
-    Seconds(0.4);
-  }
-  // Pulls a sticker sideways out of the item cell onto the design.
-  void PullSticker(const std::string& cell, engine::Vector2 onto) {
-    float x = 0, y = 0;
-    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(cell, x, y)) << cell;
-    nlohmann::json steps = nlohmann::json::array({{{"down", {x, y}}, {"id", 0}}});
-    for (int i = 1; i <= 12; ++i)
-      steps.push_back({{"move", {x + (onto.x - x) * i / 12, y + (onto.y - y) * i / 12}}, {"id", 0}});
-    steps.push_back({{"frames", 10}});
-    steps.push_back({{"up", {onto.x, onto.y}}, {"id", 0}});
-    steps.push_back({{"frames", 10}});
-    Run(steps);
-  }
-};
+using ObjectCreatorRoadTest = ObjectCreatorTest;
 
 TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARestart) {
   BootToTownMap();
@@ -82,9 +23,7 @@ TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARe
 
   // The first category (base shapes) is open: a shape, then a pattern.
   TapCell("Item_1");
-  Run({{{"screenshot", "/tmp/oc_shape.png"}}});
   TapCell("Category_3");
-  Run({{{"screenshot", "/tmp/oc_pattern.png"}}, {{"dump", "/tmp/oc_dump.json"}}});
   ASSERT_EQ(Creator()->objectCreator->currItemCategoryType, Game::ItemCategoryType::Pattern);
   TapCell("Item_1");
   EXPECT_TRUE(shirt->FindPart("Shirt")->look.pattern != nullptr);
@@ -95,7 +34,6 @@ TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARe
   PullSticker("Item_0", {mid.x, mid.y});
   PullSticker("Item_1", {mid.x + 10, mid.y - 10});
   EXPECT_EQ(shirt->draggableItems.size(), 2u);
-  Run({{{"screenshot", "/tmp/oc_stickers.png"}}});
 
   Back();
   ASSERT_TRUE(WaitScene("ClothesShop"));
@@ -150,7 +88,6 @@ TEST_F(ObjectCreatorRoadTest, AHatDesignedFromTheShopStandIsWornAfterARestartAnd
   const engine::Vector3 mid = engine::Camera::main()->WorldToScreenPoint(hat->HatRenderer()->bounds().center);
   PullSticker("Item_2", {mid.x, mid.y});
   ASSERT_EQ(hat->draggableItems.size(), 1u);
-  Run({{{"screenshot", "/tmp/oc_hat.png"}}});
 
   Back();
   ASSERT_TRUE(WaitScene("ClothesShop"));
