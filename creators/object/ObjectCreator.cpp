@@ -142,7 +142,12 @@ void ObjectCreator::OnCategorySelected(const ItemCategory& category) {
   currItemCategoryType = category.categoryType;
   currItemCategory = category;
   ResetAllCategorySubPanels();
-  if (sleeveWingPanel && category.categoryType == ItemCategoryType::ShirtSleeve) sleeveWingPanel->SetActive(true);
+  const bool sleeves = category.categoryType == ItemCategoryType::ShirtSleeve;
+  if (sleeveWingPanel && sleeves) sleeveWingPanel->SetActive(true);
+  // The item grid starts below the sleeve buttons while they show.
+  if (itemScrollRect)
+    if (auto* rt = itemScrollRect->GetComponent<engine::RectTransform>())
+      rt->SetOffsetMax({rt->offsetMax().x, sleeves ? -kSleevePanelHeight : 0.0f});
   if (itemScrollRect)
     for (auto& t : itemTemplates)
       if (t && t->GetName() == category.cellTemplate) itemScrollRect->SetPrototype(t.get());

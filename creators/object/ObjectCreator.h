@@ -42,6 +42,8 @@ class ObjectCreator : public engine::Component {
   static constexpr float kPanelSlide = 0.225f;
   static inline float displayCellSize = 180;
   static constexpr int kHatTextureSize = 512;
+  // Canvas height the sleeve buttons take above the item grid.
+  static constexpr float kSleevePanelHeight = 125;
 
   // --- authored ---
   std::vector<std::string> assetManagerKeys;

@@ -112,7 +112,13 @@ void ObjectCreatorInteractiveSystem::SetCanvas() {
 
 void ObjectCreatorInteractiveSystem::CalculateCellLayoutData(float width) {
   const float available = width - gridPaddingLeft - gridPaddingRight - gridSpacing * (ObjectCreatorLayout::kRefColumnCount - 1);
-  const ObjectCreatorLayout::Cells c = ObjectCreatorLayout::CellLayout(width, available);
+  ObjectCreatorLayout::Cells c = ObjectCreatorLayout::CellLayout(width, available);
+  // Three cells of the smallest size may not fit a narrow screen's list:
+  // fewer columns then, rather than cells cut off at the screen's edge.
+  while (c.padding < 0 && c.columns > 1) {
+    --c.columns;
+    c.padding = (width - c.cell * c.columns) / (c.columns + 1);
+  }
   if (objectCreator) objectCreator->UpdateItemContentCellSize(c.columns, c.cell, c.cell, c.padding, c.padding);
 }
 
