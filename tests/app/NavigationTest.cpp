@@ -177,26 +177,30 @@ TEST_F(NavigationTest, ASceneThatIsNotInTheBuildIsRefusedAndTheHistoryKept) {
   BootToTownMap();
   PressPlay();
   Seconds(1);
-  Game::GameManager::LoadScene("ObjectCreator", {{"nextSceneType", "OBJECT_CREATOR"}});
+  Game::GameManager::LoadScene("HatShop", {{"nextSceneType", "GAME_SCENE"}});
   EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
-  EXPECT_TRUE(log.Contains("Scene ObjectCreator is not in the build"));
+  EXPECT_TRUE(log.Contains("Scene HatShop is not in the build"));
   EXPECT_EQ(gm()->HistoryCount(), 1);
   EXPECT_EQ(Game::GameManager::CurrentSceneType, Game::SceneType::NONE);
 }
 
-TEST_F(NavigationTest, ARefusedCreatorRequestLeavesTheHistoryAsItWas) {
+TEST_F(NavigationTest, TheTownsDesignerRequestOpensTheDesignerWithTheShopBelowIt) {
   BootToTownMap();
   PressPlay();
   Seconds(1);
-  const nlohmann::json before = gm()->historyS.ToJson();
-  // The clothes designer is not in this build yet.
   auto* town = engine::ScriptRunner::FindActive("Buildings")->GetComponent<Game::SceneSelectionScreen>();
   ASSERT_NE(town, nullptr);
   town->LoadObjectCreatorScene("Dress");
-  EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
-  EXPECT_EQ(gm()->historyS.ToJson(), before);
-  EXPECT_EQ(ActiveScene(), "LevelSelectionScene");
-  // The road on goes as before: into a room and back out again.
+  ASSERT_TRUE(WaitScene("ObjectCreator"));
+  Back();
+  ASSERT_TRUE(WaitScene("ClothesShop"));
+}
+
+TEST_F(NavigationTest, ARefusedBackKeepsTheHistory) {
+  BootToTownMap();
+  PressPlay();
+  Seconds(1);
+  // The road goes as usual: into a room and back out again.
   ASSERT_TRUE(OpenBuilding("Clinic", "Clinic"));
   EXPECT_EQ(gm()->HistoryCount(), 2);
   Back();
