@@ -126,4 +126,58 @@ TEST_F(ExpressionPaletteTest, TheCopyChangesTheFaceOnlyStrictlyInsideTheHeadAndA
   EXPECT_FALSE(copy);
 }
 
+
+// No shown face lies under the end cap's close button.
+::testing::AssertionResult NoFaceUnderTheCloseButton(Game::AnimationPalette* palette) {
+  engine::SpriteRenderer* close = palette->toggleRenderer.get();
+  if (!close) return ::testing::AssertionFailure() << "no close button";
+  const engine::Bounds button = close->bounds();
+  int shown = 0;
+  for (Game::AnimationDisplayThumbnail* a : palette->content->animations) {
+    if (!a || a == palette->resetThumbnail.get() || !a->gameObject()->activeInHierarchy()) continue;
+    ++shown;
+    const engine::Bounds face = a->MainCollider()->bounds();
+    if (face.max().x > button.min().x && face.min().x < button.max().x && face.max().y > button.min().y &&
+        face.min().y < button.max().y)
+      return ::testing::AssertionFailure() << a->info.animationName << " lies under the close button";
+  }
+  if (shown == 0) return ::testing::AssertionFailure() << "no face shown";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(ExpressionPaletteTest, AUsedFaceGoesBackIntoTheRowAndTheCloseButtonCoversNoFaceWhereverTheRowIs) {
+  EXPECT_TRUE(NoFaceUnderTheCloseButton(palette)) << "opened";
+  // Pulled out and let go: the face goes back to its place in the row.
+  Game::AnimationDisplayThumbnail* thumb = FirstExpression();
+  ASSERT_NE(thumb, nullptr);
+  const engine::Vector3 at = thumb->transform()->position();
+  const engine::Vector3 up = at + engine::Vector3{0, 1.0f, 0};
+  engine::Input::PointerDown(0, Screen(at));
+  Frames(1);
+  Glide(at, up);
+  ASSERT_NE(Copy(), nullptr);
+  engine::Input::PointerUp(0, Screen(up));
+  engine::Transform* picture = thumb->displayRenderer->transform();
+  EXPECT_TRUE(RunUntil([&] {
+    const engine::Vector3 p = thumb->transform()->localPosition(), q = picture->localPosition();
+    const engine::Vector3 home = thumb->LocalStartPos;
+    const bool back = std::fabs(p.x - home.x) < 1e-4f && std::fabs(p.y - home.y) < 1e-4f;
+    return back && (picture == thumb->transform() || (std::fabs(q.x) < 1e-4f && std::fabs(q.y) < 1e-4f));
+  }, 3)) << "the face sticks out of the row";
+  // Scrolled sideways to its far end: the last face shows, clear of the button.
+  Game::AnimationDisplayThumbnail* last = Row()->animations.back();
+  const engine::Vector3 from = at + engine::Vector3{6, 0, 0};
+  for (int pass = 0; pass < 3; ++pass) {
+    engine::Input::PointerDown(0, Screen(from));
+    Frames(1);
+    Glide(from, from - engine::Vector3{6, 0, 0});
+    engine::Input::PointerUp(0, Screen(from - engine::Vector3{6, 0, 0}));
+    Seconds(0.5);
+  }
+  EXPECT_EQ(Copy(), nullptr) << "a sideways drag scrolls";
+  EXPECT_NEAR(Row()->transform()->localPosition().x, Row()->leftLimit, 1e-3f);
+  EXPECT_TRUE(last->gameObject()->activeInHierarchy()) << "the last face can be reached";
+  EXPECT_TRUE(NoFaceUnderTheCloseButton(palette)) << "scrolled";
+}
+
 }  // namespace
