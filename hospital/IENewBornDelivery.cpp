@@ -28,7 +28,7 @@
 #include "objects/IEBed.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 
@@ -219,4 +219,4 @@ void IENewBornDelivery::SerializeFields(engine::Fields& f) {
   f("pregnantClothDropPoint", pregnantClothDropPoint);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -24,11 +24,11 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Characters { class PaletteObject; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
-class IEBed;
-class PaletteObject;
 
 class IENewBornDelivery : public Core::IEntity {
   ENGINE_COMPONENT(IENewBornDelivery)
@@ -81,4 +81,4 @@ class IENewBornDelivery : public Core::IEntity {
   int removedListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -18,7 +18,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 namespace {
 
@@ -239,4 +239,4 @@ void SceneOpenAction::ExitEvent() {
   ResetHighLightMask();
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

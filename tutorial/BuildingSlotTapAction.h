@@ -7,11 +7,11 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Foundation { struct BuildingData; }
+namespace Game::inline Tutorial {
 
 class ITutorialBuildingPopup;
 class ITutorialTownMap;
-struct BuildingData;
 
 // The tutorial's building slot: first empty (its tap opens the building
 // popup), later with its building (its tap opens the apartment). Done when
@@ -65,4 +65,4 @@ class SceneOpenAction : public TutorialAction {
   void NewSceneLoaded(const std::string& sceneName);
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

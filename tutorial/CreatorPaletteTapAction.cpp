@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 // --- the play / build tab ---------------------------------------------------------------
 
@@ -149,4 +149,4 @@ void CharacterPaletteToggleAction::ExitEvent() {
   if (TutorialCharacterPalette* p = s ? s->characterPalette.get() : nullptr) p->TogglePaletteButtonInputAction(false);
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

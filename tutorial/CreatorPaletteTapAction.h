@@ -8,7 +8,7 @@ namespace engine {
 class Transform;
 }
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 // The play / build tab: into build mode (entering) or back to play.
 class CreatorPaletteTapAction : public TutorialAction {
@@ -76,4 +76,4 @@ class ChairCategoryTapAction : public TutorialAction {
   void ExitEvent() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -18,7 +18,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 namespace {
 
@@ -297,4 +297,4 @@ void CharacterDragAction::ExitEvent() {
   Dim();
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -10,7 +10,7 @@ class IObject;
 class IEntity;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCharacter;
 
@@ -89,4 +89,4 @@ class CharacterDragAction : public TutorialAction {
   bool shown_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

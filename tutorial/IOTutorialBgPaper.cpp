@@ -2,7 +2,7 @@
 
 #include "creators/scene/IESkinnedBG.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void IOTutorialBgPaper::OnReleased() {
   if (IESkinnedBG* bg = currentBg.get()) {
@@ -13,4 +13,4 @@ void IOTutorialBgPaper::OnReleased() {
   IOCustomBgPaper::OnReleased();
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

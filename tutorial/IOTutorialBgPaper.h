@@ -4,7 +4,7 @@
 #include "creators/scene/IOCustomBgPaper.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class IOTutorialBgPaper : public IOCustomBgPaper {
   ENGINE_COMPONENT(IOTutorialBgPaper)
@@ -13,4 +13,4 @@ class IOTutorialBgPaper : public IOCustomBgPaper {
   void OnReleased() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

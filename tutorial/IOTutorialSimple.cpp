@@ -3,7 +3,7 @@
 #include "core/surfaces/IETableTop.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 bool IOTutorialSimple::OnHandleInteractor(Core::IEntity* interactor) {
   const bool handled = IOSimple::OnHandleInteractor(interactor);
@@ -14,4 +14,4 @@ bool IOTutorialSimple::OnHandleInteractor(Core::IEntity* interactor) {
   return handled;
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -3,7 +3,7 @@
 #include "objects/IOSimple.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class IOTutorialSimple : public IOSimple {
   ENGINE_COMPONENT(IOTutorialSimple)
@@ -12,4 +12,4 @@ class IOTutorialSimple : public IOSimple {
   bool OnHandleInteractor(Core::IEntity* interactor) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -2,7 +2,7 @@
 
 #include "creators/scene/IETrash.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void IOTutorialWrapper::OnReleased() {
   IOWrapper::OnReleased();
@@ -26,4 +26,4 @@ bool IOTutorialChairWrapper::OnHandleInteractor(Core::IEntity* interactor) {
   return handled;
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

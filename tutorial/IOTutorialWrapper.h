@@ -4,7 +4,7 @@
 #include "objects/IOWrapper.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 // Any piece of furniture: raised after every release.
 class IOTutorialWrapper : public IOWrapper {
@@ -34,4 +34,4 @@ class IOTutorialChairWrapper : public IOWrapper {
   bool OnHandleInteractor(Core::IEntity* interactor) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Scene.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 ITutorialTownMap* ITutorialTownMap::Find() {
   for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
@@ -17,4 +17,4 @@ ITutorialTownMap* ITutorialTownMap::Find() {
   return nullptr;
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

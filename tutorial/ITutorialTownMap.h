@@ -9,9 +9,9 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Foundation { struct BuildingData; }
+namespace Game::inline Tutorial {
 
-struct BuildingData;
 
 class ITutorialTownMap {
  public:
@@ -42,4 +42,4 @@ class ITutorialBuildingPopup {
   virtual engine::Signal<const BuildingData&, bool>& BuildingSelected() = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

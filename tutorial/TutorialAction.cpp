@@ -12,7 +12,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 TutorialAction::TutorialAction(std::string name) : eventName(std::move(name)) {
   if (TutorialSystem* s = TutorialSystem::Instance()) {
@@ -195,4 +195,4 @@ void TutorialAction::KillTweens() {
     if (t && t->IsActive()) t->Kill();
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -25,7 +25,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCreatorPalette;
 class TutorialSystem;
@@ -114,4 +114,4 @@ class TutorialAction : public std::enable_shared_from_this<TutorialAction> {
   std::vector<engine::TweenPtr> tweens_;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -1,10 +1,10 @@
 #include "tutorial/TutorialCharacter.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void TutorialCharacter::OnReleased() {
   CharacterBehaviour::OnReleased();
   OnCharacterDroppedInSceneCallback.Invoke();
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -3,7 +3,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCharacter : public CharacterBehaviour {
   ENGINE_COMPONENT(TutorialCharacter)
@@ -12,4 +12,4 @@ class TutorialCharacter : public CharacterBehaviour {
   void OnReleased() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

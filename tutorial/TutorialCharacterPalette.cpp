@@ -3,7 +3,7 @@
 #include "characters/palette/BatchPaletteContent.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void TutorialCharacterPalette::TogglePaletteAction() {
   TogglePalette();
@@ -28,4 +28,4 @@ void TutorialCharacterPalette::SerializeFields(engine::Fields& f) {
   f("characterGuid", characterGuid);
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

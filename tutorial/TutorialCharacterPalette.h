@@ -8,7 +8,7 @@
 #include "characters/palette/CharacterPalette.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCharacterPalette : public CharacterPalette {
   ENGINE_COMPONENT(TutorialCharacterPalette)
@@ -32,4 +32,4 @@ class TutorialCharacterPalette : public CharacterPalette {
   bool togglePaletteInteractable_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -17,7 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void TutorialCompleteAction::InitEvent() {
   engine::Camera* cam = SceneCamera();
@@ -69,4 +69,4 @@ void TutorialCompleteAction::PointerClickDelegate() {
     if (ScreenShotCamera* cam = gm->GetScreenShotCamera()) cam->ToggleButtonVisibility(Core::Palette::State::Hidden);
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

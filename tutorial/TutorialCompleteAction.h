@@ -10,7 +10,7 @@ namespace engine {
 class Prefab;
 }
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCompletePanel;
 
@@ -38,4 +38,4 @@ class TutorialCompleteAction : public TutorialAction {
   bool accepting_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -1,6 +1,6 @@
 #include "tutorial/TutorialCompletePanel.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void TutorialCompletePanel::Init() {
   IObject::Init();
@@ -15,4 +15,4 @@ bool TutorialCompletePanel::OnTap(engine::Vector2, int) {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -5,7 +5,7 @@
 #include "core/IObject.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCompletePanel : public Core::IObject {
   ENGINE_COMPONENT(TutorialCompletePanel)
@@ -17,4 +17,4 @@ class TutorialCompletePanel : public Core::IObject {
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

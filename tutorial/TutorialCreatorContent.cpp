@@ -7,7 +7,7 @@
 #include "core/InteractiveSystem.h"
 #include "creators/scene/SceneCreatorPalette.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 Core::IObject* TutorialCreatorContent::OnTap(engine::Vector2 worldPoint, int) {
   PaletteWrapper* w = WrapperAt(worldPoint);
@@ -46,4 +46,4 @@ Core::IObject* TutorialCreatorContent::OnPointerDrag(engine::Vector2 worldPoint,
   return made->OnPointerDown(worldPoint, pointerId);
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

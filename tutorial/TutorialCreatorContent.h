@@ -5,7 +5,7 @@
 // a drag step runs is hooked to that step, so its drop completes it.
 #include "creators/scene/CreatorContent.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCreatorContent : public CreatorContent {
   ENGINE_COMPONENT(TutorialCreatorContent)
@@ -14,4 +14,4 @@ class TutorialCreatorContent : public CreatorContent {
   Core::IObject* OnPointerDrag(engine::Vector2 worldPoint, int pointerId) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void TutorialCreatorPalette::Init() {
   SceneCreatorPalette::Init();
@@ -151,4 +151,4 @@ bool TutorialCreatorPalette::OnTap(engine::Vector2 p, int pointerId) {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -9,7 +9,7 @@
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 class TutorialCreatorPalette : public SceneCreatorPalette {
   ENGINE_COMPONENT(TutorialCreatorPalette)
@@ -57,4 +57,4 @@ class TutorialCreatorPalette : public SceneCreatorPalette {
   bool playModeInteractable_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Tutorial

@@ -11,7 +11,7 @@
 #include "tutorial/TutorialSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace Game {
+namespace Game::inline Tutorial {
 
 void RegisterTutorialComponents() {
   static bool done = false;
@@ -31,4 +31,4 @@ void RegisterTutorialComponents() {
   Register<TutorialCompletePanel>();
 }
 
-}  // namespace Game
+}  // namespace Game::Tutorial

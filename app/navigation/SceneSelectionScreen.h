@@ -14,11 +14,11 @@ namespace engine {
 class Animator;
 }
 
+namespace Game::inline Foundation { class TownSelectorScriptable; }
 namespace Game::inline App {
 
 class PelkGlobeUrl;
 class TownBuildingSelector;
-class TownSelectorScriptable;
 class SceneSelectionItem;
 
 class SceneSelectionScreen : public Core::IObject, public ITutorialTownMap {

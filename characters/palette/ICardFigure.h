@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 
@@ -21,4 +21,4 @@ class ICardFigure {
   virtual bool IsOnFigure(engine::Vector2 worldPoint) const = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -13,7 +13,7 @@
 #include "characters/wearables/skin/SkinColorText.h"
 #include "characters/wearables/wear/NewBornBabyWear.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 using namespace mannequin_record;
 
@@ -203,4 +203,4 @@ void NewBornMannequin::SerializeFields(engine::Fields& f) {
   f.refs("cloth", cloth);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

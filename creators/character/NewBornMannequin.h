@@ -9,7 +9,7 @@
 //   "MannequinGuid".
 #include "creators/character/CharacterMannequin.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class NewBornDressAsset;
 
@@ -45,4 +45,4 @@ class NewBornMannequin : public CharacterMannequin {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

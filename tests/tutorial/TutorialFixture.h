@@ -13,10 +13,8 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
-class TutorialAction;
-class TutorialSystem;
-}  // namespace Game
+namespace Game::inline Tutorial { class TutorialAction; }
+namespace Game::inline Tutorial { class TutorialSystem; }
 
 class TutorialTest : public AppShellTest {
  protected:
