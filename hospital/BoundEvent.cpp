@@ -4,7 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 // Fields resolves references only at the top of a component's node, so the
@@ -66,4 +66,4 @@ void BoundEvent::Serialize(engine::Fields& f, const char* name) {
   target_ = t;
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

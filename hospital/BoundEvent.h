@@ -17,7 +17,7 @@ class Fields;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class BoundEvent {
  public:
@@ -41,4 +41,4 @@ class BoundEvent {
   bool passValue_ = true;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

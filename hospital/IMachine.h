@@ -4,10 +4,10 @@
 // it only marks what a platform may swap in and out.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IMachine : public Core::IObject {
   ENGINE_COMPONENT(IMachine)
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

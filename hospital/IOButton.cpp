@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "foundation/sound/SoundManager.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOButton::Init() { isStatic = true; }
 
@@ -49,4 +49,4 @@ void IOButton::SerializeFields(engine::Fields& f) {
   onClickEvent.Serialize(f, "onClickEvent");
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -15,7 +15,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOButton : public Core::IObject {
   ENGINE_COMPONENT(IOButton)
@@ -41,4 +41,4 @@ class IOButton : public Core::IObject {
   void ShowPressed(bool pressed);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -16,7 +16,7 @@
 #include "foundation/assets/AssetLoader.h"
 #include "foundation/sound/SoundManager.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 int Wrap(int i, int n) { return n > 0 ? ((i % n) + n) % n : 0; }
@@ -195,4 +195,4 @@ void IOSelector::SerializeFields(engine::Fields& f) {
   f("dingSound", dingSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -18,7 +18,7 @@ class SpriteRenderer;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOSelector : public Core::IObject {
   ENGINE_COMPONENT(IOSelector)
@@ -78,4 +78,4 @@ class IOSelector : public Core::IObject {
   static void Show(engine::SpriteRenderer* r, const Carousel& c, int index);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -6,7 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "foundation/sound/SoundManager.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOSelectorButton::Init() {
   Core::IObject::Init();
@@ -47,4 +47,4 @@ void IOSelectorButton::SerializeFields(engine::Fields& f) {
   pointerUpAction.Serialize(f, "pointerUpAction");
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -7,7 +7,7 @@
 #include "core/IObject.h"
 #include "hospital/BoundEvent.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOSelectorButton : public Core::IObject {
   ENGINE_COMPONENT(IOSelectorButton)
@@ -26,4 +26,4 @@ class IOSelectorButton : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 bool IOTapAction::OnTap(engine::Vector2, int) {
   ++tapData.tapCount;
@@ -16,4 +16,4 @@ void IOTapAction::SerializeFields(engine::Fields& f) {
   onTapEvent.Serialize(f, "onTapEvent");
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -5,7 +5,7 @@
 #include "hospital/BoundEvent.h"
 #include "props/TapData.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOTapAction : public Core::IObject {
   ENGINE_COMPONENT(IOTapAction)
@@ -19,4 +19,4 @@ class IOTapAction : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

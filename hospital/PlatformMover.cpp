@@ -13,7 +13,7 @@
 #include "props/IEToggleButtonGroup.h"
 #include "props/IOToggleButton.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void PlatformMover::Init() {
   for (auto& ref : machines)
@@ -89,4 +89,4 @@ void PlatformMover::SerializeFields(engine::Fields& f) {
   f.refs("machines", machines);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,13 +9,13 @@
 #include "core/IEntity.h"
 #include "engine/routine/Routine.h"
 #include "props/TapData.h"
+#include "props/IEToggleButtonGroup.h"
 
 namespace engine {
 class AudioSource;
 }
 
-namespace Game::inline Props { class IEToggleButtonGroup; }
-namespace Game {
+namespace Game::inline Hospital {
 
 class IMachine;
 
@@ -53,4 +53,4 @@ class PlatformMover : public Core::IEntity {
   bool bound_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 bool PointerEventAction::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
   if (method != "DoAction") return engine::Component::ReceiveMessage(method, arg);
@@ -15,4 +15,4 @@ void PointerEventAction::SerializeFields(engine::Fields& f) {
   pointerEvent.Serialize(f, "pointerEvent");
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "hospital/BoundEvent.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class PointerEventAction : public engine::Component {
   ENGINE_COMPONENT(PointerEventAction)
@@ -15,4 +15,4 @@ class PointerEventAction : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital
