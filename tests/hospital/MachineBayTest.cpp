@@ -20,7 +20,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "characters/CharacterMouth.h"
+#include "characters/ThoughtBehaviour.h"
+#include "characters/ThoughtBubbleScriptable.h"
 #include "hospital/IEVirusMachine.h"
+#include "hospital/IOAmbulance.h"
+#include "hospital/OxygenMask.h"
+#include "objects/IEBed.h"
+#include "objects/IOAnimatedDoor.h"
 #include "hospital/IOMoodMachine.h"
 #include "hospital/IOVirus.h"
 #include "hospital/IOVirusMachineHandle.h"
@@ -45,8 +52,8 @@ class MachineBay : public ShippedRoomTest {
     OpenHospitalRoom("AmbulanceBay");
     Find();
     ASSERT_TRUE(station && paramedic);
-    PanTo(station->transform()->position().x);
   }
+  void ToStation() { PanTo(station->transform()->position().x); }
   void Find() {
     station = dynamic_cast<Game::PlatformMover*>(Part("MachineStation")->gameObject()->GetComponent<Game::PlatformMover>());
     paramedic = dynamic_cast<CharacterBehaviour*>(Placed(kParamedic));
@@ -55,9 +62,9 @@ class MachineBay : public ShippedRoomTest {
   float CameraX() const { return Room()->Camera()->transform()->position().x; }
   // Drags the empty floor, as a child pans the room, until `x` is in the middle.
   void PanTo(float x) {
-    for (int round = 0; round < 6 && std::fabs(CameraX() - x) > 1; ++round) {
+    for (int round = 0; round < 8 && std::fabs(CameraX() - x) > 0.5f; ++round) {
       const float before = CameraX();
-      const float y = engine::Screen::height() * 0.08f, w = engine::Screen::width();
+      const float y = engine::Screen::height() * 0.8f, w = engine::Screen::width();
       const float dir = x > CameraX() ? -1.0f : 1.0f;
       Run({{{"drag", {{w / 2 - dir * w * 0.3f, y}, {w / 2 + dir * w * 0.3f, y}}}, {"seconds", 0.4}}, {{"seconds", 1.0}}});
       if (std::fabs(CameraX() - before) < 0.05f) break;
@@ -106,6 +113,7 @@ class MachineBay : public ShippedRoomTest {
 };
 
 TEST_F(MachineBay, TheVirusMachineAnalysesABloodSampleAndMakesOneVaccine) {
+  ToStation();
   auto* machine = dynamic_cast<Game::IEVirusMachine*>(station->currMachine.get());
   ASSERT_NE(machine, nullptr) << "the virus machine stands on the platform from the start";
   auto* handle = dynamic_cast<Game::IOVirusMachineHandle*>(Named("BloodSampleHandle"));
@@ -165,6 +173,7 @@ TEST_F(MachineBay, TheVirusMachineAnalysesABloodSampleAndMakesOneVaccine) {
 }
 
 TEST_F(MachineBay, TheMoodMachineFollowsTheMedicinesOfTheSeatedAdult) {
+  ToStation();
   auto* mood = Bring<Game::IOMoodMachine>("MoodButton");
   ASSERT_NE(mood, nullptr);
   // Something that is not an adult does not start it.
@@ -221,6 +230,7 @@ TEST_F(MachineBay, TheMoodMachineFollowsTheMedicinesOfTheSeatedAdult) {
 }
 
 TEST_F(MachineBay, TheXRayMachinePrintsTheSheetShownWhichIsLitInTheLightBoxAndKept) {
+  ToStation();
   auto* xray = Bring<Game::XRayMachine>("XRayButton");
   ASSERT_NE(xray, nullptr);
   Game::IOAnimatedObjectSpawner* printer = xray->xRayPrinter.get();
@@ -281,6 +291,76 @@ TEST_F(MachineBay, TheXRayMachinePrintsTheSheetShownWhichIsLitInTheLightBoxAndKe
   EXPECT_EQ(kept->GetName(), "XraySheet" + std::to_string(shown));
   EXPECT_TRUE(kept->IsLit());
   ExpectNear(kept->XrayRenderer()->transform()->localPosition(), offset);
+}
+
+// The whole round: the ambulance brings a patient, who gets oxygen at the
+// bed and a blood test at the virus machine, has an X-ray printed into the
+// light box, and everything is still there after the app is closed.
+TEST_F(MachineBay, APatientBroughtByTheAmbulanceIsTreatedAndKeptAfterARestart) {
+  auto* ambulance = dynamic_cast<Game::IOAmbulance*>(Named("Ambulance"));
+  ASSERT_NE(ambulance, nullptr);
+  DragOnto("Paramedic", "DriverSeat");
+  ASSERT_TRUE(ambulance->driver->IsOccupied());
+  TapScreen(Screen(ambulance->door->openDoorTouchCollider->bounds().center));
+  Frames(2);
+  ASSERT_TRUE(ambulance->ambulanceOnWork);
+  ASSERT_TRUE(RunUntil([&] { return !ambulance->ambulanceOnWork; }, 10));
+  auto* patient = dynamic_cast<CharacterBehaviour*>(ambulance->GetBed()->GetCharacter());
+  ASSERT_NE(patient, nullptr);
+  const std::string guid = patient->PreferredGuid();
+
+  // Oxygen at the bed beside the mask's hook.
+  auto* bed = Part("PatientBed");
+  CarryOnto(patient, bed->position() + Vector3{0, 0.8f, 0}, false,
+            patient->MainCollider()->bounds().center - patient->Position());
+  ASSERT_TRUE(RunUntil([&] { return patient->GetComponentInParent<Game::IEBed>() != nullptr; }, 3));
+  auto catalogue = Game::ThoughtBubbleScriptable::InUse();
+  ASSERT_NE(catalogue, nullptr);
+  patient->thought->ApplyThought(catalogue->GetThoughtBubble(Game::Thought::OxygenMask), true);
+  auto* mask = dynamic_cast<Game::OxygenMask*>(Named("OxygenMask"));
+  ASSERT_NE(mask, nullptr);
+  CarryOnto(mask, patient->GetComponentInChildren<Game::CharacterMouth>()->transform()->position());
+  EXPECT_NE(patient->thought->CurrentThought(), Game::Thought::OxygenMask) << "the oxygen mask helped";
+
+  // A blood sample at the virus machine: its viruses burst, a vaccine comes.
+  ToStation();
+  auto* machine = dynamic_cast<Game::IEVirusMachine*>(station->currMachine.get());
+  auto* handle = dynamic_cast<Game::IOVirusMachineHandle*>(Named("BloodSampleHandle"));
+  ASSERT_TRUE(machine && handle);
+  const Vector3 rack = Part("HandleRack")->position();
+  CarryOnto(patient, rack + Vector3{-1.8f, 1.0f, 0}, false, patient->MainCollider()->bounds().center - patient->Position());
+  CarryOnto(handle, patient->MainCollider()->bounds().center);
+  ASSERT_EQ(handle->Parent(), patient);
+  ASSERT_TRUE(RunUntil([&] { return machine->canTapOnVirus; }, 9));
+  for (auto& ref : machine->viruses) {
+    Game::IOVirus* v = ref.get();
+    for (int tries = 0; tries < 5 && !v->IsPopping(); ++tries) TapAt(v->MainCollider()->bounds().center);
+    Seconds(Game::IOVirus::kBurstSeconds + 0.1);
+  }
+  EXPECT_NE(machine->_child.get(), nullptr) << "a vaccine";
+
+  // An X-ray of the patient, put up in the light box.
+  auto* xray = Bring<Game::XRayMachine>("XRayButton");
+  ASSERT_NE(xray, nullptr);
+  CarryOnto(patient, xray->standingSurface->transform()->position() + Vector3{0, 1.5f, 0}, false,
+            patient->MainCollider()->bounds().center - patient->Position());
+  ASSERT_TRUE(xray->isMachineOn);
+  TapAt(xray->printBtnCollider->bounds().center);
+  Game::IOAnimatedObjectSpawner* printer = xray->xRayPrinter.get();
+  ASSERT_TRUE(RunUntil([&] { return printer->_child.get() && printer->_child->HeldSystem(); }, 2));
+  auto* box = dynamic_cast<Game::IObjectHolder*>(Named("LightBox"));
+  CarryOnto(printer->_child.get(), box->transform()->position());
+  ASSERT_TRUE(box->IsObjectPresent());
+
+  Run({{{"pause", true}}});
+  Restart();
+  OpenHospitalRoom("AmbulanceBay");
+  EXPECT_NE(Placed(guid), nullptr) << "the patient is still in the room";
+  box = dynamic_cast<Game::IObjectHolder*>(Named("LightBox"));
+  ASSERT_NE(box, nullptr);
+  auto* sheet = dynamic_cast<Game::IOXraySheet*>(box->GetHoldObject());
+  ASSERT_NE(sheet, nullptr) << "the sheet is still in the light box";
+  EXPECT_TRUE(sheet->IsLit());
 }
 
 }  // namespace
