@@ -195,6 +195,18 @@ TEST_F(DoughCornerTest, TheToppingMachineWorksOnlyWithAPizzaInItsTrayAndThePizza
   for (auto* e : Room()->GetComponentsInChildren<Game::IOEatable>())
     if (e->GetName().rfind("Topping", 0) == 0) EXPECT_TRUE(e->transform()->IsChildOf(base->transform()));
 
+  // The pizza waits in the tray, toppings and all, while the child is away.
+  LeaveToTown();
+  Open("PizzaShop");
+  Seconds(0.5);
+  machine = Fixed<Game::IOToppingMachine>("ToppingMachine");
+  tray = machine->holder.get();
+  ASSERT_NE(tray->GetHoldObject(), nullptr);
+  base = tray->GetHoldObject();
+  EXPECT_EQ(base->MergeId, Core::ID::MergeID::PIZZABASE);
+  EXPECT_EQ(toppingsOut(), 2);
+  ScrollTowards(12.0f);
+
   // Served: onto the shop's plate.
   ScrollTowards(4.0f);
   Game::IOPlate* plate = ShopPlate();
