@@ -63,9 +63,8 @@
 #include "engine/scene/Scene.h"
 #include "hospital/CareObjects.h"
 #include "foundation/data/HoverDataScriptable.h"
-#include "tutorial/TutorialSystem.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void RegisterAppComponents() {
   static bool done = false;
@@ -132,7 +131,6 @@ void RegisterAppComponents() {
   Register<ForceLayoutRebuild>();
   Register<PanelResizer>();
   Register<UIFollowWorldObject>();
-  Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
   Register<IOWheelChair>();
   Register<IOStretcher>();
@@ -160,4 +158,4 @@ void RegisterAppComponents() {
   });
 }
 
-}  // namespace Game
+}  // namespace Game::App

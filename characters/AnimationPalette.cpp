@@ -19,7 +19,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 using Core::Palette::State;
 
@@ -74,6 +74,19 @@ void AnimationPalette::UpdatePositions() {
   if (engine::SpriteRenderer* bg = bgRenderer.get()) bg->SetSize(bgStartSize + (bgEndSize - bgStartSize) * t);
   if (engine::Transform* mask = spriteMask.get()) mask->SetLocalScale(spriteMaskStartSize + (spriteMaskEndSize - spriteMaskStartSize) * t);
   if (engine::Transform* cap = resetTransform.get()) cap->SetLocalPosition(resetStartPos + (resetEndPos - resetStartPos) * t);
+}
+
+float AnimationPalette::RowEndX() const {
+  if (engine::SpriteRenderer* r = toggleRenderer.get()) return r->bounds().min().x;
+  const float t = engine::Mathf::Clamp01(paletteVisibility);
+  return transform()->position().x + t * spriteMaskEndSize.x;
+}
+
+float AnimationPalette::OpenRowEnd() const {
+  engine::Transform* cap = resetTransform.get();
+  engine::SpriteRenderer* r = toggleRenderer.get();
+  if (!cap || !r) return spriteMaskEndSize.x;
+  return resetEndPos.x + (r->bounds().min().x - cap->position().x);
 }
 
 void AnimationPalette::IUpdate() {
@@ -147,4 +160,4 @@ void AnimationPalette::SerializeFields(engine::Fields& f) {
   f("animationAssetKey", animationAssetKey);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -19,7 +19,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class AnimationAssetManager;
 class AnimationContent;
@@ -63,6 +63,11 @@ class AnimationPalette : public Core::IObject {
   void SetButtonPositions();
   // Every frame: eases the slide.
   void UpdatePositions();
+  // World x where the end cap's buttons begin: faces in the row show only
+  // left of it, so the close button never covers one.
+  float RowEndX() const;
+  // The same edge in the palette's own space once fully open.
+  float OpenRowEnd() const;
   void TogglePalette(Core::Palette::State state);
   // The toggle control: open with a sound, or close with one; the
   // character palette goes the other way.
@@ -79,4 +84,4 @@ class AnimationPalette : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

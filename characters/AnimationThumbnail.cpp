@@ -11,7 +11,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void AnimationThumbnail::Init() {
   IOSimple::Init();
@@ -38,11 +38,7 @@ bool AnimationThumbnail::IsOverlapAABB(Core::IEntity* other) {
 bool AnimationThumbnail::OnHoverEnter(Core::IEntity* interactor) {
   auto* character = dynamic_cast<CharacterBehaviour*>(interactor);
   if (!character || !IsOverlapAABB(character)) return false;
-  if (animationData.IsReset())
-    character->skinData.ChangeExpressionSprites("", "", "");
-  else
-    character->skinData.ChangeExpressionSprites(animationData.eyeSpriteGuid, animationData.eyebrowSpriteGuid,
-                                                animationData.mouthSpriteGuid);
+  character->ChangeAnimationSprite(animationData);
   Core::InteractiveSystem* room = ISystem();
   if (SoundManager* audio = room ? room->Audio() : nullptr; audio && !animationData.interactSfx.empty())
     audio->PlayOneShot(animationData.interactSfx, 1.0f);
@@ -66,4 +62,4 @@ void AnimationThumbnail::SerializeFields(engine::Fields& f) {
   f.ref("icon", icon);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

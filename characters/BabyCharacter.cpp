@@ -1,5 +1,8 @@
 #include "characters/BabyCharacter.h"
 
+#include "foundation/sound/SoundManager.h"
+#include "core/InteractiveSystem.h"
+
 #include <exception>
 
 #include "characters/BabyCharacterHand.h"
@@ -19,7 +22,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 bool IsToddlerWear(int kind) {
@@ -243,4 +246,9 @@ void BabyCharacter::SerializeFields(engine::Fields& f) {
   f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
-}  // namespace Game
+void BabyCharacter::PlayGroundHitSound() {
+  Core::InteractiveSystem* room = ISystem();
+  if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot("character drop", 1.0f);
+}
+
+}  // namespace Game::Characters

@@ -16,7 +16,7 @@
 #include "characters/wearables/skin/BabySkinData.h"
 #include "characters/wearables/wear/BabyWearablesData.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyCharacterHand;
 class CharacterPart;
@@ -80,6 +80,8 @@ class BabyCharacter : public PaletteObject, public Core::IStateManagerDelegate, 
   // Toddler wear it did not take falls to just below its feet.
   bool OnObstructInteractee(Core::IObject* interactee) override;
   void OnChildRemoved(Core::IEntity* child) override;
+  // Lands with the people's thud, not an object's.
+  void PlayGroundHitSound() override;
   // Its tap does nothing.
   bool OnTap(engine::Vector2, int) override { return false; }
 
@@ -108,4 +110,4 @@ class BabyCharacter : public PaletteObject, public Core::IStateManagerDelegate, 
   engine::Routine IdleRoutine();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

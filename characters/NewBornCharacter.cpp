@@ -1,5 +1,8 @@
 #include "characters/NewBornCharacter.h"
 
+#include "foundation/sound/SoundManager.h"
+#include "core/InteractiveSystem.h"
+
 #include "characters/BabyCharacter.h"
 #include "characters/CharacterPart.h"
 #include "characters/NewBornSleepState.h"
@@ -13,7 +16,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornCharacter::Init() {
   PaletteObject::Init();
@@ -116,4 +119,9 @@ void NewBornCharacter::SerializeFields(engine::Fields& f) {
   f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
-}  // namespace Game
+void NewBornCharacter::PlayGroundHitSound() {
+  Core::InteractiveSystem* room = ISystem();
+  if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot("character drop", 1.0f);
+}
+
+}  // namespace Game::Characters

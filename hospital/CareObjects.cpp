@@ -3,8 +3,11 @@
 #include "foundation/sound/SoundManager.h"
 #include "core/InteractiveSystem.h"
 #include "engine/scene/Fields.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "hospital/IObjectHolder.h"
+#include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 using Core::ID;
 
@@ -28,11 +31,31 @@ void IOWheelChair::Init() {
   JoinParts(this);
 }
 
+IEBed* IOStretcher::Bed() {
+  if (!bed.get()) bed = GetComponentInChildren<IEBed>(true);
+  return bed.get();
+}
+
 void IOStretcher::Init() {
   IObject::Init();
   id = ID::STRETCHER;
-  onReleaseFilter.AddInteractors({ID::PORTAL});
+  // Let go, it stands against walls and the room's edges, rides a portal,
+  // or goes back into its place in the ambulance (without that, one taken
+  // out could never return and the ambulance would never leave again).
+  onReleaseFilter.Reset();
+  onReleaseFilter.AddInteractors({ID::WALL, ID::BOUNDARIES, ID::PORTAL, ID::OBJECTHOLDER});
+  Bed();
   JoinParts(this);
+}
+
+void IOStretcher::OnReleased() {
+  if (!IsSelected() && dynamic_cast<IObjectHolder*>(Parent())) return;
+  IObject::OnReleased();
+}
+
+void IOStretcher::SerializeFields(engine::Fields& f) {
+  IObject::SerializeFields(f);
+  f.ref("bed", bed);
 }
 
 void IEMedicineScanner::Init() { id = ID::MEDICINESCANNER; }
@@ -42,9 +65,14 @@ void IEMedicineScanner::ScanItem() {
   if (SoundManager* sounds = room ? room->Audio() : SoundManager::Instance()) sounds->PlayOneShot(scanningSound, 1);
 }
 
+bool IEMedicineScanner::OnHoverEnterInteractee(Core::IObject*) {
+  ScanItem();
+  return true;
+}
+
 void IEMedicineScanner::SerializeFields(engine::Fields& f) {
   IEntity::SerializeFields(f);
   f("scanningSound", scanningSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -17,6 +17,7 @@
 #include "hospital/IECommonMouth.h"
 #include "hospital/IEPetDryerArea.h"
 #include "hospital/IEPetPath.h"
+#include "hospital/IENewBornDelivery.h"
 #include "hospital/IEPoopArea.h"
 #include "hospital/IEWeightMachine.h"
 #include "hospital/IODough.h"
@@ -29,7 +30,38 @@
 #include "hospital/IOToppingMachine.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
+#include "hospital/IOMRIMachine.h"
+#include "hospital/IORobotArm.h"
+#include "hospital/Joint.h"
+#include "hospital/IOXRayMachine.h"
+#include "hospital/IOSonographyMachine.h"
+#include "hospital/IEEyeVisualTesting.h"
+#include "hospital/IOBloodTestMachine.h"
+#include "hospital/IOElectroCardiogramMachine.h"
+#include "hospital/IMachine.h"
+#include "hospital/IOButton.h"
+#include "hospital/IOSelector.h"
+#include "hospital/IOSelectorButton.h"
+#include "hospital/IOTapAction.h"
+#include "hospital/PlatformMover.h"
+#include "hospital/PointerEventAction.h"
 #include "hospital/IOAcidityMachine.h"
+#include "hospital/IEBonFire.h"
+#include "hospital/IOChameleon.h"
+#include "hospital/IOClawMachine.h"
+#include "hospital/IOFlyingBird.h"
+#include "hospital/IOInstantiateWithTween.h"
+#include "hospital/IOJoyStickHandle.h"
+#include "hospital/IOMovableSlot.h"
+#include "hospital/IORopeHandle.h"
+#include "hospital/IOSecretDoor.h"
+#include "hospital/IOWoodLog.h"
+#include "hospital/ISystemSetter.h"
+#include "hospital/SelfDestroyer.h"
+#include "hospital/IOCard.h"
+#include "objects/DigitDisplay.h"
+#include "hospital/IOCardDisplay.h"
+#include "hospital/IOCardSpawner.h"
 #include "hospital/IOStethoscopeNob.h"
 #include "hospital/IOHandle.h"
 #include "hospital/IODentalMachineTool.h"
@@ -47,13 +79,21 @@
 #include "hospital/IOSalinePack.h"
 #include "hospital/IOTooth.h"
 #include "hospital/IObjectHolder.h"
+#include "hospital/OxygenMask.h"
+#include "hospital/IEVirusMachine.h"
+#include "hospital/IOVirusMachineHandle.h"
+#include "hospital/IOMoodMachine.h"
+#include "hospital/XRayMachine.h"
+#include "hospital/IOXraySheet.h"
+#include "hospital/IOAmbulance.h"
+#include "hospital/Rope.h"
 #include "hospital/OnSelectActions.h"
 #include "hospital/PetWeirdBehaviour.h"
 #include "hospital/PlayHoverActions.h"
 #include "hospital/RotateHoverAction.h"
 #include "hospital/VfxHoverAction.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 std::string StateName(const engine::Animator* a, int hash) {
@@ -106,9 +146,49 @@ void RegisterHospitalComponents() {
   Register<IOSimpleInjection>();
   Register<SyringeHoverAction>();
   Register<IOElevateControl>();
+  Register<IOMRIMachine>();
+  Register<IORobotArm>();
+  Register<Joint>();
+  Register<IOXRayMachine>();
+  Register<IOSonographyMachine>();
+  Register<IEEyeVisualTesting>();
+  Register<IOBloodTestMachine>();
+  Register<IOElectroCardiogramMachine>();
+  Register<IMachine>();
+  Register<PlatformMover>();
+  Register<IOButton>();
+  Register<IOTapAction>();
+  Register<IOSelectorButton>();
+  Register<PointerEventAction>();
+  Register<IOSelector>();
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
+  Register<OxygenMask>();
+  Register<Rope>();
+  Register<IOAmbulance>();
+  Register<IEVirusMachine>();
+  Register<IOVirusMachineHandle>();
+  Register<IOMoodMachine>();
+  Register<XRayMachine>();
+  Register<IOXraySheet>();
+  // Play objects of the newer rooms.
+  Register<IEBonFire>();
+  Register<IOChameleon>();
+  Register<IOClawMachine>();
+  Register<IOFlyingBird>();
+  Register<IOInstantiateWithTween>();
+  Register<IOJoyStickHandle>();
+  Register<IOMovableSlot>();
+  Register<IORopeHandle>();
+  Register<IOSecretDoor>();
+  Register<IOWoodLog>();
+  Register<ISystemSetter>();
+  Register<SelfDestroyer>();
+  // The waiting room's queue tickets.
+  Register<IOCard>();
+  Register<IOCardDisplay>();
+  Register<IOCardSpawner>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
@@ -128,6 +208,7 @@ void RegisterHospitalComponents() {
   Register<IOIceCreamTub>();
   Register<IOScoop>();
   Register<IOToppingMachine>();
+  Register<IENewBornDelivery>();
   // Hover tools and their actions.
   Register<IOHover>();
   Register<AnimationHoverAction>();
@@ -154,7 +235,10 @@ void RegisterHospitalComponents() {
   engine::ScriptRunner::SetObjectInspector([before](engine::SceneObject* o, nlohmann::json& out) {
     if (before) before(o, out);
     AddSickness(o, out);
+    // Numbers drawn with digit pictures (tickets, the now-serving display,
+    // the hose thermometer) read as text in the dump.
+    if (auto* digits = o ? o->GetComponent<DigitDisplay>() : nullptr) out["digits"] = digits->text();
   });
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

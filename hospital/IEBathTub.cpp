@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/IOLiquidEffectHandler.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IEBathTub::Shiver(PetBehaviour* pet) {
   if (!pet) return;
@@ -35,4 +35,4 @@ void IEBathTub::SerializeFields(engine::Fields& f) {
   f("liquidEffectHandlerPrefab", liquidEffectHandlerPrefab);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

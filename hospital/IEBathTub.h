@@ -5,9 +5,9 @@
 
 #include "core/surfaces/IECounterStandingSurface.h"
 
-namespace Game {
+namespace Game::inline Characters { class PetBehaviour; }
+namespace Game::inline Hospital {
 
-class PetBehaviour;
 
 class IEBathTub : public Core::IECounterStandingSurface {
   ENGINE_COMPONENT(IEBathTub)
@@ -30,4 +30,4 @@ class IEBathTub : public Core::IECounterStandingSurface {
   engine::Routine ShiverLater(engine::Ref<PetBehaviour> pet);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

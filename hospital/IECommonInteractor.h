@@ -3,7 +3,7 @@
 // its kind is what they look for.
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IECommonInteractor : public Core::IEntity {
   ENGINE_COMPONENT(IECommonInteractor)
@@ -11,4 +11,4 @@ class IECommonInteractor : public Core::IEntity {
   void Init() override { id = Core::ID::COMMON; }
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

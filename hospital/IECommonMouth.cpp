@@ -12,7 +12,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IECommonMouth::Init() { id = Core::ID::COMMON_MOUTH; }
 
@@ -57,4 +57,4 @@ void IECommonMouth::SerializeFields(engine::Fields& f) {
   f("petMouthPos", petMouthPos);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@ namespace engine {
 class Prefab;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IECommonMouth : public Core::IEntity {
   ENGINE_COMPONENT(IECommonMouth)
@@ -35,4 +35,4 @@ class IECommonMouth : public Core::IEntity {
   engine::Vector3 MouthPoint() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

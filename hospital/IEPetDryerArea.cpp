@@ -9,7 +9,7 @@
 #include "hospital/IOLiquidEffectHandler.h"
 #include "objects/IOAnimatedDoor.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IEPetDryerArea::Init() {
   if (IOAnimatedDoor* door = animatedDoor.get(); door && !doorListener_)
@@ -86,4 +86,4 @@ void IEPetDryerArea::SerializeFields(engine::Fields& f) {
   f.ref("audioSource", audioSource);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

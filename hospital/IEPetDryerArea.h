@@ -10,10 +10,10 @@ class AudioSource;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects { class IOAnimatedDoor; }
+namespace Game::inline Characters { class PetBehaviour; }
+namespace Game::inline Hospital {
 
-class IOAnimatedDoor;
-class PetBehaviour;
 
 class IEPetDryerArea : public Core::IECounterStandingSurface {
   ENGINE_COMPONENT(IEPetDryerArea)
@@ -52,4 +52,4 @@ class IEPetDryerArea : public Core::IECounterStandingSurface {
   int doorListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 bool IEPetPath::IsRunning(const PetBehaviour* pet) const {
   return pet && runner_.get() == pet && run_.IsRunning();
@@ -64,4 +64,4 @@ void IEPetPath::SerializeFields(engine::Fields& f) {
   f("targetPosition", targetPosition);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

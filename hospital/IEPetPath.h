@@ -3,9 +3,9 @@
 // jumps there; anything else stands on it as on a shelf.
 #include "core/surfaces/IEShelf.h"
 
-namespace Game {
+namespace Game::inline Characters { class PetBehaviour; }
+namespace Game::inline Hospital {
 
-class PetBehaviour;
 
 class IEPetPath : public Core::IEShelf {
   ENGINE_COMPONENT(IEPetPath)
@@ -29,4 +29,4 @@ class IEPetPath : public Core::IEShelf {
   engine::RoutineHandle run_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

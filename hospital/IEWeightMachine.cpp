@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IEWeightMachine::Init() {
   IECounterStandingSurface::Init();
@@ -52,4 +52,4 @@ void IEWeightMachine::SerializeFields(engine::Fields& f) {
   f.assets("digitSprites", digitSprites);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

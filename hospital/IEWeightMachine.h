@@ -13,7 +13,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IEWeightMachine : public Core::IECounterStandingSurface {
   ENGINE_COMPONENT(IEWeightMachine)
@@ -41,4 +41,4 @@ class IEWeightMachine : public Core::IECounterStandingSurface {
   std::string reading_ = kEmptyReading;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -13,7 +13,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventName.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IODough::Init() {
   IOSimple::Init();
@@ -90,4 +90,4 @@ void IODough::SerializeFields(engine::Fields& f) {
   f.ref("poof", poof);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

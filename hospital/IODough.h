@@ -14,7 +14,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IODough : public IOSimple {
   ENGINE_COMPONENT(IODough)
@@ -53,4 +53,4 @@ class IODough : public IOSimple {
   int LastStage() const { return spritesToChange.empty() ? 0 : static_cast<int>(spritesToChange.size()) - 1; }
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

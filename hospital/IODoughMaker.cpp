@@ -18,7 +18,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EventName.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 using Core::ID;
 
@@ -178,4 +178,4 @@ void IODoughMaker::SerializeFields(engine::Fields& f) {
   f.ref("thoughtBubble", thoughtBubble);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -19,7 +19,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IODoughMaker : public Core::IEntity {
   ENGINE_COMPONENT(IODoughMaker)
@@ -86,4 +86,4 @@ class IODoughMaker : public Core::IEntity {
   bool mixingStarted_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -16,7 +16,7 @@
 #include "hospital/HoverAction.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 HoverDataScriptable* HoverData() {
@@ -121,4 +121,4 @@ void IOHover::SerializeFields(engine::Fields& f) {
   if (f.reading()) entityID = Core::HoverIDFromName(kind, entityID);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

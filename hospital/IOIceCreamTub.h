@@ -5,7 +5,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOIceCreamTub : public IOSimple {
   ENGINE_COMPONENT(IOIceCreamTub)
@@ -18,4 +18,4 @@ class IOIceCreamTub : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 IOLiquidEffectHandler* IOLiquidEffectHandler::CreateOn(Core::IEntity* pet, const std::string& guid) {
   Core::InteractiveSystem* room = pet ? pet->ISystem() : nullptr;
@@ -99,4 +99,4 @@ void IOLiquidEffectHandler::SerializeFields(engine::Fields& f) {
   if (f.reading()) liquidEffectType = type == 1 ? LiquidEffectType::Water : LiquidEffectType::Foam;
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

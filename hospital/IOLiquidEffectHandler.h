@@ -13,7 +13,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 enum class LiquidEffectType { Foam = 0, Water = 1 };
 
@@ -60,4 +60,4 @@ class IOLiquidEffectHandler : public IOSimple, public ILiquidEffect {
   engine::RoutineHandle cleanCoroutine_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

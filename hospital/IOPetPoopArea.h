@@ -3,7 +3,7 @@
 // and poops, and where the poop may be put back.
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOPetPoopArea : public IOChair {
   ENGINE_COMPONENT(IOPetPoopArea)
@@ -11,4 +11,4 @@ class IOPetPoopArea : public IOChair {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -1,6 +1,6 @@
 #include "hospital/IOPoop.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOPoop::Init() {
   IOSimple::Init();
@@ -8,4 +8,4 @@ void IOPoop::Init() {
   onReleaseFilter.AddInteractors({Core::ID::POOPAREA});
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -4,7 +4,7 @@
 // poop corner.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOPoop : public IOSimple {
   ENGINE_COMPONENT(IOPoop)
@@ -12,4 +12,4 @@ class IOPoop : public IOSimple {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

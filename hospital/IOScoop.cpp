@@ -10,7 +10,7 @@
 #include "objects/IOBasket.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOIceCreamTub::SerializeFields(engine::Fields& f) {
   IOSimple::SerializeFields(f);
@@ -81,4 +81,4 @@ void IOScoop::SerializeFields(engine::Fields& f) {
   f("sound", sound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

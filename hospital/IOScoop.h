@@ -7,9 +7,9 @@
 #include "engine/core/Math.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects { class IOEatable; }
+namespace Game::inline Hospital {
 
-class IOEatable;
 
 class IOScoop : public IOSimple {
   ENGINE_COMPONENT(IOScoop)
@@ -37,4 +37,4 @@ class IOScoop : public IOSimple {
   void Serve(Core::IEntity* to);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

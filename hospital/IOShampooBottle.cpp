@@ -14,7 +14,7 @@
 #include "hospital/IOLiquidEffectHandler.h"
 #include "hospital/IORackTool.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 LiquidEffectType IOShampooBottle::TemplateEffectType() const {
   if (liquidEffectHandlerPrefab.empty()) return LiquidEffectType::Foam;
@@ -130,4 +130,4 @@ void IOShampooBottle::SerializeFields(engine::Fields& f) {
   f("liquidColor", liquidColor);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -13,7 +13,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOLiquidEffectHandler;
 enum class LiquidEffectType;
@@ -65,4 +65,4 @@ class IOShampooBottle : public IOSimple {
   void BackToHolder();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -8,7 +8,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "hospital/IObjectHolder.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 void Play(const std::string& id) {
@@ -63,4 +63,4 @@ void IOToppingMachine::SerializeFields(engine::Fields& f) {
   f("toppingDropSound", toppingDropSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

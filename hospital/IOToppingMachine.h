@@ -11,7 +11,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IObjectHolder;
 
@@ -38,4 +38,4 @@ class IOToppingMachine : public Core::IObject {
   engine::Routine DropLater();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

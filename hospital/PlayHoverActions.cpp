@@ -8,7 +8,7 @@
 #include "props/aquarium/IEFishTank.h"
 #include "props/mechanics/IOSculpture.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 bool FishFoodHoverAction::OnEnter(Core::IObject*, Core::IEntity* interactor) {
   auto* tank = dynamic_cast<IEFishTank*>(interactor);
@@ -55,4 +55,4 @@ void SpriteChangeHoverAction::SerializeFields(engine::Fields& f) {
   f("timeToChangeSprite", timeToChangeSprite);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -1,6 +1,6 @@
 #include "app/ui/Utilities.h"
 
-namespace Game {
+namespace Game::inline App {
 
 std::string Utilities::GetIncreasingDots(const std::string& dots) {
   if (dots.empty()) return ".";
@@ -10,4 +10,4 @@ std::string Utilities::GetIncreasingDots(const std::string& dots) {
   return ".";
 }
 
-}  // namespace Game
+}  // namespace Game::App

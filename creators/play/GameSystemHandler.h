@@ -14,13 +14,13 @@ class IObject;
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Characters { class AnimationPalette; }
+namespace Game::inline Characters { class CharacterPalette; }
+namespace Game::inline Characters { class ISystemTab; }
+namespace Game::inline Characters { class Mannequin; }
+namespace Game::inline Characters { class PaletteObject; }
+namespace Game::inline Creators {
 
-class AnimationPalette;
-class CharacterPalette;
-class ISystemTab;
-class Mannequin;
-class PaletteObject;
 
 class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteHost {
  public:
@@ -48,6 +48,7 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   void SaveOnPause(nlohmann::json& part) override;
   Core::IObject* Palette() const override;
   Mannequin* MannequinTemplate(bool baby) const override { return baby ? babyMannequin.get() : mannequin.get(); }
+  Mannequin* PetMannequinTemplate() const override { return petWearableMannequin.get(); }
   CharacterPalette* ScenePalette() const override { return palette.get(); }
 
   std::vector<engine::Ref<PaletteObject>>& PaletteObjects() override { return paletteObjects; }
@@ -72,4 +73,4 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   engine::Routine BringInAnimationPalette(engine::Ref<Core::InteractiveSystem> room, nlohmann::json configData);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

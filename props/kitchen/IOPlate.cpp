@@ -21,7 +21,7 @@
 #include "objects/IOEatable.h"
 #include "props/IOWaterTap.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 constexpr int kReleaseFilter[] = {Core::ID::OVEN, Core::ID::STOVE, Core::ID::SIMPLE_PLATE, Core::ID::WATERTAP,
@@ -247,4 +247,4 @@ void IOPlate::SerializeFields(engine::Fields& f) {
   f.ref("foamEffect", foamEffect);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,8 +4,9 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/BabyBodyWear.h"
 #include "characters/wearables/wear/BodyWear.h"
+#include "characters/wearables/wear/PetBodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void Mannequin::SetBodyWear(BodyWear* g) {
   current = g;
@@ -17,6 +18,11 @@ void Mannequin::SetBodyWear(BabyBodyWear* g) {
   if (g) renderers.Show(g->parts, GarmentFit::Toddler);
 }
 
+void Mannequin::SetBodyWear(PetBodyWear* g) {
+  current = g;
+  if (g) renderers.Show(g->parts, GarmentFit::Pet);
+}
+
 void Mannequin::LateUpdate() {
   if (IOSimple* g = current.get()) transform()->SetPosition(g->transform()->position());
 }
@@ -26,4 +32,4 @@ void Mannequin::SerializeFields(engine::Fields& f) {
   renderers.SerializeFields(f);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters
