@@ -610,4 +610,21 @@ TEST_F(Lab, TheBloodTestAndTheHeartMonitorsShelfAreAsLeftAfterARestart) {
   ASSERT_TRUE(saved.is_object());
   EXPECT_NE(saved.dump().find("\"children\""), std::string::npos) << "the monitor writes its parts";
 }
+
+TEST_F(Lab, TheHeartMonitorReadsOnlyAsManyPartRecordsAsItHasParts) {
+  auto* ecg = One<Game::IOElectroCardiogramMachine>("HeartMonitor");
+  ASSERT_NE(ecg, nullptr);
+  nlohmann::json record = ecg->ToJSON(nlohmann::json::object());
+  ASSERT_TRUE(record["children"].is_array());
+  ASSERT_EQ(record["children"].size(), ecg->entities.size()) << "one entry per part, in order";
+  // An edited file with extra entries and a broken one: the extras are
+  // ignored and the part keeps what it has.
+  nlohmann::json edited = record;
+  edited["children"] = nlohmann::json::array({"not a record", nlohmann::json::object(), 3, nullptr});
+  ecg->FromJSON(edited);
+  auto* shelf = One<Game::IObjectHolder>("MedicineShelf");
+  EXPECT_TRUE(shelf->IsObjectPresent());
+  ecg->FromJSON(record);
+  EXPECT_TRUE(shelf->IsObjectPresent());
+}
 }  // namespace
