@@ -9,12 +9,12 @@
 #include "core/IEntity.h"
 #include "engine/routine/Routine.h"
 #include "props/TapData.h"
+#include "props/IEToggleButtonGroup.h"
 
 namespace engine {
 class AudioSource;
 }
 
-namespace Game::inline Props { class IEToggleButtonGroup; }
 namespace Game::inline Hospital {
 
 class IMachine;
