@@ -46,8 +46,10 @@ class TownMapTest : public AppShellTest {
     std::ifstream in(engine::Paths::contentDir() + "/tables/app/SceneSelection.json");
     const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
     size_t n = 0;
+    // A room reached through a door of another shares that floor's island
+    // and has no building of its own.
     for (const auto& e : table.value("sceneDataDictionary", nlohmann::json::array()))
-      if (e.value("sceneType", "") == "GAME_SCENE") ++n;
+      if (e.value("sceneType", "") == "GAME_SCENE" && e.value("islandName", "") == e.value("sceneName", "")) ++n;
     return n;
   }
   bool AllTappable(bool on) const {
