@@ -53,6 +53,7 @@
 #include "objects/IOBasketBallGame.h"
 #include "objects/IOHoverModify.h"
 #include "objects/IOButterfly.h"
+#include "objects/DigitDisplay.h"
 #include "objects/IOBalloon.h"
 #include "objects/IOMagnifyingGlass.h"
 #include "objects/IODrone.h"
@@ -124,6 +125,7 @@ void RegisterObjectsComponents() {
   Register<IOBasketBallGame>();
   Register<IOHoverModify>();
   Register<IOButterfly>();
+  Register<DigitDisplay>();
   Register<IOBalloon>();
   Register<IOMagnifyingGlass>();
   Register<IODrone>();

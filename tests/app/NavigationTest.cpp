@@ -67,7 +67,7 @@ TEST_F(NavigationTest, BackReloadsTheTownMapAndAsksForAnInterstitialOnlyAfter90S
   EXPECT_TRUE(gm()->historyS.Peek().second.is_null());
 }
 
-TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBeforeTheHistory) {
+TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupAndTheRoomBeforeTheHistory) {
   InClinic();
   Core::InteractiveSystem* room = builder()->sceneDelegate.InteractiveSystem();
   engine::SceneObject* o = engine::SceneObject::Create("Palette", room->gameObject()->scene());
@@ -78,9 +78,6 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
 
   gm()->GetScreenShotCamera()->ShowPreview();
   Game::ScreenManager::SetScreen(Game::ScreenManager::LoadScreen("SettingMenu"));
-  gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
-  gm()->LoadTutorialSystem();
-  Game::TutorialSystem::Current()->isGameTutorialActive = true;
 
   Back();  // the photo preview
   EXPECT_FALSE(gm()->GetScreenShotCamera()->IsPreviewOpen());
@@ -88,9 +85,6 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
   Back();  // the popup
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
   EXPECT_EQ(keeper->asked, 0);
-  Back();  // the tutorial holds it
-  EXPECT_EQ(keeper->asked, 0);
-  Game::TutorialSystem::Current()->isGameTutorialActive = false;
   Back();  // the room's palette
   EXPECT_EQ(keeper->asked, 1);
   EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
@@ -99,6 +93,26 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
   EXPECT_EQ(keeper->asked, 2);
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   EXPECT_EQ(gm()->HistoryCount(), 1);
+}
+
+TEST_F(NavigationTest, TheBackKeyLeavesARunningTutorialBeforeTheRoomHearsIt) {
+  InClinic();
+  Core::InteractiveSystem* room = builder()->sceneDelegate.InteractiveSystem();
+  engine::SceneObject* o = engine::SceneObject::Create("Palette", room->gameObject()->scene());
+  o->transform()->SetParent(room->transform(), false);
+  o->AddComponent<engine::BoxCollider2D>();
+  auto* keeper = o->AddComponent<BackKeeper>();
+  keeper->SetISystem(room);
+  gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
+  gm()->LoadTutorialSystem();
+  Game::TutorialSystem::Current()->isGameTutorialActive = true;
+
+  Back();
+  EXPECT_EQ(keeper->asked, 0);
+  EXPECT_EQ(EventTexts("Tutorial_Skipped"), std::vector<std::string>{"Tutorial_Skipped"});
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  EXPECT_EQ(gm()->CurrentTutorialSystem(), nullptr);
+  EXPECT_EQ(gm()->historyS.ToJson().front()["scene"], "HomeScreen");
 }
 
 TEST_F(NavigationTest, BackDuringALoadAndWithOneHistoryEntryDoesNothing) {
