@@ -36,14 +36,7 @@ namespace Game::inline Creators {
 
 namespace {
 
-void SlideX(engine::RectTransform* rt, float x, float duration) {
-  if (!rt) return;
-  engine::Tweens::Kill(rt);
-  auto t = engine::DOFloat([rt] { return rt->anchoredPosition().x; },
-                           [rt](float v) { rt->SetAnchoredPosition({v, rt->anchoredPosition().y}); }, x, duration);
-  t->SetTarget(rt);
-  t->SetEase(engine::Ease::OutQuad);
-}
+void SlideX(engine::RectTransform* rt, float x, float duration) { SlideAnchoredX(rt, x, duration); }
 
 void Show(engine::RectTransform* rt, bool on) {
   if (rt) rt->gameObject()->SetActive(on);

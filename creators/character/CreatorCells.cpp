@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -17,6 +18,15 @@
 #include "engine/ui/Text.h"
 
 namespace Game::inline Creators {
+
+void SlideAnchoredX(engine::RectTransform* rt, float x, float duration, bool outCubic) {
+  if (!rt) return;
+  engine::Tweens::Kill(rt);
+  auto t = engine::DOFloat([rt] { return rt->anchoredPosition().x; },
+                           [rt](float v) { rt->SetAnchoredPosition({v, rt->anchoredPosition().y}); }, x, duration);
+  t->SetTarget(rt);
+  t->SetEase(outCubic ? engine::Ease::OutCubic : engine::Ease::OutQuad);
+}
 
 void GrowIn(engine::RectTransform* rt, float delay, float duration, bool outQuad) {
   if (!rt) return;

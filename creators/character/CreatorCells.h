@@ -32,6 +32,9 @@ class CCAssetManagerBase;
 
 // Grows a cell's rect in from nothing after a delay (seconds).
 void GrowIn(engine::RectTransform* rt, float delay, float duration, bool outQuad);
+// Slides a panel's anchored x to x over `duration` seconds (out-quad, or
+// out-cubic), ending any slide it was in.
+void SlideAnchoredX(engine::RectTransform* rt, float x, float duration, bool outCubic = false);
 
 class CellButton : public engine::Component {
  public:

@@ -5,6 +5,7 @@
 
 #include "characters/wearables/wear/StoredPartSprite.h"
 #include "core/ID.h"
+#include "creators/object/DesignImageCamera.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
@@ -186,16 +187,7 @@ void ClothCreatorObject::ApplyPattern(const TextureItemAsset& pattern) {
   edited = true;
 }
 
-void ClothCreatorObject::ApplySticker(const std::shared_ptr<CustomizableAsset>& sticker) {
-  auto* system = dynamic_cast<ObjectCreatorInteractiveSystem*>(HeldSystem());
-  if (!system || !system->objectCreator) return;
-  const engine::Vector3 at = transform()->position();
-  const engine::Vector2 r = engine::Random::insideUnitCircle();
-  if (DraggableCreatorItem* item = system->objectCreator->GetDraggableItem(sticker, {at.x + r.x, at.y + r.y})) {
-    item->OnPointerDown({at.x + r.x, at.y + r.y}, 0);
-    item->LetGo();
-  }
-}
+void ClothCreatorObject::ApplySticker(const std::shared_ptr<CustomizableAsset>& sticker) { ThrowSticker(sticker, 1.0f); }
 
 bool ClothCreatorObject::ApplyColorAsset(const std::shared_ptr<CustomizableAsset>& asset, ItemCategoryType category) {
   if (category == ItemCategoryType::Pattern) {
@@ -349,33 +341,16 @@ void ClothCreatorObject::SetCustomizableData(const std::string& guid, const nloh
   edited = false;
 }
 
-void ClothCreatorObject::RenderPart(Part& p, engine::Camera* camera) {
-  RenderImage(p.renderer->bounds(), p.renderer->transform()->rotation(), p.key, camera);
-}
-
 void ClothCreatorObject::RenderImage(const engine::Bounds& b, engine::Quaternion rotation, const std::string& key,
-                                     engine::Camera* camera) {
-  // What the part covers, at twice the catalogue resolution.
-  // The garment is shown larger on the stand than it is worn: the image has
-  // the pixels of its worn size.
+                                     DesignImageCamera& camera) {
+  // Twice the catalogue resolution, at the garment's worn size (it is shown
+  // larger on the stand than it is worn).
   const float scale = std::max(0.01f, std::fabs(transform()->lossyScale().y));
   const float ppu = kPicturePixelsPerUnit / scale;
   const int w = std::clamp(static_cast<int>(std::lround(b.size().x * ppu)), 2, kMaxImageSide);
   const int h = std::clamp(static_cast<int>(std::lround(b.size().y * ppu)), 2, kMaxImageSide);
-  engine::RenderTexture target(w, h);
-  engine::RenderTexture* previousTarget = camera->targetTexture();
-  const float previousSize = camera->orthographicSize();
-  camera->SetTargetTexture(&target);
-  camera->transform()->SetPosition({b.center.x, b.center.y, transform()->position().z - 5});
-  camera->transform()->SetRotation(rotation);
-  camera->SetOrthographicSize(static_cast<float>(h) / (2 * ppu));
-  engine::RenderTexture* previous = engine::RenderTexture::active();
-  camera->Render();
-  engine::RenderTexture::SetActive(&target);
-  std::shared_ptr<engine::Texture2D> texture = target.ReadBack();
-  engine::RenderTexture::SetActive(previous);
-  camera->SetTargetTexture(previousTarget);
-  camera->SetOrthographicSize(previousSize);
+  std::shared_ptr<engine::Texture2D> texture = camera.Render(
+      w, h, {b.center.x, b.center.y}, transform()->position().z - 5, rotation, static_cast<float>(h) / (2 * ppu));
   if (!texture) return;
   const std::string path = ClothPartInfo::ImagePath(record_.slotId(), key);
   if (!StorageManager::Write(path, texture->EncodeToPNG()))
@@ -387,23 +362,9 @@ void ClothCreatorObject::SaveData(engine::Camera* camera) {
   if (!camera) return;
   EnsureCustomisedGuid();
   if (record_.customisedGuid() != CustomizedGuid()) record_ = ClothRecord(CustomizedGuid());
-  // The garment is drawn alone, part by part, on a layer of its own; its
-  // state is put back afterwards, so the stand shows it as before.
-  const int imageLayer = engine::Layers::Index("ObjectImage");
-  std::vector<std::pair<engine::SceneObject*, int>> layers;
-  std::vector<engine::Transform*> stack{transform()};
-  while (!stack.empty()) {
-    engine::Transform* t = stack.back();
-    stack.pop_back();
-    layers.push_back({t->gameObject(), t->gameObject()->layer()});
-    t->gameObject()->SetLayer(imageLayer);
-    for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
-  }
-  const unsigned previousMask = camera->cullingMask();
-  const engine::Vector3 cameraPos = camera->transform()->position();
-  const engine::Quaternion cameraRot = camera->transform()->rotation();
-  camera->SetCullingMask(1u << imageLayer);
-
+  // Part by part: only the part's own renderers and masks (its border and
+  // stickers) are on; everything is put back afterwards.
+  DesignImageCamera image(camera, transform());
   std::vector<engine::Renderer*> renderers = gameObject()->GetComponentsInChildren<engine::Renderer>();
   std::vector<engine::SpriteMask*> masks = gameObject()->GetComponentsInChildren<engine::SpriteMask>();
   std::vector<bool> rendererOn, maskOn;
@@ -426,7 +387,7 @@ void ClothCreatorObject::SaveData(engine::Camera* camera) {
     engine::Transform* root = p.renderer->transform();
     for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetEnabled(rendererOn[i] && inside(renderers[i]->transform(), root));
     for (size_t i = 0; i < masks.size(); ++i) masks[i]->SetEnabled(maskOn[i] && inside(masks[i]->transform(), root));
-    RenderPart(p, camera);
+    RenderImage(p.renderer->bounds(), p.renderer->transform()->rotation(), p.key, image);
   }
   for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetEnabled(rendererOn[i]);
   for (size_t i = 0; i < masks.size(); ++i) masks[i]->SetEnabled(maskOn[i]);
@@ -441,16 +402,12 @@ void ClothCreatorObject::SaveData(engine::Camera* camera) {
       else all = p.renderer->bounds();
     }
     if (all) {
-      RenderImage(*all, transform()->rotation(), "Folded", camera);
+      RenderImage(*all, transform()->rotation(), "Folded", image);
       record_.SetPart("Folded");
     }
   } else if (folded && !folded->sprite && fromStore_ && FoldedStored()) {
     record_.SetPart("Folded");
   }
-  for (auto& [o, layer] : layers) o->SetLayer(layer);
-  camera->SetCullingMask(previousMask);
-  camera->transform()->SetPosition(cameraPos);
-  camera->transform()->SetRotation(cameraRot);
 }
 
 bool ClothCreatorObject::FoldedStored() const {

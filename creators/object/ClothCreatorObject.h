@@ -27,6 +27,8 @@ class Sprite;
 
 namespace Game::inline Creators {
 
+class DesignImageCamera;
+
 class ClothCreatorObject : public INewCreatorObject {
   ENGINE_COMPONENT(ClothCreatorObject)
  public:
@@ -86,8 +88,7 @@ class ClothCreatorObject : public INewCreatorObject {
   void Repaint(Part& p);
   void CalculateColorInfo(const char* upper, const char* lower, ItemCategoryType category);
   void Colour(Part& p, const GradientColorAsset& g);
-  void RenderPart(Part& p, engine::Camera* camera);
-  void RenderImage(const engine::Bounds& b, engine::Quaternion rotation, const std::string& key, engine::Camera* camera);
+  void RenderImage(const engine::Bounds& b, engine::Quaternion rotation, const std::string& key, DesignImageCamera& camera);
   bool FoldedStored() const;
 
   std::array<Part, 12> parts_;

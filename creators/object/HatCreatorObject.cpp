@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/wearables/wear/StoredPartSprite.h"
+#include "creators/object/DesignImageCamera.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
@@ -103,18 +104,7 @@ bool HatCreatorObject::ApplyWearableAsset(const std::shared_ptr<CustomizableAsse
       if (auto* a = dynamic_cast<TextureItemAsset*>(asset.get())) ApplyFeather(*a);
       return true;
     case ItemCategoryType::Sticker:
-      if (dynamic_cast<TextureItemAsset*>(asset.get())) {
-        auto* system = dynamic_cast<ObjectCreatorInteractiveSystem*>(HeldSystem());
-        if (system && system->objectCreator) {
-          const engine::Vector3 at = transform()->position();
-          const engine::Vector2 r = engine::Random::insideUnitCircle();
-          const engine::Vector2 p{at.x + r.x * 0.5f, at.y + r.y * 0.5f};
-          if (DraggableCreatorItem* item = system->objectCreator->GetDraggableItem(asset, p)) {
-            item->OnPointerDown(p, 0);
-            item->LetGo();
-          }
-        }
-      }
+      if (dynamic_cast<TextureItemAsset*>(asset.get())) ThrowSticker(asset, 0.5f);
       return true;
     case ItemCategoryType::BaseColor:
       if (auto* a = dynamic_cast<ObjectGradientColorAsset*>(asset.get())) ApplyBaseTexColor(*a);
@@ -286,37 +276,12 @@ void HatCreatorObject::SaveData(engine::Camera* camera) {
   const std::string path = HatDesign::SpritePath(CustomizedGuid());
   // A reopened hat left as it was keeps its image.
   if (!edited && StorageManager::IsFileExist(StorageManager::ExternalLocation() + path)) return;
-  // The hat is drawn alone, on a layer of its own.
-  const int imageLayer = engine::Layers::Index("ObjectImage");
-  std::vector<std::pair<engine::SceneObject*, int>> layers;
-  std::vector<engine::Transform*> stack{transform()};
-  while (!stack.empty()) {
-    engine::Transform* t = stack.back();
-    stack.pop_back();
-    layers.push_back({t->gameObject(), t->gameObject()->layer()});
-    t->gameObject()->SetLayer(imageLayer);
-    for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i));
-  }
-  const unsigned previousMask = camera->cullingMask();
-  const engine::Vector3 cameraPos = camera->transform()->position();
-  const float previousSize = camera->orthographicSize();
-  engine::RenderTexture* previousTarget = camera->targetTexture();
-  engine::RenderTexture target(HatDesign::kTextureSize, HatDesign::kTextureSize);
+  // The hat is drawn alone, with everything on it.
   const engine::Vector3 at = transform()->position();
-  camera->SetCullingMask(1u << imageLayer);
-  camera->SetTargetTexture(&target);
-  camera->SetOrthographicSize(kImageOrthographicSize * std::max(0.01f, std::fabs(transform()->lossyScale().y)));
-  camera->transform()->SetPosition({at.x, at.y, at.z - 50});
-  engine::RenderTexture* previous = engine::RenderTexture::active();
-  camera->Render();
-  engine::RenderTexture::SetActive(&target);
-  std::shared_ptr<engine::Texture2D> texture = target.ReadBack();
-  engine::RenderTexture::SetActive(previous);
-  camera->SetTargetTexture(previousTarget);
-  camera->SetOrthographicSize(previousSize);
-  camera->transform()->SetPosition(cameraPos);
-  camera->SetCullingMask(previousMask);
-  for (auto& [o, layer] : layers) o->SetLayer(layer);
+  const float scale = std::max(0.01f, std::fabs(transform()->lossyScale().y));
+  DesignImageCamera image(camera, transform());
+  std::shared_ptr<engine::Texture2D> texture = image.Render(HatDesign::kTextureSize, HatDesign::kTextureSize, {at.x, at.y},
+                                                            at.z - 50, engine::Quaternion::identity(), kImageOrthographicSize * scale);
   if (!texture || !StorageManager::Write(path, texture->EncodeToPNG()))
     engine::Log::Warning("HatCreatorObject: the picture " + path + " was not written");
 }

@@ -5,6 +5,8 @@
 #include "core/ID.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityCreatorAssetManager.h"
+#include "creators/object/ObjectCreator.h"
+#include "creators/object/ObjectCreatorInteractiveSystem.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "library/Guid.h"
@@ -26,6 +28,18 @@ void INewCreatorObject::SetMannequinData(const EntityCreatorAssetManagerBase& m)
 void INewCreatorObject::EnsureCustomisedGuid() {
   if (CustomizedGuid().empty())
     SetCustomizedGuid(std::string(CustomObjectPaths::kRoot) + EntityTypeName(entityType) + "/" + Library::Guid::NewGuid());
+}
+
+void INewCreatorObject::ThrowSticker(const std::shared_ptr<CustomizableAsset>& sticker, float radius) {
+  auto* system = dynamic_cast<ObjectCreatorInteractiveSystem*>(HeldSystem());
+  if (!system || !system->objectCreator) return;
+  const engine::Vector3 at = transform()->position();
+  const engine::Vector2 r = engine::Random::insideUnitCircle();
+  const engine::Vector2 p{at.x + r.x * radius, at.y + r.y * radius};
+  if (DraggableCreatorItem* item = system->objectCreator->GetDraggableItem(sticker, p)) {
+    item->OnPointerDown(p, 0);
+    item->LetGo();
+  }
 }
 
 bool INewCreatorObject::TakeSticker(DraggableCreatorItem* sticker, engine::Transform* parentTransform, int sortingOrder) {

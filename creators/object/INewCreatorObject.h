@@ -62,6 +62,10 @@ class INewCreatorObject : public Core::IObject, public ICustomizable {
 
   // "ObjectCreator/<Kind>/<new GUID>" when the design has no path yet.
   void EnsureCustomisedGuid();
+  // A tapped sticker: thrown at the design within `radius` of its middle,
+  // it sticks where it lands on the design and goes elsewhere. Only in the
+  // object creator.
+  void ThrowSticker(const std::shared_ptr<CustomizableAsset>& sticker, float radius);
   // A sticker dropped on the design.
   bool TakeSticker(DraggableCreatorItem* sticker, engine::Transform* parentTransform, int sortingOrder);
   // The record's stickers, {"guid", "x", "y"} in the design's local space.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "creators/character/CreatorCells.h"
 #include "creators/character/RecyclingList.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityDisplayStand.h"
@@ -30,17 +31,6 @@
 #include "foundation/sound/SoundManager.h"
 
 namespace Game::inline Creators {
-
-namespace {
-void SlideX(engine::RectTransform* rt, float x, float duration) {
-  if (!rt) return;
-  engine::Tweens::Kill(rt);
-  auto t = engine::DOFloat([rt] { return rt->anchoredPosition().x; },
-                           [rt](float v) { rt->SetAnchoredPosition({v, rt->anchoredPosition().y}); }, x, duration);
-  t->SetTarget(rt);
-  t->SetEase(engine::Ease::OutQuad);
-}
-}  // namespace
 
 ObjectCreator::ObjectCreator() = default;
 ObjectCreator::~ObjectCreator() = default;
@@ -254,8 +244,8 @@ engine::Routine ObjectCreator::ResetRoutine() {
 }
 
 void ObjectCreator::SlidePanels(bool showColors) {
-  SlideX(colorPanel.get(), showColors ? colorPanelShowX : colorPanelHideX, kPanelSlide);
-  SlideX(categoryPanel.get(), showColors ? categoryShowX : categoryHideX, kPanelSlide);
+  SlideAnchoredX(colorPanel.get(), showColors ? colorPanelShowX : colorPanelHideX, kPanelSlide);
+  SlideAnchoredX(categoryPanel.get(), showColors ? categoryShowX : categoryHideX, kPanelSlide);
 }
 
 void ObjectCreator::PlayAudio(const std::string& id, float volume) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "creators/character/CreatorCells.h"
 #include "creators/object/EntityDisplayStand.h"
 #include "creators/object/INewCreatorObject.h"
 #include "creators/object/ObjectCreator.h"
@@ -27,15 +28,6 @@ namespace Game::inline Creators {
 namespace {
 constexpr float kSlide = 0.6f;
 
-void TweenAnchoredX(engine::RectTransform* rt, float x, float duration, engine::Ease ease) {
-  if (!rt) return;
-  engine::Tweens::Kill(rt);
-  auto t = engine::DOFloat([rt] { return rt->anchoredPosition().x; },
-                           [rt](float v) { rt->SetAnchoredPosition({v, rt->anchoredPosition().y}); }, x, duration);
-  t->SetTarget(rt);
-  t->SetEase(ease);
-}
-
 std::string Trimmed(std::string s) {
   const auto b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
@@ -56,20 +48,9 @@ nlohmann::json ObjectCreatorInteractiveSystem::MakeConfig(EntityType type, const
 }
 
 void ObjectCreatorInteractiveSystem::SetUp() {
-  // The room's own set-up finds the camera and readies the finger.
+  // The room's own set-up finds the camera, its size and the finger.
   InteractiveSystem::SetUp();
-  IsInitialized = false;
-  if (engine::Camera* cam = GetComponentInChildren<engine::Camera>(true)) {
-    const float h = 2.0f * cam->orthographicSize();
-    const float aspect = engine::Screen::height() > 0
-                             ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
-                             : 1.0f;
-    cameraSize = {h * aspect, h};
-    cameraPosition = cam->transform()->localPosition();
-    fixedCamera_ = cameraPosition;
-  }
-  if (SoundManager* audio = Audio()) audio->Init();
-  IsInitialized = true;
+  fixedCamera_ = cameraPosition;
 }
 
 void ObjectCreatorInteractiveSystem::FrameStep() {
@@ -213,7 +194,7 @@ void ObjectCreatorInteractiveSystem::OnButtonClick(INewCreatorObject* object) {
   isCreatorOpen = true;
   engine::Tweens::Kill(object->transform());
   objectCreator->SetCreatorObject(object);
-  TweenAnchoredX(creatorPanel.get(), 0, kSlide, engine::Ease::OutCubic);
+  SlideAnchoredX(creatorPanel.get(), 0, kSlide, /*outCubic=*/true);
 }
 
 void ObjectCreatorInteractiveSystem::SimulateObjectSlotSelected() { OnButtonClick(GetNewObject()); }

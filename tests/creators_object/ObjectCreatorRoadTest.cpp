@@ -1,7 +1,8 @@
-// A child designs a garment in the ClothesShop: the empty stand's tap opens
-// the object creator, its categories are tapped through, back returns to the shop, where the stand shows
-// the design; after a restart it shows it again. The stored images are the
-// design's, one per part.
+// A child designs in the ClothesShop: an empty stand's tap opens the object
+// creator; a shape, a pattern and stickers pulled out of the list go on the
+// shirt (a shape, colours, a bow, a feather and a star on the hat); back
+// returns to the shop, where the stand shows the design; after a restart it
+// is there again, is put on someone and is still worn after another restart.
 #include <gtest/gtest.h>
 
 #include "ObjectCreatorFixture.h"
@@ -10,7 +11,7 @@ namespace {
 
 using ObjectCreatorRoadTest = ObjectCreatorTest;
 
-TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARestart) {
+TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAndWornAfterARestart) {
   BootToTownMap();
   Open("ClothesShop");
   Seconds(1);
@@ -54,6 +55,11 @@ TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAfterARe
   Core::IObject* shown = Stand("ShirtDisplayStand")->createdObject.get();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->CustomizedGuid(), "ObjectCreator/Shirt/Shirt_0");
+  // Only the stand brings it back: the room holds it once.
+  int copies = 0;
+  for (auto& [key, o] : Room()->iObjects)
+    if (o && o->CustomizedGuid() == "ObjectCreator/Shirt/Shirt_0") ++copies;
+  EXPECT_EQ(copies, 1);
 
   // Put on the shopper, it is worn across a restart.
   shown->gameObject()->SetName("DesignedShirt");

@@ -6,6 +6,7 @@
 #include "ObjectCreatorFixture.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/ObjectAsset.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture2D.h"
@@ -166,6 +167,46 @@ TEST_F(ObjectDesignerTest, AStickerSticksInsideTheDesignAndGoesElsewhere) {
   Frames(2);
   EXPECT_FALSE(lost);
   EXPECT_EQ(shirt->draggableItems.size(), 1u);
+}
+
+TEST_F(ObjectDesignerTest, TheResetButtonGivesAFreshGarmentThatNamesEveryPartItShows) {
+  OpenCreator(EntityType::Shirt, "ObjectCreator/Shirt/Shirt_0");
+  ClothCreatorObject* before = Shirt();
+  before->ApplyWearableAsset(Item(ItemCategoryType::Drapery, 1), ItemCategoryType::Drapery);
+  TapUI("ResetButton");
+  ASSERT_TRUE(RunUntil([&] { return Shirt() && Shirt() != before; }));
+  ClothCreatorObject* fresh = Shirt();
+  EXPECT_EQ(fresh->CustomizedGuid(), "ObjectCreator/Shirt/Shirt_0");
+  EXPECT_EQ(fresh->FindPart("Drape")->sprite, nullptr);
+  size_t shown = 0;
+  for (const auto& p : fresh->Parts()) {
+    if (!p.sprite) continue;
+    ++shown;
+    EXPECT_EQ(fresh->Record().parts().value(p.key, ""), "ObjectCreator/Shirt/Sprites/Shirt_0/" + p.key + ".png") << p.key;
+  }
+  EXPECT_EQ(fresh->Record().parts().size(), shown);
+}
+
+TEST_F(ObjectDesignerTest, AHatIsStoredAtItsNumberWithTheCollidersOfItsShape) {
+  OpenCreator(EntityType::Hat, "ObjectCreator/Hat/Hat_3");
+  auto* hat = dynamic_cast<Game::HatCreatorObject*>(Design());
+  ASSERT_NE(hat, nullptr);
+  Game::HatShapeAsset shape;
+  shape.baseSpriteGuid = std::dynamic_pointer_cast<Game::HatShapeAsset>(Item(ItemCategoryType::BaseShape, 0))->baseSpriteGuid;
+  shape.boundsCenter = {0, 0.4f};
+  shape.boundsExtents = {1.2f, 0.9f};
+  hat->ApplyBaseShape(shape);
+  EXPECT_NEAR(hat->MainCollider()->offset().y, 0.4f, 1e-5);
+  EXPECT_NEAR(hat->MainCollider()->size().x, 2.4f, 1e-5);
+  EXPECT_NEAR(hat->MainCollider()->size().y, 1.8f, 1e-5);
+  LeaveCreator();
+  const nlohmann::json record = Game::StorageManager::ReadJsonNow("ObjectCreator/Hat/Hat_3", nullptr);
+  EXPECT_EQ(record.value("spritePath", ""), "ObjectCreator/Hat/Sprites/Hat_3.png");
+  EXPECT_TRUE(Exists("ObjectCreator/Hat/Sprites/Hat_3.png"));
+  ASSERT_TRUE(record.contains("MaterialData"));
+  EXPECT_TRUE(record["MaterialData"]["baseTex"].is_null());
+  EXPECT_NEAR(record["MaterialData"].value("Spacing", 0.0), 0.3, 1e-5);
+  EXPECT_EQ(record["ColliderData"]["Size"], nlohmann::json::array({2.4f, 1.8f}));
 }
 
 }  // namespace
