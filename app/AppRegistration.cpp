@@ -63,7 +63,6 @@
 #include "engine/scene/Scene.h"
 #include "hospital/CareObjects.h"
 #include "foundation/data/HoverDataScriptable.h"
-#include "tutorial/TutorialSystem.h"
 
 namespace Game::inline App {
 
@@ -132,11 +131,9 @@ void RegisterAppComponents() {
   Register<ForceLayoutRebuild>();
   Register<PanelResizer>();
   Register<UIFollowWorldObject>();
-  Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
   Register<IOWheelChair>();
   Register<IOStretcher>();
-  Register<IODoughMaker>();
   Register<IEMedicineScanner>();
 
   TableAssetWithPreBuild::RegisterLoader<SoundDataScriptable>();

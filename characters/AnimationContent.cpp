@@ -60,8 +60,10 @@ AnimationDisplayThumbnail* AnimationContent::SetThumbnailData(const AnimationInf
 void AnimationContent::UpdatePositions(int count) {
   rightLimit = 0;
   targetPosition = 0;
-  const float open = palette_ ? palette_->paletteOpenSize : 11.0f;
-  leftLimit = std::min(0.0f, open - gapBetweenThumbnail * static_cast<float>(count) - 2.4f);
+  // Far enough for the last face to show whole before the end cap (half a
+  // face and a small gap short of the cap's buttons).
+  const float end = palette_ ? palette_->OpenRowEnd() : 11.0f - 2.2f;
+  leftLimit = std::min(0.0f, end - 0.55f - gapBetweenThumbnail * static_cast<float>(count));
   SetRowX(transform()->localPosition().x);
 }
 

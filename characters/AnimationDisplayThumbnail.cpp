@@ -1,12 +1,14 @@
 #include "characters/AnimationDisplayThumbnail.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "characters/AnimationContent.h"
 #include "characters/AnimationPalette.h"
 #include "characters/AnimationThumbnail.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -25,10 +27,16 @@ void AnimationDisplayThumbnail::IEUpdate() {
   const float left = palette->transform()->position().x;
   const float open = std::clamp(palette->paletteVisibility, 0.0f, 1.0f) * palette->spriteMaskEndSize.x;
   const float x = transform()->position().x;
-  // The reset entry rides on the end cap, always at the open edge.
+  // The reset entry rides on the end cap, always at the open edge. The
+  // others show whole, left of the cap's buttons.
   const bool isReset = palette->resetThumbnail.get() == this;
-  const bool inside = open > 0.5f && (isReset || (x >= left && x <= left + open));
+  const bool inside = open > 0.5f && (isReset || (x >= left && x + HalfWidth() <= palette->RowEndX() + 1e-3f));
   if (inside != gameObject()->activeSelf()) gameObject()->SetActive(inside);
+}
+
+float AnimationDisplayThumbnail::HalfWidth() {
+  engine::BoxCollider2D* c = MainCollider();
+  return c ? c->size().x * 0.5f * std::fabs(transform()->lossyScale().x) : 0.5f;
 }
 
 void AnimationDisplayThumbnail::SnapBackToContent(engine::Vector2 direction, bool rotate) {
@@ -37,6 +45,12 @@ void AnimationDisplayThumbnail::SnapBackToContent(engine::Vector2 direction, boo
   animateSequence = engine::Tweens::Sequence();
   animateSequence->SetLink(t);
   animateSequence->Join(engine::DOLocalMove(t, LocalStartPos, 0.23f)->SetEase(engine::Ease::OutQuad));
+  // The picture shakes; the face itself ends back in its place in the row.
+  engine::Ref<engine::Transform> self(t);
+  const engine::Vector3 home = LocalStartPos;
+  animateSequence->OnComplete([self, home] {
+    if (engine::Transform* tr = self.get()) tr->SetLocalPosition(home);
+  });
   if (engine::SpriteRenderer* r = displayRenderer.get()) {
     if (direction.x != 0 || direction.y != 0)
       animateSequence->Join(

@@ -23,7 +23,8 @@ class AnimationDisplayThumbnail : public Core::IEntity {
   engine::Vector3 LocalStartPos;
 
   void Init() override;
-  // Hidden while it lies more than 1.5 beyond the palette's edges.
+  // Shown only while the open strip shows it whole, left of the end cap's
+  // buttons (the reset entry always, once open).
   void IEUpdate() override;
   // Back to its place; with a punch of `direction` and, with rotate, a turn.
   void SnapBackToContent(engine::Vector2 direction, bool rotate);
@@ -32,6 +33,7 @@ class AnimationDisplayThumbnail : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 
  private:
+  float HalfWidth();
   engine::SequencePtr animateSequence;
 };
 

@@ -76,6 +76,19 @@ void AnimationPalette::UpdatePositions() {
   if (engine::Transform* cap = resetTransform.get()) cap->SetLocalPosition(resetStartPos + (resetEndPos - resetStartPos) * t);
 }
 
+float AnimationPalette::RowEndX() const {
+  if (engine::SpriteRenderer* r = toggleRenderer.get()) return r->bounds().min().x;
+  const float t = engine::Mathf::Clamp01(paletteVisibility);
+  return transform()->position().x + t * spriteMaskEndSize.x;
+}
+
+float AnimationPalette::OpenRowEnd() const {
+  engine::Transform* cap = resetTransform.get();
+  engine::SpriteRenderer* r = toggleRenderer.get();
+  if (!cap || !r) return spriteMaskEndSize.x;
+  return resetEndPos.x + (r->bounds().min().x - cap->position().x);
+}
+
 void AnimationPalette::IUpdate() {
   if (GameManager::IsTutorialModeActive()) {
     gameObject()->SetActive(false);

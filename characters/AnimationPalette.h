@@ -63,6 +63,11 @@ class AnimationPalette : public Core::IObject {
   void SetButtonPositions();
   // Every frame: eases the slide.
   void UpdatePositions();
+  // World x where the end cap's buttons begin: faces in the row show only
+  // left of it, so the close button never covers one.
+  float RowEndX() const;
+  // The same edge in the palette's own space once fully open.
+  float OpenRowEnd() const;
   void TogglePalette(Core::Palette::State state);
   // The toggle control: open with a sound, or close with one; the
   // character palette goes the other way.

@@ -38,11 +38,7 @@ bool AnimationThumbnail::IsOverlapAABB(Core::IEntity* other) {
 bool AnimationThumbnail::OnHoverEnter(Core::IEntity* interactor) {
   auto* character = dynamic_cast<CharacterBehaviour*>(interactor);
   if (!character || !IsOverlapAABB(character)) return false;
-  if (animationData.IsReset())
-    character->skinData.ChangeExpressionSprites("", "", "");
-  else
-    character->skinData.ChangeExpressionSprites(animationData.eyeSpriteGuid, animationData.eyebrowSpriteGuid,
-                                                animationData.mouthSpriteGuid);
+  character->ChangeAnimationSprite(animationData);
   Core::InteractiveSystem* room = ISystem();
   if (SoundManager* audio = room ? room->Audio() : nullptr; audio && !animationData.interactSfx.empty())
     audio->PlayOneShot(animationData.interactSfx, 1.0f);

@@ -1,5 +1,8 @@
 #include "characters/BabyCharacter.h"
 
+#include "foundation/sound/SoundManager.h"
+#include "core/InteractiveSystem.h"
+
 #include <exception>
 
 #include "characters/BabyCharacterHand.h"
@@ -241,6 +244,11 @@ void BabyCharacter::SerializeFields(engine::Fields& f) {
   f.ref("rightHand", rightHand);
   f.object("wearablesData", [this](engine::Fields& g) { babyWearablesData.SerializeFields(g); });
   f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
+}
+
+void BabyCharacter::PlayGroundHitSound() {
+  Core::InteractiveSystem* room = ISystem();
+  if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot("character drop", 1.0f);
 }
 
 }  // namespace Game::Characters

@@ -80,6 +80,8 @@ class BabyCharacter : public PaletteObject, public Core::IStateManagerDelegate, 
   // Toddler wear it did not take falls to just below its feet.
   bool OnObstructInteractee(Core::IObject* interactee) override;
   void OnChildRemoved(Core::IEntity* child) override;
+  // Lands with the people's thud, not an object's.
+  void PlayGroundHitSound() override;
   // Its tap does nothing.
   bool OnTap(engine::Vector2, int) override { return false; }
 

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <random>
 
+#include "foundation/assets/AssetLoader.h"
 #include "foundation/assets/CustomAssetManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "characters/AnimationInfo.h"
 #include "characters/PlayCharacterAnimation.h"
 #include "engine/scene/Scene.h"
 #include "characters/palette/CharacterPalette.h"
@@ -25,6 +27,7 @@
 #include "library/TransformExtension.h"
 #include "core/surfaces/IEMainGround.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -504,6 +507,28 @@ engine::Routine CharacterBehaviour::SurfaceAnimationRoutine(engine::Ref<PlayChar
     if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot(a->animationSound, 1.0f);
   co_await engine::Wait::Seconds(a->animationDuration);
   PlayRandomAnimation();
+}
+
+void CharacterBehaviour::ChangeAnimationSprite(const AnimationInfo& info) {
+  if (engine::ParticleSystem* fx = expressionVfx.get()) {
+    fx->Stop(true);
+    engine::Destroy(fx->gameObject());
+  }
+  expressionVfx = nullptr;
+  if (info.IsReset())
+    skinData.ResetExpressionSprites(info.eyeSpriteGuid);
+  else
+    skinData.ChangeExpressionSprites(info.eyeSpriteGuid, info.eyebrowSpriteGuid, info.mouthSpriteGuid);
+  if (info.particleEffectsPath.empty()) return;
+  engine::ParticleSystem* tpl = AssetLoader::LoadAssetByPath<engine::ParticleSystem>(info.particleEffectsPath);
+  if (!tpl) return;  // the face changes all the same
+  engine::SceneObject* copy = engine::Instantiate(tpl->gameObject(), transform());
+  copy->SetActive(true);
+  const engine::BoxCollider2D* head = headCollider.get();
+  copy->transform()->SetPosition(head ? head->bounds().center : Position());
+  copy->transform()->SetRotation(engine::Quaternion::identity());
+  expressionVfx = copy->GetComponent<engine::ParticleSystem>();
+  if (engine::ParticleSystem* fx = expressionVfx.get()) fx->Play();
 }
 
 }  // namespace Game::Characters

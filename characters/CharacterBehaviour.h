@@ -20,12 +20,14 @@
 
 namespace engine {
 class BoxCollider2D;
+class ParticleSystem;
 }
 
 namespace Game::inline Characters {
 
 class PlayCharacterAnimation;
 class ThoughtBehaviour;
+struct AnimationInfo;
 class ICharacterPart;
 class ISicknessBehaviour;
 class ISwayPart;
@@ -74,6 +76,8 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
 
 
   // --- state ---
+  // The effect of the expression shown, playing at the head; one at a time.
+  engine::Ref<engine::ParticleSystem> expressionVfx;
   // Found at set-up among the character's components.
   std::vector<ICharacterPart*> parts;
   std::vector<ISwayPart*> bodyParts;
@@ -148,6 +152,9 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   // Picked up and dropped onto `entity` without a finger.
   void SimulateInteractionWith(Core::IEntity* entity);
   bool IsHandEmpty() const;
+  // An expression from the expression strip: its face sprites ("reset"
+  // restores the eyes only) and its effect at the head.
+  void ChangeAnimationSprite(const AnimationInfo& info);
   // True while its hands let go on the way back to the palette.
   bool IsLettingGo() const { return lettingGo_; }
   // The virus machine's handle goes into its right hand.

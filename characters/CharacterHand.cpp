@@ -103,6 +103,7 @@ const char* CharacterHand::RefusalFor(Core::IObject* interactee) const {
   if (CharacterBehaviour* adult = characterBehaviour.get(); adult && adult->IsLettingGo())
     return "the character is letting go";
   if (const Core::IEntity* p = owner->Parent()) {
+    if (p->GetComponent<PlayCharacterAnimation>()) return "the character is busy with its seat's animation";
     if (p->id == Core::ID::DANCEPLATFORM) return "the character is dancing";
     if (p->id == Core::ID::CHARACTER_PALETTE) return "the character is in the palette";
   }
@@ -113,7 +114,11 @@ const char* CharacterHand::RefusalFor(Core::IObject* interactee) const {
   if (interactee->id == Core::ID::PLASTER) return "plasters are not held";
   if (engine::Collider2D* c = owner->InteracteeCollider(); c && !c->enabled())
     return "the character takes nothing now";
-  if (child) return "the hand is full";
+  // Only an object the character plays with (an instrument) replaces a
+  // plain held one.
+  if (Core::IObject* held = child.get(); held && !(Animates(interactee) && !Animates(held))) return "the hand is full";
+  if (CharacterHand* other = OtherHand(); other && Animates(other->child.get()))
+    return "the other hand plays with what it holds";
   // A toddler or new-born on its way into this hand.
   if (objectAnimationRoutine.IsRunning()) return "the hand is busy";
   return nullptr;
@@ -142,8 +147,21 @@ bool CharacterHand::OnHandleInteractee(Core::IObject* interactee) {
     objectAnimationRoutine = StartCoroutine(CarryRoutine(engine::Ref<Core::IObject>(interactee), newBorn));
     return true;
   }
+  if (auto* anim = interactee->GetComponent<PlayCharacterAnimation>()) {
+    // It goes to the hand it names and takes both hands.
+    if (anim->handleByLeftHand != isLeftHand) {
+      CharacterHand* target = OtherHand();
+      return target && target->OnHandleInteractee(interactee);
+    }
+    if (CharacterHand* other = OtherHand()) other->MakeHandEmpty();
+  }
+  if (child) MakeHandEmpty();
   TakeObject(interactee);
   return true;
+}
+
+bool CharacterHand::Animates(const Core::IObject* o) {
+  return o && o->GetComponent<PlayCharacterAnimation>() != nullptr;
 }
 
 void CharacterHand::TakeObject(Core::IObject* interactee) {

@@ -88,6 +88,9 @@ class CharacterHand : public CharacterPart {
  protected:
   // Why the hand will not take `interactee` now, or null when it may.
   const char* RefusalFor(Core::IObject* interactee) const;
+  // Carries a character animation (an instrument): such an object takes
+  // both hands.
+  static bool Animates(const Core::IObject* o);
   // Snaps the object in by its rest point and holds it.
   void TakeObject(Core::IObject* interactee);
 

@@ -64,7 +64,6 @@
 #include "characters/wearables/wear/IOSalineBand.h"
 #include "characters/wearables/wear/EyeWearAdvance.h"
 #include "characters/wearables/wear/IOStethoscope.h"
-#include "characters/wearables/wear/OxygenMask.h"
 #include "characters/wearables/wear/BabyBodyWear.h"
 #include "characters/wearables/wear/BabyTowel.h"
 #include "characters/wearables/wear/IOFloatingTube.h"
@@ -121,7 +120,6 @@ void RegisterCharacterComponents() {
   Register<EyeWear>();
   Register<EyeLensWear>();
   Register<MaskWear>();
-  Register<OxygenMask>();
   Register<IOPacifier>();
   Register<IOSalineBand>();
   Register<EyeWearAdvance>();

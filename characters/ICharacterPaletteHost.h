@@ -27,6 +27,8 @@ class ICharacterPaletteHost {
   // The preview body garments show while held (adult or toddler); none lets
   // the garment load its own.
   virtual Mannequin* MannequinTemplate(bool /*baby*/) const { return nullptr; }
+  // The room's worn preview of pet garments, or null.
+  virtual Mannequin* PetMannequinTemplate() const { return nullptr; }
   // The room's character palette, once it has come in.
   virtual CharacterPalette* ScenePalette() const { return nullptr; }
 };

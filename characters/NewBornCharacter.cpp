@@ -1,5 +1,8 @@
 #include "characters/NewBornCharacter.h"
 
+#include "foundation/sound/SoundManager.h"
+#include "core/InteractiveSystem.h"
+
 #include "characters/BabyCharacter.h"
 #include "characters/CharacterPart.h"
 #include "characters/NewBornSleepState.h"
@@ -114,6 +117,11 @@ void NewBornCharacter::SerializeFields(engine::Fields& f) {
   f("category", category);
   f.object("wearablesData", [this](engine::Fields& g) { newBornWearablesData.SerializeFields(g); });
   f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
+}
+
+void NewBornCharacter::PlayGroundHitSound() {
+  Core::InteractiveSystem* room = ISystem();
+  if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot("character drop", 1.0f);
 }
 
 }  // namespace Game::Characters

@@ -50,6 +50,8 @@ class NewBornCharacter : public PaletteObject, public Core::IStateManagerDelegat
   // Nothing falls off a new-born.
   bool OnObstructInteractee(Core::IObject*) override { return false; }
   void OnChildRemoved(Core::IEntity* child) override;
+  // Lands with the people's thud, not an object's.
+  void PlayGroundHitSound() override;
   bool OnTap(engine::Vector2, int) override { return false; }
   void ScaleInPalette() override;
 

@@ -21,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -179,7 +180,7 @@ void PetBehaviour::RunAround() {
   const int d = engine::Random::Range(3, 6);
   PlayAnimation(petType == PetType::Cat ? "Running" : "Running_01", AnimState::Running);
   engine::Vector3 to = Position();
-  to.x += LocalScale().x >= 0 ? -static_cast<float>(d) : static_cast<float>(d);
+  to.x = RunTarget(to.x, static_cast<float>(d));
   engine::Ref<PetBehaviour> self(this);
   engine::DOMove(transform(), to, kRunSeconds)
       ->SetEase(engine::Ease::Linear)
@@ -193,6 +194,27 @@ void PetBehaviour::RunAround() {
         pet->runRest_ = pet->StartCoroutine(pet->RunRest());
         pet->OnReleased();
       });
+}
+
+float PetBehaviour::RunTarget(float x, float distance) {
+  // It runs the way it faces; a run that would take it out of the child's
+  // view turns it round, and one with no room either way stops at the edge.
+  float ahead = LocalScale().x >= 0 ? -distance : distance;
+  Core::InteractiveSystem* room = ISystem();
+  engine::Camera* camera = room ? room->Camera() : nullptr;
+  if (!camera) return x + ahead;
+  const float half = Width() * 0.5f;
+  const float centre = camera->transform()->position().x;
+  const float lo = centre - room->cameraSize.x * 0.5f + half, hi = centre + room->cameraSize.x * 0.5f - half;
+  if (lo > hi) return centre;
+  const auto inside = [&](float t) { return t >= lo && t <= hi; };
+  if (!inside(x + ahead) && inside(x - ahead)) {
+    ahead = -ahead;
+    engine::Vector3 scale = LocalScale();
+    scale.x = -scale.x;
+    SetLocalScale(scale);
+  }
+  return std::clamp(x + ahead, lo, hi);
 }
 
 engine::Routine PetBehaviour::RunRest() {

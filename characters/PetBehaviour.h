@@ -94,6 +94,8 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   void PlayRandomAnimation();
   // Runs 3 to 5 units the way it faces in 2 s; not again for 60 s after.
   void RunAround();
+  // Where a run of `distance` from x ends: inside the camera's view.
+  float RunTarget(float x, float distance);
   // Squats, and 2 s later leaves a poop behind it.
   void Poop();
   // A food plate feeds it: it eats where it stands and counts as held.

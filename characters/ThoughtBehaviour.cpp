@@ -4,6 +4,7 @@
 
 #include "foundation/config/IslandNames.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/CharacterHand.h"
 #include "characters/PaletteObject.h"
 #include "characters/ThoughtBubbleScriptable.h"
 #include "core/ID.h"
@@ -122,7 +123,13 @@ void ThoughtBehaviour::ApplyThought(const ThoughtBubble* entry, bool force) {
   }
   currentThought_ = entry->thoughtType;
   if (engine::SpriteRenderer* p = thoughtImage.get()) p->SetSprite(entry->thoughtImage);
-  if (entry->HasAnimation()) PlayIfPresent(OwnerAnimator(), entry->animationName);
+  if (entry->HasAnimation()) {
+    PlayIfPresent(OwnerAnimator(), entry->animationName);
+    // The thought's animation needs both arms: an adult puts down what it holds.
+    if (auto* adult = dynamic_cast<CharacterBehaviour*>(Owner()); adult && !OwnerInPalette())
+      for (CharacterHand* hand : adult->GetComponentsInChildren<CharacterHand>(true))
+        if (hand->Character() == adult) hand->MakeHandEmpty();
+  }
   // A thought without an animation is shown too: a hidden thought could
   // never be seen, so never be cured.
   if (!OwnerInPalette()) OnThoughtEnable();

@@ -7,8 +7,10 @@ class ITutorialSystem {
  public:
   virtual ~ITutorialSystem() = default;
 
-  // While true the back key goes nowhere.
+  // While true the rooms run their tutorial variants.
   virtual bool IsGameTutorialActive() const = 0;
+  // The back key while the tutorial runs; true when the tutorial took it.
+  virtual bool OnBack() { return false; }
 };
 
 }  // namespace Game::Foundation

@@ -12,9 +12,32 @@
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/DrawHoverAction.h"
 #include "hospital/HairColorChangeHoverAction.h"
+#include "hospital/IEBathTub.h"
+#include "hospital/IECommonInteractor.h"
+#include "hospital/IECommonMouth.h"
+#include "hospital/IEPetDryerArea.h"
+#include "hospital/IEPetPath.h"
+#include "hospital/IENewBornDelivery.h"
 #include "hospital/IEPoopArea.h"
+#include "hospital/IEWeightMachine.h"
+#include "hospital/IODough.h"
+#include "hospital/IODoughMaker.h"
+#include "hospital/IOIceCreamTub.h"
+#include "hospital/IOLiquidEffectHandler.h"
+#include "hospital/IOPetPoopArea.h"
+#include "hospital/IOScoop.h"
+#include "hospital/IOShampooBottle.h"
+#include "hospital/IOToppingMachine.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
+#include "hospital/IOMRIMachine.h"
+#include "hospital/IORobotArm.h"
+#include "hospital/Joint.h"
+#include "hospital/IOXRayMachine.h"
+#include "hospital/IOSonographyMachine.h"
+#include "hospital/IEEyeVisualTesting.h"
+#include "hospital/IOBloodTestMachine.h"
+#include "hospital/IOElectroCardiogramMachine.h"
 #include "hospital/IMachine.h"
 #include "hospital/IOButton.h"
 #include "hospital/IOSelector.h"
@@ -56,6 +79,14 @@
 #include "hospital/IOSalinePack.h"
 #include "hospital/IOTooth.h"
 #include "hospital/IObjectHolder.h"
+#include "hospital/OxygenMask.h"
+#include "hospital/IEVirusMachine.h"
+#include "hospital/IOVirusMachineHandle.h"
+#include "hospital/IOMoodMachine.h"
+#include "hospital/XRayMachine.h"
+#include "hospital/IOXraySheet.h"
+#include "hospital/IOAmbulance.h"
+#include "hospital/Rope.h"
 #include "hospital/OnSelectActions.h"
 #include "hospital/PetWeirdBehaviour.h"
 #include "hospital/PlayHoverActions.h"
@@ -115,6 +146,14 @@ void RegisterHospitalComponents() {
   Register<IOSimpleInjection>();
   Register<SyringeHoverAction>();
   Register<IOElevateControl>();
+  Register<IOMRIMachine>();
+  Register<IORobotArm>();
+  Register<Joint>();
+  Register<IOXRayMachine>();
+  Register<IOSonographyMachine>();
+  Register<IEEyeVisualTesting>();
+  Register<IOBloodTestMachine>();
+  Register<IOElectroCardiogramMachine>();
   Register<IMachine>();
   Register<PlatformMover>();
   Register<IOButton>();
@@ -125,6 +164,14 @@ void RegisterHospitalComponents() {
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
+  Register<OxygenMask>();
+  Register<Rope>();
+  Register<IOAmbulance>();
+  Register<IEVirusMachine>();
+  Register<IOVirusMachineHandle>();
+  Register<IOMoodMachine>();
+  Register<XRayMachine>();
+  Register<IOXraySheet>();
   // Play objects of the newer rooms.
   Register<IEBonFire>();
   Register<IOChameleon>();
@@ -145,6 +192,23 @@ void RegisterHospitalComponents() {
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
+  Register<IOPetPoopArea>();
+  // The pet salon.
+  Register<IOLiquidEffectHandler>();
+  Register<IEBathTub>();
+  Register<IOShampooBottle>();
+  Register<IEPetDryerArea>();
+  Register<IEPetPath>();
+  Register<IEWeightMachine>();
+  Register<IECommonMouth>();
+  Register<IECommonInteractor>();
+  // Dough, pizza and ice cream.
+  Register<IODoughMaker>();
+  Register<IODough>();
+  Register<IOIceCreamTub>();
+  Register<IOScoop>();
+  Register<IOToppingMachine>();
+  Register<IENewBornDelivery>();
   // Hover tools and their actions.
   Register<IOHover>();
   Register<AnimationHoverAction>();

@@ -12,7 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "hospital/CareObjects.h"
+#include "hospital/IODoughMaker.h"
 #include "hospital/HoverAction.h"
 #include "objects/IOEatable.h"
 

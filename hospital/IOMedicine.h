@@ -19,6 +19,9 @@ class IOMedicine : public IOEatable, public IMedicine {
   Thought CuredThought() const override { return thoughtType; }
   bool IsWeirdMedicine() const override { return isWeirdMedicine; }
 
+  // Food that may also be put down on the medicine scanner.
+  void Init() override;
+  bool OnHoverEnter(Core::IEntity* interactor) override;
   void SerializeFields(engine::Fields& f) override;
 };
 

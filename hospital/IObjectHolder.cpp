@@ -79,6 +79,10 @@ bool IObjectHolder::OnHandleInteractee(Core::IObject* interactee) {
   return true;
 }
 
+bool IObjectHolder::OnObstructInteractee(Core::IObject* interactee) {
+  return interactee && interactee == holdObject.get();
+}
+
 void IObjectHolder::OnChildRemoved(Core::IEntity* child) {
   IOSimple::OnChildRemoved(child);
   Core::IObject* held = holdObject.get();

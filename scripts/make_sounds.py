@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes the app's small sound clips (tones, chimes and short music loops)
 into content/sounds/app/. Run once after changing a clip; the WAVs are kept
-in the repository. 8-bit mono at 16 kHz keeps every file small."""
+in the repository. 8-bit mono at 16 kHz keeps every file small; the music
+loops, a minute long so they do not tire a listening parent, are written at
+8 kHz."""
 import math
 import os
+import random
 import struct
 import wave
 
@@ -63,6 +66,30 @@ def write(name, samples):
         w.writeframes(bytes(max(0, min(255, int(128 + 127 * s * scale))) for s in samples))
 
 
+def tune(progression, seed, sections=4, bars=8, step=0.25, lead=None, bass=None):
+    """A loop of `sections` x `bars` bars of eight steps over the chord
+    `progression` (one (root, chord tones) a bar, cycled): each section's
+    melody is its own seeded walk over the chord tones, so the loop keeps
+    changing but stays in key. Deterministic: the same seed, the same file."""
+    lead = lead or {}
+    bass = bass or {}
+    melody, line = [], []
+    for section in range(sections):
+        rnd = random.Random(seed * 100 + section)
+        for bar in range(bars):
+            root, tones = progression[(section * bars + bar) % len(progression)]
+            last = rnd.randrange(len(tones))
+            for k in range(8):
+                if rnd.random() < (0.35 if k % 2 else 0.1):
+                    melody.append(None)
+                    continue
+                last = max(0, min(len(tones) - 1, last + rnd.choice((-1, 0, 1, 1))))
+                melody.append(tones[last])
+            line += [root / 2, None, None, None, root / 2 * (1.5 if bar % 2 else 1.0), None, None, None]
+    seconds = step * len(melody)
+    return loop(mix(seq(melody, step, 0.5, **lead), seq(line, step, 1.2, **bass)), seconds)
+
+
 C4, D4, E4, F4, G4, A4, B4 = 261.63, 293.66, 329.63, 349.23, 392.0, 440.0, 493.88
 C5, D5, E5, F5, G5, A5 = 523.25, 587.33, 659.25, 698.46, 783.99, 880.0
 C6, E6 = 1046.5, 1318.5
@@ -79,19 +106,19 @@ def main():
     write("toggle.wav", seq([G5, C6], 0.06, 0.15, decay=22))
     write("play.wav", seq([C5, E5, G5, C6], 0.07, 0.3, decay=12))
     write("chime.wav", seq([C5, E5, G5, C6], 0.16, 0.7, decay=5, harmonics=(1.0, 0.5, 0.25, 0.1)))
-    # Music: soft plucked loops, one per kind of scene.
+    write("thud.wav", note(150, 0.2, vol=0.8, decay=22, harmonics=(1.0, 0.4), sweep_to=70))
+    # Music: soft plucked loops, one per kind of scene, a minute each.
+    global RATE
+    RATE = 8000
     bass = dict(vol=0.35, decay=3.0, harmonics=(1.0, 0.2))
     lead = dict(vol=0.3, decay=5.0)
-    town = mix(seq([C5, E5, G5, E5, A4, C5, E5, C5, F4, A4, C5, A4, G4, B4, D5, B4], 0.25, 0.5, **lead),
-               seq([C4 / 2, None, None, None, A4 / 4, None, None, None, F4 / 2, None, None, None, G4 / 2], 0.25, 1.0, **bass))
-    write("music_town.wav", loop(town, 4.0))
-    room = mix(seq([F5, None, A5, None, C6, None, A5, None, G5, None, E5, None, C5, None, E5, None], 0.25, 0.6, **lead),
-               seq([F4 / 2, None, None, None, None, None, None, None, C4 / 2], 0.25, 1.6, **bass))
-    write("music_room.wav", loop(room, 4.0))
-    clinic = mix(seq([E5, G5, C6, G5, D5, G5, B4, G5], 0.5, 0.9, vol=0.25, decay=3.5),
-                 seq([C4 / 2, None, None, None, G4 / 2], 0.5, 2.0, **bass))
-    write("music_clinic.wav", loop(clinic, 4.0))
-
+    I, vi, IV, V = ((C4, (C5, E5, G5, C6)), (A4, (A4, C5, E5, A5)), (F4, (F4, A4, C5, F5)), (G4, (G4, B4, D5, G5)))
+    write("music_town.wav", tune([I, vi, IV, V], 1, lead=lead, bass=bass))
+    F, Dm, Bb, C = ((F4, (F5, A5, C6, A5)), (D4, (D5, F5, A5, D5)), (233.08, (D5, F5, 932.33, F5)), (C4, (C5, E5, G5, C6)))
+    write("music_room.wav", tune([F, Dm, Bb, C], 2, lead=dict(vol=0.3, decay=5.0), bass=bass))
+    Em, G, D = ((E4, (E5, G5, B4, E5)), (G4, (G4, B4, D5, G5)), (D4, (D5, 739.99, A5, D5)))
+    write("music_clinic.wav", tune([I, Em, IV, G, I, D, IV, V], 3, step=0.3, lead=dict(vol=0.25, decay=3.5), bass=bass))
+    RATE = 16000
 
 if __name__ == "__main__":
     main()

@@ -132,10 +132,7 @@ void HomeScreenPlayBtn::LoadFeedBackPanel() {
 }
 
 void HomeScreenPlayBtn::LoadTutorial() {
-  AnalyticsManager::Builder(EventName::TutorialReplayed).Add(ParameterName::Category_01, "Tutorial_Replayed").Send();
-  StorageManager::Delete(kTutorialSave);
-  engine::PlayerPrefs::SetString(GameManager::TutorialStateKey, "");
-  if (GameManager* gm = GameManager::Find()) gm->LoadTutorialSystem();
+  if (GameManager* gm = GameManager::Find()) gm->ReplayTutorial(false);
   StartGame();
 }
 

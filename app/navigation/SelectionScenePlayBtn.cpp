@@ -135,7 +135,9 @@ void SelectionScenePlayBtn::OnPlayButtonPress() {
   ZoomIn();
   ToggleBuildingsInteraction(true);
   if (engine::AudioSource* a = audioSource.get(); a && a->isActiveAndEnabled() && a->clip()) a->Play();
-  if (NewContentHandler* content = newContentHandler.get(); content && NewContentHandler::IsNewContentAvailable())
+  // Nothing new is announced over the tutorial.
+  if (NewContentHandler* content = newContentHandler.get();
+      content && NewContentHandler::IsNewContentAvailable() && !GameManager::IsTutorialModeActive())
     content->CheckForContent();
 }
 

@@ -1,5 +1,6 @@
 #include "characters/palette/MasterPalette.h"
 
+#include "foundation/GameManager.h"
 #include "characters/palette/CharacterContent.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,11 @@ void MasterPalette::UpdatePosition() {
 }
 
 void MasterPalette::IUpdate() {
+  // The tutorial's rooms show only what its steps point at.
+  if (GameManager::IsTutorialModeActive()) {
+    gameObject()->SetActive(false);
+    return;
+  }
   UpdatePosition();
   if (CharacterContent* c = characterContent.get()) c->IUpdate();
 }

@@ -432,6 +432,13 @@ void CharacterCreatorInteractiveSystem::OnOnlyNewBorn() {
   CharacterCreator* editor = characterCreator.get();
   if (!editor) return;
   editor->UpdateCategoryData(CharacterType::NewBorn);
+  // One new-born and nothing else: the list toggles stay away.
+  for (CharacterCreatorType* toggle : {humanButton.get(), petButton.get()})
+    if (toggle) toggle->gameObject()->SetActive(false);
+  // A new-born has no height and no photo shoot: those buttons would do nothing.
+  if (engine::SceneObject* buttons = editor->buttonTransform.get())
+    for (const char* name : {"PhotoButton", "SizeSmall", "SizeMedium", "SizeLarge"})
+      if (engine::Transform* b = buttons->transform()->Find(name)) b->gameObject()->SetActive(false);
   IMannequin* m = GetNewBornCharacter();
   if (!m) return;
   currentCharacterType = m->characterType;

@@ -11,6 +11,7 @@
 #include "creators/character/IMannequin.h"
 #include "creators/character/AnimalMannequin.h"
 #include "creators/character/BabyMannequin.h"
+#include "creators/character/NewBornMannequin.h"
 #include "creators/character/PetMannequin.h"
 #include "creators/character/RecyclingList.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -273,6 +273,15 @@ class PacifierAsset : public TemplateWearAsset {
   const std::string& pacifierGuid() const { return templateGuid; }
 };
 
+// A new-born's suit: clothGuid names the NewBornBabyWear template.
+class NewBornDressAsset : public WearableAsset {
+ public:
+  std::string clothGuid;
+  const char* Kind() const override { return "NewBornDressAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
 // --- the pet's items ---
 
 // One sprite shown on both ears.

@@ -125,12 +125,6 @@ class RecordMannequin : public IMannequin {
   virtual bool WritesName() const { return false; }
 };
 
-class NewBornMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(NewBornMannequin)
- public:
-  NewBornMannequin() { characterType = CharacterType::NewBorn; }
-};
-
 class AnimalNewBornMannequin : public RecordMannequin {
   ENGINE_COMPONENT(AnimalNewBornMannequin)
  public:

@@ -48,6 +48,7 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   void SaveOnPause(nlohmann::json& part) override;
   Core::IObject* Palette() const override;
   Mannequin* MannequinTemplate(bool baby) const override { return baby ? babyMannequin.get() : mannequin.get(); }
+  Mannequin* PetMannequinTemplate() const override { return petWearableMannequin.get(); }
   CharacterPalette* ScenePalette() const override { return palette.get(); }
 
   std::vector<engine::Ref<PaletteObject>>& PaletteObjects() override { return paletteObjects; }

@@ -80,7 +80,8 @@ class CreatorContent : public engine::Component {
   virtual Core::IObject* OnPointerUp(engine::Vector2 worldPoint, int pointerId);
   virtual Core::IObject* OnTap(engine::Vector2 worldPoint, int pointerId);
 
- private:
+ protected:
+  // The tutorial's grid spawns from the same thumbnails.
   engine::Routine LoadObjectsAsync();
   engine::Routine LoadNextBatchAsync(int rowCount);
   // Loads one wrapper to its end; a broken one is logged and skipped.

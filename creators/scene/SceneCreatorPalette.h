@@ -111,7 +111,8 @@ class SceneCreatorPalette : public Core::IObject, public Core::IBuildPalette {
   // arrow or the play / build button), or null.
   engine::SceneObject* ButtonAt(engine::Vector2 worldPoint) const;
 
- private:
+ protected:
+  // The tutorial's palette builds and gates the same buttons.
   void LoadData();
   void BuildCategoryButtons();
   void SetPositions();

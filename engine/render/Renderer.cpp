@@ -41,7 +41,18 @@ const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
 bool Renderer::isVisible() const { return lastDrawnFrame_ >= Time::frameCount() - 1; }
 
-void Renderer::MarkDrawn() { lastDrawnFrame_ = Time::frameCount(); }
+int Renderer::drawIndex() const { return isVisible() ? drawIndex_ : -1; }
+
+void Renderer::MarkDrawn() {
+  // One count for the whole frame, across cameras, so indices compare.
+  static int frame = -10, next = 0;
+  if (frame != Time::frameCount()) {
+    frame = Time::frameCount();
+    next = 0;
+  }
+  lastDrawnFrame_ = frame;
+  drawIndex_ = next++;
+}
 
 void Renderer::SerializeFields(Fields& f) {
   Component::SerializeFields(f);

@@ -35,6 +35,9 @@ class Renderer : public Component {
   virtual Bounds bounds() const = 0;
   // Drawn by some camera in the last rendered frame.
   bool isVisible() const;
+  // Place in the last rendered frame's drawing sequence (0 drawn first, larger
+  // drawn over smaller), or -1 when no camera drew it in that frame.
+  int drawIndex() const;
 
   void SerializeFields(Fields& f) override;
 
@@ -51,6 +54,7 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   MaterialPropertyBlock block_;
   int lastDrawnFrame_ = -10;
+  int drawIndex_ = -1;
   size_t registryIndex_ = 0;
 };
 

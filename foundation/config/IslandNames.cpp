@@ -27,6 +27,8 @@ constexpr engine::EnumName<IslandNames> kNames[] = {
     {IslandNames::SecondFloor, "SecondFloor"},
     {IslandNames::ThirdFloor, "ThirdFloor"},
     {IslandNames::FourthFloor, "FourthFloor"},
+    {IslandNames::TutorialApartment, "TutorialApartment"},
+    {IslandNames::DeliveryRoom, "DeliveryRoom"},
     {IslandNames::CharacterCreator, "CharacterCreator"},
     {IslandNames::ObjectCreator, "ObjectCreator"},
 };

@@ -27,6 +27,9 @@ enum class IslandNames : int {
   SecondFloor = 23,
   ThirdFloor = 24,
   FourthFloor = 25,
+  // The tutorial's apartment (its own scene, opened only by the tutorial).
+  TutorialApartment = 30,
+  DeliveryRoom = 31,
   CharacterCreator = 101,
   ObjectCreator = 102,
 };

@@ -58,9 +58,8 @@ void SettingMenu::ResetGame() { Open("GameUpdate"); }
 void SettingMenu::OpenFeedBackPanel() { Open("Feedback"); }
 
 void SettingMenu::LoadTutorial() {
-  // The replay belongs to the home screen, which this build does not have.
-  engine::Log::Info("SettingMenu: no home screen is open; the tutorial is not replayed");
   CloseSettings();
+  if (GameManager* gm = GameManager::GetOrCreate()) gm->ReplayTutorial(true);
 }
 
 void SettingMenu::RateUs() {

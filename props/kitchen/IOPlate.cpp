@@ -46,6 +46,12 @@ bool IOPlate::OnHandleInteractee(Core::IObject* interactee) {
     PlaceEatable(interactee);
     return true;
   }
+  // A dough lies on the plate like food, unless something is piled on it.
+  if (interactee->id == Core::ID::DOUGH) {
+    if (GetStackedChild()) return IOStack::OnHandleInteractee(interactee);
+    PlaceEatable(interactee);
+    return true;
+  }
   if (auto* pet = dynamic_cast<PetBehaviour*>(interactee)) {
     if (pet_ || Parent()) return false;
     return HandlePet(pet);
@@ -199,6 +205,13 @@ nlohmann::json IOPlate::ToJSON(nlohmann::json node) {
     IOEatable* e = ref.get();
     if (!e || !e->isActiveAndEnabled()) continue;
     nlohmann::json record = e->ToJSON(nullptr);
+    if (record.is_object() && !record.empty()) list.push_back(std::move(record));
+  }
+  // A dough on the plate is kept with it too (it is no food a pet eats).
+  for (engine::Transform* t : transform()->children()) {
+    auto* dough = t->gameObject()->GetComponent<Core::IObject>();
+    if (!dough || dough->id != Core::ID::DOUGH || !dough->isActiveAndEnabled()) continue;
+    nlohmann::json record = dough->ToJSON(nullptr);
     if (record.is_object() && !record.empty()) list.push_back(std::move(record));
   }
   Core::ChildRecords::AppendKept(this, list);

@@ -22,6 +22,7 @@
 #include "creators/play/GameSystemHandler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ShippedGuids.h"
@@ -64,6 +65,25 @@ class ExpressionPaletteTest : public AppShellTest {
   }
   std::shared_ptr<engine::Sprite> Brow(Game::CharacterBehaviour* c) const {
     return c->skinData.eyebrowHandler.renderers.front()->sprite();
+  }
+  // Pulls `thumb` up out of the strip, carries the copy into the middle of
+  // the adult's head, lets it rest there and lets go.
+  void PullAndHover(Game::AnimationDisplayThumbnail* thumb, Game::CharacterBehaviour* c) {
+    const engine::Vector3 at = thumb->transform()->position();
+    const engine::Vector3 up = at + engine::Vector3{0, 1.0f, 0};
+    engine::Input::PointerDown(0, Screen(at));
+    Frames(1);
+    Glide(at, up);
+    engine::Ref<Game::AnimationThumbnail> copy(Copy());
+    ASSERT_TRUE(copy);
+    Frames(30);
+    const engine::Vector3 lift = copy->Position() - up;
+    const engine::Bounds head = c->headCollider->bounds();
+    const engine::Vector3 inside = engine::Vector3{head.center.x - lift.x, head.center.y - lift.y, 0};
+    Glide(up, inside, 20);
+    Frames(30);
+    engine::Input::PointerUp(0, Screen(inside));
+    Seconds(0.6);
   }
   Game::AnimationPalette* palette = nullptr;
 };
@@ -124,6 +144,92 @@ TEST_F(ExpressionPaletteTest, TheCopyChangesTheFaceOnlyStrictlyInsideTheHeadAndA
   engine::Input::PointerUp(0, Screen(inside));
   Seconds(0.6);
   EXPECT_FALSE(copy);
+}
+
+
+// No shown face lies under the end cap's close button.
+::testing::AssertionResult NoFaceUnderTheCloseButton(Game::AnimationPalette* palette) {
+  engine::SpriteRenderer* close = palette->toggleRenderer.get();
+  if (!close) return ::testing::AssertionFailure() << "no close button";
+  const engine::Bounds button = close->bounds();
+  int shown = 0;
+  for (Game::AnimationDisplayThumbnail* a : palette->content->animations) {
+    if (!a || a == palette->resetThumbnail.get() || !a->gameObject()->activeInHierarchy()) continue;
+    ++shown;
+    const engine::Bounds face = a->MainCollider()->bounds();
+    if (face.max().x > button.min().x && face.min().x < button.max().x && face.max().y > button.min().y &&
+        face.min().y < button.max().y)
+      return ::testing::AssertionFailure() << a->info.animationName << " lies under the close button";
+  }
+  if (shown == 0) return ::testing::AssertionFailure() << "no face shown";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(ExpressionPaletteTest, AUsedFaceGoesBackIntoTheRowAndTheCloseButtonCoversNoFaceWhereverTheRowIs) {
+  EXPECT_TRUE(NoFaceUnderTheCloseButton(palette)) << "opened";
+  // Pulled out and let go: the face goes back to its place in the row.
+  Game::AnimationDisplayThumbnail* thumb = FirstExpression();
+  ASSERT_NE(thumb, nullptr);
+  const engine::Vector3 at = thumb->transform()->position();
+  const engine::Vector3 up = at + engine::Vector3{0, 1.0f, 0};
+  engine::Input::PointerDown(0, Screen(at));
+  Frames(1);
+  Glide(at, up);
+  ASSERT_NE(Copy(), nullptr);
+  engine::Input::PointerUp(0, Screen(up));
+  engine::Transform* picture = thumb->displayRenderer->transform();
+  EXPECT_TRUE(RunUntil([&] {
+    const engine::Vector3 p = thumb->transform()->localPosition(), q = picture->localPosition();
+    const engine::Vector3 home = thumb->LocalStartPos;
+    const bool back = std::fabs(p.x - home.x) < 1e-4f && std::fabs(p.y - home.y) < 1e-4f;
+    return back && (picture == thumb->transform() || (std::fabs(q.x) < 1e-4f && std::fabs(q.y) < 1e-4f));
+  }, 3)) << "the face sticks out of the row";
+  // Scrolled sideways to its far end: the last face shows, clear of the button.
+  Game::AnimationDisplayThumbnail* last = Row()->animations.back();
+  const engine::Vector3 from = at + engine::Vector3{6, 0, 0};
+  for (int pass = 0; pass < 3; ++pass) {
+    engine::Input::PointerDown(0, Screen(from));
+    Frames(1);
+    Glide(from, from - engine::Vector3{6, 0, 0});
+    engine::Input::PointerUp(0, Screen(from - engine::Vector3{6, 0, 0}));
+    Seconds(0.5);
+  }
+  EXPECT_EQ(Copy(), nullptr) << "a sideways drag scrolls";
+  EXPECT_NEAR(Row()->transform()->localPosition().x, Row()->leftLimit, 1e-3f);
+  EXPECT_TRUE(last->gameObject()->activeInHierarchy()) << "the last face can be reached";
+  EXPECT_TRUE(NoFaceUnderTheCloseButton(palette)) << "scrolled";
+}
+
+
+TEST_F(ExpressionPaletteTest, AnExpressionPlaysItsEffectAtTheHeadAndTheResetRestoresOnlyTheEyes) {
+  Game::CharacterBehaviour* boy = Boy();
+  ASSERT_NE(boy, nullptr);
+  Game::AnimationDisplayThumbnail* love = nullptr;
+  for (Game::AnimationDisplayThumbnail* a : Row()->animations)
+    if (a && !a->info.particleEffectsPath.empty() && a->gameObject()->activeInHierarchy()) {
+      love = a;
+      break;
+    }
+  ASSERT_NE(love, nullptr) << "a shown expression with an effect";
+  const auto eyes = [&] { return boy->skinData.eyeHandler.renderers.front()->sprite(); };
+  const auto mouth = [&] { return boy->skinData.mouthHandler.renderers.front()->sprite(); };
+  const std::shared_ptr<engine::Sprite> ownEyes = eyes();
+  PullAndHover(love, boy);
+  ASSERT_NE(eyes(), ownEyes) << "the expression shows";
+  const std::shared_ptr<engine::Sprite> brow = Brow(boy), smile = mouth();
+  engine::ParticleSystem* fx = boy->expressionVfx.get();
+  ASSERT_NE(fx, nullptr);
+  EXPECT_TRUE(fx->isPlaying());
+  EXPECT_TRUE(fx->transform()->IsChildOf(boy->transform()));
+  EXPECT_NEAR(fx->transform()->position().x, boy->headCollider->bounds().center.x, 1e-3f);
+
+  Game::AnimationDisplayThumbnail* reset = palette->resetThumbnail.get();
+  ASSERT_NE(reset, nullptr);
+  PullAndHover(reset, boy);
+  EXPECT_EQ(eyes(), ownEyes) << "the eyes are the adult's own again";
+  EXPECT_EQ(Brow(boy), brow) << "the eyebrows keep the expression";
+  EXPECT_EQ(mouth(), smile) << "the mouth keeps the expression";
+  EXPECT_EQ(boy->expressionVfx.get(), nullptr) << "the effect is gone";
 }
 
 }  // namespace

@@ -410,6 +410,27 @@ TEST_F(MusicRoomTest, AnAdultWithAnInstrumentPlaysItAndTheOthersOnTheStageDanceW
   EXPECT_TRUE(Plays(girl, "Idle"));
 }
 
+TEST_F(MusicRoomTest, AnAdultPlaysOneInstrumentAtATime) {
+  CharacterBehaviour* boy = Adult(kDrummer);
+  ASSERT_NE(boy, nullptr);
+  Core::IObject* guitar = Named("Guitar");
+  Core::IObject* mic = Named("Microphone");
+  ASSERT_NE(guitar, nullptr);
+  ASSERT_NE(mic, nullptr);
+  Game::CharacterHand* left = nullptr;
+  Game::CharacterHand* right = nullptr;
+  for (Game::CharacterHand* h : boy->GetComponentsInChildren<Game::CharacterHand>(true))
+    if (h->Character() == boy) (h->IsLeftHand() ? left : right) = h;
+  ASSERT_TRUE(left && right);
+  Carry(guitar, left->transform()->position() - guitar->Position());
+  ASSERT_EQ(left->Child(), guitar);
+  // The microphone carried to the other hand: that hand is taken by the guitar.
+  Carry(mic, right->transform()->position() - mic->Position());
+  EXPECT_EQ(left->Child(), guitar);
+  EXPECT_EQ(right->Child(), nullptr);
+  EXPECT_FALSE(mic->transform()->IsChildOf(boy->transform())) << "the microphone is not held as well";
+}
+
 TEST_F(MusicRoomTest, TheStageInstrumentsStartTogetherOnceTheRoomIsIn) {
   engine::AudioSource* guitar = Named("Guitar")->GetComponent<engine::AudioSource>();
   engine::AudioSource* mic = Named("Microphone")->GetComponent<engine::AudioSource>();

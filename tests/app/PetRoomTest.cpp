@@ -19,6 +19,7 @@
 #include "hospital/IOPoop.h"
 #include "objects/IOEatable.h"
 #include "characters/wearables/skin/SkinColorText.h"
+#include "characters/wearables/wear/Mannequin.h"
 #include "characters/wearables/wear/PetBodyWear.h"
 #include "characters/wearables/wear/PetFootWear.h"
 #include "ShippedGuids.h"
@@ -289,6 +290,26 @@ TEST_F(PetRoomTest, APetsRecordAndCustomisedRecordKeepItsHatThroughLeavingAndReo
   cat->SetCustomizableData(custom.path, custom.node);
   EXPECT_EQ(cat->customizedGuid, custom.path);
   EXPECT_EQ(cat->ToJSON(nullptr)["wearables"]["headWear"], custom.node["wearables"]["headWear"]);
+}
+
+TEST_F(PetRoomTest, APetShirtShowsAsWornWhileItIsCarriedAndFoldsWhenLetGo) {
+  auto* shirt = dynamic_cast<Game::PetBodyWear*>(Loose(kDogShirt));
+  ASSERT_NE(shirt, nullptr);
+  const auto folded = shirt->Renderer()->sprite();
+  ASSERT_NE(folded, nullptr);
+  Carry(shirt, {shirt->Position().x + 1.5f, -6.0f, shirt->Position().z}, false);
+  Game::Mannequin* preview = shirt->mannequin.get();
+  ASSERT_NE(preview, nullptr) << "no worn preview while held";
+  EXPECT_TRUE(preview->transform()->IsChildOf(shirt->transform()));
+  EXPECT_EQ(shirt->Renderer()->sprite(), nullptr) << "the folded picture gives way to the preview";
+  ASSERT_NE(preview->renderers.shirt.get(), nullptr);
+  EXPECT_EQ(preview->renderers.shirt->sprite(), shirt->parts.shirt);
+  ASSERT_NE(preview->renderers.leftFrontLegSleeve.get(), nullptr);
+  EXPECT_EQ(preview->renderers.leftFrontLegSleeve->sprite(), shirt->parts.leftFrontLegSleeve);
+  LetGo(shirt);
+  Seconds(0.5);
+  EXPECT_EQ(shirt->mannequin.get(), nullptr);
+  EXPECT_EQ(shirt->Renderer()->sprite(), folded);
 }
 
 TEST_F(PetRoomTest, AShirtAndShoesDroppedOnTheDogAreWornAndBackAfterTheRoomIsReopened) {

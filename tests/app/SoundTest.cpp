@@ -58,6 +58,16 @@ TEST_F(SoundTest, TwoEffectsInOneFramePlayOnlyTheSecond) {
   EXPECT_FALSE(player->isPlaying());
 }
 
+// The town's and the rooms' music loops run a minute or more before they
+// repeat, so they do not tire a listening parent.
+TEST_F(SoundTest, TheSceneMusicLoopsForAMinuteOrMore) {
+  for (const char* id : {"music town", "music room", "music clinic"}) {
+    std::shared_ptr<engine::AudioClip> clip = sounds->GetAudioClip(id);
+    ASSERT_NE(clip, nullptr) << id;
+    EXPECT_GE(clip->length(), 60.0f) << id;
+  }
+}
+
 TEST_F(SoundTest, MissingSoundsAreSilenceAndTheCacheIsPerScene) {
   sounds->PlayOneShot("");
   sounds->PlayOneShot("no such sound");

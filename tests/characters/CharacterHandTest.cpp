@@ -15,6 +15,7 @@
 #include "characters/CharacterHand.h"
 #include "characters/IGloveWearer.h"
 #include "characters/NewBornCharacter.h"
+#include "characters/PlayCharacterAnimation.h"
 #include "characters/ThoughtBehaviour.h"
 #include "creators/play/GameSystemHandler.h"
 #include "engine/core/SceneObject.h"
@@ -211,6 +212,92 @@ INSTANTIATE_TEST_SUITE_P(
                       return duck;
                     }}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Objects the character plays with (instruments) take both hands: they go to
+// the hand they name, replace a plain held object, empty the other hand, and
+// while one is held neither hand takes another thing.
+struct InstrumentCase {
+  const char* label;
+  const char* leftHolds;   // "", "duck" or "instrument" (meant for the left hand)
+  const char* rightHolds;  // the same for the right hand
+  const char* offered;     // "duck", "instrument" (left hand's) or "rightInstrument"
+  bool toLeft;             // offered to the left hand, else the right
+  const char* leftAfter;   // what each hand holds afterwards: "", "offered" or its first object
+  const char* rightAfter;
+};
+
+class HandInstruments : public Hands, public ::testing::WithParamInterface<InstrumentCase> {
+ protected:
+  Core::IObject* Make(const std::string& what, float x) {
+    if (what.empty()) return nullptr;
+    Core::IObject* o = room->GenerateIObject({{"guid", kDuck}, {"pos", Vector3{x, -8, 0}}});
+    if (o && what != "duck") {
+      auto* anim = o->gameObject()->AddComponent<Game::PlayCharacterAnimation>();
+      anim->handleByLeftHand = what == "instrument";
+      anim->playSingleTime = false;
+    }
+    return o;
+  }
+};
+
+TEST_P(HandInstruments, AnInstrumentTakesBothHands) {
+  const InstrumentCase& c = GetParam();
+  Core::IObject* leftFirst = Make(c.leftHolds, -6);
+  Core::IObject* rightFirst = Make(c.rightHolds, -5);
+  if (leftFirst) ASSERT_TRUE(left->OnHandleInteractee(leftFirst));
+  if (rightFirst) ASSERT_TRUE(right->OnHandleInteractee(rightFirst));
+  Frames(20);
+  Core::IObject* offered = Make(c.offered, 6);
+  ASSERT_NE(offered, nullptr);
+  const bool expectTaken = std::string(c.leftAfter) == "offered" || std::string(c.rightAfter) == "offered";
+  EXPECT_EQ((c.toLeft ? left : right)->OnHandleInteractee(offered), expectTaken);
+  Frames(60);
+  auto expected = [&](const std::string& after, Core::IObject* first) -> Core::IObject* {
+    return after == "offered" ? offered : after.empty() ? nullptr : first;
+  };
+  EXPECT_EQ(left->Child(), expected(c.leftAfter, leftFirst));
+  EXPECT_EQ(right->Child(), expected(c.rightAfter, rightFirst));
+  // Whatever a hand let go of lies in the room, not on the arm.
+  for (Core::IObject* o : {leftFirst, rightFirst})
+    if (o && o != left->Child() && o != right->Child()) EXPECT_EQ(o->transform()->parent(), room->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, HandInstruments,
+    ::testing::Values(
+        InstrumentCase{"ReplacesAPlainHeldObject", "duck", "", "instrument", true, "offered", ""},
+        InstrumentCase{"EmptiesTheOtherHand", "", "duck", "instrument", true, "offered", ""},
+        InstrumentCase{"GoesToTheHandItNames", "", "", "rightInstrument", true, "", "offered"},
+        InstrumentCase{"APlainObjectDoesNotReplaceIt", "instrument", "", "duck", true, "first", ""},
+        InstrumentCase{"TheOtherHandTakesNothingMeanwhile", "instrument", "", "duck", false, "first", ""},
+        InstrumentCase{"NorASecondInstrument", "instrument", "", "rightInstrument", false, "first", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A thought that comes with a body animation needs both arms: the adult puts
+// down what it holds. One without an animation leaves the hands as they are.
+class ThoughtAndHands : public Hands, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ThoughtAndHands, AThoughtWithAnAnimationEmptiesBothHands) {
+  const std::string animation = GetParam();
+  Core::IObject* a = Spawn(kDuck, {-6, -8, 0});
+  Core::IObject* b = Spawn(kDuck, {-5, -8, 0});
+  ASSERT_TRUE(left->OnHandleInteractee(a));
+  ASSERT_TRUE(right->OnHandleInteractee(b));
+  Frames(20);
+  Game::ThoughtBubble entry;
+  entry.thoughtType = Game::Thought::SickCough;
+  entry.animationName = animation;
+  boy->thought->ApplyThought(&entry, true);
+  Frames(90);
+  ASSERT_EQ(boy->thought->CurrentThought(), Game::Thought::SickCough);
+  const bool puts = animation != "none";
+  EXPECT_EQ(left->Child(), puts ? nullptr : a);
+  EXPECT_EQ(right->Child(), puts ? nullptr : b);
+  if (puts)
+    for (Core::IObject* o : {a, b}) EXPECT_EQ(o->transform()->parent(), room->transform());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thoughts, ThoughtAndHands, ::testing::Values("SickCough", "none"));
 
 TEST_F(Hands, ThinkingCharacterLetsADroppedObjectFall) {
   boy->thought->FromJSON({{"thought", "Thirsty"}});

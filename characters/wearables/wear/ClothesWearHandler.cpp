@@ -65,6 +65,15 @@ bool ClothesWearHandler::Apply(IOSimple* garment, bool playVfx) {
   return true;
 }
 
+IOSimple* ClothesWearHandler::TakeOff() {
+  IOSimple* old = current.get();
+  if (!old || IsPending()) return nullptr;
+  current = nullptr;
+  old->gameObject()->SetActive(true);
+  old->SetParent(nullptr, nullptr);
+  return old;
+}
+
 void ClothesWearHandler::PlaySwitchEffect() const {
   PaletteObject* owner = character.get();
   Core::InteractiveSystem* room = owner ? owner->ISystem() : nullptr;

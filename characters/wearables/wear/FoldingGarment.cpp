@@ -16,15 +16,15 @@
 
 namespace Game::inline Characters {
 
-namespace {
-// The room's preview template, else the packaged one.
-Mannequin* PreviewTemplate(const Core::IEntity* garment, bool baby) {
-  Core::InteractiveSystem* room = garment->ISystem();
+
+Mannequin* FoldingGarment::PreviewTemplate() const {
+  // The room's template, else the packaged one.
+  Core::InteractiveSystem* room = ISystem();
   auto* host = room ? dynamic_cast<ICharacterPaletteHost*>(room->GameplayHandler()) : nullptr;
+  const bool baby = ForToddlers();
   if (Mannequin* m = host ? host->MannequinTemplate(baby) : nullptr) return m;
   return AssetLoader::LoadAssetByPath<Mannequin>(baby ? Mannequin::kBabyTemplatePath : Mannequin::kAdultTemplatePath);
 }
-}  // namespace
 
 void FoldingGarment::Init() {
   IOStack::Init();
@@ -44,7 +44,7 @@ void FoldingGarment::OnSelected() {
 void FoldingGarment::SetMannequin() {
   if (engine::SpriteRenderer* r = Renderer()) r->SetSprite(nullptr);
   if (mannequin) return;
-  Mannequin* tpl = PreviewTemplate(this, ForToddlers());
+  Mannequin* tpl = PreviewTemplate();
   if (!tpl) {
     engine::Log::Warning(GetName() + ": no preview body to show");
     return;

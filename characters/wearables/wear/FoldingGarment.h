@@ -50,6 +50,8 @@ class FoldingGarment : public IOStack {
  protected:
   // Which preview template the garment uses.
   virtual bool ForToddlers() const = 0;
+  // The preview body it shows while held: the room's, else the packaged one.
+  virtual Mannequin* PreviewTemplate() const;
   // The preview shows this garment's parts.
   virtual void Dress(Mannequin* m) = 0;
   // Back to the folded look and the main collider's shape.

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/BabyBodyWear.h"
 #include "characters/wearables/wear/BodyWear.h"
+#include "characters/wearables/wear/PetBodyWear.h"
 
 namespace Game::inline Characters {
 
@@ -15,6 +16,11 @@ void Mannequin::SetBodyWear(BodyWear* g) {
 void Mannequin::SetBodyWear(BabyBodyWear* g) {
   current = g;
   if (g) renderers.Show(g->parts, GarmentFit::Toddler);
+}
+
+void Mannequin::SetBodyWear(PetBodyWear* g) {
+  current = g;
+  if (g) renderers.Show(g->parts, GarmentFit::Pet);
 }
 
 void Mannequin::LateUpdate() {

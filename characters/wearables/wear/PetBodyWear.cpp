@@ -1,10 +1,14 @@
 #include "characters/wearables/wear/PetBodyWear.h"
 
+#include "foundation/assets/AssetLoader.h"
+#include "characters/ICharacterPaletteHost.h"
+#include "core/InteractiveSystem.h"
 #include "library/Guid.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/BodyWear.h"
+#include "characters/wearables/wear/Mannequin.h"
 #include "characters/wearables/wear/StoredPartSprite.h"
 
 namespace Game::inline Characters {
@@ -16,8 +20,16 @@ void PetBodyWear::Init() {
   onReleaseFilter.AddInteractors({Core::ID::BODY_WEAR, Core::ID::PETCHARACTER, Core::ID::GROUND});
 }
 
-// Held, it keeps its folded look: there is no pet preview body.
-void PetBodyWear::SetMannequin() {}
+Mannequin* PetBodyWear::PreviewTemplate() const {
+  Core::InteractiveSystem* room = ISystem();
+  auto* host = room ? dynamic_cast<ICharacterPaletteHost*>(room->GameplayHandler()) : nullptr;
+  if (Mannequin* m = host ? host->PetMannequinTemplate() : nullptr) return m;
+  return AssetLoader::LoadAssetByPath<Mannequin>(Mannequin::kPetTemplatePath);
+}
+
+void PetBodyWear::Dress(Mannequin* m) {
+  if (m) m->SetBodyWear(this);
+}
 
 CustomizableData PetBodyWear::GetCustomizableData() {
   if (CustomizedGuid().empty()) SetCustomizedGuid(kCustomGuidPrefix + Library::Guid::NewGuid());

@@ -1,8 +1,8 @@
 #pragma once
 // A pet's outfit lying in a room (kind 512, like people's clothes): the
 // shirt, drape and three leg sleeves of one kind of pet. Only pets take it;
-// a pet of the other kind refuses it. It folds and piles like clothes; no
-// preview body shows while it is held.
+// a pet of the other kind refuses it. It folds and piles like clothes and,
+// while held, shows itself as worn on a pet-shaped preview.
 #include <nlohmann/json.hpp>
 
 #include "foundation/assets/ICustomizable.h"
@@ -24,14 +24,14 @@ class PetBodyWear : public FoldingGarment, public ICustomizable {
   nlohmann::json customizedData;
 
   void Init() override;
-  void SetMannequin() override;
   CustomizableData GetCustomizableData() override;
   void SetCustomizableData(const std::string& guid, const nlohmann::json& node) override;
   void SerializeFields(engine::Fields& f) override;
 
  protected:
   bool ForToddlers() const override { return false; }
-  void Dress(Mannequin*) override {}
+  Mannequin* PreviewTemplate() const override;
+  void Dress(Mannequin* m) override;
 };
 
 }  // namespace Game::Characters

@@ -1,0 +1,95 @@
+// What the child puts in front of something is drawn over it: things of
+// several pictures sort as one, by their depth in the room, read from the
+// order the camera drew them in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PaletteDrag.h"
+#include "ShippedRoomFixture.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+  return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+bool IsBelow(engine::Transform* t, engine::Transform* root) {
+  for (; t; t = t->parent())
+    if (t == root) return true;
+  return false;
+}
+
+// Every picture of `front` that overlaps a picture of `back` (and is not one
+// of its parts) is drawn after it; true when at least one pair overlaps.
+::testing::AssertionResult DrawnOver(engine::Transform* front, engine::Transform* back) {
+  int overlaps = 0;
+  for (auto* f : front->gameObject()->GetComponentsInChildren<engine::Renderer>())
+    for (auto* b : back->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+      if (IsBelow(b->transform(), front) || IsBelow(f->transform(), back)) continue;
+      if (f->drawIndex() < 0 || b->drawIndex() < 0 || !Overlap(f->bounds(), b->bounds())) continue;
+      ++overlaps;
+      if (f->drawIndex() < b->drawIndex())
+        return ::testing::AssertionFailure() << f->GetName() << " is drawn under " << b->GetName();
+    }
+  if (overlaps == 0) return ::testing::AssertionFailure() << "nothing overlaps";
+  return ::testing::AssertionSuccess();
+}
+
+struct FrontCase {
+  const char* scene;
+  const char* what;    // dragged by the child
+  const char* other;   // what it is put in front of or behind (a name or path)
+  // World units under `other`'s bottom where the dragged thing's bottom is
+  // let go: above it (negative) it stands behind.
+  float below;
+};
+
+std::ostream& operator<<(std::ostream& os, const FrontCase& c) { return os << c.scene << " " << c.what; }
+
+class DrawingOrderTest : public ShippedRoomTest, public ::testing::WithParamInterface<FrontCase> {};
+
+TEST_P(DrawingOrderTest, WhatIsPutInFrontOfAThingIsDrawnOverItAndWhatIsPutBehindUnderIt) {
+  const FrontCase c = GetParam();
+  BootToTownMap();
+  NoCharactersStanding();
+  Open(c.scene);
+  engine::Transform* behind = Part(c.other);
+  ASSERT_NE(behind, nullptr);
+  Core::IObject* what = Named(c.what);
+  ASSERT_NE(what, nullptr);
+  float x0 = 0, y0 = 0;
+  ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(c.what, x0, y0));
+  const engine::Vector3 at = behind->position();
+  auto* backEntity = behind->gameObject()->GetComponent<Core::IEntity>();
+  ASSERT_NE(backEntity, nullptr);
+  engine::Vector2 to = testing_support::ScreenOf(Room(), {at.x, backEntity->Bottom() - c.below});
+  // A held thing rides above the finger: its bottom is let go at that point.
+  const float pixelsPerUnit = engine::Screen::height() / (2 * Room()->Camera()->orthographicSize());
+  to.y += (what->Height() / 2 - what->elevationOffset) * pixelsPerUnit;
+  Run({{{"drag", {{x0, y0}, {to.x, to.y}}}, {"seconds", 0.6}}});
+  // Let go, it settles: no longer held at the front, and still.
+  engine::Vector3 last = what->transform()->position();
+  ASSERT_TRUE(RunUntil([&] {
+    const engine::Vector3 now = what->transform()->position();
+    const bool still = now.x == last.x && now.y == last.y && now.z == last.z;
+    last = now;
+    return !what->IsSelected() && now.z > -40 && still;
+  }, 5));
+  if (c.below > 0) {
+    EXPECT_LT(what->transform()->position().z, behind->position().z) << "it stands nearer";
+    EXPECT_TRUE(DrawnOver(what->transform(), behind));
+  } else {
+    EXPECT_GT(what->transform()->position().z, behind->position().z) << "it stands farther";
+    EXPECT_TRUE(DrawnOver(behind, what->transform()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, DrawingOrderTest,
+                         ::testing::Values(FrontCase{"ModernHome01", "Teddy", "DeskChair", 0.3f},
+                                           FrontCase{"Mansion02", "RaceCar", "Trolley", 0.3f},
+                                           FrontCase{"Mansion02", "RaceCar", "Trolley", -0.8f},
+                                           FrontCase{"Mansion02", "PinwheelStick", "RaceCar", -0.3f}));
+
+}  // namespace
