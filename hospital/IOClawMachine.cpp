@@ -81,7 +81,8 @@ void IOClawMachine::Drop() {
         ->OnComplete([it] {
           if (Core::IObject* p = it.get()) {
             p->EnableInteraction();
-            p->ModifiedPlacedPosition = p->Position();
+            // It lands in front of the machine and settles on the floor there.
+            p->OnReleased();
           }
         });
     prize->SetISystem(ISystem());

@@ -62,7 +62,7 @@ void IOJoyStickHandle::IUpdate() {
       TiltTo(_leftRotationLimit);
       if (m) m->MoveClaw(true);
     }
-  } else if (engine::SceneObject* j = joystick.get()) {
+  } else if (engine::SceneObject* j = joystick.get(); j && StickAngle() != 0) {
     if (_rotationTween && _rotationTween->IsActive()) _rotationTween->Kill();
     j->transform()->SetLocalRotation(engine::Quaternion::identity());
     tiltTarget_ = 0;

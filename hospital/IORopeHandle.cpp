@@ -90,6 +90,8 @@ void IORopeHandle::DrawHose() {
   engine::LineRenderer* line = hose.get();
   if (!line) return;
   const engine::Vector3 from = line->transform()->position(), to = transform()->position();
+  // Only when it moved, so a still room is not redrawn.
+  if (line->positionCount() == 3 && line->GetPosition(0) == from && line->GetPosition(2) == to) return;
   line->SetPositions({from, {(from.x + to.x) / 2, std::min(from.y, to.y) - 0.4f, from.z}, to});
 }
 

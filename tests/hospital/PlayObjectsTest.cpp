@@ -138,8 +138,11 @@ TEST_F(PlayObjects, ABurningFireTakesLogsAndATapPutsItOut) {
   auto* fire = First<Game::IEBonFire>();
   ASSERT_NE(fire, nullptr);
   ASSERT_TRUE(fire->IsBurning());
+  // Logs come out of the basket, as many as the child likes.
+  ASSERT_TRUE(Room()->GetComponentsInChildren<Game::IOWoodLog>(false).empty());
+  for (int i = 0; i < 3; ++i) Run({{{"tap_object", "LogBasket"}}, {{"seconds", 1}}});
   auto logs = Room()->GetComponentsInChildren<Game::IOWoodLog>(false);
-  ASSERT_GE(logs.size(), 2u);
+  ASSERT_EQ(logs.size(), 3u) << "the basket never runs out";
   engine::Ref<Game::IOWoodLog> first(logs[0]), second(logs[1]);
   CarryTo(first.get(), fire->transform()->position() + engine::Vector3{0, 0.4f, 0});
   LetGo();
@@ -155,13 +158,6 @@ TEST_F(PlayObjects, ABurningFireTakesLogsAndATapPutsItOut) {
   EXPECT_TRUE(second) << "a cold fire takes no log";
   Run({{{"tap_object", "Bonfire"}}, {{"frames", 5}}});
   EXPECT_TRUE(fire->IsBurning()) << "a tap lights it again";
-
-  // More logs come out of the basket.
-  const size_t n = Room()->GetComponentsInChildren<Game::IOWoodLog>(false).size();
-  for (int i = 0; i < 3; ++i) {
-    Run({{{"tap_object", "LogBasket"}}, {{"seconds", 1}}});
-  }
-  EXPECT_EQ(Room()->GetComponentsInChildren<Game::IOWoodLog>(false).size(), n + 3) << "the basket never runs out";
 }
 
 TEST_F(PlayObjects, TheBirdHoversWhereItIsLeftThenFliesHome) {
