@@ -64,9 +64,8 @@
 #include "engine/scene/Scene.h"
 #include "hospital/CareObjects.h"
 #include "foundation/data/HoverDataScriptable.h"
-#include "tutorial/TutorialSystem.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void RegisterAppComponents() {
   static bool done = false;
@@ -134,11 +133,9 @@ void RegisterAppComponents() {
   Register<ForceLayoutRebuild>();
   Register<PanelResizer>();
   Register<UIFollowWorldObject>();
-  Register<TutorialSystem>();
   Register<TutorialSceneSelectionItem>();
   Register<IOWheelChair>();
   Register<IOStretcher>();
-  Register<IODoughMaker>();
   Register<IEMedicineScanner>();
 
   TableAssetWithPreBuild::RegisterLoader<SoundDataScriptable>();
@@ -163,4 +160,4 @@ void RegisterAppComponents() {
   });
 }
 
-}  // namespace Game
+}  // namespace Game::App

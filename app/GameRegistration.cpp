@@ -13,6 +13,7 @@
 #include "objects/SeatingRegistration.h"
 #include "props/PropsRegistration.h"
 #include "services/ServiceRegistration.h"
+#include "tutorial/TutorialRegistration.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
   Game::RegisterHospitalComponents();
   Game::RegisterObjectsComponents();
   Game::RegisterSeatingComponents();
+  Game::RegisterTutorialComponents();
 }
 
 }  // namespace game

@@ -28,6 +28,9 @@
 #include "BenchGame.h"
 #include "foundation/GameManager.h"
 #include "app/GameRegistration.h"
+#include "core/IInputSystem.h"
+#include "core/IObject.h"
+#include "core/InteractiveSystem.h"
 #include "creators/character/CharacterCreator.h"
 #include "creators/character/CharacterCreatorInteractiveSystem.h"
 #include "engine/core/SceneObject.h"
@@ -389,7 +392,17 @@ void BM_RoomDragFrame(benchmark::State& state, const char* scene) {
     g.LeaveToTown();
     return;
   }
-  const engine::Vector2 grip = feet + engine::Vector2(0, 56);
+  // Grip the character where nothing stands in front of it (a lamp, a cupboard).
+  engine::Vector2 grip = feet + engine::Vector2(0, 56);
+  if (auto* sys = Core::InteractiveSystem::Current()) {
+    for (float up : {56.0f, 80.0f, 100.0f, 30.0f, 120.0f}) {
+      const auto under = sys->Input().OverlappingListeners(sys->Input().ToWorld(feet + engine::Vector2(0, up)));
+      if (!under.empty() && under.front()->GetName() == who) {
+        grip = feet + engine::Vector2(0, up);
+        break;
+      }
+    }
+  }
   const float way = feet.x > 640 ? -1.0f : 1.0f;
   engine::Input::PointerDown(0, grip);
   for (int i = 0; i < 30; ++i) engine::Engine::Frame();
@@ -398,7 +411,8 @@ void BM_RoomDragFrame(benchmark::State& state, const char* scene) {
   engine::Vector2 held;
   if (!RoomCharacterOnScreen(scene, who, held) || (held.x - feet.x) * way < 50) {
     engine::Input::PointerUp(0, grip);
-    state.SkipWithError("the character was not picked up");
+    state.SkipWithError(("the character was not picked up: " + who + " at " + std::to_string(int(feet.x)) + "," +
+                         std::to_string(int(feet.y))).c_str());
     g.LeaveToTown();
     return;
   }
@@ -410,6 +424,9 @@ void BM_RoomDragFrame(benchmark::State& state, const char* scene) {
     engine::Input::PointerMove(0, grip + engine::Vector2(dx * way, 40.0f * t));
     stats.Frame();
   }
+  // Put the character down where it was, so the next run finds it as this one did.
+  engine::Input::PointerMove(0, grip);
+  for (int i = 0; i < 10; ++i) engine::Engine::Frame();
   engine::Input::PointerUp(0, grip);
   stats.Report(state);
   state.SetLabel(who);

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void AnimationAssetManager::FromJSON(const nlohmann::json& node, const std::string& source) {
   expressionAnimations.clear();
@@ -37,4 +37,4 @@ std::shared_ptr<AnimationAssetManager> AnimationAssetManager::Shipped() {
   return engine::Assets::Load<AnimationAssetManager>(DEFAULT_KEY);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

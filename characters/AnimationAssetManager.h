@@ -10,7 +10,7 @@
 #include "foundation/assets/TableAssetWithPreBuild.h"
 #include "characters/AnimationInfo.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class AnimationAssetManager : public TableAssetWithPreBuild {
  public:
@@ -24,4 +24,4 @@ class AnimationAssetManager : public TableAssetWithPreBuild {
   static std::shared_ptr<AnimationAssetManager> Shipped();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

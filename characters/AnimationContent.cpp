@@ -13,7 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void AnimationContent::Init(Core::InteractiveSystem* iSystem, std::shared_ptr<AnimationAssetManager> manager,
                             AnimationPalette* palette) {
@@ -157,4 +157,4 @@ Core::IObject* AnimationContent::OnPointerUp(engine::Vector2, int pointerId) {
   return palette_;
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

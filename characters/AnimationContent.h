@@ -14,7 +14,7 @@ class IObject;
 class InteractiveSystem;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class AnimationAssetManager;
 class AnimationDisplayThumbnail;
@@ -60,4 +60,4 @@ class AnimationContent : public engine::Component {
   Core::InteractiveSystem* iSystem_ = nullptr;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -16,7 +16,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void AnimationDisplayThumbnail::Init() { LocalStartPos = transform()->localPosition(); }
 
@@ -83,4 +83,4 @@ void AnimationDisplayThumbnail::SerializeFields(engine::Fields& f) {
   f.ref("displayRenderer", displayRenderer);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class AnimationContent;
 
@@ -37,4 +37,4 @@ class AnimationDisplayThumbnail : public Core::IEntity {
   engine::SequencePtr animateSequence;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

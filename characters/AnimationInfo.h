@@ -9,7 +9,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 struct AnimationInfo {
   std::shared_ptr<engine::Sprite> thumbnail;
@@ -24,4 +24,4 @@ struct AnimationInfo {
   bool IsReset() const { return animationName.empty() || animationName == "reset"; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -19,7 +19,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 using Core::Palette::State;
 
@@ -160,4 +160,4 @@ void AnimationPalette::SerializeFields(engine::Fields& f) {
   f("animationAssetKey", animationAssetKey);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -19,7 +19,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class AnimationAssetManager;
 class AnimationContent;
@@ -84,4 +84,4 @@ class AnimationPalette : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -11,7 +11,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void AnimationThumbnail::Init() {
   IOSimple::Init();
@@ -62,4 +62,4 @@ void AnimationThumbnail::SerializeFields(engine::Fields& f) {
   f.ref("icon", icon);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class AnimationThumbnail : public IOSimple {
   ENGINE_COMPONENT(AnimationThumbnail)
@@ -27,4 +27,4 @@ class AnimationThumbnail : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

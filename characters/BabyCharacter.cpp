@@ -22,7 +22,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 bool IsToddlerWear(int kind) {
@@ -251,4 +251,4 @@ void BabyCharacter::PlayGroundHitSound() {
   if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot("character drop", 1.0f);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -16,7 +16,7 @@
 #include "characters/wearables/skin/BabySkinData.h"
 #include "characters/wearables/wear/BabyWearablesData.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyCharacterHand;
 class CharacterPart;
@@ -110,4 +110,4 @@ class BabyCharacter : public PaletteObject, public Core::IStateManagerDelegate, 
   engine::Routine IdleRoutine();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "objects/IOBabyMilkBottle.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 BabyCharacter* BabyCharacterHand::Toddler() const { return dynamic_cast<BabyCharacter*>(Character()); }
 
@@ -48,4 +48,4 @@ void BabyCharacterHand::OnChildRemoved(Core::IEntity* leaving) {
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

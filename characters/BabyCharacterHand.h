@@ -6,7 +6,7 @@
 // drinks from it.
 #include "characters/CharacterHand.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyCharacter;
 
@@ -21,4 +21,4 @@ class BabyCharacterHand : public CharacterHand {
   void OnChildRemoved(Core::IEntity* leaving) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -6,7 +6,7 @@
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 const char* BabyCharacterState::Name(BabyIdleAnimation a) {
   static const char* const n[] = {"Angry", "LickingObjects", "Idle", "Happy", "Laughing", "Sneezing", "Crying",
@@ -58,4 +58,4 @@ void BabyCharacterState::FromJSON(const nlohmann::json& node) {
   o->RestoreToCarrierLater(it != node.end() && it->is_string() ? it->get<std::string>() : std::string());
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@
 
 #include "characters/CharacterState.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyCharacterState : public CharacterState {
   ENGINE_COMPONENT(BabyCharacterState)
@@ -41,4 +41,4 @@ class BabyCharacterState : public CharacterState {
   void ApplySitPose(IOChair* chair) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -5,7 +5,7 @@
 #include "characters/BabyCharacterState.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyCharacterStateSleep : public BabyCharacterState {
   ENGINE_COMPONENT(BabyCharacterStateSleep)
@@ -23,4 +23,4 @@ class BabyCharacterStateSleep : public BabyCharacterState {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "characters/PaletteObject.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 bool BabyMouth::OnHandleInteractee(Core::IObject* interactee) {
   PaletteObject* owner = Character();
@@ -22,4 +22,4 @@ bool BabyMouth::OnHandleInteractee(Core::IObject* interactee) {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // thought is completed; masks, medicines and teeth are refused.
 #include "characters/CharacterMouth.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyMouth : public CharacterMouth {
   ENGINE_COMPONENT(BabyMouth)
@@ -11,4 +11,4 @@ class BabyMouth : public CharacterMouth {
   bool OnHandleInteractee(Core::IObject* interactee) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

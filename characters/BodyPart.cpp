@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BodyPart::Awake() {
   if (!initialised_) Init();
@@ -28,4 +28,4 @@ void BodyPart::SerializeFields(engine::Fields& f) {
   f("rotationMultiplier", rotationMultiplier);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

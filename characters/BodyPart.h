@@ -5,7 +5,7 @@
 #include "characters/ISwayPart.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BodyPart : public engine::Component, public ISwayPart {
   ENGINE_COMPONENT(BodyPart)
@@ -28,4 +28,4 @@ class BodyPart : public engine::Component, public ISwayPart {
   bool initialised_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

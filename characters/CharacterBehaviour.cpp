@@ -43,7 +43,7 @@
 #include "characters/wearables/skin/IOWig.h"
 #include "characters/wearables/wear/BodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -531,4 +531,4 @@ void CharacterBehaviour::ChangeAnimationSprite(const AnimationInfo& info) {
   if (engine::ParticleSystem* fx = expressionVfx.get()) fx->Play();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

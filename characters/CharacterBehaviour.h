@@ -23,7 +23,7 @@ class BoxCollider2D;
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PlayCharacterAnimation;
 class ThoughtBehaviour;
@@ -195,4 +195,4 @@ class CharacterBehaviour : public PaletteObject, public Core::IStateManagerDeleg
   engine::Routine SurfaceAnimationRoutine(engine::Ref<PlayCharacterAnimation> anim);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

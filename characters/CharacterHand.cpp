@@ -27,7 +27,7 @@
 #include "objects/RestPoint.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 bool IsCarried(const Core::IEntity* e) {
@@ -303,9 +303,8 @@ void CharacterHand::SerializeFields(engine::Fields& f) {
   f.ref("holdPoint", holdPoint);
 }
 
-}  // namespace Game
-
-namespace Game {
+}  // namespace Game::Characters
+namespace Game::inline Characters {
 
 void CharacterHand::ReplayHeldAnimation() {
   Core::IObject* held = child.get();
@@ -314,4 +313,4 @@ void CharacterHand::ReplayHeldAnimation() {
   if (auto* anim = held->GetComponent<PlayCharacterAnimation>()) owner->CheckForAnimationToPlay(anim);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -15,7 +15,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 
@@ -101,4 +101,4 @@ class CharacterHand : public CharacterPart {
   Core::IObject* ReleaseChild();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

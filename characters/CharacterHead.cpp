@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void CharacterHead::Init() { id = Core::ID::CHARACTER_HEAD; }
 
@@ -90,4 +90,4 @@ void CharacterHead::SerializeFields(engine::Fields& f) {
   f.ref("content", content);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -12,7 +12,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterHead : public CharacterPart {
   ENGINE_COMPONENT(CharacterHead)
@@ -56,4 +56,4 @@ class CharacterHead : public CharacterPart {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -24,7 +24,7 @@
 #include "objects/IOEatable.h"
 #include "characters/wearables/wear/MaskWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 void PlaySound(Core::InteractiveSystem* room, const std::string& sound) {
@@ -203,4 +203,4 @@ void CharacterMouth::SerializeFields(engine::Fields& f) {
   f("playEatingSound", playEatingSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -23,9 +23,9 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects { class IOEatable; }
+namespace Game::inline Characters {
 
-class IOEatable;
 
 class CharacterMouth : public CharacterPart, public IMouth {
   ENGINE_COMPONENT(CharacterMouth)
@@ -94,4 +94,4 @@ class CharacterMouth : public CharacterPart, public IMouth {
   static engine::Routine ShrinkAndDestroy(engine::Ref<IOEatable> food);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

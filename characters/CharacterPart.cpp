@@ -10,7 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void CharacterPart::ReInitialize(PaletteObject* owner) {
   character = owner;
@@ -93,4 +93,4 @@ void CharacterPart::SerializeFields(engine::Fields& f) {
   f.ref("character", character);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

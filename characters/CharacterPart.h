@@ -10,7 +10,7 @@
 #include "characters/ICharacterPart.h"
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -49,4 +49,4 @@ class CharacterPart : public Core::IEntity, public ICharacterPart {
   void PutOnFloor(Core::IObject* o);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

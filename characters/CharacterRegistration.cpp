@@ -64,7 +64,6 @@
 #include "characters/wearables/wear/IOSalineBand.h"
 #include "characters/wearables/wear/EyeWearAdvance.h"
 #include "characters/wearables/wear/IOStethoscope.h"
-#include "characters/wearables/wear/OxygenMask.h"
 #include "characters/wearables/wear/BabyBodyWear.h"
 #include "characters/wearables/wear/BabyTowel.h"
 #include "characters/wearables/wear/IOFloatingTube.h"
@@ -74,7 +73,7 @@
 #include "characters/wearables/wear/Mannequin.h"
 #include "characters/wearables/wear/NewBornBabyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void RegisterCharacterComponents() {
   static bool done = false;
@@ -121,7 +120,6 @@ void RegisterCharacterComponents() {
   Register<EyeWear>();
   Register<EyeLensWear>();
   Register<MaskWear>();
-  Register<OxygenMask>();
   Register<IOPacifier>();
   Register<IOSalineBand>();
   Register<EyeWearAdvance>();
@@ -174,4 +172,4 @@ void RegisterCharacterComponents() {
   Register<IEPetRestSurface>();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Game {
+namespace Game::inline Characters {
 
 // Registers the character component types with the engine.
 void RegisterCharacterComponents();
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -17,7 +17,7 @@
 #include "objects/IOChair.h"
 #include "objects/IOWrapper.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 const char* CharacterState::Name(GirlIdleAnimation a) {
   static const char* const n[] = {"Girl_Idle_1", "Girl_Idle_2", "Idle"};
@@ -251,4 +251,4 @@ void CharacterState::SerializeFields(engine::Fields& f) {
   f.ref("touchCollider", touchCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

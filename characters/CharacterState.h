@@ -20,10 +20,10 @@ namespace Core {
 class IEntity;
 }
 
-namespace Game {
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Objects { class IOChair; }
+namespace Game::inline Characters {
 
-class IEBed;
-class IOChair;
 class PaletteObject;
 
 class CharacterState : public Core::IState {
@@ -118,4 +118,4 @@ class CharacterState : public Core::IState {
   void GetUpFromLying(const engine::Vector2& keptOffset, const engine::Vector2& keptSize);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void CharacterStateSleep::OnEnter(Core::IState* prevState) {
   EnterLyingDown(prevState, verticalCollider.get(), originalOffset, originalSize);
@@ -21,4 +21,4 @@ void CharacterStateSleep::SerializeFields(engine::Fields& f) {
   f.ref("verticalCollider", verticalCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

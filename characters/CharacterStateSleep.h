@@ -5,7 +5,7 @@
 #include "characters/CharacterState.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterStateSleep : public CharacterState {
   ENGINE_COMPONENT(CharacterStateSleep)
@@ -23,4 +23,4 @@ class CharacterStateSleep : public CharacterState {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr float kHideSeconds = 0.8f;
@@ -44,4 +44,4 @@ void CharacterThoughtBubble::SerializeFields(engine::Fields& f) {
   f("currentThoughtID", currentThoughtID);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

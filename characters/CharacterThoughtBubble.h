@@ -16,7 +16,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -41,4 +41,4 @@ class CharacterThoughtBubble : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -1,7 +1,7 @@
 #pragma once
 // The class and age of a palette object. The values are written in saved
 // records and authored data: never renumber.
-namespace Game {
+namespace Game::inline Characters {
 
 enum class CharacterType {
   None = 0,
@@ -16,4 +16,4 @@ enum class CharacterType {
   Dino = 9
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterPalette;
 class ISystemTab;
@@ -33,4 +33,4 @@ class ICharacterPaletteHost {
   virtual CharacterPalette* ScenePalette() const { return nullptr; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -31,4 +31,4 @@ class ICharacterPart {
   virtual void ReplayHeldAnimation() {}
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

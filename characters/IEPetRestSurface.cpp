@@ -2,7 +2,7 @@
 
 #include "characters/PetBehaviour.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 bool IEPetRestSurface::OnHandleInteractee(Core::IObject* interactee) {
   if (!Core::IECounterStandingSurface::OnHandleInteractee(interactee)) return false;
@@ -11,4 +11,4 @@ bool IEPetRestSurface::OnHandleInteractee(Core::IObject* interactee) {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

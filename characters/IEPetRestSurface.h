@@ -3,7 +3,7 @@
 // plays its resting clip (unless the pet is shivering).
 #include "core/surfaces/IECounterStandingSurface.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IEPetRestSurface : public Core::IECounterStandingSurface {
   ENGINE_COMPONENT(IEPetRestSurface)
@@ -12,4 +12,4 @@ class IEPetRestSurface : public Core::IECounterStandingSurface {
   bool OnHandleInteractee(Core::IObject* interactee) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

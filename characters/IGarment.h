@@ -1,6 +1,6 @@
 #pragma once
 // What a character's drop rules ask of a garment dropped on it.
-namespace Game {
+namespace Game::inline Characters {
 
 class IGarment {
  public:
@@ -9,4 +9,4 @@ class IGarment {
   virtual bool IsPregnancyCloth() const = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

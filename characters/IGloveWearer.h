@@ -5,7 +5,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IGloveWearer {
  public:
@@ -14,4 +14,4 @@ class IGloveWearer {
   virtual bool WearGloveFromHand(Core::IObject* glove, bool leftHand) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

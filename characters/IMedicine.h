@@ -4,7 +4,7 @@
 // medicine kind.
 #include "characters/Thought.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IMedicine {
  public:
@@ -15,4 +15,4 @@ class IMedicine {
   virtual bool IsWeirdMedicine() const = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

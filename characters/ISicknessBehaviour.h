@@ -1,7 +1,7 @@
 #pragma once
 // A character's sickness and medicine behaviour as the character sees it;
 // implemented by the hospital's sickness component on the same object.
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 class IMedicine;
@@ -17,4 +17,4 @@ class ISicknessBehaviour {
   virtual void ApplyWeirdBehaviour(IMedicine* /*medicine*/) {}
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // on the character that implement it are found at the character's set-up.
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 
@@ -16,4 +16,4 @@ class ISwayPart {
   virtual void TiltPart(float degrees, engine::Vector3 headWorldPosition) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void LimbBodyPart::Init() {
   BodyPart::Init();
@@ -15,4 +15,4 @@ void LimbBodyPart::TiltPart(float angle, engine::Vector3) {
   transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, (startAngle - angle) * rotationMultiplier));
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // its own joint, against the drag, by rotationMultiplier times the angle.
 #include "characters/BodyPart.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class LimbBodyPart : public BodyPart {
   ENGINE_COMPONENT(LimbBodyPart)
@@ -16,4 +16,4 @@ class LimbBodyPart : public BodyPart {
   void TiltPart(float angle, engine::Vector3 pivot) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

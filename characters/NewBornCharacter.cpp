@@ -16,7 +16,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornCharacter::Init() {
   PaletteObject::Init();
@@ -124,4 +124,4 @@ void NewBornCharacter::PlayGroundHitSound() {
   if (SoundManager* audio = room ? room->Audio() : SoundManager::Instance()) audio->PlayOneShot("character drop", 1.0f);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

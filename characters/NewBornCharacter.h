@@ -13,7 +13,7 @@
 #include "characters/wearables/skin/NewBornSkinData.h"
 #include "characters/wearables/wear/NewBornBabyWearablesData.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterPart;
 
@@ -67,4 +67,4 @@ class NewBornCharacter : public PaletteObject, public Core::IStateManagerDelegat
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

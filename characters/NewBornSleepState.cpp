@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornSleepState::OnEnter(Core::IState* prevState) {
   EnterLyingDown(prevState, verticalCollider.get(), originalOffset, originalSize);
@@ -19,4 +19,4 @@ void NewBornSleepState::SerializeFields(engine::Fields& f) {
   f.ref("verticalCollider", verticalCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

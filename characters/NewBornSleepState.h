@@ -5,7 +5,7 @@
 #include "characters/NewBornState.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornSleepState : public NewBornState {
   ENGINE_COMPONENT(NewBornSleepState)
@@ -22,4 +22,4 @@ class NewBornSleepState : public NewBornState {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

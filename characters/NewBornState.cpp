@@ -3,7 +3,7 @@
 #include "characters/PaletteObject.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornState::ApplyPose() {
   if (currentState == STAND) return Show(kIdleAnim);
@@ -36,4 +36,4 @@ void NewBornState::FromJSON(const nlohmann::json& node) {
   CharacterState::FromJSON(node);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 // or the adult carrying it, and on loading it goes back there.
 #include "characters/CharacterState.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornState : public CharacterState {
   ENGINE_COMPONENT(NewBornState)
@@ -23,4 +23,4 @@ class NewBornState : public CharacterState {
   void ApplySleepPose(IEBed* bed) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -25,7 +25,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 // Labels that reuse another state's object.
@@ -383,4 +383,4 @@ void PaletteObject::SerializeFields(engine::Fields& f) {
   f.ref("stateManager", stateManager);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -25,9 +25,9 @@ class IState;
 class StateManager;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Characters {
 
-class IEBed;
 class CharacterPalette;
 class CharacterState;
 
@@ -158,4 +158,4 @@ class PaletteObject : public Core::IObject, public IFurnitureUser {
   engine::RoutineHandle restoreRoutine_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

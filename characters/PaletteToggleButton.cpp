@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PaletteToggleButton::Init() {
   IObject::Init();
@@ -19,4 +19,4 @@ void PaletteToggleButton::SerializeFields(engine::Fields& f) {
   f.ref("palette", palette);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 // master palette).
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteToggleButton : public Core::IObject {
   ENGINE_COMPONENT(PaletteToggleButton)
@@ -16,4 +16,4 @@ class PaletteToggleButton : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

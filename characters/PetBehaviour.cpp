@@ -30,7 +30,7 @@
 #include "objects/IOStack.h"
 #include "objects/IOWrapper.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 const char* IdleOf(PetType t) { return t == PetType::Cat ? "Idle_Cat" : "Idle_Dog"; }
@@ -527,4 +527,4 @@ void PetBehaviour::SerializeFields(engine::Fields& f) {
   f.object("skinData", [this](engine::Fields& g) { skinData.SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

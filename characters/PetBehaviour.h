@@ -18,7 +18,7 @@
 #include "characters/wearables/skin/PetSkinData.h"
 #include "characters/wearables/wear/PetWearablesData.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetPart;
 
@@ -170,4 +170,4 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   static bool IsPetTowel(Core::IObject* o);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -11,7 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 int PetBeltMaker::SlotForAngle(float zDegrees, int slots) {
   if (slots <= 0) return 0;
@@ -128,4 +128,4 @@ void PetBeltMaker::SerializeFields(engine::Fields& f) {
   f("numberOfSlots", numberOfSlots);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -10,7 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetBeltMaker : public Core::IObject {
   ENGINE_COMPONENT(PetBeltMaker)
@@ -56,4 +56,4 @@ class PetBeltMaker : public Core::IObject {
   void SetWheel(float z);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@
 #include "engine/platform/Log.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 template <size_t N>
@@ -119,4 +119,4 @@ void PetCharacterState::FromJSON(const nlohmann::json& node) {
   pet->RestoreOnLater(key);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

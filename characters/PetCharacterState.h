@@ -9,7 +9,7 @@
 #include "characters/CharacterState.h"
 #include "characters/PetType.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetBehaviour;
 
@@ -51,4 +51,4 @@ class PetCharacterState : public CharacterState {
   void FromJSON(const nlohmann::json& node) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

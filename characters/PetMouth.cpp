@@ -12,7 +12,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PetMouth::Init() { id = Core::ID::CHARACTER_MOUTH; }
 
@@ -59,4 +59,4 @@ void PetMouth::SerializeFields(engine::Fields& f) {
   f.asset("eatingEffect", eatingEffect);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -14,7 +14,7 @@ class Prefab;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetMouth : public PetPart {
   ENGINE_COMPONENT(PetMouth)
@@ -32,4 +32,4 @@ class PetMouth : public PetPart {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 #include "characters/PaletteObject.h"
 #include "core/InteractiveSystem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PetPart::ReInitialize(PaletteObject* owner) {
   pet = owner;
@@ -16,4 +16,4 @@ void PetPart::ReInitialize(PaletteObject* owner) {
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // belongs to the pet but keeps (or finds) its own room.
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -16,4 +16,4 @@ class PetPart : public Core::IEntity {
   virtual void ReInitialize(PaletteObject* owner);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 // In front of the room's props, where the camera hears it.
@@ -76,4 +76,4 @@ void PlayCharacterAnimation::SerializeFields(engine::Fields& f) {
   f("isStageInstrument", isStageInstrument);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -18,7 +18,7 @@ class IObject;
 class IECounterStandingSurface;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PlayCharacterAnimation : public engine::Component {
   ENGINE_COMPONENT(PlayCharacterAnimation)
@@ -62,4 +62,4 @@ class PlayCharacterAnimation : public engine::Component {
   int removedListener_ = -1;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

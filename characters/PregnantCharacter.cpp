@@ -3,7 +3,7 @@
 #include "characters/IGarment.h"
 #include "engine/core/SceneObject.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 bool PregnantCharacter::OnHandleInteractee(Core::IObject* interactee) {
   if (interactee && interactee->id == Core::ID::BODY_WEAR) {
@@ -15,4 +15,4 @@ bool PregnantCharacter::OnHandleInteractee(Core::IObject* interactee) {
   return CharacterBehaviour::OnHandleInteractee(interactee);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

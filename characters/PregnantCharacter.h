@@ -2,7 +2,7 @@
 // A pregnant adult: the adult character, who wears only pregnancy cloths.
 #include "characters/CharacterBehaviour.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PregnantCharacter : public CharacterBehaviour {
   ENGINE_COMPONENT(PregnantCharacter)
@@ -11,4 +11,4 @@ class PregnantCharacter : public CharacterBehaviour {
   bool OnHandleInteractee(Core::IObject* interactee) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

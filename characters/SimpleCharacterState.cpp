@@ -3,7 +3,7 @@
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void SimpleCharacterState::ApplyStandPose() { Show(kStandAnim); }
 
@@ -15,4 +15,4 @@ void SimpleCharacterState::ApplySleepPose(IEBed* bed) {
 
 void SimpleCharacterState::ApplySitPose(IOChair* chair) { Show(chair && chair->isPool ? kPoolAnim : kSitAnim); }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 // as animator states by name.
 #include "characters/CharacterState.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class SimpleCharacterState : public CharacterState {
  public:
@@ -20,4 +20,4 @@ class SimpleCharacterState : public CharacterState {
   void ApplySitPose(IOChair* chair) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr engine::EnumName<Thought> kNames[] = {
@@ -59,4 +59,4 @@ std::string ToString(Thought value) {
 
 bool TryParse(const std::string& text, Thought& out) { return engine::TryParseName(kNames, text, out); }
 
-}  // namespace Game
+}  // namespace Game::Characters

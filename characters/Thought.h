@@ -3,7 +3,7 @@
 // bubble. Saved by value name, so the names are part of the save format.
 #include <string>
 
-namespace Game {
+namespace Game::inline Characters {
 
 enum class Thought : int {
   AllNormal = 0,  // no thought
@@ -56,4 +56,4 @@ std::string ToString(Thought value);
 // The value named exactly `text` (case-sensitive); false and `out` untouched otherwise.
 bool TryParse(const std::string& text, Thought& out);
 
-}  // namespace Game
+}  // namespace Game::Characters

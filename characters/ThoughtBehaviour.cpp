@@ -20,7 +20,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr float kShowSeconds = 0.5f;
@@ -227,4 +227,4 @@ void ThoughtBehaviour::SerializeFields(engine::Fields& f) {
   f.ref("thoughtBubbleAnimator", thoughtBubbleAnimator);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -24,7 +24,7 @@ class Animator;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -109,4 +109,4 @@ class ThoughtBehaviour : public engine::Component {
   std::vector<std::function<void()>> onThoughtComplete_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

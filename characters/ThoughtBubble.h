@@ -10,7 +10,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 struct ThoughtBubble {
   Thought thoughtType = Thought::AllNormal;
@@ -21,4 +21,4 @@ struct ThoughtBubble {
   bool HasAnimation() const { return !animationName.empty() && animationName != "none"; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 const ThoughtBubble* ThoughtBubbleScriptable::GetThoughtBubble(Thought thought) const {
   for (const ThoughtBubble& b : thoughtBubbleData)
@@ -48,4 +48,4 @@ std::shared_ptr<ThoughtBubbleScriptable> ThoughtBubbleScriptable::InUse() {
   return engine::Assets::Load<ThoughtBubbleScriptable>(key);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -14,7 +14,7 @@
 #include "foundation/assets/TableAssetWithPreBuild.h"
 #include "characters/ThoughtBubble.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class ThoughtBubbleScriptable : public TableAssetWithPreBuild {
  public:
@@ -33,4 +33,4 @@ class ThoughtBubbleScriptable : public TableAssetWithPreBuild {
   static std::shared_ptr<ThoughtBubbleScriptable> InUse();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -62,7 +62,7 @@ void RegisterCoreComponents() {
     out = static_cast<int>(v);
     return true;
   };
-  Game::TableAssetWithPreBuild::RegisterLoader<Game::RecipeScriptableData>();
+  Game::TableAssetWithPreBuild::RegisterLoader<Core::RecipeScriptableData>();
   engine::World::Get().AddResetHook([] { InteractiveSystem::SetSceneLoadingProbe(nullptr); });
   // The camera cache lives as long as the app; a fresh world is a fresh app.
   engine::World::Get().AddResetHook([] { IOScrollingObject::_camPositions.clear(); });

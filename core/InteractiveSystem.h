@@ -32,9 +32,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
-class SoundManager;
-}
+namespace Game::inline Foundation { class SoundManager; }
 
 namespace Core {
 

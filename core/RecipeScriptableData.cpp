@@ -6,7 +6,7 @@
 #include "core/IObject.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Core {
 
 void RecipeScriptableData::FromJSON(const nlohmann::json& node, const std::string& source) {
   recipes.clear();
@@ -47,7 +47,7 @@ const RecipeScriptableData::Recipe* RecipeScriptableData::FindRecipe(
 
 Core::IObject* RecipeScriptableData::GetPreparedFood(const std::vector<Core::ID::MergeID>& ingredients) const {
   const Recipe* r = FindRecipe(ingredients);
-  return r ? AssetLoader::LoadAssetByGUID<Core::IObject>(r->food) : nullptr;
+  return r ? Game::AssetLoader::LoadAssetByGUID<Core::IObject>(r->food) : nullptr;
 }
 
 }  // namespace Game

@@ -16,9 +16,9 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Core {
 
-class RecipeScriptableData : public TableAssetWithPreBuild {
+class RecipeScriptableData : public Game::TableAssetWithPreBuild {
  public:
   struct Recipe {
     std::string food;  // GUID of the prepared food's template

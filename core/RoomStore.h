@@ -18,9 +18,7 @@ namespace engine {
 class Transform;
 }
 
-namespace Game {
-class ReadOperation;
-}
+namespace Game::inline Foundation { class ReadOperation; }
 
 namespace Core {
 

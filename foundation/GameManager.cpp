@@ -10,6 +10,7 @@
 #include "foundation/screens/ScreenManager.h"
 #include "foundation/screens/UIScreen.h"
 #include "foundation/screenshot/ScreenShotCamera.h"
+#include "foundation/storage/StorageManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
@@ -32,7 +33,7 @@
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/PluginResources.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 engine::Ref<GameManager> g_instance;
@@ -224,7 +225,11 @@ void GameManager::OnBack() {
   if (SceneBuilder::IsSceneLoading()) return;
   if (ScreenShotCamera* cam = screenShotCamera.get(); cam && cam->OnBack()) return;
   if (ScreenManager::OnBack()) return;
-  if (IsTutorialModeActive()) return;
+  // Back leaves a running tutorial, as its skip button does.
+  if (IsTutorialModeActive()) {
+    if (ITutorialSystem* t = CurrentTutorialSystem()) t->OnBack();
+    return;
+  }
 
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   // On the town map back zooms out first; zoomed out, it goes to the scene
@@ -281,6 +286,19 @@ void GameManager::LoadTutorialSystem() {
   o->transform()->SetPosition({0, 0, 0});
   currentTutorialSystem_ = dynamic_cast<engine::Component*>(o->GetComponent<ITutorialSystem>());
   if (!currentTutorialSystem_) engine::Log::Error("The tutorial template carries no TutorialSystem");
+}
+
+void GameManager::ReplayTutorial(bool openTownMap) {
+  AnalyticsManager::Builder(EventName::TutorialReplayed).Add(ParameterName::Category_01, "Tutorial_Replayed").Send();
+  StorageManager::Delete(kTutorialSave);
+  engine::PlayerPrefs::SetString(TutorialStateKey, "");
+  LoadTutorialSystem();
+  if (openTownMap) StartCoroutine(OpenTownMapSoon());
+}
+
+engine::Routine GameManager::OpenTownMapSoon() {
+  co_await engine::Wait::Seconds(0.2);
+  GameManager::LoadScene("LevelSelectionScene", {{"nextSceneType", "SCENE_SELECTION"}, {"sceneId", "LevelSelectionScene"}});
 }
 
 void GameManager::ResetInterstitialAdTimer() { NextInterstitialTime = Now() + interstitialInterval; }
@@ -395,6 +413,7 @@ void GameManager::SerializeFields(engine::Fields& f) {
   f.asset("tutorialSystemPrefab", tutorialSystemPrefab);
   f.ref("inputBlocker", inputBlocker);
   f("sceneListForNoBannerAd", sceneListForNoBannerAd);
+  f("ShowTutorialSkipButton", ShowTutorialSkipButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

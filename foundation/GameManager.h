@@ -30,7 +30,7 @@ class SceneObject;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class GameSceneDataScriptable;
 class ITownMap;
@@ -116,6 +116,12 @@ class GameManager : public engine::Component {
   // The tutorial made from tutorialSystemPrefab, or null.
   ITutorialSystem* CurrentTutorialSystem() const;
   void LoadTutorialSystem();
+  // The tutorial apartment's save, forgotten by a replay.
+  static constexpr const char* kTutorialSave = "Apartment_Tutorial.json";
+  // The replay command: forgets the tutorial's room and progress and makes
+  // the tutorial, which starts when the town map next loads. With
+  // `openTownMap` the town map is opened 0.2 s later.
+  void ReplayTutorial(bool openTownMap);
   // The town map's controller registers itself as it starts (it must be a
   // component); null before and once it is gone.
   void SetTownMap(ITownMap* townMap);
@@ -152,6 +158,7 @@ class GameManager : public engine::Component {
  private:
   engine::Routine StartRoutine();
   engine::Routine InterstitialRoutine(std::function<void()> action);
+  engine::Routine OpenTownMapSoon();
   engine::Ref<engine::Component> currentTutorialSystem_;
   engine::Ref<engine::Component> townMap_;
   // The history as the running load found it.
@@ -159,4 +166,4 @@ class GameManager : public engine::Component {
   bool duplicate_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -6,7 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void GameUpdater::Start() {
   // Preferences that could not be read say nothing about the saves' age:
@@ -58,4 +58,4 @@ bool GM_Delegate::ReceiveMessage(const std::string& method, const engine::Messag
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class GameUpdater : public engine::Component {
   ENGINE_COMPONENT(GameUpdater)
@@ -45,4 +45,4 @@ class DebugBehaviour : public engine::Component {
   ENGINE_COMPONENT(DebugBehaviour)
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

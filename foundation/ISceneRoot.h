@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class ISceneRoot {
  public:
@@ -33,4 +33,4 @@ class ISceneRoot {
   virtual engine::Vector3 ViewPosition() const = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -1,7 +1,7 @@
 #pragma once
 // The town map's controller as the game manager sees it; the controller
 // registers itself with the manager when the town map starts.
-namespace Game {
+namespace Game::inline Foundation {
 
 class ITownMap {
  public:
@@ -13,4 +13,4 @@ class ITownMap {
   virtual bool IsEnteredPlayMode() const = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

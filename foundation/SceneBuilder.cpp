@@ -16,7 +16,7 @@
 #include "services/ads/AdsHandler.h"
 #include "services/ads/InterstitialAdViewer.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 engine::Ref<SceneBuilder> g_instance;
@@ -292,4 +292,4 @@ void SceneBuilder::SerializeFields(engine::Fields& f) {
   f.asset("LoadingScreenPrefab", LoadingScreenPrefab);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

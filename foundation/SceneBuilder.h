@@ -31,7 +31,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class SceneTransition;
 
@@ -104,4 +104,4 @@ class SceneBuilder : public engine::Component {
   int sceneLoadedListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -1,6 +1,6 @@
 #include "foundation/SceneDelegate.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 engine::Routine SceneDelegate::OnSceneLoaded(nlohmann::json configData) {
   if (!configData.is_null()) {
@@ -15,4 +15,4 @@ engine::Routine SceneDelegate::OnSceneUnload() {
   if (ISceneRoot* room = Room()) co_await room->OnSceneUnload();
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

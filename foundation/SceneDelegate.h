@@ -15,7 +15,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct SceneDelegate {
   std::string sceneId = "DefaultScene";
@@ -41,4 +41,4 @@ struct SceneDelegate {
   engine::Routine OnSceneUnload();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

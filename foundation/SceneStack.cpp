@@ -1,6 +1,6 @@
 #include "foundation/SceneStack.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void SceneStack::Push(const std::string& sceneName, nlohmann::json config) {
   entries_.emplace_back(sceneName, std::move(config));
@@ -21,4 +21,4 @@ nlohmann::json SceneStack::ToJson() const {
   return out;
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

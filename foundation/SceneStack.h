@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class SceneStack {
  public:
@@ -29,4 +29,4 @@ class SceneStack {
   std::vector<Entry> entries_;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

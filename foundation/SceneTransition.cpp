@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 // An animation that never sends its end event must not hold the load forever.
@@ -81,4 +81,4 @@ void SceneTransition::SerializeFields(engine::Fields& f) {
   f.ref("panelParent", panelParent);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -15,7 +15,7 @@ class Animator;
 class Prefab;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class SceneTransition : public engine::Component {
   ENGINE_COMPONENT(SceneTransition)
@@ -51,4 +51,4 @@ class SceneTransition : public engine::Component {
   engine::Ref<engine::SceneObject> panel_;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

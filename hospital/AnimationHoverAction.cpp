@@ -11,7 +11,7 @@
 #include "hospital/IOHover.h"
 #include "props/mechanics/IOTargetPractice.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void PlayToolState(engine::Animator* animator, const char* state) {
   if (animator && animator->HasState(0, engine::Animator::StringToHash(state))) animator->Play(state, 0, 0);
@@ -112,4 +112,4 @@ void OnSelectAnimationAction::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

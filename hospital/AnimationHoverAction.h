@@ -12,7 +12,7 @@ class Animator;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class AnimationHoverAction : public HoverAction {
   ENGINE_COMPONENT(AnimationHoverAction)
@@ -66,4 +66,4 @@ std::map<int, engine::Ref<engine::ParticleSystem>> MakeTargetEffects(engine::Com
 // Plays `state` from its start when the animator has it.
 void PlayToolState(engine::Animator* animator, const char* state);
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "hospital/IOHover.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void SwapColliderWhileCarried(IOHover* tool, engine::Ref<engine::BoxCollider2D> hoverCollider) {
   if (!tool) return;
@@ -277,4 +277,4 @@ void TattooRemoveHoverAction::SerializeFields(engine::Fields& f) {
   f.ref("hoverCollider", hoverCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

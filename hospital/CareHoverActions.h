@@ -19,9 +19,9 @@ class SpriteRenderer;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
 
 // While carried the tool hovers with the area of `hoverCollider`; let go, its
 // own collider's shape comes back.
@@ -117,4 +117,4 @@ class TattooRemoveHoverAction : public HoverAction {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -4,8 +4,10 @@
 #include "core/InteractiveSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "hospital/IObjectHolder.h"
+#include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 using Core::ID;
 
@@ -29,76 +31,31 @@ void IOWheelChair::Init() {
   JoinParts(this);
 }
 
+IEBed* IOStretcher::Bed() {
+  if (!bed.get()) bed = GetComponentInChildren<IEBed>(true);
+  return bed.get();
+}
+
 void IOStretcher::Init() {
   IObject::Init();
   id = ID::STRETCHER;
-  onReleaseFilter.AddInteractors({ID::PORTAL});
+  // Let go, it stands against walls and the room's edges, rides a portal,
+  // or goes back into its place in the ambulance (without that, one taken
+  // out could never return and the ambulance would never leave again).
+  onReleaseFilter.Reset();
+  onReleaseFilter.AddInteractors({ID::WALL, ID::BOUNDARIES, ID::PORTAL, ID::OBJECTHOLDER});
+  Bed();
   JoinParts(this);
 }
 
-void IODoughMaker::Init() {
-  IObject::Init();
-  id = ID::DOUGHMAKER;
+void IOStretcher::OnReleased() {
+  if (!IsSelected() && dynamic_cast<IObjectHolder*>(Parent())) return;
+  IObject::OnReleased();
 }
 
-void IODoughMaker::SetIngredients(Core::IEntity* entity) {
-  if (!entity || isMixed) return;
-  switch (entity->MergeId) {
-    case ID::MergeID::BEATER:
-      if (!mixing_.IsRunning()) mixing_ = StartCoroutine(Mix());
-      break;
-    case ID::MergeID::FLOUR:
-      hasFlour = true;
-      if (!flourGrown_) {
-        flourGrown_ = true;
-        flour_ = StartCoroutine(Grow(flourSprite));
-      }
-      break;
-    case ID::MergeID::WATERJUG:
-      hasWater = true;
-      if (!waterGrown_) {
-        waterGrown_ = true;
-        water_ = StartCoroutine(Grow(waterSprite));
-      }
-      break;
-    case ID::MergeID::OIL: hasOil = true; break;
-    default: break;
-  }
-}
-
-void IODoughMaker::StopMixing(Core::IEntity* entity) {
-  if (!entity) return;
-  auto stop = [](engine::RoutineHandle& h) {
-    h.Stop();
-    h = engine::RoutineHandle();
-  };
-  switch (entity->MergeId) {
-    case ID::MergeID::WATERJUG: stop(water_); break;
-    case ID::MergeID::FLOUR: stop(flour_); break;
-    case ID::MergeID::BEATER: stop(mixing_); break;
-    default: break;
-  }
-}
-
-engine::Routine IODoughMaker::Mix() {
-  co_await engine::Wait::Seconds(mixTime);
-  if (hasFlour && hasWater) isMixed = true;
-}
-
-engine::Routine IODoughMaker::Grow(engine::Ref<engine::Transform> sprite) {
-  if (engine::Transform* t = sprite.get()) {
-    t->SetLocalScale({0, 0, 1});
-    engine::DOScale(t, 1.0f, growTime);
-  }
-  co_await engine::Wait::Seconds(growTime);
-}
-
-void IODoughMaker::SerializeFields(engine::Fields& f) {
+void IOStretcher::SerializeFields(engine::Fields& f) {
   IObject::SerializeFields(f);
-  f("mixTime", mixTime);
-  f("growTime", growTime);
-  f.ref("flourSprite", flourSprite);
-  f.ref("waterSprite", waterSprite);
+  f.ref("bed", bed);
 }
 
 void IEMedicineScanner::Init() { id = ID::MEDICINESCANNER; }
@@ -108,9 +65,14 @@ void IEMedicineScanner::ScanItem() {
   if (SoundManager* sounds = room ? room->Audio() : SoundManager::Instance()) sounds->PlayOneShot(scanningSound, 1);
 }
 
+bool IEMedicineScanner::OnHoverEnterInteractee(Core::IObject*) {
+  ScanItem();
+  return true;
+}
+
 void IEMedicineScanner::SerializeFields(engine::Fields& f) {
   IEntity::SerializeFields(f);
   f("scanningSound", scanningSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -1,13 +1,13 @@
 #pragma once
 // The hospital objects the room runtime and the household objects meet: the
-// wheelchair and stretcher kinds, the dough maker's ingredients, the medicine
-// scanner's beep.
+// wheelchair and stretcher kinds and the medicine scanner's beep.
 #include <string>
 
 #include "core/IObject.h"
 #include "objects/IFurnitureCarrier.h"
 
-namespace Game {
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Hospital {
 
 // A wheelchair; the chair it carries reports the wheelchair's template GUID
 // as its static-object key.
@@ -18,41 +18,20 @@ class IOWheelChair : public Core::IObject, public IFurnitureCarrier {
   bool CarriesFurniture(int furnitureKind) const override { return furnitureKind == Core::ID::CHAIR; }
 };
 
-// A stretcher; likewise for the bed it carries.
+// A stretcher, the movable bed a patient lies on (the ambulance carries
+// one); likewise for the bed it carries.
 class IOStretcher : public Core::IObject, public IFurnitureCarrier {
   ENGINE_COMPONENT(IOStretcher)
  public:
+  // The bed the patient lies on (none: the first under the stretcher).
+  engine::Ref<IEBed> bed;
+
+  IEBed* Bed();
   void Init() override;
+  // Resting in a holder (the room settling at load) it stays there.
+  void OnReleased() override;
   bool CarriesFurniture(int furnitureKind) const override { return furnitureKind == Core::ID::BED; }
-};
-
-// Mixes dough once flour and water are in and the beater has run its time.
-class IODoughMaker : public Core::IObject {
-  ENGINE_COMPONENT(IODoughMaker)
- public:
-  float mixTime = 3.0f;
-  float growTime = 1.0f;
-  engine::Ref<engine::Transform> flourSprite;
-  engine::Ref<engine::Transform> waterSprite;
-  bool isMixed = false;
-  bool hasFlour = false;
-  bool hasWater = false;
-  bool hasOil = false;
-
-  // An ingredient or the beater arrived (by its merge id).
-  void SetIngredients(Core::IEntity* entity);
-  // The beater, flour or water left: its routine stops.
-  void StopMixing(Core::IEntity* entity);
-  bool IsMixing() const { return mixing_.IsRunning(); }
-
-  void Init() override;
   void SerializeFields(engine::Fields& f) override;
-
- private:
-  engine::Routine Mix();
-  engine::Routine Grow(engine::Ref<engine::Transform> sprite);
-  engine::RoutineHandle mixing_, flour_, water_;
-  bool flourGrown_ = false, waterGrown_ = false;
 };
 
 // Scans a medicine with a beep.
@@ -62,7 +41,9 @@ class IEMedicineScanner : public Core::IEntity {
   std::string scanningSound = "build subcategory click";
   void Init() override;
   void ScanItem();
+  // Anything held over it that asks (a medicine bottle) is scanned.
+  bool OnHoverEnterInteractee(Core::IObject* interactee) override;
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

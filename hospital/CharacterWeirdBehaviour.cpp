@@ -23,7 +23,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "hospital/IOMedicine.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 // The eyes stay visible when the character turns see-through.
@@ -339,4 +339,4 @@ void CharacterWeirdBehaviour::SerializeFields(engine::Fields& f) {
     engine::Log::Warning(gameObject()->GetName() + ": unknown sickness \"" + sickness + "\"");
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

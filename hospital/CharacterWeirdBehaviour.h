@@ -21,11 +21,11 @@ class Animator;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Characters { struct ThoughtBubble; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
 class IOMedicine;
-struct ThoughtBubble;
 
 class CharacterWeirdBehaviour : public engine::Component, public ISicknessBehaviour {
   ENGINE_COMPONENT(CharacterWeirdBehaviour)
@@ -136,4 +136,4 @@ class CharacterWeirdBehaviour : public engine::Component, public ISicknessBehavi
   engine::RoutineHandle colorEffect_, fadeEffect_, scaleEffect_, sicknessWait_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,7 +14,7 @@
 #include "props/IODrawingBoard.h"
 #include "props/IOGraffitiSticker.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 Drawable* WallOf(Core::IEntity* sticker) {
@@ -104,4 +104,4 @@ void DrawHoverAction::SerializeFields(engine::Fields& f) {
   f("paintOffset", paintOffset);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

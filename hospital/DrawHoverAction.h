@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "hospital/HoverAction.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class DrawHoverAction : public HoverAction {
   ENGINE_COMPONENT(DrawHoverAction)
@@ -37,4 +37,4 @@ class DrawHoverAction : public HoverAction {
   engine::TweenPtr wiggle_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,7 +14,7 @@
 #include "hospital/IOHover.h"
 #include "characters/wearables/skin/CharacterHair.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 engine::Color ColorOf(const engine::Ref<engine::SpriteRenderer>& r, engine::Color fallback) {
@@ -106,4 +106,4 @@ void IOSimpleScissor::SerializeFields(engine::Fields& f) {
   f.ref("scissorTransform", scissorTransform);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@ class BoxCollider2D;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class HairColorChangeHoverAction : public HoverAction {
   ENGINE_COMPONENT(HairColorChangeHoverAction)
@@ -55,4 +55,4 @@ class IOSimpleScissor : public HoverAction {
   void StopSnip();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

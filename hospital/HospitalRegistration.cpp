@@ -12,10 +12,56 @@
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/DrawHoverAction.h"
 #include "hospital/HairColorChangeHoverAction.h"
+#include "hospital/IEBathTub.h"
+#include "hospital/IECommonInteractor.h"
+#include "hospital/IECommonMouth.h"
+#include "hospital/IEPetDryerArea.h"
+#include "hospital/IEPetPath.h"
+#include "hospital/IENewBornDelivery.h"
 #include "hospital/IEPoopArea.h"
+#include "hospital/IEWeightMachine.h"
+#include "hospital/IODough.h"
+#include "hospital/IODoughMaker.h"
+#include "hospital/IOIceCreamTub.h"
+#include "hospital/IOLiquidEffectHandler.h"
+#include "hospital/IOPetPoopArea.h"
+#include "hospital/IOScoop.h"
+#include "hospital/IOShampooBottle.h"
+#include "hospital/IOToppingMachine.h"
 #include "hospital/IOHover.h"
 #include "hospital/IOElevateControl.h"
+#include "hospital/IOMRIMachine.h"
+#include "hospital/IORobotArm.h"
+#include "hospital/Joint.h"
+#include "hospital/IOXRayMachine.h"
+#include "hospital/IOSonographyMachine.h"
+#include "hospital/IEEyeVisualTesting.h"
+#include "hospital/IOBloodTestMachine.h"
+#include "hospital/IOElectroCardiogramMachine.h"
+#include "hospital/IMachine.h"
+#include "hospital/IOButton.h"
+#include "hospital/IOSelector.h"
+#include "hospital/IOSelectorButton.h"
+#include "hospital/IOTapAction.h"
+#include "hospital/PlatformMover.h"
+#include "hospital/PointerEventAction.h"
 #include "hospital/IOAcidityMachine.h"
+#include "hospital/IEBonFire.h"
+#include "hospital/IOChameleon.h"
+#include "hospital/IOClawMachine.h"
+#include "hospital/IOFlyingBird.h"
+#include "hospital/IOInstantiateWithTween.h"
+#include "hospital/IOJoyStickHandle.h"
+#include "hospital/IOMovableSlot.h"
+#include "hospital/IORopeHandle.h"
+#include "hospital/IOSecretDoor.h"
+#include "hospital/IOWoodLog.h"
+#include "hospital/ISystemSetter.h"
+#include "hospital/SelfDestroyer.h"
+#include "hospital/IOCard.h"
+#include "objects/DigitDisplay.h"
+#include "hospital/IOCardDisplay.h"
+#include "hospital/IOCardSpawner.h"
 #include "hospital/IOStethoscopeNob.h"
 #include "hospital/IOHandle.h"
 #include "hospital/IODentalMachineTool.h"
@@ -33,13 +79,21 @@
 #include "hospital/IOSalinePack.h"
 #include "hospital/IOTooth.h"
 #include "hospital/IObjectHolder.h"
+#include "hospital/OxygenMask.h"
+#include "hospital/IEVirusMachine.h"
+#include "hospital/IOVirusMachineHandle.h"
+#include "hospital/IOMoodMachine.h"
+#include "hospital/XRayMachine.h"
+#include "hospital/IOXraySheet.h"
+#include "hospital/IOAmbulance.h"
+#include "hospital/Rope.h"
 #include "hospital/OnSelectActions.h"
 #include "hospital/PetWeirdBehaviour.h"
 #include "hospital/PlayHoverActions.h"
 #include "hospital/RotateHoverAction.h"
 #include "hospital/VfxHoverAction.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 std::string StateName(const engine::Animator* a, int hash) {
@@ -92,12 +146,69 @@ void RegisterHospitalComponents() {
   Register<IOSimpleInjection>();
   Register<SyringeHoverAction>();
   Register<IOElevateControl>();
+  Register<IOMRIMachine>();
+  Register<IORobotArm>();
+  Register<Joint>();
+  Register<IOXRayMachine>();
+  Register<IOSonographyMachine>();
+  Register<IEEyeVisualTesting>();
+  Register<IOBloodTestMachine>();
+  Register<IOElectroCardiogramMachine>();
+  Register<IMachine>();
+  Register<PlatformMover>();
+  Register<IOButton>();
+  Register<IOTapAction>();
+  Register<IOSelectorButton>();
+  Register<PointerEventAction>();
+  Register<IOSelector>();
   Register<IOAcidityMachine>();
   Register<IOStethoscopeNob>();
   Register<IOHandle>();
+  Register<OxygenMask>();
+  Register<Rope>();
+  Register<IOAmbulance>();
+  Register<IEVirusMachine>();
+  Register<IOVirusMachineHandle>();
+  Register<IOMoodMachine>();
+  Register<XRayMachine>();
+  Register<IOXraySheet>();
+  // Play objects of the newer rooms.
+  Register<IEBonFire>();
+  Register<IOChameleon>();
+  Register<IOClawMachine>();
+  Register<IOFlyingBird>();
+  Register<IOInstantiateWithTween>();
+  Register<IOJoyStickHandle>();
+  Register<IOMovableSlot>();
+  Register<IORopeHandle>();
+  Register<IOSecretDoor>();
+  Register<IOWoodLog>();
+  Register<ISystemSetter>();
+  Register<SelfDestroyer>();
+  // The waiting room's queue tickets.
+  Register<IOCard>();
+  Register<IOCardDisplay>();
+  Register<IOCardSpawner>();
   // Pets' poop and where they do it.
   Register<IOPoop>();
   Register<IEPoopArea>();
+  Register<IOPetPoopArea>();
+  // The pet salon.
+  Register<IOLiquidEffectHandler>();
+  Register<IEBathTub>();
+  Register<IOShampooBottle>();
+  Register<IEPetDryerArea>();
+  Register<IEPetPath>();
+  Register<IEWeightMachine>();
+  Register<IECommonMouth>();
+  Register<IECommonInteractor>();
+  // Dough, pizza and ice cream.
+  Register<IODoughMaker>();
+  Register<IODough>();
+  Register<IOIceCreamTub>();
+  Register<IOScoop>();
+  Register<IOToppingMachine>();
+  Register<IENewBornDelivery>();
   // Hover tools and their actions.
   Register<IOHover>();
   Register<AnimationHoverAction>();
@@ -124,7 +235,10 @@ void RegisterHospitalComponents() {
   engine::ScriptRunner::SetObjectInspector([before](engine::SceneObject* o, nlohmann::json& out) {
     if (before) before(o, out);
     AddSickness(o, out);
+    // Numbers drawn with digit pictures (tickets, the now-serving display,
+    // the hose thermometer) read as text in the dump.
+    if (auto* digits = o ? o->GetComponent<DigitDisplay>() : nullptr) out["digits"] = digits->text();
   });
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

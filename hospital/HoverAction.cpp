@@ -3,11 +3,11 @@
 #include "core/InteractiveSystem.h"
 #include "hospital/IOHover.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void HoverAction::Init(Core::InteractiveSystem* system, IOHover* hoverObject) {
   iSystem = system;
   hoverEntity = hoverObject;
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

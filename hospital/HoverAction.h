@@ -11,7 +11,7 @@ class IObject;
 class InteractiveSystem;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOHover;
 
@@ -32,4 +32,4 @@ class HoverAction : public engine::Component {
   virtual void OnExit(Core::IObject* interactee, Core::IEntity* interactor) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -2,7 +2,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IEPoopArea::Init() { id = Core::ID::POOPAREA; }
 
@@ -13,4 +13,4 @@ bool IEPoopArea::OnHandleInteractee(Core::IObject* interactee) {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

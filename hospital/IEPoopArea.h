@@ -3,7 +3,7 @@
 // poops. It takes pets only and leaves them where they were let go.
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IEPoopArea : public Core::IEntity {
   ENGINE_COMPONENT(IEPoopArea)
@@ -14,4 +14,4 @@ class IEPoopArea : public Core::IEntity {
   bool OnHandleInteractee(Core::IObject* interactee) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

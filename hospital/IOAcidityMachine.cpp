@@ -12,7 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "props/mechanics/ClampedDraggableObject.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOAcidityMachine::Init() {
   IOMachine::Init();
@@ -81,4 +81,4 @@ void IOAcidityMachine::SerializeFields(engine::Fields& f) {
   f.ref("safeCollider", safeCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,9 +11,9 @@ class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props { class ClampedDraggableObject; }
+namespace Game::inline Hospital {
 
-class ClampedDraggableObject;
 
 class IOAcidityMachine : public IOMachine {
   ENGINE_COMPONENT(IOAcidityMachine)
@@ -42,4 +42,4 @@ class IOAcidityMachine : public IOMachine {
   float _holdingTime = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

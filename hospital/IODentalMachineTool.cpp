@@ -12,7 +12,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "hospital/CareHoverActions.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IODentalMachineTool::Init() {
   IORackTool::Init();
@@ -65,4 +65,4 @@ void IODentalMachineTool::SerializeFields(engine::Fields& f) {
   f.ref("hoverCollider", hoverCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@ class BoxCollider2D;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IODentalMachineTool : public IORackTool {
   ENGINE_COMPONENT(IODentalMachineTool)
@@ -33,4 +33,4 @@ class IODentalMachineTool : public IORackTool {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

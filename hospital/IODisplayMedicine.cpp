@@ -4,7 +4,7 @@
 #include "characters/ThoughtBehaviour.h"
 #include "engine/core/SceneObject.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IODisplayMedicine::StartGame(CharacterBehaviour* character) {
   IOMachine::StartGame(character);
@@ -29,4 +29,4 @@ void IODisplayMedicine::ResetGame() {
   IOMachine::ResetGame();
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

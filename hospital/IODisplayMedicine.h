@@ -3,7 +3,7 @@
 // medicine or tool elsewhere, and the screen then shows it is done.
 #include "hospital/IOMachine.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IODisplayMedicine : public IOMachine {
   ENGINE_COMPONENT(IODisplayMedicine)
@@ -18,4 +18,4 @@ class IODisplayMedicine : public IOMachine {
   int subscription_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 float IOElevateControl::SpringScale(float y) const {
   const float t = maxY != minY ? engine::Mathf::Clamp01((y - minY) / (maxY - minY)) : 0.0f;
@@ -59,4 +59,4 @@ void IOElevateControl::SerializeFields(engine::Fields& f) {
   f.ref("springTransform", springTransform);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

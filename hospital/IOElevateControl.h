@@ -8,7 +8,7 @@ class AudioSource;
 class Collider2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOElevateControl : public Core::IObject {
   ENGINE_COMPONENT(IOElevateControl)
@@ -41,4 +41,4 @@ class IOElevateControl : public Core::IObject {
   int pointer_ = -1;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IEBed.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 void Show(engine::SceneObject* o, bool on) {
@@ -62,4 +62,4 @@ void IOHandle::SerializeFields(engine::Fields& f) {
   f.ref("normalXraySprite", normalXraySprite);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

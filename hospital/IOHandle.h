@@ -8,10 +8,10 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Hospital {
 
-class IEBed;
-class CharacterBehaviour;
 
 class IOHandle : public IORackTool {
   ENGINE_COMPONENT(IOHandle)
@@ -30,4 +30,4 @@ class IOHandle : public IORackTool {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -12,11 +12,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "hospital/CareObjects.h"
+#include "hospital/IODoughMaker.h"
 #include "hospital/HoverAction.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 HoverDataScriptable* HoverData() {
@@ -121,4 +121,4 @@ void IOHover::SerializeFields(engine::Fields& f) {
   if (f.reading()) entityID = Core::HoverIDFromName(kind, entityID);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@
 #include "engine/ui/Signal.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class HoverAction;
 
@@ -51,4 +51,4 @@ class IOHover : public IOSimple {
   void FillPizza(Core::IEntity* target);
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -8,7 +8,7 @@
 #include "hospital/IOPainMachine.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 IOSimple* PainMark(Core::IEntity* e) {
@@ -75,4 +75,4 @@ void IOLaserGun::SerializeFields(engine::Fields& f) {
   f.ref("painMachine", painMachine);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@ class BoxCollider2D;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOPainMachine;
 
@@ -46,4 +46,4 @@ class IOLaserGun : public Core::IObject {
   engine::TweenPtr burning_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

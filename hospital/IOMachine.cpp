@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOMachine::Init() {
   IObject::Init();
@@ -46,4 +46,4 @@ void IOMachine::SerializeFields(engine::Fields& f) {
   if (f.reading()) TryParse(thought, machineThought);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

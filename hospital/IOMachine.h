@@ -10,9 +10,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
 
 class IOMachine : public Core::IObject {
  public:
@@ -40,4 +40,4 @@ class IOMachine : public Core::IObject {
   engine::Ref<Core::InteractiveSystem> room_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

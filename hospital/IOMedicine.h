@@ -5,7 +5,7 @@
 #include "hospital/Medicine.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOMedicine : public IOEatable, public IMedicine {
   ENGINE_COMPONENT(IOMedicine)
@@ -19,7 +19,10 @@ class IOMedicine : public IOEatable, public IMedicine {
   Thought CuredThought() const override { return thoughtType; }
   bool IsWeirdMedicine() const override { return isWeirdMedicine; }
 
+  // Food that may also be put down on the medicine scanner.
+  void Init() override;
+  bool OnHoverEnter(Core::IEntity* interactor) override;
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

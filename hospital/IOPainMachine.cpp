@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/IOLaserGun.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOPainMachine::Init() {
   IOMachine::Init();
@@ -66,4 +66,4 @@ void IOPainMachine::SerializeFields(engine::Fields& f) {
   f.ref("laserGun", laserGun);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

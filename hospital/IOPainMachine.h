@@ -10,7 +10,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOLaserGun;
 
@@ -44,4 +44,4 @@ class IOPainMachine : public IOMachine {
   engine::RoutineHandle showing_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

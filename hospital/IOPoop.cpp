@@ -1,10 +1,11 @@
 #include "hospital/IOPoop.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOPoop::Init() {
   IOSimple::Init();
   id = Core::ID::POOP;
+  onReleaseFilter.AddInteractors({Core::ID::POOPAREA});
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -1,9 +1,10 @@
 #pragma once
 // What a pet leaves behind (kind 7053): a small prop that settles on the
-// floor and stays put until the child throws it away.
+// floor and stays put until the child throws it away or puts it back in the
+// poop corner.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOPoop : public IOSimple {
   ENGINE_COMPONENT(IOPoop)
@@ -11,4 +12,4 @@ class IOPoop : public IOSimple {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

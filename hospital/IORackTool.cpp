@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/IObjectHolder.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 engine::Vector3 IORackTool::Tethered(engine::Vector3 p, engine::Vector3 anchor, float radius, bool anchorDepth) {
   const float dx = p.x - anchor.x, dy = p.y - anchor.y;
@@ -69,4 +69,4 @@ void IORackTool::SerializeFields(engine::Fields& f) {
   f("moveRadius", moveRadius);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IObjectHolder;
 
@@ -35,4 +35,4 @@ class IORackTool : public IOSimple {
   void EndHover();
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 constexpr const char* kClip = "_ClipThreshold";
@@ -82,4 +82,4 @@ void IOSalinePack::SerializeFields(engine::Fields& f) {
   f("destroyOnEmpty", destroyOnEmpty);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

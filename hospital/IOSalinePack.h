@@ -8,7 +8,7 @@
 #include "objects/IOSimple.h"
 #include "characters/wearables/wear/IObjectSlot.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOSalinePack : public IOSimple, public IDrainingCarrier {
   ENGINE_COMPONENT(IOSalinePack)
@@ -48,4 +48,4 @@ class IOSalinePack : public IOSimple, public IDrainingCarrier {
   std::shared_ptr<engine::Texture2D> fillerTexture;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

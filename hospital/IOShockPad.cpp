@@ -13,7 +13,7 @@
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOShockPad::Init() {
   IORackTool::Init();
@@ -105,4 +105,4 @@ void IOShockPad::SerializeFields(engine::Fields& f) {
   f("characterShockAudioClips", characterShockAudioClips);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

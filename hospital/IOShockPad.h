@@ -12,9 +12,9 @@ class Animator;
 class AudioSource;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Hospital {
 
-class CharacterBehaviour;
 
 class IOShockPad : public IORackTool {
   ENGINE_COMPONENT(IOShockPad)
@@ -55,4 +55,4 @@ class IOShockPad : public IORackTool {
   std::string lastState_ = "Idle";
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

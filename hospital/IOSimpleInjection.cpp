@@ -7,7 +7,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IOBottle.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 const engine::Color kBlood{1, 0, 0, 1};
@@ -103,4 +103,4 @@ void IOSimpleInjection::SerializeFields(engine::Fields& f) {
   f.ref("audioSource", audioSource);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@ class AudioSource;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOSimpleInjection : public IOSimple {
   ENGINE_COMPONENT(IOSimpleInjection)
@@ -45,4 +45,4 @@ class IOSimpleInjection : public IOSimple {
   int selfReleases_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

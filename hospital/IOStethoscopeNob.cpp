@@ -9,7 +9,7 @@
 #include "hospital/IORackTool.h"
 #include "characters/wearables/wear/IOStethoscope.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOStethoscopeNob::Init() {
   IObject::Init();
@@ -75,4 +75,4 @@ void IOStethoscopeNob::SerializeFields(engine::Fields& f) {
   f("moveRadius", moveRadius);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -8,9 +8,9 @@ namespace engine {
 class AudioSource;
 }
 
-namespace Game {
+namespace Game::inline Characters { class IOStethoscope; }
+namespace Game::inline Hospital {
 
-class IOStethoscope;
 
 class IOStethoscopeNob : public Core::IObject {
   ENGINE_COMPONENT(IOStethoscopeNob)
@@ -40,4 +40,4 @@ class IOStethoscopeNob : public Core::IObject {
   bool _isHanging = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/IOSalinePack.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOSyringeBottle::Init() {
   IOSimple::Init();
@@ -58,4 +58,4 @@ void IOSyringeBottle::SerializeFields(engine::Fields& f) {
   f.ref("hoverCollider", hoverCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

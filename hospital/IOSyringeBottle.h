@@ -8,7 +8,7 @@ namespace engine {
 class BoxCollider2D;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOSyringeBottle : public IOSimple {
   ENGINE_COMPONENT(IOSyringeBottle)
@@ -27,4 +27,4 @@ class IOSyringeBottle : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -2,7 +2,7 @@
 
 #include "characters/CharacterMouth.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 bool IOTooth::OnHoverEnter(Core::IEntity* interactor) {
   auto* mouth = dynamic_cast<CharacterMouth*>(interactor);
@@ -20,4 +20,4 @@ void IOTooth::OnHoverExit(Core::IEntity* interactor) {
   else IOSimple::OnHoverExit(interactor);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -4,7 +4,7 @@
 #include "characters/ITooth.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOTooth : public IOSimple, public ITooth {
   ENGINE_COMPONENT(IOTooth)
@@ -14,4 +14,4 @@ class IOTooth : public IOSimple, public ITooth {
   void OnHoverExit(Core::IEntity* interactor) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -13,7 +13,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOVirus::Init() {
   IObject::Init();
@@ -73,4 +73,4 @@ void IOVirus::SerializeFields(engine::Fields& f) {
   f("colorGradient", colorGradient);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

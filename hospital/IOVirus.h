@@ -12,7 +12,7 @@ class Animator;
 class BoxCollider2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOVirus : public Core::IObject {
   ENGINE_COMPONENT(IOVirus)
@@ -47,4 +47,4 @@ class IOVirus : public Core::IObject {
   engine::RoutineHandle burst_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

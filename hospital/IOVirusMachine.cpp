@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "hospital/IOVirus.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void IOVirusMachine::Init() {
   IOMachine::Init();
@@ -76,4 +76,4 @@ void IOVirusMachine::SerializeFields(engine::Fields& f) {
   f("virusPopSound", _virusPopSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

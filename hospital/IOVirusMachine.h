@@ -11,7 +11,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOVirus;
 
@@ -40,4 +40,4 @@ class IOVirusMachine : public IOMachine {
   engine::RoutineHandle popIn_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 // The move into the slot gains a tenth each frame: about ten frames.
@@ -77,6 +77,10 @@ bool IObjectHolder::OnHandleInteractee(Core::IObject* interactee) {
   SetTouchable(interactee, !fixedObject);
   OnCharacterAttached.Invoke(interactee);
   return true;
+}
+
+bool IObjectHolder::OnObstructInteractee(Core::IObject* interactee) {
+  return interactee && interactee == holdObject.get();
 }
 
 void IObjectHolder::OnChildRemoved(Core::IEntity* child) {
@@ -168,4 +172,4 @@ void IObjectHolder::SerializeFields(engine::Fields& f) {
   f("staysEmpty", staysEmpty);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

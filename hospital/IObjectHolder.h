@@ -11,7 +11,7 @@
 #include "objects/IOSimple.h"
 #include "characters/wearables/wear/IObjectSlot.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IObjectHolder : public IOSimple, public IObjectSlot {
   ENGINE_COMPONENT(IObjectHolder)
@@ -52,6 +52,9 @@ class IObjectHolder : public IOSimple, public IObjectSlot {
   void Init() override;
   // Takes a fitting object while empty; false for a wrong kind or a full holder.
   bool OnHandleInteractee(Core::IObject* interactee) override;
+  // The object it holds, let go over it (as every object is when a room
+  // starts), stays where it is rather than falling through to the wall.
+  bool OnObstructInteractee(Core::IObject* interactee) override;
   void OnChildRemoved(Core::IEntity* child) override;
   // The object record + "name", and while holding (or keeping a record it
   // could not make) "objectGuid" and "child".
@@ -74,4 +77,4 @@ class IObjectHolder : public IOSimple, public IObjectSlot {
   std::string keptObjectGuid_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

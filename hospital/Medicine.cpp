@@ -2,7 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 constexpr engine::EnumName<Medicine> kNames[] = {
@@ -38,4 +38,4 @@ std::string ToString(Medicine value) {
 
 bool TryParse(const std::string& text, Medicine& out) { return engine::TryParseName(kNames, text, out); }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -3,7 +3,7 @@
 // name animator states; the numbers are authored in the medicine objects.
 #include <string>
 
-namespace Game {
+namespace Game::inline Hospital {
 
 enum class Medicine : int {
   None = 0,
@@ -35,4 +35,4 @@ std::string ToString(Medicine value);
 // Exact names; false and `out` untouched otherwise.
 bool TryParse(const std::string& text, Medicine& out);
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/IOHover.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 SoundManager* Sounds(Core::InteractiveSystem* room) {
@@ -106,4 +106,4 @@ void SoundHoverAction::SerializeFields(engine::Fields& f) {
   f.ref("audioPlayer", audioPlayer);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -14,7 +14,7 @@ class AudioSource;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class OnSelectSoundAction : public HoverAction {
   ENGINE_COMPONENT(OnSelectSoundAction)
@@ -64,4 +64,4 @@ class SoundHoverAction : public HoverAction {
 // True when `parent` is a character's hand.
 bool IsCharacterHand(const Core::IEntity* parent);
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -11,7 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "hospital/IOMedicine.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void PetWeirdBehaviour::Init(PetBehaviour* pet) { petBehaviour = pet; }
 
@@ -88,4 +88,4 @@ void PetWeirdBehaviour::SerializeFields(engine::Fields& f) {
   f.ref("petBehaviour", petBehaviour);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -7,10 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Characters { class PetBehaviour; }
+namespace Game::inline Hospital {
 
 class IOMedicine;
-class PetBehaviour;
 
 class PetWeirdBehaviour : public engine::Component, public ISicknessBehaviour {
   ENGINE_COMPONENT(PetWeirdBehaviour)
@@ -39,4 +39,4 @@ class PetWeirdBehaviour : public engine::Component, public ISicknessBehaviour {
   bool floating_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -3,11 +3,12 @@
 #include "core/IEntity.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
+#include "hospital/IODough.h"
 #include "objects/IOEatable.h"
 #include "props/aquarium/IEFishTank.h"
 #include "props/mechanics/IOSculpture.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 bool FishFoodHoverAction::OnEnter(Core::IObject*, Core::IEntity* interactor) {
   auto* tank = dynamic_cast<IEFishTank*>(interactor);
@@ -25,15 +26,18 @@ void FishFoodHoverAction::OnExit(Core::IObject*, Core::IEntity* interactor) {
 }
 
 bool SpriteChangeHoverAction::OnEnter(Core::IObject*, Core::IEntity* interactor) {
-  return dynamic_cast<IOEatable*>(interactor) || dynamic_cast<IOSculpture*>(interactor);
+  return dynamic_cast<IODough*>(interactor) || dynamic_cast<IOEatable*>(interactor) ||
+         dynamic_cast<IOSculpture*>(interactor);
 }
 
 bool SpriteChangeHoverAction::OnHover(Core::IObject*, Core::IEntity* interactor) {
-  if (auto* sculpture = dynamic_cast<IOSculpture*>(interactor)) {
+  auto* dough = dynamic_cast<IODough*>(interactor);
+  auto* sculpture = dynamic_cast<IOSculpture*>(interactor);
+  if (dough || sculpture) {
     timer += engine::Time::deltaTime();
     if (timer <= timeToChangeSprite) return true;
     timer = 0;
-    return sculpture->ChangeSprite();
+    return dough ? dough->ChangeSprite() : sculpture->ChangeSprite();
   }
   if (auto* food = dynamic_cast<IOEatable*>(interactor)) {
     food->ChangeSpriteOnStacked();
@@ -43,7 +47,7 @@ bool SpriteChangeHoverAction::OnHover(Core::IObject*, Core::IEntity* interactor)
 }
 
 void SpriteChangeHoverAction::OnExit(Core::IObject*, Core::IEntity* interactor) {
-  if (dynamic_cast<IOSculpture*>(interactor)) timer = 0;
+  if (dynamic_cast<IOSculpture*>(interactor) || dynamic_cast<IODough*>(interactor)) timer = 0;
 }
 
 void SpriteChangeHoverAction::SerializeFields(engine::Fields& f) {
@@ -51,4 +55,4 @@ void SpriteChangeHoverAction::SerializeFields(engine::Fields& f) {
   f("timeToChangeSprite", timeToChangeSprite);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

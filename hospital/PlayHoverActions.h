@@ -4,7 +4,7 @@
 // food).
 #include "hospital/HoverAction.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class FishFoodHoverAction : public HoverAction {
   ENGINE_COMPONENT(FishFoodHoverAction)
@@ -27,4 +27,4 @@ class SpriteChangeHoverAction : public HoverAction {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "hospital/IOHover.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void RotateHoverAction::Init(Core::InteractiveSystem* system, IOHover* hoverObject) {
   HoverAction::Init(system, hoverObject);
@@ -70,4 +70,4 @@ void RotateOnSelectHoverAction::SerializeFields(engine::Fields& f) {
   f.ref("vfx_effect", vfx_effect);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class RotateHoverAction : public HoverAction {
   ENGINE_COMPONENT(RotateHoverAction)
@@ -49,4 +49,4 @@ class RotateOnSelectHoverAction : public HoverAction {
   engine::TweenPtr turn_;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

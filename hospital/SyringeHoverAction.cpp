@@ -14,7 +14,7 @@
 #include "hospital/IOHover.h"
 #include "hospital/IOSyringeBottle.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 void SyringeHoverAction::Init(Core::InteractiveSystem* system, IOHover* hoverObject) {
   HoverAction::Init(system, hoverObject);
@@ -98,4 +98,4 @@ void SyringeHoverAction::SerializeFields(engine::Fields& f) {
   f("destroyOnEmpty", destroyOnEmpty);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

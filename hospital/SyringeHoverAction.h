@@ -12,7 +12,7 @@ class SpriteRenderer;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class IOSyringeBottle;
 
@@ -48,4 +48,4 @@ class SyringeHoverAction : public HoverAction {
   std::shared_ptr<engine::Texture2D> fillerTexture;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -9,7 +9,7 @@
 #include "objects/Drawable.h"
 #include "props/IODrawingBoard.h"
 
-namespace Game {
+namespace Game::inline Hospital {
 
 namespace {
 bool IsWhite(engine::Color c) {
@@ -57,4 +57,4 @@ void VfxHoverAction::SerializeFields(engine::Fields& f) {
   f("colorGradientEnd", colorGradientEnd);
 }
 
-}  // namespace Game
+}  // namespace Game::Hospital

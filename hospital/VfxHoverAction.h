@@ -11,7 +11,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Hospital {
 
 class VfxHoverAction : public HoverAction {
   ENGINE_COMPONENT(VfxHoverAction)
@@ -33,4 +33,4 @@ class VfxHoverAction : public HoverAction {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Hospital

@@ -13,7 +13,7 @@
 #include "objects/IOWrapper.h"
 #include "objects/PositionalRecords.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void AnimalObject::Init() {
   IObject::Init();
@@ -164,4 +164,4 @@ void AnimalObject::SerializeFields(engine::Fields& f) {
   f("isRightOriented", isRightOriented);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

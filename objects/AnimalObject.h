@@ -15,7 +15,7 @@ class Collider2D;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class AnimalObject : public Core::IObject {
   ENGINE_COMPONENT(AnimalObject)
@@ -68,4 +68,4 @@ class AnimalObject : public Core::IObject {
   bool facingRight_ = true;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IODayNight.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void BgBuildingLights::Init() {
   isStatic = true;
@@ -37,4 +37,4 @@ void BgBuildingLights::SerializeFields(engine::Fields& f) {
   f.ref("spriteRenderer", spriteRenderer);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class BgBuildingLights : public Core::IObject {
   ENGINE_COMPONENT(BgBuildingLights)
@@ -29,4 +29,4 @@ class BgBuildingLights : public Core::IObject {
   int listener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

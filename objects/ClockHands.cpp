@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/DeviceTime.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void ClockHands::Update() {
   const DeviceTime::HourMinute now = DeviceTime::Now();
@@ -19,4 +19,4 @@ void ClockHands::SerializeFields(engine::Fields& f) {
   f.ref("minuteHand", minuteHand);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

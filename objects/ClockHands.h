@@ -6,7 +6,7 @@ namespace engine {
 class Transform;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class ClockHands : public engine::Component {
   ENGINE_COMPONENT(ClockHands)
@@ -22,4 +22,4 @@ class ClockHands : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 std::optional<DeviceTime::HourMinute> g_fixed;
@@ -18,4 +18,4 @@ DeviceTime::HourMinute DeviceTime::Now() {
 
 void DeviceTime::SetFixed(std::optional<HourMinute> fixed) { g_fixed = fixed; }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -2,7 +2,7 @@
 // The device's local time of day for the clocks; tests can set a fixed one.
 #include <optional>
 
-namespace Game {
+namespace Game::inline Objects {
 
 class DeviceTime {
  public:
@@ -17,4 +17,4 @@ class DeviceTime {
   static void SetFixed(std::optional<HourMinute> fixed);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -8,7 +8,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IOBasket.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 engine::Collider2D* DoorSlots::MakeCloseCollider(Core::IObject* door, engine::Collider2D* touch) {
   using Library::TransformExtension;
@@ -111,4 +111,4 @@ void DoorSlots::ShowSlot(engine::SceneObject* slot) {
   for (Core::IObject* o : slot->GetComponentsInChildren<Core::IObject>(true)) o->ToggleAllColliders(true);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -19,7 +19,7 @@ class IEntity;
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Objects {
 
 class DoorSlots {
  public:
@@ -55,4 +55,4 @@ class DoorSlots {
   static void ShowSlot(engine::SceneObject* slot);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

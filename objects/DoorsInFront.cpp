@@ -6,7 +6,7 @@
 #include "objects/IBasketDoor.h"
 #include "objects/ScrollLayer.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 IBasketDoor* AsDoor(const engine::Ref<Core::IEntity>& r) { return dynamic_cast<IBasketDoor*>(r.get()); }
@@ -72,4 +72,4 @@ void DoorsInFront::StopListening() {
   listening_.clear();
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

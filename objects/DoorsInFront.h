@@ -14,7 +14,7 @@ class IEntity;
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IBasketDoor;
 
@@ -48,4 +48,4 @@ class DoorsInFront {
   std::vector<Listening> listening_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

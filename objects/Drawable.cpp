@@ -17,7 +17,7 @@
 #include "engine/scene/JsonMath.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 const engine::Color kEraserColour{1, 1, 1, 0};
@@ -306,4 +306,4 @@ void Drawable::SerializeFields(engine::Fields& f) {
   f("stickerRemove_Sound", stickerRemove_Sound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

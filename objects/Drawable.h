@@ -21,7 +21,7 @@ class Texture2D;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class Drawable : public Core::IObject {
   ENGINE_COMPONENT(Drawable)
@@ -98,4 +98,4 @@ class Drawable : public Core::IObject {
   void PlaySound(const std::string& id) const;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

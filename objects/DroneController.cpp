@@ -12,7 +12,7 @@
 #include "objects/DroneJoystick.h"
 #include "objects/IODrone.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 DroneController::DroneController(Core::InteractiveSystem* interactiveSystem) : iSystem(interactiveSystem) {}
 
@@ -58,4 +58,4 @@ void DroneController::UpdateDroneControllerPosition() {
   rect->SetAnchoredPosition({at.x, std::clamp(controllerVisibility, 0.0f, 1.0f) * (kShownY - kHiddenY) + kHiddenY});
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

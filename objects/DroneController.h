@@ -15,7 +15,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class DroneJoystick;
 class IODrone;
@@ -45,4 +45,4 @@ class DroneController : public Core::IDroneController {
   void UpdateDroneControllerPosition() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

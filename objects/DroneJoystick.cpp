@@ -9,7 +9,7 @@
 #include "objects/DroneController.h"
 #include "objects/IODrone.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void DroneJoystick::Start() {
   engine::Button* stop = stopButton.get();
@@ -72,4 +72,4 @@ void DroneJoystick::SerializeFields(engine::Fields& f) {
   f("handleRange", handleRange);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

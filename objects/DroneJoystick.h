@@ -11,7 +11,7 @@ class Button;
 class RectTransform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class DroneJoystick : public engine::Component,
                       public engine::IPointerDownHandler,
@@ -48,4 +48,4 @@ class DroneJoystick : public engine::Component,
   bool stopHooked_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

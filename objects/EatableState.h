@@ -1,6 +1,6 @@
 #pragma once
 // The cooking states of food, in the order heat moves it through them.
-namespace Game {
+namespace Game::inline Objects {
 
 struct EatableState {
   static constexpr int Raw = 1;
@@ -9,4 +9,4 @@ struct EatableState {
   static constexpr int Burned = 4;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

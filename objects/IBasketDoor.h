@@ -7,7 +7,7 @@ namespace Core {
 class IEntity;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IBasketDoor {
  public:
@@ -20,4 +20,4 @@ class IBasketDoor {
   engine::Signal<IBasketDoor*> DoorTapped;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -11,7 +11,7 @@
 #include "objects/IOCeilingMountWrapper.h"
 #include "objects/IOWrapper.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 
@@ -181,4 +181,4 @@ void IEBed::SerializeFields(engine::Fields& f) {
   f("charAttachedSound", charAttachedSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -14,7 +14,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IEBed : public Core::IEntity {
   ENGINE_COMPONENT(IEBed)
@@ -73,4 +73,4 @@ class IEBed : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "objects/DeviceTime.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IEClock::Start() {
   if (!timer) timer = GetComponent<engine::Text>();
@@ -21,4 +21,4 @@ void IEClock::SerializeFields(engine::Fields& f) {
   f.ref("timer", timer);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

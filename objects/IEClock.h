@@ -8,7 +8,7 @@ namespace engine {
 class Text;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IEClock : public engine::Component {
   ENGINE_COMPONENT(IEClock)
@@ -25,4 +25,4 @@ class IEClock : public engine::Component {
   std::string shown_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

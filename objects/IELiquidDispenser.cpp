@@ -11,7 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOLiquidFiller.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IELiquidDispenser::Init() {
   id = Core::ID::LIQUIDFILLER;
@@ -116,4 +116,4 @@ void IELiquidDispenser::SerializeFields(engine::Fields& f) {
   f("dispenserSound", dispenserSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

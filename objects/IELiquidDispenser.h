@@ -13,7 +13,7 @@ class Animator;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOLiquidFiller;
 
@@ -57,4 +57,4 @@ class IELiquidDispenser : public Core::IEntity {
   engine::Routine FillGlass(engine::Ref<IOLiquidFiller> glass);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IEObstructArea::Init() { id = Core::ID::OBSTRUCTAREA; }
 
@@ -69,4 +69,4 @@ void IEObstructArea::SerializeFields(engine::Fields& f) {
   f("handleBottom", handleBottom);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 // its open sides, then lets it go again so whatever is there takes it.
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IEObstructArea : public Core::IEntity {
   ENGINE_COMPONENT(IEObstructArea)
@@ -33,4 +33,4 @@ class IEObstructArea : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -1,10 +1,10 @@
 #include "objects/IEObstructWall.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IEObstructWall::Init() {
   IEWallOnly::Init();
   id = Core::ID::OBSTRUCTWALL;
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -2,7 +2,7 @@
 // A wall piece that holds nothing and is known to the room as a blocker.
 #include "objects/IEWallOnly.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IEObstructWall : public IEWallOnly {
   ENGINE_COMPONENT(IEObstructWall)
@@ -10,4 +10,4 @@ class IEObstructWall : public IEWallOnly {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOUtensils.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IEStove::Init() {
   IObject::Init();
@@ -134,4 +134,4 @@ void IEStove::SerializeFields(engine::Fields& f) {
   f("stoveOffSound", stoveOffSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -13,7 +13,7 @@ class Collider2D;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOUtensils;
 
@@ -54,4 +54,4 @@ class IEStove : public Core::IObject {
   void Light(bool on);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOWrapper.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 bool IETable::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || !obstructHandle) return false;
@@ -44,4 +44,4 @@ void IETable::SerializeFields(engine::Fields& f) {
   f("obstructHandle", obstructHandle);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 // table tops. Its record carries the records of its tops.
 #include "core/surfaces/IEWall.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IETable : public Core::IEWall {
   ENGINE_COMPONENT(IETable)
@@ -23,4 +23,4 @@ class IETable : public Core::IEWall {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

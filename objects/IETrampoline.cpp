@@ -13,7 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IETrampoline::Init() {
   id = Core::ID::TRAMPOLINE;
@@ -138,4 +138,4 @@ void IETrampoline::SerializeFields(engine::Fields& f) {
   f("jumpState", jumpState);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

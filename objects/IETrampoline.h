@@ -11,7 +11,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IETrampoline : public Core::IObject {
   ENGINE_COMPONENT(IETrampoline)
@@ -57,4 +57,4 @@ class IETrampoline : public Core::IObject {
   engine::Routine Jump(engine::Ref<Core::IObject> obj, engine::Vector3 p);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -2,7 +2,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 bool IEWallOnly::OnHandleInteractee(Core::IObject* interactee) {
   if (interactee && interactee->isWallMount && interactee->Bottom() > Bottom()) {
@@ -12,4 +12,4 @@ bool IEWallOnly::OnHandleInteractee(Core::IObject* interactee) {
   return Core::IEWall::OnHandleInteractee(interactee);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -3,7 +3,7 @@
 // its foot instead of hanging there. Everything else gets the plain wall rule.
 #include "core/surfaces/IEWall.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IEWallOnly : public Core::IEWall {
   ENGINE_COMPONENT(IEWallOnly)
@@ -11,4 +11,4 @@ class IEWallOnly : public Core::IEWall {
   bool OnHandleInteractee(Core::IObject* interactee) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

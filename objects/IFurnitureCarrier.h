@@ -4,7 +4,7 @@
 // carrier's template GUID, so a character finds its seat or bed again
 // wherever the carrier went.
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IFurnitureCarrier {
  public:
@@ -13,4 +13,4 @@ class IFurnitureCarrier {
   virtual bool CarriesFurniture(int furnitureKind) const = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

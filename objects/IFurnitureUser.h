@@ -7,7 +7,7 @@ class Animator;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IFurnitureUser {
  public:
@@ -31,4 +31,4 @@ class IFurnitureUser {
   virtual void StandStraight() {}
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -6,7 +6,7 @@ namespace Core {
 class IEntity;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class ILiquidFiller {
  public:
@@ -15,4 +15,4 @@ class ILiquidFiller {
   virtual engine::Color GetLiquidColor() = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -5,7 +5,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IMouth {
  public:
@@ -18,4 +18,4 @@ class IMouth {
   virtual void OfferDrink(Core::IObject* /*drink*/) {}
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

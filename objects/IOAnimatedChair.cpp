@@ -6,7 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOAnimatedChair::Init() {
   IOChair::Init();
@@ -94,4 +94,4 @@ void IOAnimatedChair::SerializeFields(engine::Fields& f) {
   f("playAtStart", playAtStart);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOAnimatedChair : public IOChair {
   ENGINE_COMPONENT(IOAnimatedChair)
@@ -51,4 +51,4 @@ class IOAnimatedChair : public IOChair {
   unsigned moveGeneration_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

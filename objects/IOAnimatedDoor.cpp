@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/DoorSlots.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOAnimatedDoor::Init() {
   isStatic = true;
@@ -82,4 +82,4 @@ void IOAnimatedDoor::SerializeFields(engine::Fields& f) {
   f("updateStateAfterSceneLoad", updateStateAfterSceneLoad);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

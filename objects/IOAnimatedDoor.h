@@ -11,7 +11,7 @@ namespace engine {
 class Collider2D;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOAnimatedDoor : public IOSimpleTap {
   ENGINE_COMPONENT(IOAnimatedDoor)
@@ -50,4 +50,4 @@ class IOAnimatedDoor : public IOSimpleTap {
   int loadListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

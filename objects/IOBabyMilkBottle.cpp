@@ -1,10 +1,10 @@
 #include "objects/IOBabyMilkBottle.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOBabyMilkBottle::Init() {
   IOSimple::Init();
   id = Core::ID::BABYMILKBOTTLE;
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -2,7 +2,7 @@
 // A baby's milk bottle: a plain prop of its own kind, which babies drink from.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOBabyMilkBottle : public IOSimple {
   ENGINE_COMPONENT(IOBabyMilkBottle)
@@ -10,4 +10,4 @@ class IOBabyMilkBottle : public IOSimple {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

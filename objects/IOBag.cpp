@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 constexpr const char* kChildren = "children";
@@ -58,4 +58,4 @@ void IOBag::SerializeFields(engine::Fields& f) {
   f.refs("childObjects", childObjects);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

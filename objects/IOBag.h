@@ -5,7 +5,7 @@
 
 #include "objects/IOAnimatedDoor.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOBag : public IOAnimatedDoor {
   ENGINE_COMPONENT(IOBag)
@@ -22,4 +22,4 @@ class IOBag : public IOAnimatedDoor {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

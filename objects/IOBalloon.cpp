@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOBalloon::Init() {
   IOButterfly::Init();
@@ -41,4 +41,4 @@ void IOBalloon::SerializeFields(engine::Fields& f) {
   f("popOnTap", popOnTap);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

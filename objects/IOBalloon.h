@@ -8,7 +8,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOBalloon : public IOButterfly {
   ENGINE_COMPONENT(IOBalloon)
@@ -27,4 +27,4 @@ class IOBalloon : public IOButterfly {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 constexpr int kReleaseFilter[] = {
@@ -45,4 +45,4 @@ void IOBasket::SerializeFields(engine::Fields& f) {
   f.ref("obstructCollider", obstructCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -10,7 +10,7 @@ namespace engine {
 class BoxCollider2D;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOBasket : public IOContainer {
   ENGINE_COMPONENT(IOBasket)
@@ -30,4 +30,4 @@ class IOBasket : public IOContainer {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

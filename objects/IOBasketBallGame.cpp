@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOBasketBallGame::Init() {
   IOSimple::Init();
@@ -42,4 +42,4 @@ void IOBasketBallGame::SerializeFields(engine::Fields& f) {
   f.ref("victoryParticle", victoryParticle);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -8,7 +8,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOBasketBallGame : public IOSimple {
   ENGINE_COMPONENT(IOBasketBallGame)
@@ -32,4 +32,4 @@ class IOBasketBallGame : public IOSimple {
   void Score(Core::IObject* ball);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -6,7 +6,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IMouth.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOBottle::Init() {
   IOLiquidFiller::Init();
@@ -63,4 +63,4 @@ void IOBottle::SerializeFields(engine::Fields& f) {
   f("isMedicine", isMedicine);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

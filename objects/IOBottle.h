@@ -4,7 +4,7 @@
 // throwaway one shrinks away once it is put down empty.
 #include "objects/IOLiquidFiller.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOBottle : public IOLiquidFiller {
   ENGINE_COMPONENT(IOBottle)
@@ -27,4 +27,4 @@ class IOBottle : public IOLiquidFiller {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOButterfly::Init() {
   IOSimple::Init();
@@ -53,4 +53,4 @@ void IOButterfly::SerializeFields(engine::Fields& f) {
   f("zPosition", zPosition);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 // back upright afterwards. Only the trash takes it.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOButterfly : public IOSimple {
   ENGINE_COMPONENT(IOButterfly)
@@ -34,4 +34,4 @@ class IOButterfly : public IOSimple {
   void KeepDepth();
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -15,7 +15,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IOPhoto.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 IOCamera::IOCamera() = default;
 IOCamera::~IOCamera() {
@@ -145,4 +145,4 @@ void IOCamera::SerializeFields(engine::Fields& f) {
   f("disableCameraAtStart", disableCameraAtStart);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -19,7 +19,7 @@ class Texture2D;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOPhoto;
 
@@ -76,4 +76,4 @@ class IOCamera : public IOSimple {
   std::unique_ptr<engine::RenderTexture> renderTexture_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

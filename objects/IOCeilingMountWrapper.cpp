@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOCeilingMountWrapper::Init() {
   IOWrapper::Init();
@@ -56,4 +56,4 @@ void IOCeilingMountWrapper::OnReleased() {
   IOWrapper::OnReleased();
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 // the top it springs back up. Beds let it pass instead of stopping it.
 #include "objects/IOWrapper.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOCeilingMountWrapper : public IOWrapper {
   ENGINE_COMPONENT(IOCeilingMountWrapper)
@@ -28,4 +28,4 @@ class IOCeilingMountWrapper : public IOWrapper {
   bool OnHandleInteractor(Core::IEntity* interactor) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -16,7 +16,7 @@
 #include "objects/IOWrapper.h"
 #include "objects/RestPoint.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 
@@ -210,4 +210,4 @@ void IOChair::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -16,7 +16,7 @@ class Animator;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOChair : public Core::IObject {
   ENGINE_COMPONENT(IOChair)
@@ -84,4 +84,4 @@ class IOChair : public Core::IObject {
   engine::Vector3 SeatTarget(Core::IObject* interactee);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

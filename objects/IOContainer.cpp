@@ -13,7 +13,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IOSimpleAdvanced.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 engine::Transform* IOContainer::Slot() const {
   engine::Transform* s = slot.get();
@@ -163,4 +163,4 @@ void IOContainer::SerializeFields(engine::Fields& f) {
   f("boundaryOffset", boundaryOffset);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOContainer : public Core::IObject {
   ENGINE_COMPONENT(IOContainer)
@@ -53,4 +53,4 @@ class IOContainer : public Core::IObject {
   float FitScale(float w, float h);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -8,7 +8,7 @@
 #include "objects/DoorSlots.h"
 #include "objects/IOSimpleTap.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 // Falling objects land just in front of the ledge.
@@ -109,4 +109,4 @@ void IOCupboardFront::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

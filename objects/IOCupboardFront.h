@@ -15,7 +15,7 @@ class Collider2D;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOCupboardFront : public IOSimple {
   ENGINE_COMPONENT(IOCupboardFront)
@@ -77,4 +77,4 @@ class IOCupboardFront : public IOSimple {
   int loadListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

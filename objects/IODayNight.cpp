@@ -17,7 +17,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 // The short transition that settles the look when the room opens.
@@ -217,4 +217,4 @@ void IODayNight::SerializeFields(engine::Fields& f) {
   f("state", state);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

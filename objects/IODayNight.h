@@ -21,7 +21,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IODayNight : public Core::IObject {
   ENGINE_COMPONENT(IODayNight)
@@ -99,4 +99,4 @@ class IODayNight : public Core::IObject {
   std::vector<std::pair<int, ModeListener>> modeListeners_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

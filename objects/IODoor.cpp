@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/DoorsInFront.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IODoor::Init() {
   IOCupboardFront::Init();
@@ -41,4 +41,4 @@ bool IODoor::HandOnBelow(Core::IObject* interactee, float ledgeY) {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

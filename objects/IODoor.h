@@ -6,7 +6,7 @@
 #include "objects/IOCupboardFront.h"
 #include "objects/SimpleLight.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IODoor : public IOCupboardFront, public IBasketDoor {
   ENGINE_COMPONENT(IODoor)
@@ -30,4 +30,4 @@ class IODoor : public IOCupboardFront, public IBasketDoor {
   void RaiseTapped() override { DoorTapped.Invoke(this); }
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

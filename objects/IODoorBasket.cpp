@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IBasketDoor.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IODoorBasket::Init() {
   IOBasket::Init();
@@ -46,4 +46,4 @@ void IODoorBasket::SerializeFields(engine::Fields& f) {
   f.refs("doors", doors);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@
 #include "objects/DoorsInFront.h"
 #include "objects/IOBasket.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IBasketDoor;
 
@@ -38,4 +38,4 @@ class IODoorBasket : public IOBasket {
   DoorsInFront doorsInFront_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

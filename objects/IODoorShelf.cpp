@@ -5,7 +5,7 @@
 #include "core/surfaces/IEShelf.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IODoorShelf::Init() {
   IObject::Init();
@@ -65,4 +65,4 @@ void IODoorShelf::SerializeFields(engine::Fields& f) {
   f.refs("doors", doors);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

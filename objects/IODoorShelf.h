@@ -11,7 +11,7 @@ namespace Core {
 class IEShelf;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IBasketDoor;
 
@@ -47,4 +47,4 @@ class IODoorShelf : public Core::IObject {
   int detached_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@
 #include "objects/DoorSlots.h"
 #include "objects/ScrollLayer.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IODrawer::Init() {
   IOCupboardFront::Init();
@@ -39,4 +39,4 @@ void IODrawer::SerializeFields(engine::Fields& f) {
   f.ref("sortingGroup", sortingGroup);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

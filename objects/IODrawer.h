@@ -10,7 +10,7 @@ namespace engine {
 class SortingGroup;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IODrawer : public IOCupboardFront {
   ENGINE_COMPONENT(IODrawer)
@@ -36,4 +36,4 @@ class IODrawer : public IOCupboardFront {
   void RaiseTapped() override { OnTapped.Invoke(); }
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -15,7 +15,7 @@
 #include "objects/DroneJoystick.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 constexpr int kDroneFilter[] = {Core::ID::GROUND, Core::ID::WALL,    Core::ID::GROUNDSURFACE, Core::ID::BOUNDARIES,
@@ -142,4 +142,4 @@ void IODrone::SerializeFields(engine::Fields& f) {
   f.ref("_chair", _chair);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -13,7 +13,7 @@ class AudioSource;
 class Prefab;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class DroneController;
 class DroneJoystick;
@@ -64,4 +64,4 @@ class IODrone : public IOSimple {
   int seatListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IODustbinTop.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 // A lid sits just in front of its bin.
@@ -103,4 +103,4 @@ void IODustbin::SerializeFields(engine::Fields& f) {
   f("closeSound", closeSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

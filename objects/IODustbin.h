@@ -11,7 +11,7 @@ class Animator;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IODustbin : public IOSimple {
   ENGINE_COMPONENT(IODustbin)
@@ -45,4 +45,4 @@ class IODustbin : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

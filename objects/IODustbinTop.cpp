@@ -4,7 +4,7 @@
 #include "core/InteractiveSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IODustbinTop::Init() {
   IOSimple::Init();
@@ -22,4 +22,4 @@ void IODustbinTop::SerializeFields(engine::Fields& f) {
   f("dustbinLidSound", dustbinLidSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -5,7 +5,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IODustbinTop : public IOSimple {
   ENGINE_COMPONENT(IODustbinTop)
@@ -17,4 +17,4 @@ class IODustbinTop : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -14,7 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 // What food may be dropped on besides what every pile may.
@@ -147,4 +147,4 @@ void IOEatable::SerializeFields(engine::Fields& f) {
   f("canBeEatenBy", canBeEatenBy);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@
 #include "objects/EatableState.h"
 #include "objects/IOStack.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOEatable : public IOStack {
   ENGINE_COMPONENT(IOEatable)
@@ -64,4 +64,4 @@ class IOEatable : public IOStack {
   engine::Routine SlicedLookAfter(float delay);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -8,7 +8,7 @@
 #include "objects/IMouth.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOGlass::Init() {
   IOLiquidFiller::Init();
@@ -140,4 +140,4 @@ void IOGlass::SerializeFields(engine::Fields& f) {
   f("stackLine", stackLine);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 // toppings pile. While it is held its opening decides what it is over.
 #include "objects/IOLiquidFiller.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOEatable;
 
@@ -47,4 +47,4 @@ class IOGlass : public IOLiquidFiller {
   engine::Routine DestroyEatables();
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

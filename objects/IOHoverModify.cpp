@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOHoverModify::Init() { id = selfID; }
 
@@ -44,4 +44,4 @@ void IOHoverModify::SerializeFields(engine::Fields& f) {
   f("selfID", selfID);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 // as a routine in between. The base reaction does nothing.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOHoverModify : public Core::IObject {
   ENGINE_COMPONENT(IOHoverModify)
@@ -26,4 +26,4 @@ class IOHoverModify : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOInstantiate::Init() {
   IOSimple::Init();
@@ -53,4 +53,4 @@ void IOInstantiate::SerializeFields(engine::Fields& f) {
   f("spawnSound", spawnSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

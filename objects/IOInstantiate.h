@@ -6,7 +6,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOInstantiate : public IOSimple {
   ENGINE_COMPONENT(IOInstantiate)
@@ -28,4 +28,4 @@ class IOInstantiate : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

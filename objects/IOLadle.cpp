@@ -13,7 +13,7 @@
 #include "objects/IOGlass.h"
 #include "objects/IOUtensils.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 constexpr engine::Color kNothing{0, 0, 0, 0};
@@ -140,4 +140,4 @@ void IOLadle::SerializeFields(engine::Fields& f) {
   f("liquidColor", liquidColor);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

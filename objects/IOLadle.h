@@ -10,7 +10,7 @@ namespace engine {
 class BoxCollider2D;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOLadle : public IOLiquidCarrier, public ILiquidFiller {
   ENGINE_COMPONENT(IOLadle)
@@ -56,4 +56,4 @@ class IOLadle : public IOLiquidCarrier, public ILiquidFiller {
   engine::Color fadeTarget_{0, 0, 0, 0};
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -9,7 +9,7 @@
 #include "objects/IOSimpleTap.h"
 #include "objects/SimpleLight.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOLightTap::Init() {
   IOSimple::Init();
@@ -122,4 +122,4 @@ void IOLightTap::SerializeFields(engine::Fields& f) {
   f.ref("effect", effect);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

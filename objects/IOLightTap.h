@@ -13,7 +13,7 @@ class Animator;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class SimpleLight;
 
@@ -64,4 +64,4 @@ class IOLightTap : public IOSimple {
   void AddIllumination(bool on);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

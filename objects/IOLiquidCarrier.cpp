@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOLiquidCarrier::Init() {
   IOSimple::Init();
@@ -44,4 +44,4 @@ engine::Routine IOLiquidCarrier::FadeRoutine(float waitTime) {
   liquidFiller = nullptr;
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

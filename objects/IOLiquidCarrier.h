@@ -6,7 +6,7 @@
 #include "objects/ILiquidFiller.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOLiquidCarrier : public IOSimple {
   ENGINE_COMPONENT(IOLiquidCarrier)
@@ -34,4 +34,4 @@ class IOLiquidCarrier : public IOSimple {
   engine::Ref<Core::IEntity> sourceEntity_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 // A sound may play once per hover: the next chance is pushed this far away
@@ -220,4 +220,4 @@ void IOLiquidFiller::SerializeFields(engine::Fields& f) {
   f("liquidColor", liquidColor);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -16,7 +16,7 @@ class ParticleSystem;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOLiquidFiller : public IOSimple {
   ENGINE_COMPONENT(IOLiquidFiller)
@@ -98,4 +98,4 @@ class IOLiquidFiller : public IOSimple {
   bool hasBlock_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOMagnifyingGlass::Init() {
   IOSimple::Init();
@@ -99,4 +99,4 @@ void IOMagnifyingGlass::SerializeFields(engine::Fields& f) {
   f.ref("glassTransform", glassTransform);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -9,7 +9,7 @@ class BoxCollider2D;
 class Camera;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOMagnifyingGlass : public IOSimple {
   ENGINE_COMPONENT(IOMagnifyingGlass)
@@ -48,4 +48,4 @@ class IOMagnifyingGlass : public IOSimple {
   engine::Routine ScaleGlass(int dir, float scaleSpeed);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -3,10 +3,10 @@
 // its own kind, with nothing added.
 #include "objects/IOSimpleTap.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOMixerColored : public IOSimpleTap {
   ENGINE_COMPONENT(IOMixerColored)
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/ScrollLayer.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOObstructTouchWall::Init() {
   isStatic = true;
@@ -40,4 +40,4 @@ void IOObstructTouchWall::SerializeFields(engine::Fields& f) {
   f("depth", depth);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -3,7 +3,7 @@
 // at its foot and lets a touch on it scroll the room. Balls pass it by.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOObstructTouchWall : public Core::IObject {
   ENGINE_COMPONENT(IOObstructTouchWall)
@@ -25,4 +25,4 @@ class IOObstructTouchWall : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

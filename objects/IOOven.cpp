@@ -17,7 +17,7 @@
 #include "objects/IOEatable.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOOven::Init() {
   IOBasket::Init();
@@ -147,10 +147,10 @@ std::vector<Core::ID::MergeID> IOOven::Ingredients() const {
 }
 
 std::string IOOven::DishFor(const std::vector<Core::ID::MergeID>& ingredients) const {
-  auto book = engine::Assets::Load<RecipeScriptableData>(recipeTable);
+  auto book = engine::Assets::Load<Core::RecipeScriptableData>(recipeTable);
   if (!book) engine::Log::Warning(GetName() + ": no recipe book at " + recipeTable);
   if (book)
-    if (const RecipeScriptableData::Recipe* r = book->FindRecipe(ingredients)) return r->food;
+    if (const Core::RecipeScriptableData::Recipe* r = book->FindRecipe(ingredients)) return r->food;
   const bool hasBase = std::any_of(eatables.begin(), eatables.end(), [](const engine::Ref<IOEatable>& e) {
     return e && e->MergeId == Core::ID::MergeID::PIZZABASE;
   });
@@ -222,4 +222,4 @@ void IOOven::SerializeFields(engine::Fields& f) {
   f("defaultRecipeFood", defaultRecipeFood);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

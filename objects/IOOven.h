@@ -14,7 +14,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOAnimatedDoor;
 class IOEatable;
@@ -74,4 +74,4 @@ class IOOven : public IOBasket {
   int doorListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 bool IOPacket::OnTap(engine::Vector2, int) {
   // One opening per packet.
@@ -47,4 +47,4 @@ void IOPacket::SerializeFields(engine::Fields& f) {
   f("sound", sound);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOPacket : public IOSimple {
   ENGINE_COMPONENT(IOPacket)
@@ -30,4 +30,4 @@ class IOPacket : public IOSimple {
   engine::RoutineHandle opening_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

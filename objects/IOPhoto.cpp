@@ -11,7 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 
@@ -109,4 +109,4 @@ void IOPhoto::SerializeFields(engine::Fields& f) {
   f("sfxPhotoGui", sfxPhotoGui);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

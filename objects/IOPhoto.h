@@ -15,7 +15,7 @@ class SpriteRenderer;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOPhoto : public IOSimple {
   ENGINE_COMPONENT(IOPhoto)
@@ -58,4 +58,4 @@ class IOPhoto : public IOSimple {
   static std::shared_ptr<engine::Texture2D> DecodePicture(const std::vector<uint8_t>& bytes, const std::string& file);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

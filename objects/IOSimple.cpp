@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 // Every ordinary prop may go on these. BASKET is there twice because the
@@ -144,4 +144,4 @@ void IOSimple::SerializeFields(engine::Fields& f) {
   f("nonDumpable", nonDumpable);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -14,7 +14,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOSimple : public Core::IObject {
   ENGINE_COMPONENT(IOSimple)
@@ -68,4 +68,4 @@ class IOSimple : public Core::IObject {
   engine::RoutineHandle regenerateCoroutine_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

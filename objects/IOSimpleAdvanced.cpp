@@ -2,7 +2,7 @@
 
 #include "objects/PositionalRecords.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOSimpleAdvanced::Init() {
   IOSimple::Init();
@@ -31,4 +31,4 @@ void IOSimpleAdvanced::SerializeFields(engine::Fields& f) {
   f("isHandleCharacter", isHandleCharacter);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOSimpleAdvanced : public IOSimple {
   ENGINE_COMPONENT(IOSimpleAdvanced)
@@ -27,4 +27,4 @@ class IOSimpleAdvanced : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 int IOSimpleTap::WrapState(int s, int n) {
   if (n <= 0) return s;
@@ -208,4 +208,4 @@ void IOSimpleTap::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -18,7 +18,7 @@ class ParticleSystem;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects {
 
 // How a tap steps the state.
 enum class LoopTypes { Restart = 0, YoYo = 1, Incremental = 2 };
@@ -99,4 +99,4 @@ class IOSimpleTap : public IOSimple {
   std::vector<std::pair<int, TapListener>> listeners_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOStack::Init() {
   IOSimple::Init();
@@ -107,4 +107,4 @@ void IOStack::SerializeFields(engine::Fields& f) {
   f("stackCategory", stackCategory);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

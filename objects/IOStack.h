@@ -6,7 +6,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOStack : public IOSimple {
   ENGINE_COMPONENT(IOStack)
@@ -55,4 +55,4 @@ class IOStack : public IOSimple {
   bool isStacked_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -11,7 +11,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IOEatable.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOUtensils::Init() {
   IOSimple::Init();
@@ -150,4 +150,4 @@ void IOUtensils::SerializeFields(engine::Fields& f) {
   f.ref("fillerRenderer", fillerRenderer);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -12,7 +12,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOEatable;
 
@@ -62,4 +62,4 @@ class IOUtensils : public IOSimple {
   bool HasTintedLiquid() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -13,7 +13,7 @@
 #include "objects/IOSimpleTap.h"
 #include "objects/PositionalRecords.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void IOWrapper::Init() {
   IObject::Init();
@@ -121,4 +121,4 @@ void IOWrapper::SerializeFields(engine::Fields& f) {
   f("staticInCreator", staticInCreator);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -12,7 +12,7 @@ namespace Core {
 class IBuildPalette;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class IOWrapper : public Core::IObject {
   ENGINE_COMPONENT(IOWrapper)
@@ -60,4 +60,4 @@ class IOWrapper : public Core::IObject {
   bool TakesNoPointer() const { return isPlayMode || staticInCreator; }
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

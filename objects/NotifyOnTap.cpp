@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void NotifyOnTap::OnEnable() {
   IObject::OnEnable();
@@ -30,4 +30,4 @@ void NotifyOnTap::SerializeFields(engine::Fields& f) {
   f("Callback_Function", Callback_Function);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -5,7 +5,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class NotifyOnTap : public Core::IObject {
   ENGINE_COMPONENT(NotifyOnTap)
@@ -21,4 +21,4 @@ class NotifyOnTap : public Core::IObject {
   void Notify();
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -53,13 +53,14 @@
 #include "objects/IOBasketBallGame.h"
 #include "objects/IOHoverModify.h"
 #include "objects/IOButterfly.h"
+#include "objects/DigitDisplay.h"
 #include "objects/IOBalloon.h"
 #include "objects/IOMagnifyingGlass.h"
 #include "objects/IODrone.h"
 #include "objects/DroneJoystick.h"
 #include "objects/Drawable.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void RegisterObjectsComponents() {
   static bool done = false;
@@ -124,6 +125,7 @@ void RegisterObjectsComponents() {
   Register<IOBasketBallGame>();
   Register<IOHoverModify>();
   Register<IOButterfly>();
+  Register<DigitDisplay>();
   Register<IOBalloon>();
   Register<IOMagnifyingGlass>();
   Register<IODrone>();
@@ -131,4 +133,4 @@ void RegisterObjectsComponents() {
   Register<Drawable>();
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

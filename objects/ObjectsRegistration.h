@@ -1,9 +1,9 @@
 #pragma once
 
-namespace Game {
+namespace Game::inline Objects {
 
 // Registers the ordinary object kinds (simple objects, the dustbin and its
 // lid) and the build palette with the component registry. Safe to call twice.
 void RegisterObjectsComponents();
 
-}  // namespace Game
+}  // namespace Game::Objects

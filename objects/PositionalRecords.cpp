@@ -4,7 +4,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 nlohmann::json PositionalRecords::Write(const Entities& entities) {
   nlohmann::json parts = nlohmann::json::array();
@@ -34,4 +34,4 @@ void PositionalRecords::Restore(const Entities& entities, const nlohmann::json& 
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -13,7 +13,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 struct PositionalRecords {
   using Entities = std::vector<engine::Ref<Core::IEntity>>;
@@ -27,4 +27,4 @@ struct PositionalRecords {
   static void Restore(const Entities& entities, const nlohmann::json& node, Core::InteractiveSystem* room);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

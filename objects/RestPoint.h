@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class RestPoint : public engine::Component {
   ENGINE_COMPONENT(RestPoint)
@@ -25,4 +25,4 @@ class RestPoint : public engine::Component {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

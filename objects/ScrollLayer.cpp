@@ -3,7 +3,7 @@
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 Core::IOScrollingObject* LayerOf(Core::IEntity* from) {
@@ -27,4 +27,4 @@ Core::IObject* ScrollLayer::PointerUp(Core::IEntity* from, engine::Vector2 world
   return layer ? layer->OnPointerUp(worldPoint, pointerId) : nullptr;
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

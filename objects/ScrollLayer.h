@@ -8,7 +8,7 @@ class IEntity;
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Objects {
 
 class ScrollLayer {
  public:
@@ -18,4 +18,4 @@ class ScrollLayer {
   static Core::IObject* PointerUp(Core::IEntity* from, engine::Vector2 worldPoint, int pointerId);
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -10,7 +10,7 @@
 #include "objects/RestPoint.h"
 #include "objects/SleepPoint.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 void RegisterSeatingComponents() {
   static bool done = false;
@@ -28,4 +28,4 @@ void RegisterSeatingComponents() {
   Register<IOCeilingMountWrapper>();
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace Game {
+namespace Game::inline Objects {
 
 // Registers chairs, beds and their markers (and the group and carrier kinds
 // they recognise) with the component registry. Safe to call twice.
 void RegisterSeatingComponents();
 
-}  // namespace Game
+}  // namespace Game::Objects

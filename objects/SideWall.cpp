@@ -10,7 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 engine::Vector3 SideWall::Position() const { return transform()->position(); }
 
@@ -57,4 +57,4 @@ void SideWall::SerializeFields(engine::Fields& f) {
   f("isExtremeRightWall", isExtremeRightWall);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 // wall), and a wall that closes the room on one side keeps objects inside.
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class SideWall : public Core::IEntity {
   ENGINE_COMPONENT(SideWall)
@@ -33,4 +33,4 @@ class SideWall : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

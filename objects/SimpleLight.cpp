@@ -11,7 +11,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/IODayNight.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 namespace {
 // The renderer multiplies by this, so the glow shows its colour on screen.
@@ -130,4 +130,4 @@ void SimpleLight::SerializeFields(engine::Fields& f) {
   f("offStateBlendValue", offStateBlendValue);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

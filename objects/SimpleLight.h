@@ -15,7 +15,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class SimpleLight : public engine::Component {
   ENGINE_COMPONENT(SimpleLight)
@@ -65,4 +65,4 @@ class SimpleLight : public engine::Component {
   int listener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

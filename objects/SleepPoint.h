@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 class SleepPoint : public engine::Component {
   ENGINE_COMPONENT(SleepPoint)
@@ -18,4 +18,4 @@ class SleepPoint : public engine::Component {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

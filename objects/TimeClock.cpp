@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "objects/DeviceTime.h"
 
-namespace Game {
+namespace Game::inline Objects {
 
 std::string TimeClock::DualNumber(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 
@@ -34,4 +34,4 @@ void TimeClock::SerializeFields(engine::Fields& f) {
   f.ref("label", label);
 }
 
-}  // namespace Game
+}  // namespace Game::Objects

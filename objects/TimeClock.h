@@ -10,7 +10,7 @@ namespace engine {
 class Text;
 }
 
-namespace Game {
+namespace Game::inline Objects {
 
 class TimeClock : public engine::Component {
   ENGINE_COMPONENT(TimeClock)
@@ -37,4 +37,4 @@ class TimeClock : public engine::Component {
   std::string shown_;
 };
 
-}  // namespace Game
+}  // namespace Game::Objects

@@ -4,7 +4,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 engine::BrushStamp Brush::Stamp(int layerWidth) const {
   engine::BrushStamp s;
@@ -26,4 +26,4 @@ void Brush::SerializeFields(engine::Fields& f) {
   f("spacing", spacing);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

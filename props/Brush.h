@@ -14,7 +14,7 @@ class Sprite;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class Brush {
  public:
@@ -38,4 +38,4 @@ class Brush {
   bool useEraser_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -2,7 +2,7 @@
 
 #include "characters/wearables/wear/BodyWear.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 bool IEBodywearHanger::Accepts(Core::IObject* o) const {
   auto* garment = dynamic_cast<BodyWear*>(o);
@@ -20,4 +20,4 @@ void IEBodywearHanger::OnTaken(Core::IObject* held) {
   if (auto* garment = dynamic_cast<BodyWear*>(held)) garment->RemoveFromHanger();
 }
 
-}  // namespace Game
+}  // namespace Game::Props

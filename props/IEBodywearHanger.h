@@ -3,7 +3,7 @@
 // shown dressed on its preview body and hanging by its top edge.
 #include "props/WearHanger.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IEBodywearHanger : public WearHanger {
   ENGINE_COMPONENT(IEBodywearHanger)
@@ -19,4 +19,4 @@ class IEBodywearHanger : public WearHanger {
   bool NamesItsRecord() const override { return true; }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -14,7 +14,7 @@
 #include "props/IEToggleButtonGroup.h"
 #include "props/IOToggleButton.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IEGreenRoom::Init() {
   isStatic = true;
@@ -125,4 +125,4 @@ void IEGreenRoom::SerializeFields(engine::Fields& f) {
   f("roomChangingSound", roomChangingSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -15,10 +15,10 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Objects { class IEWallOnly; }
+namespace Game::inline Props {
 
 class IEToggleButtonGroup;
-class IEWallOnly;
 
 class IEGreenRoom : public Core::IObject {
   ENGINE_COMPONENT(IEGreenRoom)
@@ -64,4 +64,4 @@ class IEGreenRoom : public Core::IObject {
   engine::Routine Swap(TapData tapData);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

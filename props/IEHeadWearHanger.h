@@ -2,7 +2,7 @@
 // A hat stand: holds one hat at its hang point.
 #include "props/WearHanger.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IEHeadWearHanger : public WearHanger {
   ENGINE_COMPONENT(IEHeadWearHanger)
@@ -13,4 +13,4 @@ class IEHeadWearHanger : public WearHanger {
   bool Accepts(Core::IObject* interactee) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

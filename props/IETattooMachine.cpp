@@ -12,7 +12,7 @@
 #include "objects/IOChair.h"
 #include "props/IOToggleButton.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IETattooMachine::Init() {
   if (IOChair* c = chair.get()) {
@@ -78,4 +78,4 @@ void IETattooMachine::SerializeFields(engine::Fields& f) {
   f.ref("nextButton", nextButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

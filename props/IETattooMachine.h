@@ -17,10 +17,10 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Objects { class IOChair; }
+namespace Game::inline Props {
 
-class CharacterBehaviour;
-class IOChair;
 class IOToggleButton;
 
 class IETattooMachine : public Core::IEntity {
@@ -62,4 +62,4 @@ class IETattooMachine : public Core::IEntity {
   engine::Routine Work();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

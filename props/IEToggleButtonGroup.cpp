@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "props/IOToggleButton.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IEToggleButtonGroup::Init() {
   for (auto& ref : buttonsList) {
@@ -45,4 +45,4 @@ void IEToggleButtonGroup::SerializeFields(engine::Fields& f) {
   f.refs("buttonsList", buttonsList);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOToggleButton;
 
@@ -31,4 +31,4 @@ class IEToggleButtonGroup : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

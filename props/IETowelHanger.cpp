@@ -2,7 +2,7 @@
 
 #include "characters/wearables/wear/IOTowel.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 bool IETowelHanger::Accepts(Core::IObject* o) const {
   auto* towel = dynamic_cast<IOTowel*>(o);
@@ -19,4 +19,4 @@ void IETowelHanger::OnTaken(Core::IObject* held) {
   if (auto* towel = dynamic_cast<IOTowel*>(held)) towel->RemoveFromHanger();
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -2,7 +2,7 @@
 // A towel rail: holds one towel hanging by its top edge.
 #include "props/WearHanger.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IETowelHanger : public WearHanger {
   ENGINE_COMPONENT(IETowelHanger)
@@ -17,4 +17,4 @@ class IETowelHanger : public WearHanger {
   bool TopAligned() const override { return true; }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/skin/IOWig.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 bool IEWigHanger::Accepts(Core::IObject* o) const { return dynamic_cast<IOWig*>(o) != nullptr; }
 
@@ -29,4 +29,4 @@ void IEWigHanger::SerializeFields(engine::Fields& f) {
   f.ref("backHair", backHair);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IEWigHanger : public WearHanger {
   ENGINE_COMPONENT(IEWigHanger)
@@ -27,4 +27,4 @@ class IEWigHanger : public WearHanger {
   bool RestoresObjectFirst() const override { return true; }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOBasket.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 bool IsUprightHolder(Core::IEntity* e) {
@@ -87,4 +87,4 @@ void IOBook::SerializeFields(engine::Fields& f) {
   f("dontRotate", dontRotate);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

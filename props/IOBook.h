@@ -5,7 +5,7 @@
 // fits there.
 #include "objects/IOStack.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOBook : public IOStack {
   ENGINE_COMPONENT(IOBook)
@@ -32,4 +32,4 @@ class IOBook : public IOStack {
   void LayFlat();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

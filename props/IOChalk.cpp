@@ -14,7 +14,7 @@
 #include "props/IODrawingBoard.h"
 #include "props/IOPaintBottle.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOChalk::Init() {
   IOSimple::Init();
@@ -137,4 +137,4 @@ void IOChalk::SerializeFields(engine::Fields& f) {
   f("toRotate", toRotate);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

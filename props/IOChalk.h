@@ -11,9 +11,9 @@ class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects { class Drawable; }
+namespace Game::inline Props {
 
-class Drawable;
 class IODrawingBoard;
 
 class IOChalk : public IOSimple {
@@ -60,4 +60,4 @@ class IOChalk : public IOSimple {
   virtual engine::Vector2 Tip() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

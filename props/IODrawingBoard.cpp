@@ -9,7 +9,7 @@
 #include "objects/IOWrapper.h"
 #include "props/Paintable.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IODrawingBoard::Init() {
   id = Core::ID::DRAWINGBOARD;
@@ -92,4 +92,4 @@ void IODrawingBoard::SerializeFields(engine::Fields& f) {
   f("baseLine", baseLine);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "props/Brush.h"
 #include "characters/wearables/wear/IWipeSurface.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class Paintable;
 
@@ -59,4 +59,4 @@ class IODrawingBoard : public Core::IObject, public IWipeSurface {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -1,6 +1,6 @@
 #include "props/IOGraffitiSticker.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOGraffitiSticker::Init() {
   IOSimple::Init();
@@ -8,4 +8,4 @@ void IOGraffitiSticker::Init() {
   onReleaseFilter.AddInteractors({Core::ID::WALLDRAWING});
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -3,7 +3,7 @@
 // on a paintable wall. Its sprite's transparent pixels let the paint through.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOGraffitiSticker : public IOSimple {
   ENGINE_COMPONENT(IOGraffitiSticker)
@@ -11,4 +11,4 @@ class IOGraffitiSticker : public IOSimple {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 void Tell(Core::IEntity* target, const char* method) { target->gameObject()->SendMessage(method, engine::MessageArg{}); }
@@ -54,4 +54,4 @@ void IOHoverDrag::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -10,7 +10,7 @@ class Animator;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOHoverDrag : public IOSimple {
   ENGINE_COMPONENT(IOHoverDrag)
@@ -36,4 +36,4 @@ class IOHoverDrag : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

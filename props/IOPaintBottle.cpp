@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOPaintBottle::Init() {
   IOSimple::Init();
@@ -15,4 +15,4 @@ void IOPaintBottle::SerializeFields(engine::Fields& f) {
   f("color", color);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

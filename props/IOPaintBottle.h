@@ -2,7 +2,7 @@
 // A paint pot: a brush held over it takes its colour.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOPaintBottle : public IOSimple {
   ENGINE_COMPONENT(IOPaintBottle)
@@ -13,4 +13,4 @@ class IOPaintBottle : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

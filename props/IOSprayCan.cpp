@@ -6,7 +6,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/Drawable.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 // The wall a sticker is stuck on, or null.
@@ -62,4 +62,4 @@ void IOSprayCan::SerializeFields(engine::Fields& f) {
   f("color", color);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

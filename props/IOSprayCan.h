@@ -4,7 +4,7 @@
 // second it bakes its colour through the sticker's stencil.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOSprayCan : public IOSimple {
   ENGINE_COMPONENT(IOSprayCan)
@@ -26,4 +26,4 @@ class IOSprayCan : public IOSimple {
   float stickerTime_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOStickyBoard::Init() {
   id = Core::ID::STICKYBOARD;
@@ -88,4 +88,4 @@ void IOStickyBoard::SerializeFields(engine::Fields& f) {
   f.ref("content", content);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOStickyBoard : public Core::IObject {
   ENGINE_COMPONENT(IOStickyBoard)
@@ -30,4 +30,4 @@ class IOStickyBoard : public Core::IObject {
   engine::Transform* Content();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -1,6 +1,6 @@
 #include "props/IOStickyObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOStickyObject::Init() {
   IOSimple::Init();
@@ -8,4 +8,4 @@ void IOStickyObject::Init() {
   onReleaseFilter.AddInteractors({Core::ID::STICKYBOARD});
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -3,7 +3,7 @@
 // let go on a board.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOStickyObject : public IOSimple {
   ENGINE_COMPONENT(IOStickyObject)
@@ -11,4 +11,4 @@ class IOStickyObject : public IOSimple {
   void Init() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -3,7 +3,7 @@
 // never dragged and never resolved on release.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOTapOnly : public Core::IObject {
  public:
@@ -12,4 +12,4 @@ class IOTapOnly : public Core::IObject {
   Core::IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "props/IEToggleButtonGroup.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOToggleButton::Init() {
   isStatic = true;
@@ -54,4 +54,4 @@ void IOToggleButton::SerializeFields(engine::Fields& f) {
   f("clickAudio", clickAudio);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -17,7 +17,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/PositionalRecords.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 Core::IBuildPalette* CreatorPalette(const Core::IObject* o) {
@@ -170,4 +170,4 @@ void IOToyCar::SerializeFields(engine::Fields& f) {
   f("friction", friction);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

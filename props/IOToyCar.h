@@ -14,7 +14,7 @@ class AudioSource;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOToyCar : public Core::IObject, public IFurnitureCarrier {
   ENGINE_COMPONENT(IOToyCar)
@@ -69,4 +69,4 @@ class IOToyCar : public Core::IObject, public IFurnitureCarrier {
   void UpdateLimits();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

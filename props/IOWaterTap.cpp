@@ -1,10 +1,10 @@
 #include "props/IOWaterTap.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOWaterTap::Init() {
   IOSimpleTap::Init();
   id = Core::ID::WATERTAP;
 }
 
-}  // namespace Game
+}  // namespace Game::Props

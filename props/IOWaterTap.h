@@ -3,7 +3,7 @@
 // (plates wash under it).
 #include "objects/IOSimpleTap.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOWaterTap : public IOSimpleTap {
   ENGINE_COMPONENT(IOWaterTap)
@@ -12,4 +12,4 @@ class IOWaterTap : public IOSimpleTap {
   bool IsRunning() const { return currentState == 1; }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "props/IODrawingBoard.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void PaintColorButton::Init() {
   IOToggleButton::Init();
@@ -20,4 +20,4 @@ void PaintColorButton::SerializeFields(engine::Fields& f) {
   f.ref("drawingBoard", drawingBoard);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -3,7 +3,7 @@
 // colour of the button's own sprite.
 #include "props/IOToggleButton.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IODrawingBoard;
 
@@ -16,4 +16,4 @@ class PaintColorButton : public IOToggleButton {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -13,7 +13,7 @@
 #include "props/Brush.h"
 #include "props/IODrawingBoard.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void Paintable::Setup(IODrawingBoard* board) {
   spritePaint = board;
@@ -67,4 +67,4 @@ void Paintable::SerializeFields(engine::Fields& f) {
   f("startColor", startColor);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -14,7 +14,7 @@ class SpriteRenderer;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class Brush;
 class IODrawingBoard;
@@ -52,4 +52,4 @@ class Paintable : public engine::Component {
   std::shared_ptr<engine::Sprite> sprite_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -95,7 +95,7 @@
 #include "props/mechanics/RotateTowardsPoint.h"
 #include "props/mechanics/RotatingWheel.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void RegisterPropsComponents() {
   static bool done = false;
@@ -207,4 +207,4 @@ void RegisterPropsComponents() {
   Register<IOTrolley>();
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Game {
+namespace Game::inline Props {
 
 // Registers the props' component types and the recipe table loader. Idempotent.
 void RegisterPropsComponents();
 
-}  // namespace Game
+}  // namespace Game::Props

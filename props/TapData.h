@@ -3,7 +3,7 @@
 // often it has been tapped.
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 struct TapData {
   int index = 0;
@@ -14,4 +14,4 @@ struct TapData {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

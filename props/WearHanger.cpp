@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 bool WearHanger::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || child || !Accepts(interactee)) return false;
@@ -84,4 +84,4 @@ void WearHanger::SerializeFields(engine::Fields& f) {
   f("hangPoint", hangPoint);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "core/IEntity.h"
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class WearHanger : public Core::IEntity {
  public:
@@ -47,4 +47,4 @@ class WearHanger : public Core::IEntity {
   virtual bool RestoresObjectFirst() const { return false; }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

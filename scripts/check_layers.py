@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a header of a higher library than its own, or
-when a library's folder does not say which library it is.
+"""Fails when a file includes a header of a higher library than its own, when a
+library's folder does not say which library it is, or when a Game library's code
+is not in the library's own namespace.
 
 The libraries and their order are in layers.json at the top of the tree. Each
 library owns one folder named after it ("core" owns "core/"), so a path names
@@ -42,8 +43,27 @@ def check_folders(layers):
     return problems
 
 
+GAME_BLOCK = re.compile(r"^namespace Game(?:::inline (\w+))?(?:::\w+)* \{\s*(?://.*)?$", re.M)
+
+
+def check_namespace(rel, text, namespace):
+    """A Game library defines its code in its own nested namespace; a one-line block that
+    forward-declares another library's type is fine."""
+    if not namespace.startswith("Game::"):
+        return []
+    own = namespace.split("::")[1]
+    problems = []
+    for match in GAME_BLOCK.finditer(text):
+        if match.group(1) != own:
+            line = text[: match.start()].count("\n") + 1
+            problems.append(f"{rel}:{line}: code of {namespace} opens {match.group(0).strip()}; "
+                            f"write namespace Game::inline {own}")
+    return problems
+
+
 def check(root):
     layers = load_layers(root)
+    namespaces = [layer.get("namespace", "") for layer in json.loads((root / "layers.json").read_text())["layers"]]
     problems = check_folders(layers)
     for path in sorted(root.rglob("*")):
         if path.suffix not in SOURCES or not path.is_file():
@@ -54,6 +74,7 @@ def check(root):
         own = layer_of(rel, layers)
         if own is None:
             continue  # tests, bench and anything outside the libraries
+        problems += check_namespace(rel, path.read_text(errors="replace"), namespaces[own])
         for match in INCLUDE.finditer(path.read_text(errors="replace")):
             target = layer_of(match.group(1), layers)
             if target is not None and target > own:
@@ -70,10 +91,11 @@ def main():
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} upward include(s): reach a higher kind through kind constants, "
-              "a virtual on your own base type, or an interface your layer owns", file=sys.stderr)
+        print(f"{len(problems)} problem(s): reach a higher kind through kind constants, "
+              "a virtual on your own base type, or an interface your layer owns; "
+              "keep each library's code in its namespace", file=sys.stderr)
         return 1
-    print("no upward includes; every library owns the folder of its name")
+    print("no upward includes; every library owns the folder of its name and its code is in its namespace")
     return 0
 
 

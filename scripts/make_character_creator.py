@@ -336,6 +336,8 @@ def make_mannequin():
         "components": [
             {"type": "SortingGroup", "sortingOrder": 5},
             {"type": "BoxCollider2D", "size": [2.2, 4.6], "offset": [0, 0.3]},
+            # The poses of scripts/make_creator_poses.py.
+            {"type": "Animator", "controller": "anim/creator/mannequin.controller.json"},
             {"type": "CharacterMannequin", "characterType": 1, "mannequinGuid": hashlib.md5(MANNEQUIN.encode()).hexdigest(),
              **refs},
         ],
@@ -963,7 +965,9 @@ def make_scene():
              "ccToggleTypeTransform": kind_entry, "characterToggleTypeBgImage": kind_entry, "paddingTop": 10, "spacing": 8}],
            [kind_entry_o, cat_cell], id=cat_content)], id=cat_panel)
     editor_comp = {
-        "type": "CharacterCreator", "assetManagerKeys": ["tables/creator/AdultAssetManager.json", "tables/creator/PetAssetManager.json"],
+        "type": "CharacterCreator", "assetManagerKeys": ["tables/creator/AdultAssetManager.json", "tables/creator/ToddlerAssetManager.json",
+                                                   "tables/creator/PetAssetManager.json",
+                                                   "tables/creator/NewBornAssetManager.json"],
         "characterTypeButton": kind_entry, "characterTypePanel": kind_panel, "characterTypeList": kind_list,
         "itemScrollRect": item_list, "colorScrollRect": color_list, "categoryDataSource": cat_content,
         "colorPanel": color_panel, "categoryPanel": cat_panel, "itemPanel": item_panel,

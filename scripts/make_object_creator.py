@@ -281,28 +281,41 @@ def hat_tables(g):
     })
 
 
-def category(kind, icon, colour):
-    return {"categoryType": kind, "categoryIcon": UI + icon, "canEditColor": colour, "cellTemplate": "ItemCellSquare"}
+def category(kind, icon, colour, cell="ItemCellSquare"):
+    return {"categoryType": kind, "categoryIcon": UI + icon, "canEditColor": colour, "cellTemplate": cell}
+
+
+# The designer templates and the room items a design becomes (a body wear
+# and a head wear template that read the design's record).
+CLOTH_DESIGNER = "6800af3a0ccb9438463703d92c4caa4b"
+HAT_DESIGNER = "5c407cffe897285537a6217f82e48993"
+BODY_WEAR = "6b8823cf72ed8635fcd03fcd058e9477"
+HEAD_WEAR = "347c3c20388a9383bd50c7a0128455d7"
 
 
 def managers():
     write_json(TABLES + "ShirtAssetManager.json", {
         "entityType": "Shirt",
         "displayIcon": UI + "icon_shirt.svg",
-        "entityItemCategories": [category(500, "icon_shirt.svg", True), category(25, "icon_clothes.svg", True),
+        "entityDisplayStand": "prefabs/objectcreator/ShirtStand.json",
+        "entityItemCategories": [category(500, "icon_shirt.svg", True, "ItemCellDress"),
+                                 category(25, "icon_clothes.svg", True, "ItemCellSleeve"),
                                  category(10, "icon_body.svg", True), category(506, "icon_random.svg", True),
                                  category(504, "icon_face.svg", False)],
         "entityAssetDataList": [TABLES + "ClothAssetData.json"],
-        "creatorEntityGuid": "", "basePrefabGuid": "",
+        "draggableItemPrefab": "prefabs/objectcreator/Sticker.json",
+        "creatorEntityGuid": CLOTH_DESIGNER, "basePrefabGuid": BODY_WEAR,
     })
     write_json(TABLES + "HatAssetManager.json", {
         "entityType": "Hat",
         "displayIcon": UI + "icon_hat.svg",
+        "entityDisplayStand": "prefabs/objectcreator/HatStand.json",
         "entityItemCategories": [category(500, "icon_hat.svg", False), category(505, "icon_random.svg", False),
                                  category(501, "icon_clothes.svg", True), category(502, "icon_face.svg", False),
                                  category(503, "icon_hair.svg", False), category(504, "icon_face.svg", False)],
         "entityAssetDataList": [TABLES + "HatAssetData.json"],
-        "creatorEntityGuid": "", "basePrefabGuid": "",
+        "draggableItemPrefab": "prefabs/objectcreator/Sticker.json",
+        "creatorEntityGuid": HAT_DESIGNER, "basePrefabGuid": HEAD_WEAR,
     })
 
 

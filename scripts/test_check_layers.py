@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layer checker passes a clean tree and fails one with an upward include
-or a library whose folder is not named after it."""
+or a library whose folder is not named after it, or code outside its
+library's namespace."""
 import pathlib
 import subprocess
 import sys
@@ -40,6 +41,24 @@ def main():
         misnamed = run(root)
         if misnamed.returncode == 0 or "library high owns" not in misnamed.stdout:
             print("a library with a second folder was not reported:\n" + misnamed.stdout + misnamed.stderr)
+            return 1
+    with tempfile.TemporaryDirectory() as tmp:
+        root = pathlib.Path(tmp)
+        (root / "layers.json").write_text(
+            '{"layers": [{"name": "low", "paths": ["low/"], "namespace": "Game::Low"},'
+            ' {"name": "high", "paths": ["high/"], "namespace": "Game::High"}]}')
+        (root / "low").mkdir()
+        (root / "high").mkdir()
+        (root / "low/Base.h").write_text("namespace Game::inline Low {\nclass Base {};\n}\n")
+        (root / "high/Top.h").write_text("namespace Game::inline Low { class Base; }\n"
+                                         "namespace Game::inline High {\nclass Top {};\n}\n")
+        if run(root).returncode != 0:
+            print("a library's own namespace or a forward declaration was refused")
+            return 1
+        (root / "high/Loose.h").write_text("namespace Game {\nclass Loose {};\n}\n")
+        loose = run(root)
+        if loose.returncode == 0 or "high/Loose.h:1" not in loose.stdout:
+            print("code outside its library's namespace was not reported:\n" + loose.stdout + loose.stderr)
             return 1
     print("ok")
     return 0

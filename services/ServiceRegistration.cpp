@@ -16,7 +16,7 @@
 #include "services/rateus/VuzozaRazAraz.h"
 #include "services/update/InAppUpdateManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<PluginResources>();
@@ -38,4 +38,4 @@ void RegisterServiceComponents() {
   engine::ComponentRegistry::Register<MoreAppsVideo>();
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -1,5 +1,5 @@
 #pragma once
 // The app services' component types, registered by name for scene files.
-namespace Game {
+namespace Game::inline Services {
 void RegisterServiceComponents();
-}  // namespace Game
+}  // namespace Game::Services

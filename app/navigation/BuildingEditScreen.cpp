@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void BuildingEditScreen::Init() {
   if (engine::Button* b = yesButton.get()) b->onClick.AddListener([this] { OnYes(); });
@@ -41,4 +41,4 @@ void BuildingEditScreen::SerializeFields(engine::Fields& f) {
   f.ref("buildingImage", buildingImage);
 }
 
-}  // namespace Game
+}  // namespace Game::App

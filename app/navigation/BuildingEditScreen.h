@@ -14,7 +14,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline App {
 
 class BuildingEditScreen : public UIScreen {
   ENGINE_COMPONENT(BuildingEditScreen)
@@ -35,4 +35,4 @@ class BuildingEditScreen : public UIScreen {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

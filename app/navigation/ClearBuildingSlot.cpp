@@ -2,7 +2,7 @@
 
 #include "foundation/screens/ScreenManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void ClearBuildingSlot::YesBtnClick() {
   // Taken first: clearing the screen may destroy this one.
@@ -20,4 +20,4 @@ bool ClearBuildingSlot::ReceiveMessage(const std::string& method, const engine::
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -5,7 +5,7 @@
 
 #include "foundation/screens/UIScreen.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class ClearBuildingSlot : public UIScreen {
   ENGINE_COMPONENT(ClearBuildingSlot)
@@ -21,4 +21,4 @@ class ClearBuildingSlot : public UIScreen {
   bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

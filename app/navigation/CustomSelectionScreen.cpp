@@ -3,7 +3,7 @@
 #include "app/navigation/TownHandler.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline App {
 
 bool CustomSelectionScreen::OnTap(engine::Vector2 /*worldPos*/, int /*pointerId*/) {
   if (TownHandler* hub = townHandler.get()) hub->LoadSceneSelection(openScene);
@@ -16,4 +16,4 @@ void CustomSelectionScreen::SerializeFields(engine::Fields& f) {
   f("openScene", openScene);
 }
 
-}  // namespace Game
+}  // namespace Game::App

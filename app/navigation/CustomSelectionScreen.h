@@ -5,7 +5,7 @@
 
 #include "app/navigation/TapOnlyObject.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class TownHandler;
 
@@ -19,4 +19,4 @@ class CustomSelectionScreen : public TapOnlyObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

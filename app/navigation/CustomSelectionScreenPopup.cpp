@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 void SetScale(engine::Ref<engine::SceneObject>& o, float s) {
@@ -84,4 +84,4 @@ void CustomSelectionScreenPopupClose::SerializeFields(engine::Fields& f) {
   f("popupDuration", popupDuration);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -4,7 +4,7 @@
 // once it is 55% (opening) or 25% (closing) of its duration in.
 #include "app/navigation/TapOnlyObject.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class CustomSelectionScreenPopup : public TapOnlyObject {
   ENGINE_COMPONENT(CustomSelectionScreenPopup)
@@ -39,4 +39,4 @@ class CustomSelectionScreenPopupClose : public TapOnlyObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -27,7 +27,7 @@
 #include "services/gates/ConsentDialog.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 void Show(engine::Ref<engine::SceneObject>& o, bool on) {
@@ -132,10 +132,7 @@ void HomeScreenPlayBtn::LoadFeedBackPanel() {
 }
 
 void HomeScreenPlayBtn::LoadTutorial() {
-  AnalyticsManager::Builder(EventName::TutorialReplayed).Add(ParameterName::Category_01, "Tutorial_Replayed").Send();
-  StorageManager::Delete(kTutorialSave);
-  engine::PlayerPrefs::SetString(GameManager::TutorialStateKey, "");
-  if (GameManager* gm = GameManager::Find()) gm->LoadTutorialSystem();
+  if (GameManager* gm = GameManager::Find()) gm->ReplayTutorial(false);
   StartGame();
 }
 
@@ -205,4 +202,4 @@ void HomeScreenPlayBtn::SerializeFields(engine::Fields& f) {
   f.ref("contentCanvas", contentCanvas);
 }
 
-}  // namespace Game
+}  // namespace Game::App

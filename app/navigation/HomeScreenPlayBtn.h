@@ -17,7 +17,7 @@ class Sprite;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline App {
 
 class HomeScreenPlayBtn : public engine::Component, public engine::IPointerClickHandler {
   ENGINE_COMPONENT(HomeScreenPlayBtn)
@@ -67,4 +67,4 @@ class HomeScreenPlayBtn : public engine::Component, public engine::IPointerClick
   engine::Routine OutTransition();
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void LoadSceneOnTap::Init() {
   isStatic = true;
@@ -74,4 +74,4 @@ void LoadSceneOnTap::SerializeFields(engine::Fields& f) {
   f("isCharacterCreator", isCharacterCreator);
 }
 
-}  // namespace Game
+}  // namespace Game::App

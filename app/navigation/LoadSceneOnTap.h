@@ -8,7 +8,7 @@
 #include "foundation/data/SceneInfo.h"
 #include "app/navigation/TapOnlyObject.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class LoadSceneOnTap : public TapOnlyObject {
   ENGINE_COMPONENT(LoadSceneOnTap)
@@ -34,4 +34,4 @@ class LoadSceneOnTap : public TapOnlyObject {
   std::optional<SceneInfo> sceneInfo_;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -14,7 +14,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void NewContentButton::Start() {
   if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(transform());
@@ -100,4 +100,4 @@ void NewContentButton::SerializeFields(engine::Fields& f) {
   }
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -21,7 +21,7 @@ class RectTransform;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline App {
 
 class NewContentButton : public engine::Component,
                          public engine::IPointerDownHandler,
@@ -61,4 +61,4 @@ class NewContentButton : public engine::Component,
   engine::TweenPtr sizeTween_;
 };
 
-}  // namespace Game
+}  // namespace Game::App

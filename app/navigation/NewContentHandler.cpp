@@ -12,7 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 void SetShown(engine::Ref<engine::SceneObject>& o, bool on) {
@@ -91,4 +91,4 @@ void NewContentHandler::SerializeFields(engine::Fields& f) {
   f("isMajorUpdate", isMajorUpdate);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -10,7 +10,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class NewContentHandler : public engine::Component {
   ENGINE_COMPONENT(NewContentHandler)
@@ -38,4 +38,4 @@ class NewContentHandler : public engine::Component {
   engine::Routine Present();
 };
 
-}  // namespace Game
+}  // namespace Game::App

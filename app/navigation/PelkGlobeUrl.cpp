@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void PelkGlobeUrl::Init() {
   Core::InteractiveSystem* room = ISystem();
@@ -30,4 +30,4 @@ void PelkGlobeUrl::SerializeFields(engine::Fields& f) {
   f("androidAppUrl", androidAppUrl);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -5,7 +5,7 @@
 
 #include "app/navigation/TapOnlyObject.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class PelkGlobeUrl : public TapOnlyObject {
   ENGINE_COMPONENT(PelkGlobeUrl)
@@ -22,4 +22,4 @@ class PelkGlobeUrl : public TapOnlyObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

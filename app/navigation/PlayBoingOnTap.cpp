@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline App {
 
 bool PlayBoingOnTap::OnTap(engine::Vector2 /*worldPos*/, int /*pointerId*/) {
   if (coroutine.IsRunning()) return false;
@@ -31,4 +31,4 @@ void PlayBoingOnTap::SerializeFields(engine::Fields& f) {
   f.ref("scaleTransform", scaleTransform);
 }
 
-}  // namespace Game
+}  // namespace Game::App

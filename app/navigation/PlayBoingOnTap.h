@@ -3,7 +3,7 @@
 // on to whatever lies below.
 #include "app/navigation/TapOnlyObject.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class PlayBoingOnTap : public TapOnlyObject {
   ENGINE_COMPONENT(PlayBoingOnTap)
@@ -40,4 +40,4 @@ class IOPreviousScene : public Core::IObject {
   IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 Core::IOScrollingObject* ScrollingLayer(Core::IObject* self) {
@@ -142,4 +142,4 @@ void SceneSelectionItem::SerializeFields(engine::Fields& f) {
   f("editMode", editMode);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -15,9 +15,9 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation { class SceneSelectonScriptable; }
+namespace Game::inline App {
 
-class SceneSelectonScriptable;
 
 class SceneSelectionItem : public Core::IObject {
   ENGINE_COMPONENT(SceneSelectionItem)
@@ -66,4 +66,4 @@ class LevelSelectionItem : public SceneSelectionItem {
   ENGINE_COMPONENT(LevelSelectionItem)
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -5,6 +5,10 @@
 #include "foundation/data/GameSceneDataScriptable.h"
 #include "app/navigation/PelkGlobeUrl.h"
 #include "app/navigation/SceneSelectionItem.h"
+#include "app/navigation/SelectionScenePlayBtn.h"
+#include "app/navigation/TownBuildingPopup.h"
+#include "app/navigation/TownBuildingSelector.h"
+#include "foundation/data/TownSelectorScriptable.h"
 #include "foundation/screens/ScreenManager.h"
 #include "foundation/screens/UIScreen.h"
 #include "foundation/storage/StorageManager.h"
@@ -15,7 +19,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void SceneSelectionScreen::Init() {
   isStatic = true;
@@ -24,6 +28,49 @@ void SceneSelectionScreen::Init() {
   GameSceneDataScriptable* data = gm ? gm->GameSceneData() : nullptr;
   const SceneSelectonScriptable* table = data ? data->sceneSelectionDataAndroid.get() : nullptr;
   for (SceneSelectionItem* item : sceneSelectionItems) item->SetData(table);
+  // The tutorial's slot is part of the town only while the tutorial runs.
+  if (auto* slot = dynamic_cast<TownBuildingSelector*>(tutorialItem.get())) {
+    const bool tutorial = gm && gm->CurrentTutorialSystem();
+    slot->gameObject()->SetActive(tutorial);
+    engine::Ref<SceneSelectionScreen> self(this);
+    slot->onEmptySlotTapped = [self](TownBuildingSelector* s) {
+      if (SceneSelectionScreen* screen = self.get()) screen->OpenBuildingPopup(s);
+    };
+  }
+}
+
+void SceneSelectionScreen::OpenBuildingPopup(TownBuildingSelector* slot) {
+  UIScreen* loaded = ScreenManager::LoadScreen("TownBuildingPopup");
+  auto* popup = dynamic_cast<TownBuildingPopup*>(loaded);
+  if (!popup) {
+    if (loaded) engine::Destroy(loaded->gameObject());
+    return;
+  }
+  popup->data = townData;
+  engine::Ref<TownBuildingSelector> target(slot);
+  popup->OnBuildingSelected.AddListener([target](const BuildingData& building, bool save) {
+    if (TownBuildingSelector* s = target.get()) s->SetBuilding(&building, save);
+  });
+  popup->SetPlacedBuildingData({});
+  ScreenManager::SetScreen(popup);
+}
+
+Core::IObject* SceneSelectionScreen::TutorialSlot() const {
+  SceneSelectionItem* item = tutorialItem.get();
+  return item && item->gameObject()->activeInHierarchy() ? item : nullptr;
+}
+
+engine::Signal<bool>* SceneSelectionScreen::TutorialSlotTapped() {
+  auto* slot = dynamic_cast<TownBuildingSelector*>(tutorialItem.get());
+  return slot ? &slot->onSlotAreaTapped : nullptr;
+}
+
+Core::IObject* SceneSelectionScreen::SelectionItem(IslandNames island) const { return GetSelectionItem(island); }
+
+void SceneSelectionScreen::EnterPlayMode() {
+  GameManager* gm = GameManager::Find();
+  auto* town = gm ? dynamic_cast<SelectionScenePlayBtn*>(gm->TownMap()) : nullptr;
+  if (town && !town->IsEnteredPlayMode()) town->OnPlayButtonPress();
 }
 
 void SceneSelectionScreen::ChangeScene(SceneSelectionItem* item) {
@@ -117,8 +164,9 @@ void SceneSelectionScreen::SerializeFields(engine::Fields& f) {
   IObject::SerializeFields(f);
   f.refs("moreAppsBuilding", moreAppsBuilding);
   f.ref("tutorialItem", tutorialItem);
+  f.asset("townData", townData);
   f.refs("ABTestBuildings", ABTestBuildings);
   f.ref("anim", anim);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -32,7 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 void TweenAnchoredX(engine::Transform* t, float x, float duration) {
@@ -135,7 +135,9 @@ void SelectionScenePlayBtn::OnPlayButtonPress() {
   ZoomIn();
   ToggleBuildingsInteraction(true);
   if (engine::AudioSource* a = audioSource.get(); a && a->isActiveAndEnabled() && a->clip()) a->Play();
-  if (NewContentHandler* content = newContentHandler.get(); content && NewContentHandler::IsNewContentAvailable())
+  // Nothing new is announced over the tutorial.
+  if (NewContentHandler* content = newContentHandler.get();
+      content && NewContentHandler::IsNewContentAvailable() && !GameManager::IsTutorialModeActive())
     content->CheckForContent();
 }
 
@@ -355,4 +357,4 @@ void SelectionScenePlayBtn::SerializeFields(engine::Fields& f) {
   f.ref("newContentHandler", newContentHandler);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -22,7 +22,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class NewContentHandler;
 class SceneSelectionItem;
@@ -96,4 +96,4 @@ class SelectionScenePlayBtn : public engine::Component, public ITownMap {
 // Web links only: http and https.
 bool IsWebLink(const std::string& url);
 
-}  // namespace Game
+}  // namespace Game::App

@@ -10,7 +10,7 @@
 #include "services/ads/AdsHandler.h"
 #include "services/localization/LocalizationManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 // --- SkipVideo ---------------------------------------------------------------------------
 
@@ -144,4 +144,4 @@ void SplashScreenLegacy::SerializeFields(engine::Fields& f) {
   f("nextScene", nextScene);
 }
 
-}  // namespace Game
+}  // namespace Game::App

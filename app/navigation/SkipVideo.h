@@ -11,7 +11,7 @@ namespace engine {
 class Text;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class SkipVideo : public engine::Component {
   ENGINE_COMPONENT(SkipVideo)
@@ -88,4 +88,4 @@ class SplashScreenLegacy : public engine::Component {
   engine::Routine LoadSceneCoroutine();
 };
 
-}  // namespace Game
+}  // namespace Game::App

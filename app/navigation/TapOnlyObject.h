@@ -4,7 +4,7 @@
 // reaches them.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class TapOnlyObject : public Core::IObject {
  public:
@@ -15,4 +15,4 @@ class TapOnlyObject : public Core::IObject {
   IObject* OnPointerUp(engine::Vector2, int) override { return nullptr; }
 };
 
-}  // namespace Game
+}  // namespace Game::App

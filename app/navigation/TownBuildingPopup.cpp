@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void TownBuildingPopup::AddEntry(const BuildingData& b, bool save) {
   engine::Button* tpl = building.get();
@@ -70,4 +70,4 @@ void TownBuildingPopup::SerializeFields(engine::Fields& f) {
   f.ref("handTapRectTransform", handTapRectTransform);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/screens/UIScreen.h"
+#include "tutorial/ITutorialTownMap.h"
 #include "engine/ui/Signal.h"
 
 namespace engine {
@@ -15,12 +16,12 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation { struct BuildingData; }
+namespace Game::inline Foundation { class TownSelectorScriptable; }
+namespace Game::inline App {
 
-struct BuildingData;
-class TownSelectorScriptable;
 
-class TownBuildingPopup : public UIScreen {
+class TownBuildingPopup : public UIScreen, public ITutorialBuildingPopup {
   ENGINE_COMPONENT(TownBuildingPopup)
  public:
   std::shared_ptr<TownSelectorScriptable> data;
@@ -31,6 +32,7 @@ class TownBuildingPopup : public UIScreen {
   // The chosen building and whether to write it to the placement file.
   engine::Signal<const BuildingData&, bool> OnBuildingSelected;
   std::vector<std::string> placedBuildings;
+  engine::Signal<const BuildingData&, bool>& BuildingSelected() override { return OnBuildingSelected; }
 
   // Fills the list with the buildings not in `list`.
   void SetPlacedBuildingData(const std::vector<std::string>& list);
@@ -49,4 +51,4 @@ class TownBuildingPopup : public UIScreen {
   void AddEntry(const BuildingData& b, bool save);
 };
 
-}  // namespace Game
+}  // namespace Game::App

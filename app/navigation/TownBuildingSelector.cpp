@@ -14,7 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 nlohmann::json TownBuildingSelector::ReadPlacements() {
   nlohmann::json node = StorageManager::ReadJsonNow(BuildingJsonPath, nlohmann::json::object());
@@ -87,4 +87,4 @@ void TownBuildingSelector::SerializeFields(engine::Fields& f) {
   SceneSelectionItem::SerializeFields(f);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -8,9 +8,9 @@
 #include "app/navigation/SceneSelectionItem.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Foundation { struct BuildingData; }
+namespace Game::inline App {
 
-struct BuildingData;
 
 class TownBuildingSelector : public SceneSelectionItem {
   ENGINE_COMPONENT(TownBuildingSelector)
@@ -51,4 +51,4 @@ class TownBuildingSelector : public SceneSelectionItem {
   engine::Routine Place(BuildingData data, bool saveJson);
 };
 
-}  // namespace Game
+}  // namespace Game::App

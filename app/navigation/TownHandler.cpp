@@ -18,7 +18,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 void Caption(engine::Ref<engine::Text>& label, const char* id, const char* fallback) {
@@ -110,4 +110,4 @@ void TownHandler::SerializeFields(engine::Fields& f) {
   f.ref("ccText", ccText);
 }
 
-}  // namespace Game
+}  // namespace Game::App

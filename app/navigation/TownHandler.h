@@ -13,7 +13,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline App {
 
 class TownHandler : public Core::IEntity {
   ENGINE_COMPONENT(TownHandler)
@@ -46,4 +46,4 @@ class TownHandler : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

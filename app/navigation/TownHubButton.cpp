@@ -3,7 +3,7 @@
 #include "app/navigation/TownHandler.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline App {
 
 bool TownHubButton::OnTap(engine::Vector2 /*worldPos*/, int /*pointerId*/) {
   if (TownHandler* hub = townHandler.get()) {
@@ -19,4 +19,4 @@ void TownHubButton::SerializeFields(engine::Fields& f) {
   f("town", town);
 }
 
-}  // namespace Game
+}  // namespace Game::App

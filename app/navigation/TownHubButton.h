@@ -3,7 +3,7 @@
 // or, with town -1, the character creator. It never takes the pointer.
 #include "app/navigation/TapOnlyObject.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class TownHandler;
 
@@ -19,4 +19,4 @@ class TownHubButton : public TapOnlyObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

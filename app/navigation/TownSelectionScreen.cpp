@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void TownSelectionScreen::Start() {
   audioPlayer = gameObject()->AddComponent<engine::AudioSource>();
@@ -133,4 +133,4 @@ void TownSelectionScreen::SerializeFields(engine::Fields& f) {
   f.ref("bgSpriteParent", bgSpriteParent);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -22,10 +22,10 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Foundation { class TownSelectorScriptable; }
+namespace Game::inline App {
 
 class TownBuildingSelector;
-class TownSelectorScriptable;
 
 class TownSelectionScreen : public engine::Component {
   ENGINE_COMPONENT(TownSelectionScreen)
@@ -63,4 +63,4 @@ class TownSelectionScreen : public engine::Component {
   engine::Routine TintBackground(engine::Color target);
 };
 
-}  // namespace Game
+}  // namespace Game::App

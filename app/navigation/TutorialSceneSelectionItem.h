@@ -4,10 +4,10 @@
 // screens), not with the tutorial system, which never needs it.
 #include "app/navigation/SceneSelectionItem.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class TutorialSceneSelectionItem : public SceneSelectionItem {
   ENGINE_COMPONENT(TutorialSceneSelectionItem)
 };
 
-}  // namespace Game
+}  // namespace Game::App

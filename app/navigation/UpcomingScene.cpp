@@ -13,7 +13,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 constexpr const char* kOwnStorePage = "https://play.google.com/store/apps/details?id=com.pelk.hospital";
@@ -158,4 +158,4 @@ void UpcomingScene::SerializeFields(engine::Fields& f) {
   f.ref("updateNowBtn", updateNowBtn);
 }
 
-}  // namespace Game
+}  // namespace Game::App

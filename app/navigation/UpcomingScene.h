@@ -12,7 +12,7 @@ namespace engine {
 class Text;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class UpcomingScene : public engine::Component {
   ENGINE_COMPONENT(UpcomingScene)
@@ -44,4 +44,4 @@ class UpcomingScene : public engine::Component {
   std::string label_;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 // A receiver that throws must not stop the animation.
@@ -47,4 +47,4 @@ bool AnimationEventsDelegate::ReceiveMessage(const std::string& method, const en
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::App

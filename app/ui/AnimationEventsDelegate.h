@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class AnimationEventsDelegate : public engine::Component {
   ENGINE_COMPONENT(AnimationEventsDelegate)
@@ -19,4 +19,4 @@ class AnimationEventsDelegate : public engine::Component {
   bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

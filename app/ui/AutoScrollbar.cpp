@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/ScrollRect.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void AutoScrollbar::Start() {
   if (!scrollRect) scrollRect = GetComponent<engine::ScrollRect>();
@@ -65,4 +65,4 @@ void AutoScrollbar::SerializeFields(engine::Fields& f) {
   f("isScrollingDown", isScrollingDown);
 }
 
-}  // namespace Game
+}  // namespace Game::App

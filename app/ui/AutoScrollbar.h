@@ -8,7 +8,7 @@ namespace engine {
 class ScrollRect;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class AutoScrollbar : public engine::Component {
   ENGINE_COMPONENT(AutoScrollbar)
@@ -31,4 +31,4 @@ class AutoScrollbar : public engine::Component {
   bool finished_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::App

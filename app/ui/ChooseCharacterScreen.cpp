@@ -17,7 +17,7 @@
 #include "services/analytics/EventName.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void ChooseCharacterScreen::Init() {
   SimpleScreen::Init();
@@ -84,4 +84,4 @@ void ChooseCharacterScreen::SerializeFields(engine::Fields& f) {
   f("giftGuid", giftGuid);
 }
 
-}  // namespace Game
+}  // namespace Game::App

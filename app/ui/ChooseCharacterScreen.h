@@ -10,7 +10,7 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline App {
 
 class ChooseCharacterScreen : public SimpleScreen {
   ENGINE_COMPONENT(ChooseCharacterScreen)
@@ -34,4 +34,4 @@ class ChooseCharacterScreen : public SimpleScreen {
   void SpawnGift();
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 constexpr const char* kCornerNames[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
@@ -130,4 +130,4 @@ void CustomGridLayoutGroup::SerializeFields(engine::Fields& f) {
   }
 }
 
-}  // namespace Game
+}  // namespace Game::App

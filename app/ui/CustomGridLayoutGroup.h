@@ -4,7 +4,7 @@
 // row) count follows from the rect unless a constraint fixes it.
 #include "app/ui/CustomLayoutGroup.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class CustomGridLayoutGroup : public CustomLayoutGroup {
   ENGINE_COMPONENT(CustomGridLayoutGroup)
@@ -42,4 +42,4 @@ class CustomGridLayoutGroup : public CustomLayoutGroup {
   int m_ConstraintCount = 2;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -8,7 +8,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 float& Axis(engine::Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -139,4 +139,4 @@ void CustomLayoutGroup::SerializeFields(engine::Fields& f) {
   f("padBottom", padBottom);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/LayoutGroup.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class CustomLayoutGroup : public engine::LayoutGroup {
  public:
@@ -88,4 +88,4 @@ class CustomLayoutGroup : public engine::LayoutGroup {
   int rebuildRequests_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline App {
 
 namespace {
 constexpr const char* kTypeNames[] = {"FullScreen", "Width", "Height"};
@@ -62,4 +62,4 @@ void ExtendedSafeArea::SerializeFields(engine::Fields& f) {
   engine::detail::EnumField(f, "safeAreaType", safeAreaType, kTypeNames);
 }
 
-}  // namespace Game
+}  // namespace Game::App

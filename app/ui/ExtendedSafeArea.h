@@ -8,7 +8,7 @@ namespace engine {
 class RectTransform;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class ExtendedSafeArea : public engine::Component {
   ENGINE_COMPONENT(ExtendedSafeArea)
@@ -32,4 +32,4 @@ class ExtendedSafeArea : public engine::Component {
   engine::Rect _lastSafeArea{0, 0, 0, 0};
 };
 
-}  // namespace Game
+}  // namespace Game::App

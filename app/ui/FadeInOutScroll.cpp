@@ -12,7 +12,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline App {
 
 std::string FadeInOutScroll::DisplayData::GetDisplayText() const {
   PluginManager* plugin = PluginManager::Instance();
@@ -135,4 +135,4 @@ void FadeInOutScroll::SerializeFields(engine::Fields& f) {
   f("autoScrollTouchDelay", autoScrollTouchDelay);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -20,7 +20,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline App {
 
 class FadeInOutScroll : public engine::Component,
                         public engine::IPointerDownHandler,
@@ -84,4 +84,4 @@ struct LandingPage_Scriptable {
   std::string descriptionKey;
 };
 
-}  // namespace Game
+}  // namespace Game::App

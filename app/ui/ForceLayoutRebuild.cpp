@@ -4,7 +4,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void ForceLayoutRebuild::OnEnable() {
   if (engine::RectTransform* rect = content.get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
@@ -15,4 +15,4 @@ void ForceLayoutRebuild::SerializeFields(engine::Fields& f) {
   f.ref("content", content);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -7,7 +7,7 @@ namespace engine {
 class RectTransform;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class ForceLayoutRebuild : public engine::Component {
   ENGINE_COMPONENT(ForceLayoutRebuild)
@@ -18,4 +18,4 @@ class ForceLayoutRebuild : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void GridLayoutData::SerializeFields(engine::Fields& f) {
   Component::SerializeFields(f);
@@ -14,4 +14,4 @@ void GridLayoutData::SerializeFields(engine::Fields& f) {
   f("spacing", spacing);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class GridLayoutData : public engine::Component {
   ENGINE_COMPONENT(GridLayoutData)
@@ -15,4 +15,4 @@ class GridLayoutData : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

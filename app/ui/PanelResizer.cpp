@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void PanelResizer::Start() { StartCoroutine(AfterFirstFrame()); }
 
@@ -25,4 +25,4 @@ void PanelResizer::SerializeFields(engine::Fields& f) {
   f.refs("rects", rects);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -11,7 +11,7 @@ namespace engine {
 class RectTransform;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class PanelResizer : public engine::Component {
   ENGINE_COMPONENT(PanelResizer)
@@ -28,4 +28,4 @@ class PanelResizer : public engine::Component {
   engine::Routine AfterFirstFrame();
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Toggle.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void RadioToggleGroup::Awake() {
   if (toggles.empty()) return;
@@ -44,4 +44,4 @@ void RadioToggleGroup::SerializeFields(engine::Fields& f) {
   f.ref("currentOn", currentOn);
 }
 
-}  // namespace Game
+}  // namespace Game::App

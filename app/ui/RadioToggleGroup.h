@@ -9,7 +9,7 @@ namespace engine {
 class Toggle;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class RadioToggleGroup : public engine::Component {
   ENGINE_COMPONENT(RadioToggleGroup)
@@ -27,4 +27,4 @@ class RadioToggleGroup : public engine::Component {
   bool settling_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline App {
 
 float ScreenScaler::ScaleFor(float screenWidth, float screenHeight) const {
   // A degenerate screen or target keeps the object at its smallest size.
@@ -32,4 +32,4 @@ void ScreenScaler::SerializeFields(engine::Fields& f) {
   f("enableThroughScript", enableThroughScript);
 }
 
-}  // namespace Game
+}  // namespace Game::App

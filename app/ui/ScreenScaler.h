@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline App {
 
 class ScreenScaler : public engine::Component {
   ENGINE_COMPONENT(ScreenScaler)
@@ -22,4 +22,4 @@ class ScreenScaler : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

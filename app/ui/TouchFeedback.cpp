@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void TouchFeedback::OnButtonDown(engine::SpriteRenderer* spriteRenderer) {
   if (spriteRenderer) spriteRenderer->SetColor({0.5f, 0.5f, 0.5f, 1});
@@ -12,4 +12,4 @@ void TouchFeedback::OnButtonUp(engine::SpriteRenderer* spriteRenderer) {
   if (spriteRenderer) spriteRenderer->SetColor({1, 1, 1, 1});
 }
 
-}  // namespace Game
+}  // namespace Game::App

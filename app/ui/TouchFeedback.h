@@ -6,7 +6,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 class TouchFeedback : public engine::Component {
   ENGINE_COMPONENT(TouchFeedback)
@@ -17,4 +17,4 @@ class TouchFeedback : public engine::Component {
   static void OnButtonUp(engine::SpriteRenderer* spriteRenderer);
 };
 
-}  // namespace Game
+}  // namespace Game::App

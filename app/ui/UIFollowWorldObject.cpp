@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 
-namespace Game {
+namespace Game::inline App {
 
 void UIFollowWorldObject::Follow() {
   engine::Transform* t = target.get();
@@ -25,4 +25,4 @@ void UIFollowWorldObject::SerializeFields(engine::Fields& f) {
   f.ref("viewCamera", viewCamera);
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -10,7 +10,7 @@ class Camera;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline App {
 
 class UIFollowWorldObject : public engine::Component {
   ENGINE_COMPONENT(UIFollowWorldObject)
@@ -28,4 +28,4 @@ class UIFollowWorldObject : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::App

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture2D.h"
 
-namespace Game {
+namespace Game::inline App {
 
 std::string Utilities::GetIncreasingDots(const std::string& dots) {
   if (dots.empty()) return ".";
@@ -122,4 +122,4 @@ std::string Utilities::FormatCurrency(const std::string& amountString, const std
   return number ? FormatCurrency(amount, currencyCode) : amountString;
 }
 
-}  // namespace Game
+}  // namespace Game::App

@@ -8,7 +8,7 @@ namespace engine {
 class Texture2D;
 }
 
-namespace Game {
+namespace Game::inline App {
 
 struct Utilities {
   // The loading dots' next step: "" -> "." -> ".." -> "..." -> ""; anything else -> ".".
@@ -26,4 +26,4 @@ struct Utilities {
   static std::string FormatCurrency(const std::string& amountString, const std::string& currencyCode);
 };
 
-}  // namespace Game
+}  // namespace Game::App

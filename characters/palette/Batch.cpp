@@ -16,7 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SortingGroup.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr float kLerp = 0.2f;
@@ -187,4 +187,4 @@ std::vector<PaletteObject*> Batch::GetCharactersLoadedInPalette() const {
   return out;
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

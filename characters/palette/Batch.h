@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BatchPaletteContent;
 class CharacterDatabase;
@@ -59,4 +59,4 @@ class Batch : public engine::Component {
   engine::Vector3 SlotTarget(PaletteObject* o, float x) const;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -18,7 +18,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 // Close enough to a batch's place to swap it in.
@@ -316,4 +316,4 @@ void BatchPaletteContent::SerializeFields(engine::Fields& f) {
   f.ref("rightScroll", rightScroll);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -21,7 +21,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class Batch;
 class CharacterPalette;
@@ -109,4 +109,4 @@ class BatchPaletteContent : public engine::Component {
   engine::RoutineHandle switchRoutine_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

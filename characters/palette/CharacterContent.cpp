@@ -7,15 +7,17 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/palette/CharacterPalette.h"
 #include "characters/palette/CharacterPaletteData.h"
+#include "characters/palette/ICardFigure.h"
 #include "characters/palette/MasterPalette.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr float kFallbackCardHeight = 2.0f;
@@ -83,12 +85,49 @@ engine::Routine CharacterContent::InstantiateCharacters() {
       made->transform()->SetLocalPosition(cardPosition);
       made->SetName(adult->GetName());
       made->SetActive(true);
-      cards.push_back({engine::Ref<engine::SceneObject>(made), guid});
+      engine::SceneObject* figure = MakeFigure(made, adult);
+      cards.push_back({engine::Ref<engine::SceneObject>(made), guid, engine::Ref<engine::SceneObject>(figure)});
       ++characterCount;
     }
   }
   topLimit = height * static_cast<float>(characterCount) - 3 * height;
   co_await engine::Wait::NextFrame();
+}
+
+ICardFigure* CharacterContent::FigureOf(const Card& c) {
+  engine::SceneObject* o = c.figure.get();
+  if (!o) return nullptr;
+  for (const auto& comp : o->components())
+    if (auto* f = dynamic_cast<ICardFigure*>(comp.get())) return f;
+  return nullptr;
+}
+
+engine::SceneObject* CharacterContent::MakeFigure(engine::SceneObject* made, CharacterBehaviour* adult) const {
+  if (cardFigure.empty()) return nullptr;
+  engine::SceneObject* tpl = AssetLoader::LoadTemplateByPath(cardFigure);
+  engine::SceneObject* figure = tpl ? engine::Instantiate(tpl, made->transform()) : nullptr;
+  if (!figure) {
+    engine::Log::Warning("Master palette: no card figure at \"" + cardFigure + "\"; the cards show no figure");
+    return nullptr;
+  }
+  figure->transform()->SetLocalPosition(kFigurePosition);
+  figure->transform()->SetLocalScale({kFigureScale, kFigureScale, 1});
+  // Drawn over the card, in the card's unlit layer.
+  auto* r = made->GetComponent<engine::SpriteRenderer>();
+  if (auto* group = figure->GetComponent<engine::SortingGroup>(); group && r) {
+    group->SetSortingLayerName(r->sortingLayerName());
+    group->SetSortingOrder(r->sortingOrder() + 1);
+  }
+  figure->SetActive(true);
+  Card probe{engine::Ref<engine::SceneObject>(made), adult->PrefabGuid(), engine::Ref<engine::SceneObject>(figure)};
+  if (ICardFigure* f = FigureOf(probe)) {
+    f->ShowCharacter(adult);
+  } else {
+    engine::Log::Warning("Master palette: \"" + cardFigure + "\" is no card figure");
+    engine::Destroy(figure);
+    return nullptr;
+  }
+  return figure;
 }
 
 void CharacterContent::IUpdate() {
@@ -102,7 +141,8 @@ Core::IObject* CharacterContent::OnPointerDown(engine::Vector2 worldPoint, int p
   for (const Card& c : cards) {
     engine::SceneObject* o = c.card.get();
     auto* hit = o ? o->GetComponent<engine::Collider2D>() : nullptr;
-    if (hit && hit->OverlapPoint(worldPoint)) {
+    ICardFigure* figure = FigureOf(c);
+    if ((hit && hit->OverlapPoint(worldPoint)) || (figure && figure->IsOnFigure(worldPoint))) {
       draggedCharacter = dynamic_cast<CharacterBehaviour*>(AssetLoader::LoadAssetByGUID<PaletteObject>(c.guid));
       break;
     }
@@ -169,6 +209,7 @@ void CharacterContent::SerializeFields(engine::Fields& f) {
   f.ref("contentParent", contentParent);
   f.ref("card", card);
   f("bottomLimit", bottomLimit);
+  f("cardFigure", cardFigure);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

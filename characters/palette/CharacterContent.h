@@ -19,10 +19,11 @@ namespace Core {
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 class CharacterPaletteData;
+class ICardFigure;
 class MasterPalette;
 
 class CharacterContent : public engine::Component {
@@ -36,6 +37,11 @@ class CharacterContent : public engine::Component {
   engine::Ref<engine::Transform> contentParent;
   engine::Ref<engine::SceneObject> card;
   float bottomLimit = 0;
+  // The template of the dressed figure each card shows (a prefab path; none
+  // draws the card alone).
+  std::string cardFigure;
+  static constexpr float kFigureScale = 0.4f;
+  static constexpr engine::Vector3 kFigurePosition{0, -0.4f, 0};
 
   // --- state ---
   engine::Vector3 cardPosition{0, 6, 0};
@@ -49,7 +55,11 @@ class CharacterContent : public engine::Component {
   struct Card {
     engine::Ref<engine::SceneObject> card;
     std::string guid;
+    // The dressed figure on the card, or none.
+    engine::Ref<engine::SceneObject> figure;
   };
+  // The figure drawn on a card, or null.
+  static ICardFigure* FigureOf(const Card& c);
   std::vector<Card> cards;
   engine::Ref<CharacterBehaviour> draggedCharacter;
 
@@ -75,9 +85,11 @@ class CharacterContent : public engine::Component {
 
  private:
   float LocalY(engine::Vector2 worldPoint) const;
+  // The figure made from cardFigure on the card, dressed as the adult.
+  engine::SceneObject* MakeFigure(engine::SceneObject* card, CharacterBehaviour* adult) const;
   float ColumnY() const;
   void SetColumnY(float y);
   MasterPalette* masterPalette_ = nullptr;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -17,7 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 using Data = CharacterPaletteData;
@@ -268,4 +268,4 @@ bool CharacterDatabase::SaveAll() {
   return ok;
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

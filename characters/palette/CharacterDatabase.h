@@ -25,7 +25,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterPalette;
 
@@ -117,4 +117,4 @@ class CharacterDatabase {
   std::unordered_set<std::string> customSet_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 nlohmann::json Empty(CharacterFile::Shape shape) {
@@ -76,4 +76,4 @@ std::string CharacterFile::KeyOf(const PaletteObject* character, const char* not
   return {};
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -10,7 +10,7 @@
 
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -34,4 +34,4 @@ class CharacterFile {
   static bool WritableExists(const std::string& file);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -28,7 +28,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -503,4 +503,4 @@ void CharacterPalette::SerializeFields(engine::Fields& f) {
   f("categoryUnSelectSize", categoryUnSelectSize);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

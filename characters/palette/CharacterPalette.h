@@ -30,7 +30,7 @@ namespace Core {
 class InteractiveSystem;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BatchPaletteContent;
 class ICharacterPaletteHost;
@@ -127,10 +127,12 @@ class CharacterPalette : public Core::IObject {
   bool OnTap(engine::Vector2 worldPos, int pointerId) override;
   void SerializeFields(engine::Fields& f) override;
 
- private:
+ protected:
   // The button whose collider holds the point: -1 the toggle, 0.. a
   // category button, -2 none.
   int ButtonAt(engine::Vector2 worldPoint) const;
+
+ private:
   void ShowCategory(int index, bool animate);
   void RegisterButtons(bool on);
   // Out of the room's list and tab, its record stored.
@@ -144,4 +146,4 @@ class CharacterPalette : public Core::IObject {
   float laidOutWidth_ = -1;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -86,4 +86,4 @@ void CharacterPaletteData::FromJSON(const nlohmann::json& node, const std::strin
   adultGUIDs = ReadGuids(node, "adultGUIDs", source);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

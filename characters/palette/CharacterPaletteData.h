@@ -15,7 +15,7 @@
 #include "foundation/config/IslandNames.h"
 #include "foundation/config/TownNames.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterDatabase;
 
@@ -45,4 +45,4 @@ class CharacterPaletteData : public TableAssetWithPreBuild {
   void FromJSON(const nlohmann::json& node, const std::string& source) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

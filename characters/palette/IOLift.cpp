@@ -26,7 +26,7 @@
 #include "objects/IEBed.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -375,4 +375,4 @@ engine::Routine IOLift::OnSceneLoad(engine::Ref<PaletteObject> /*character*/) {
   PlayLiftSound(openSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -15,7 +15,7 @@ class Animator;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IOLift : public Portal {
   ENGINE_COMPONENT(IOLift)
@@ -93,4 +93,4 @@ class IOLift : public Portal {
   bool doorsOpen_ = true;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

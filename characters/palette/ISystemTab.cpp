@@ -15,7 +15,7 @@
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 const char* const kCharacters = "characters";
@@ -272,4 +272,4 @@ bool ISystemTab::SaveAll() {
   return StorageManager::Write(SYSTEM_TABS_FILE, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

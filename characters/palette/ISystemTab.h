@@ -21,7 +21,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterDatabase;
 class PaletteObject;
@@ -95,4 +95,4 @@ class ISystemTab {
   static std::shared_ptr<ISystemTab> Find(const std::string& key);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

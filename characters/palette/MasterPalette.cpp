@@ -1,12 +1,13 @@
 #include "characters/palette/MasterPalette.h"
 
+#include "foundation/GameManager.h"
 #include "characters/palette/CharacterContent.h"
 #include "core/InteractiveSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 using Core::Palette::State;
 
@@ -46,6 +47,11 @@ void MasterPalette::UpdatePosition() {
 }
 
 void MasterPalette::IUpdate() {
+  // The tutorial's rooms show only what its steps point at.
+  if (GameManager::IsTutorialModeActive()) {
+    gameObject()->SetActive(false);
+    return;
+  }
   UpdatePosition();
   if (CharacterContent* c = characterContent.get()) c->IUpdate();
 }
@@ -88,4 +94,4 @@ void MasterPalette::SerializeFields(engine::Fields& f) {
   f.ref("characterContent", characterContent);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

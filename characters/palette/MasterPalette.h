@@ -12,7 +12,7 @@
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterContent;
 
@@ -52,4 +52,4 @@ class MasterPalette : public Core::IObject {
   bool setUp_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

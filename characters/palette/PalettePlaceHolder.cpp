@@ -13,7 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PalettePlaceHolder::Init() {
   if (engine::ParticleSystem* p = poof.get()) p->gameObject()->SetActive(false);
@@ -66,4 +66,4 @@ void PalettePlaceHolder::SerializeFields(engine::Fields& f) {
   f.ref("poof", poof);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

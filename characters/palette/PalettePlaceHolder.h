@@ -16,7 +16,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterDatabase;
 
@@ -51,4 +51,4 @@ class PalettePlaceHolder : public PaletteObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

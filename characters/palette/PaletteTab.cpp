@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Game {
+namespace Game::inline Characters {
 
 bool PaletteTab::Add(const std::string& guid) {
   if (std::find(characters.begin(), characters.end(), guid) != characters.end()) return false;
@@ -26,4 +26,4 @@ void PaletteTab::RemoveAll(const std::vector<std::string>& guids) {
   for (const std::string& g : guids) Remove(g);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteTab {
  public:
@@ -20,4 +20,4 @@ class PaletteTab {
   virtual void RemoveAll(const std::vector<std::string>& guids);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

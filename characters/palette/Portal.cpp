@@ -25,7 +25,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -231,4 +231,4 @@ void Portal::JoinRoomTab(PaletteObject* character) const {
   ISystemTab::AddObjectTo(character, tab.get());
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -12,7 +12,7 @@
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -88,4 +88,4 @@ class Portal : public Core::IObject {
   std::vector<engine::Ref<PaletteObject>> arrivals_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PortalButton::Init() {
   IObject::Init();
@@ -28,4 +28,4 @@ void PortalButton::SerializeFields(engine::Fields& f) {
   f("floorNo", floorNo);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

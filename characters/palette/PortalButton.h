@@ -3,7 +3,7 @@
 // portal travels, a lift goes to the button's floor.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class Portal;
 
@@ -19,4 +19,4 @@ class PortalButton : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

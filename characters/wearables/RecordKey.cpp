@@ -1,6 +1,6 @@
 #include "characters/wearables/RecordKey.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 const nlohmann::json& RecordKey(const nlohmann::json& record, const char* key) {
   static const nlohmann::json kMissing;
@@ -9,4 +9,4 @@ const nlohmann::json& RecordKey(const nlohmann::json& record, const char* key) {
   return it == record.end() ? kMissing : *it;
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,8 +4,8 @@
 // "keep what you have").
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Characters {
 
 const nlohmann::json& RecordKey(const nlohmann::json& record, const char* key);
 
-}  // namespace Game
+}  // namespace Game::Characters

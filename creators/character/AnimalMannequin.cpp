@@ -17,7 +17,7 @@
 #include "characters/wearables/skin/SkinColorText.h"
 #include "characters/wearables/wear/FootWear.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -430,4 +430,4 @@ void AnimalMannequin::SerializeFields(engine::Fields& f) {
   f("bodyWearCustomizedGuid", bodyWearCustomizedGuid);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -12,7 +12,7 @@
 #include "creators/character/CharacterMannequin.h"
 #include "creators/character/IMannequin.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class HairAsset;
 
@@ -82,4 +82,4 @@ class AnimalMannequin : public IMannequin {
   nlohmann::json bodyWearCustomizedData_;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

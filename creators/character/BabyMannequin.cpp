@@ -17,7 +17,7 @@
 #include "characters/wearables/wear/BabyBodyWear.h"
 #include "characters/wearables/wear/FootWear.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -268,4 +268,4 @@ void BabyMannequin::SerializeFields(engine::Fields& f) {
   f.refs("pacifier", pacifier);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -9,7 +9,7 @@
 //   "MannequinGuid", "CharacterName".
 #include "creators/character/CharacterMannequin.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class BabyDressUpAsset;
 
@@ -43,4 +43,4 @@ class BabyMannequin : public CharacterMannequin {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 constexpr size_t kMaxCategories = 64;
@@ -108,4 +108,4 @@ std::shared_ptr<CustomizableAsset> CharacterAssetManager::GetRandomColorAsset(It
   return list[engine::Random::Range(lo, hi)];
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

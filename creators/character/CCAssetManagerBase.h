@@ -17,7 +17,7 @@
 #include "creators/character/ItemCategory.h"
 #include "engine/core/Random.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CCAssetManagerBase : public TableAssetWithPreBuild {
  public:
@@ -90,4 +90,4 @@ class CharacterAssetManager : public CCAssetManagerBase {
                                                          int maxRange) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 AssetList CharacterAssetDataBase::GetWearableList(ItemCategoryType type) const {
   const char* key = WearableListKey(type);
@@ -89,4 +89,4 @@ const char* CharacterAssetData::ColorListKey(ItemCategoryType type) const {
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

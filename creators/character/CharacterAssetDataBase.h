@@ -14,7 +14,7 @@
 #include "creators/character/CustomizableAsset.h"
 #include "creators/character/ItemCategory.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CharacterAssetDataBase : public TableAssetWithPreBuild {
  public:
@@ -45,4 +45,4 @@ class CharacterAssetData : public CharacterAssetDataBase {
   const char* ColorListKey(ItemCategoryType type) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -32,7 +32,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -574,4 +574,4 @@ void CharacterCreator::SerializeFields(engine::Fields& f) {
   f("characterSaveAudio", characterSaveAudio);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -30,7 +30,7 @@ class Texture2D;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CCCategoryCell;
 class CCItemCell;
@@ -169,4 +169,4 @@ class CharacterCreator : public engine::Component {
   bool started_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -40,7 +40,7 @@
 #include "services/analytics/EventName.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -432,6 +432,13 @@ void CharacterCreatorInteractiveSystem::OnOnlyNewBorn() {
   CharacterCreator* editor = characterCreator.get();
   if (!editor) return;
   editor->UpdateCategoryData(CharacterType::NewBorn);
+  // One new-born and nothing else: the list toggles stay away.
+  for (CharacterCreatorType* toggle : {humanButton.get(), petButton.get()})
+    if (toggle) toggle->gameObject()->SetActive(false);
+  // A new-born has no height and no photo shoot: those buttons would do nothing.
+  if (engine::SceneObject* buttons = editor->buttonTransform.get())
+    for (const char* name : {"PhotoButton", "SizeSmall", "SizeMedium", "SizeLarge"})
+      if (engine::Transform* b = buttons->transform()->Find(name)) b->gameObject()->SetActive(false);
   IMannequin* m = GetNewBornCharacter();
   if (!m) return;
   currentCharacterType = m->characterType;
@@ -699,4 +706,4 @@ void CharacterCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
   f("categoryListWidth", categoryListWidth);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

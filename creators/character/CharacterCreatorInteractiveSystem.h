@@ -29,7 +29,7 @@ class Texture2D;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CharacterCreator;
 class CharacterCreatorType;
@@ -163,4 +163,4 @@ class CharacterCreatorInteractiveSystem : public Core::InteractiveSystem {
   bool SlotIsPet() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -11,11 +11,12 @@
 #include "creators/character/IMannequin.h"
 #include "creators/character/AnimalMannequin.h"
 #include "creators/character/BabyMannequin.h"
+#include "creators/character/NewBornMannequin.h"
 #include "creators/character/PetMannequin.h"
 #include "creators/character/RecyclingList.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RegisterCharacterCreatorComponents() {
   static bool done = false;
@@ -42,4 +43,4 @@ void RegisterCharacterCreatorComponents() {
   TableAssetWithPreBuild::RegisterLoader<CharacterAssetManager>();
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -1,5 +1,5 @@
 #pragma once
 // The character creator's component types.
-namespace Game {
+namespace Game::inline Creators {
 void RegisterCharacterCreatorComponents();
-}  // namespace Game
+}  // namespace Game::Creators

@@ -24,7 +24,7 @@
 #include "characters/wearables/wear/BodyWear.h"
 #include "characters/wearables/wear/FootWear.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -812,4 +812,4 @@ void CharacterMannequin::SerializeFields(engine::Fields& f) {
   f("CharacterReferenceGuid", CharacterReferenceGuid);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/palette/ICardFigure.h"
 #include "creators/character/IMannequin.h"
 #include "engine/core/Object.h"
 
@@ -21,9 +22,9 @@ class BoxCollider2D;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Creators {
 
-class CharacterBehaviour;
 class ShirtAsset;
 class PantAsset;
 class DressUpAsset;
@@ -33,7 +34,7 @@ class FootWearAsset;
 
 using Part = std::vector<engine::Ref<engine::SpriteRenderer>>;
 
-class CharacterMannequin : public IMannequin {
+class CharacterMannequin : public IMannequin, public ICardFigure {
   ENGINE_COMPONENT(CharacterMannequin)
  public:
   static constexpr const char* kBodyWearPath = "BodyWear/";
@@ -73,6 +74,11 @@ class CharacterMannequin : public IMannequin {
   // The palette card's copy of a room adult: its sprites only (no colours),
   // from its worn garment, shoes, hat, glasses, hair and face.
   void ApplyAllCharacterData(CharacterBehaviour* character);
+
+  // --- ICardFigure ---
+  void ShowCharacter(CharacterBehaviour* character) override { ApplyAllCharacterData(character); }
+  const std::string& ShownCharacter() const override { return CharacterReferenceGuid; }
+  bool IsOnFigure(engine::Vector2 worldPoint) const override { return IsOverlapPoint(worldPoint); }
 
   // --- IMannequin ---
   void Init() override;
@@ -156,4 +162,4 @@ class CharacterMannequin : public IMannequin {
   nlohmann::json bodyWearCustomizedData_;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -2,7 +2,7 @@
 // The character creator's analytics names.
 #include "characters/CharacterType.h"
 
-namespace Game::CreatorAnalytics {
+namespace Game::inline Creators::CreatorAnalytics {
 
 inline constexpr const char* kCharacterCreatorEvent = "Character Creator";
 inline constexpr const char* kCreatorUIEvent = "CharacterCreatorUI";
@@ -23,4 +23,4 @@ inline const char* TypeName(CharacterType t) {
   }
 }
 
-}  // namespace Game::CreatorAnalytics
+}  // namespace Game::Creators::CreatorAnalytics

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void GrowIn(engine::RectTransform* rt, float delay, float duration, bool outQuad) {
   if (!rt) return;
@@ -269,4 +269,4 @@ void CharacterCreatorType::SerializeFields(engine::Fields& f) {
   f("unSelectedVector", unSelectedVector);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

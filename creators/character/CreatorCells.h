@@ -23,7 +23,7 @@ class Text;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CharacterCreator;
 class CharacterCreatorInteractiveSystem;
@@ -157,4 +157,4 @@ class CharacterCreatorType : public CellButton {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 // --- slots ---
 
@@ -257,4 +257,4 @@ void SubCategoryDataSource::ToggleSelectUnselectItemUI(SubCategoryCell* cell) {
   lastSelectedCell = cell;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -18,7 +18,7 @@ class SceneObject;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CCAssetManagerBase;
 class CCCategoryCell;
@@ -121,4 +121,4 @@ class SubCategoryDataSource {
   void ToggleSelectUnselectItemUI(SubCategoryCell* cell);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

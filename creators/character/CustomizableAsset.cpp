@@ -19,7 +19,7 @@
 #include "characters/wearables/wear/FootWear.h"
 #include "characters/wearables/wear/HeadWear.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -396,6 +396,12 @@ void TemplatePicture(const CellImages& images, const std::string& guid) {
 
 void BabyDressUpAsset::ConfigureItemDisplay(const CellImages& images) { TemplatePicture(images, identifier); }
 
+void NewBornDressAsset::FromJSON(const nlohmann::json& node) {
+  WearableAsset::FromJSON(node);
+  Text(node, "clothGuid", clothGuid);
+}
+void NewBornDressAsset::ConfigureItemDisplay(const CellImages& images) { TemplatePicture(images, clothGuid); }
+
 void PacifierAsset::FromJSON(const nlohmann::json& node) {
   WearableAsset::FromJSON(node);
   Text(node, "pacifierGuid", templateGuid);
@@ -476,6 +482,7 @@ std::shared_ptr<CustomizableAsset> MakeAsset(const nlohmann::json& node, const s
       {"GradientColorAsset", [] { return std::make_shared<GradientColorAsset>(); }},
       {"BabyDressUpAsset", [] { return std::make_shared<BabyDressUpAsset>(); }},
       {"PacifierAsset", [] { return std::make_shared<PacifierAsset>(); }},
+      {"NewBornDressAsset", [] { return std::make_shared<NewBornDressAsset>(); }},
       {"EarAsset", [] { return std::make_shared<EarAsset>(); }},
       {"NoseMouthAsset", [] { return std::make_shared<NoseMouthAsset>(); }},
       {"PetBodyAsset", [] { return std::make_shared<PetBodyAsset>(); }},
@@ -499,4 +506,4 @@ std::shared_ptr<CustomizableAsset> MakeAsset(const nlohmann::json& node, const s
   return asset;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -20,7 +20,7 @@ class Image;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 // What the editor publishes for the cells: its invisible sprite, the mark of
 // an empty ("none") choice and the item cell's size in canvas units.
@@ -273,6 +273,15 @@ class PacifierAsset : public TemplateWearAsset {
   const std::string& pacifierGuid() const { return templateGuid; }
 };
 
+// A new-born's suit: clothGuid names the NewBornBabyWear template.
+class NewBornDressAsset : public WearableAsset {
+ public:
+  std::string clothGuid;
+  const char* Kind() const override { return "NewBornDressAsset"; }
+  void FromJSON(const nlohmann::json& node) override;
+  void ConfigureItemDisplay(const CellImages& images) override;
+};
+
 // --- the pet's items ---
 
 // One sprite shown on both ears.
@@ -350,4 +359,4 @@ struct WearableAssetConverter {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

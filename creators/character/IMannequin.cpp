@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 nlohmann::json ObjectOr(const nlohmann::json& node, const char* key) {
@@ -111,4 +111,4 @@ void RecordMannequin::SerializeFields(engine::Fields& f) {
   f("skin", skin);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

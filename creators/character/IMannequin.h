@@ -27,7 +27,7 @@ namespace engine {
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CCAssetManagerBase;
 class WearableAsset;
@@ -125,16 +125,10 @@ class RecordMannequin : public IMannequin {
   virtual bool WritesName() const { return false; }
 };
 
-class NewBornMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(NewBornMannequin)
- public:
-  NewBornMannequin() { characterType = CharacterType::NewBorn; }
-};
-
 class AnimalNewBornMannequin : public RecordMannequin {
   ENGINE_COMPONENT(AnimalNewBornMannequin)
  public:
   AnimalNewBornMannequin() { characterType = CharacterType::AnimalNewBorn; }
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 ItemCategory ItemCategory::FromJSON(const nlohmann::json& node, int depth) {
   ItemCategory c;
@@ -28,4 +28,4 @@ ItemCategory ItemCategory::FromJSON(const nlohmann::json& node, int depth) {
   return c;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

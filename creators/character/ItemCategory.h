@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Creators {
 
 enum class ItemCategoryType : int {
   None = -1,
@@ -77,4 +77,4 @@ struct ItemCategory {
   static ItemCategory FromJSON(const nlohmann::json& node, int depth = 0);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

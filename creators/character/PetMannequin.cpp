@@ -20,7 +20,7 @@
 #include "characters/wearables/wear/PetFootWear.h"
 #include "characters/wearables/wear/PetNeckWear.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -435,4 +435,4 @@ void PetMannequin::SerializeFields(engine::Fields& f) {
   f("bodyWearCustomizedGuid", bodyWearCustomizedGuid);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

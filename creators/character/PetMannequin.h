@@ -20,7 +20,7 @@ namespace engine {
 class Transform;
 }
 
-namespace Game {
+namespace Game::inline Creators {
 
 class PetBodyAsset;
 class PetShirtAsset;
@@ -99,4 +99,4 @@ class PetMannequin : public IMannequin {
   engine::Ref<engine::SceneObject> neckWearPreview_;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RecyclingList::Initialize(IRecyclingDataSource* source) {
   source_ = source;
@@ -139,4 +139,4 @@ void RecyclingList::SerializeFields(engine::Fields& f) {
   f("paddingBottom", paddingBottom);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

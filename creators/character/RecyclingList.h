@@ -15,7 +15,7 @@ class ScrollRect;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class IRecyclingDataSource {
  public:
@@ -69,4 +69,4 @@ class RecyclingList : public engine::Component {
   float lastY_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -2,7 +2,7 @@
 
 #include "creators/object/EntityType.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 std::string ClothPartInfo::SavePath() { return std::string(CustomObjectPaths::kRoot) + "Shirt/Sprites/"; }
 
@@ -51,4 +51,4 @@ ClothPartInfo::Gradient ClothPartInfo::CalculateColorInfo(const std::optional<en
   return {c, b + c, d, d};
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

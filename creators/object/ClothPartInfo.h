@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "creators/character/IMannequin.h"
 #include "creators/character/ItemCategory.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
-// Which arm the sleeve choices and sleeve colours go to.
-enum class SleeveWing : int { Both = 0, Left = 1, Right = 2 };
+// Which arm the sleeve choices and sleeve colours go to: the mannequins'
+// SleeveWing (Both, Left, Right).
 
 struct ClothPartInfo {
   // The record keys of the twelve parts, in the order their pictures are
@@ -52,4 +53,4 @@ struct ClothPartInfo {
                                      const std::optional<engine::Bounds>& lower, ItemCategoryType category);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

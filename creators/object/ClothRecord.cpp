@@ -2,7 +2,7 @@
 
 #include "creators/object/ClothPartInfo.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 ClothRecord::ClothRecord(std::string customisedGuid)
     : guid_(std::move(customisedGuid)), slot_(ClothPartInfo::SlotId(guid_)) {}
@@ -22,4 +22,4 @@ nlohmann::ordered_json ClothRecord::ToJson(const std::string& mannequinGuid, con
   return out;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Creators {
 
 class ClothRecord {
  public:
@@ -33,4 +33,4 @@ class ClothRecord {
   nlohmann::ordered_json parts_ = nlohmann::ordered_json::object();
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

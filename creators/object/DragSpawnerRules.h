@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 struct DragSpawnerRules {
   static constexpr float kHorizontalDragThreshold = 25;
@@ -26,4 +26,4 @@ struct DragSpawnerRules {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

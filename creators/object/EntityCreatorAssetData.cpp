@@ -3,7 +3,7 @@
 #include "creators/object/ObjectAsset.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 AssetList EntityCreatorAssetDataBase::List(const char* key) const {
   if (!key) return {};
@@ -77,4 +77,4 @@ const char* HatAssetData::ColorListKey(ItemCategoryType type) const {
   return type == ItemCategoryType::BaseTexture ? "gradientColorAssets" : nullptr;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

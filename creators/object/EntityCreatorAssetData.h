@@ -12,7 +12,7 @@
 #include "creators/character/ItemCategory.h"
 #include "foundation/assets/TableAssetWithPreBuild.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class EntityCreatorAssetDataBase : public TableAssetWithPreBuild {
  public:
@@ -53,4 +53,4 @@ class HatAssetData : public EntityCreatorAssetDataBase {
   const char* ColorListKey(ItemCategoryType type) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

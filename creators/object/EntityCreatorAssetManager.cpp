@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 constexpr size_t kMaxCategories = 64;
@@ -65,4 +65,4 @@ AssetList EntityAssetManager::GetAllColorAssetsList(ItemCategoryType type) const
   return out;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -18,7 +18,7 @@
 #include "creators/object/EntityType.h"
 #include "foundation/assets/TableAssetWithPreBuild.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class EntityCreatorAssetManagerBase : public TableAssetWithPreBuild {
  public:
@@ -47,4 +47,4 @@ class EntityAssetManager : public EntityCreatorAssetManagerBase {
   AssetList GetAllColorAssetsList(ItemCategoryType type) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

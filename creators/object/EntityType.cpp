@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-namespace Game {
+namespace Game::inline Creators {
 
 const char* EntityTypeName(EntityType type) {
   switch (type) {
@@ -52,4 +52,4 @@ std::optional<std::string> CustomObjectPaths::Sanitise(const std::string& path) 
   return path;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace Game {
+#include "foundation/config/EntityType.h"
 
-// Stored by value name in scene configurations and paths: never rename.
-enum class EntityType : int { None = -1, Hat = 0, Purse = 1, Jewellery = 2, Shirt = 3 };
+namespace Game::inline Creators {
 
 // "Hat", "Purse", "Jewellery", "Shirt"; "None" for None.
 const char* EntityTypeName(EntityType type);
@@ -31,4 +30,4 @@ struct CustomObjectPaths {
   static std::optional<std::string> Sanitise(const std::string& path);
 };
 
-}  // namespace Game
+}  // namespace Game::inline Creators

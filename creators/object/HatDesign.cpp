@@ -4,7 +4,7 @@
 
 #include "creators/object/EntityType.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::optional<HatDesign::Collider> HatDesign::ReadColliderData(const nlohmann::j
   return c;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 struct HatDesign {
   static constexpr int kTextureSize = 512;
@@ -44,4 +44,4 @@ struct HatDesign {
   static std::optional<Collider> ReadColliderData(const nlohmann::json& node);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 
@@ -215,4 +215,4 @@ std::shared_ptr<CustomizableAsset> MakeObjectAsset(const nlohmann::json& node, c
   return asset;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -11,7 +11,7 @@
 
 #include "creators/character/CustomizableAsset.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class ObjectAsset : public CustomizableAsset {};
 
@@ -120,4 +120,4 @@ struct ObjectAssetConverter {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -4,7 +4,7 @@
 #include "creators/object/EntityType.h"
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 struct ObjectCreatorLayout {
   static constexpr int kRefColumnCount = 3;
@@ -42,4 +42,4 @@ struct ObjectCreatorLayout {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -1,9 +1,19 @@
 #include "creators/object/ObjectCreatorRegistration.h"
 
+#include "creators/object/ClothCreatorObject.h"
+#include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityCreatorAssetData.h"
 #include "creators/object/EntityCreatorAssetManager.h"
+#include "creators/object/EntityDisplayStand.h"
+#include "creators/object/HatCreatorObject.h"
+#include "creators/object/LoadAndDisplayObjectCreator.h"
+#include "creators/object/ObjectCreator.h"
+#include "creators/object/ObjectCreatorCells.h"
+#include "creators/object/ObjectCreatorDataSources.h"
+#include "creators/object/ObjectCreatorInteractiveSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RegisterObjectCreatorComponents() {
   static bool done = false;
@@ -12,6 +22,19 @@ void RegisterObjectCreatorComponents() {
   TableAssetWithPreBuild::RegisterLoader<ClothAssetData>();
   TableAssetWithPreBuild::RegisterLoader<HatAssetData>();
   TableAssetWithPreBuild::RegisterLoader<EntityAssetManager>();
+  using engine::ComponentRegistry::Register;
+  Register<ObjectCreatorInteractiveSystem>();
+  Register<ObjectCreator>();
+  Register<EntityDisplayStand>();
+  Register<RecyclableEntityCategoryDataSource>();
+  Register<EntityCategoryCell>();
+  Register<EntityItemCell>();
+  Register<DragSpawnerEntityCell>();
+  Register<ClothCreatorObject>();
+  Register<HatCreatorObject>();
+  Register<DraggableCreatorItem>();
+  Register<LoadAndDisplayObjectCreator>();
+  Register<ObjectCreatorPaletteButton>();
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -1,5 +1,5 @@
 #pragma once
 // The object creator's component types and tables.
-namespace Game {
+namespace Game::inline Creators {
 void RegisterObjectCreatorComponents();
-}  // namespace Game
+}  // namespace Game::Creators

@@ -23,7 +23,7 @@
 #include "engine/scene/JsonMath.h"
 #include "characters/wearables/wear/Mannequin.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 using Core::IEntity;
 using Core::IObject;
@@ -265,4 +265,4 @@ bool GameSystemHandler::WritesRecordOf(const IEntity* entity) const {
   return false;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

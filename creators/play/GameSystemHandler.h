@@ -14,13 +14,13 @@ class IObject;
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Characters { class AnimationPalette; }
+namespace Game::inline Characters { class CharacterPalette; }
+namespace Game::inline Characters { class ISystemTab; }
+namespace Game::inline Characters { class Mannequin; }
+namespace Game::inline Characters { class PaletteObject; }
+namespace Game::inline Creators {
 
-class AnimationPalette;
-class CharacterPalette;
-class ISystemTab;
-class Mannequin;
-class PaletteObject;
 
 class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteHost {
  public:
@@ -73,4 +73,4 @@ class GameSystemHandler : public Core::ISystemHandler, public ICharacterPaletteH
   engine::Routine BringInAnimationPalette(engine::Ref<Core::InteractiveSystem> room, nlohmann::json configData);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -3,7 +3,7 @@
 #include "core/SystemHandlerFactory.h"
 #include "creators/play/GameSystemHandler.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RegisterPlayModeComponents() {
   static bool done = false;
@@ -12,4 +12,4 @@ void RegisterPlayModeComponents() {
   Core::RegisterSystemHandler(Core::SystemHandlerMode::Gameplay, [] { return std::make_unique<GameSystemHandler>(); });
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game {
+namespace Game::inline Creators {
 // The rooms' play-mode handler. Idempotent.
 void RegisterPlayModeComponents();
-}  // namespace Game
+}  // namespace Game::Creators

@@ -13,7 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void CreatorContent::Init(Core::InteractiveSystem* system) {
   room_ = system;
@@ -229,4 +229,4 @@ Core::IObject* CreatorContent::OnTap(engine::Vector2 worldPoint, int) {
   return made;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -22,7 +22,7 @@ class IObject;
 class InteractiveSystem;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Creators {
 
 class PaletteWrapper;
 class SceneCreatorPalette;
@@ -80,7 +80,8 @@ class CreatorContent : public engine::Component {
   virtual Core::IObject* OnPointerUp(engine::Vector2 worldPoint, int pointerId);
   virtual Core::IObject* OnTap(engine::Vector2 worldPoint, int pointerId);
 
- private:
+ protected:
+  // The tutorial's grid spawns from the same thumbnails.
   engine::Routine LoadObjectsAsync();
   engine::Routine LoadNextBatchAsync(int rowCount);
   // Loads one wrapper to its end; a broken one is logged and skipped.
@@ -98,4 +99,4 @@ class CreatorContent : public engine::Component {
   int generation_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

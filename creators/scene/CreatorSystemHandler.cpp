@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 using Core::IEntity;
 using Core::IObject;
@@ -137,4 +137,4 @@ void CreatorSystemHandler::OnEntitiesFetched() {
 
 void CreatorSystemHandler::SaveOnPause(nlohmann::json& part) { SaveSkinnedBGData(part); }
 
-}  // namespace Game
+}  // namespace Game::Creators

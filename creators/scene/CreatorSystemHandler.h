@@ -11,7 +11,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Creators {
 
 class IESkinnedBG;
 class IETrash;
@@ -46,4 +46,4 @@ class CreatorSystemHandler : public Core::ISystemHandler {
   std::vector<engine::Ref<Core::IObject>> unpinned_;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

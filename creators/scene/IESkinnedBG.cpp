@@ -17,7 +17,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 constexpr const char* kMaskSprite = "sprites/creator/papers/paper_mask.svg";
@@ -256,4 +256,4 @@ void IESkinnedGround::SerializeFields(engine::Fields& f) {
   f.ref("shapeCollider", shapeCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

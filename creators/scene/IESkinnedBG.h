@@ -25,7 +25,7 @@ class SpriteMask;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class IOCustomBgPaper;
 
@@ -106,4 +106,4 @@ std::string ColorText(engine::Color c);
 // A colour from that text (or an array or object); false when unreadable.
 bool ParseColorText(const nlohmann::json& value, engine::Color& out);
 
-}  // namespace Game
+}  // namespace Game::Creators

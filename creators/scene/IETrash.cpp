@@ -22,7 +22,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 float SqrDistance2D(engine::Vector3 a, engine::Vector3 b) {
@@ -232,4 +232,4 @@ void IETrash::SerializeFields(engine::Fields& f) {
   f("interactSound", interactSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

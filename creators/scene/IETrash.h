@@ -9,7 +9,7 @@
 #include "foundation/PaletteState.h"
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class IETrash : public Core::IEntity {
   ENGINE_COMPONENT(IETrash)
@@ -76,4 +76,4 @@ class IETrash : public Core::IEntity {
   float rememberedCameraX_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

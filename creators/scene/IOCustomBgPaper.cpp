@@ -15,7 +15,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 constexpr const char* kObjectSpawned = "ObjectSpawned";
@@ -191,4 +191,4 @@ void IOCustomBgPaper::SerializeFields(engine::Fields& f) {
   f("bgPaperGuid", bgPaperGuid);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -14,7 +14,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class IESkinnedBG;
 
@@ -60,4 +60,4 @@ class IOCustomBgPaper : public Core::IObject {
   engine::SpriteRenderer* PaperRenderer();
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void LongPressEventTrigger::OnPointerDown(engine::PointerEventData&) {
   timePressStarted = engine::Time::time();
@@ -28,4 +28,4 @@ void LongPressEventTrigger::SerializeFields(engine::Fields& f) {
   f("durationThreshold", durationThreshold);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

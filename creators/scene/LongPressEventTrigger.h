@@ -6,7 +6,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class LongPressEventTrigger : public engine::Component,
                               public engine::IPointerDownHandler,
@@ -29,4 +29,4 @@ class LongPressEventTrigger : public engine::Component,
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

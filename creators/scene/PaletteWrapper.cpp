@@ -16,7 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 // Frames a loading thumbnail may take to get a size before it counts as broken.
@@ -270,4 +270,4 @@ Core::IObject* BgPaletteWrapper::GetNewInstance(engine::Transform* parent, engin
   return copy;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -21,7 +21,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CreatorContent;
 class IOCustomBgPaper;
@@ -96,4 +96,4 @@ class BgPaletteWrapper : public PaletteWrapper {
   Core::IObject* GetNewInstance(engine::Transform* parent, engine::Vector3 worldPosition) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

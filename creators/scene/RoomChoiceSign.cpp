@@ -4,7 +4,7 @@
 #include "foundation/config/PP_JSONHelper.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 bool RoomChoiceSign::OnTap(engine::Vector2, int) {
   if (GameManager::IsTutorialModeActive()) return false;
@@ -19,4 +19,4 @@ void RoomChoiceSign::SerializeFields(engine::Fields& f) {
   f("sceneName", sceneName);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

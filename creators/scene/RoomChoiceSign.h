@@ -5,7 +5,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class RoomChoiceSign : public Core::IObject {
   ENGINE_COMPONENT(RoomChoiceSign)
@@ -21,4 +21,4 @@ class RoomChoiceSign : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

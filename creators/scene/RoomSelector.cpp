@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RoomSelector::Start() {
   auto* trigger = GetComponent<LongPressEventTrigger>();
@@ -58,4 +58,4 @@ void RoomSelector::SerializeFields(engine::Fields& f) {
   f("longPressDuration", longPressDuration);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

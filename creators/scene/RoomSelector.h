@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class LongPressEventTrigger;
 
@@ -31,4 +31,4 @@ class RoomSelector : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

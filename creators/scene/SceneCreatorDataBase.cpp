@@ -7,7 +7,7 @@
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/core/SceneObject.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 std::vector<std::string> SceneCreatorDataBase::ListsOf(subCategoryName name) {
   using S = subCategoryName;
@@ -110,4 +110,4 @@ WrapperList SceneCreatorDataBase::GenerateWrappers(const std::vector<BgContainer
   return out;
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -7,7 +7,7 @@
 
 #include "creators/scene/SceneCreatorPaletteData.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 class PaletteWrapper;
 class SceneCreatorPalette;
@@ -30,4 +30,4 @@ class SceneCreatorDataBase {
   WrapperList GenerateWrappers(const std::vector<BgContainer>& containers, const std::string& templateGuid);
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -19,7 +19,7 @@
 #include "engine/scene/Fields.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 using State = Core::Palette::State;
@@ -519,4 +519,4 @@ void SceneCreatorPalette::SerializeFields(engine::Fields& f) {
   f("buttonOffset", buttonOffset);
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -26,7 +26,7 @@ class SpriteRenderer;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Creators {
 
 class CreatorContent;
 
@@ -111,7 +111,8 @@ class SceneCreatorPalette : public Core::IObject, public Core::IBuildPalette {
   // arrow or the play / build button), or null.
   engine::SceneObject* ButtonAt(engine::Vector2 worldPoint) const;
 
- private:
+ protected:
+  // The tutorial's palette builds and gates the same buttons.
   void LoadData();
   void BuildCategoryButtons();
   void SetPositions();
@@ -132,4 +133,4 @@ class SceneCreatorPalette : public Core::IObject, public Core::IBuildPalette {
   std::vector<std::pair<engine::Ref<engine::SceneObject>, subCategoryName>> subCategoryButtons_;
 };
 
-}  // namespace Game
+}  // namespace Game::Creators

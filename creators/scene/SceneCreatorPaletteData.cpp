@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 namespace {
 struct Named {
@@ -231,4 +231,4 @@ void RegisterSceneCreatorTables() {
   TableAssetWithPreBuild::RegisterLoader<CreatorCategory>();
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

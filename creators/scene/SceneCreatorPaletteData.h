@@ -18,7 +18,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game {
+namespace Game::inline Creators {
 
 // The category buttons of the strip.
 enum class CategoryName : int {
@@ -125,4 +125,4 @@ class CreatorCategory : public TableAssetWithPreBuild {
 // Registers the two tables' loaders.
 void RegisterSceneCreatorTables();
 
-}  // namespace Game
+}  // namespace Game::Creators

@@ -13,7 +13,7 @@
 #include "creators/scene/SceneCreatorPalette.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace Game {
+namespace Game::inline Creators {
 
 void RegisterSceneCreatorComponents() {
   static bool done = false;
@@ -33,4 +33,4 @@ void RegisterSceneCreatorComponents() {
   Core::RegisterSystemHandler(Core::SystemHandlerMode::Creator, [] { return std::make_unique<CreatorSystemHandler>(); });
 }
 
-}  // namespace Game
+}  // namespace Game::Creators

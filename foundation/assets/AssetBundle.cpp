@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string AssetBundle::KeyOf(const std::string& path) const {
   return ownFiles_.count(path) ? folderKey_ + path : path;
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -14,7 +14,7 @@
 
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class AssetBundle {
  public:
@@ -46,4 +46,4 @@ class AssetBundle {
   bool holdsScenes_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -1,6 +1,6 @@
 #include "foundation/assets/AssetContainer.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void to_json(nlohmann::json& j, const AssetContainer& c) {
   j = nlohmann::json{{"name", c.name}, {"guid", c.guid}, {"path", c.path}};
@@ -12,4 +12,4 @@ void from_json(const nlohmann::json& j, AssetContainer& c) {
   c.path = j.value("path", std::string());
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct AssetContainer {
   std::string name;
@@ -16,4 +16,4 @@ struct AssetContainer {
 void to_json(nlohmann::json& j, const AssetContainer& c);
 void from_json(const nlohmann::json& j, AssetContainer& c);
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -1,6 +1,6 @@
 #include "foundation/assets/AssetHandler.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void to_json(nlohmann::json& j, const AssetHandler& h) {
   j = nlohmann::json{{"type", h.type}, {"assetContainers", h.assetContainers}};
@@ -13,4 +13,4 @@ void from_json(const nlohmann::json& j, AssetHandler& h) {
     for (const auto& c : *it) h.assetContainers.push_back(c.get<AssetContainer>());
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

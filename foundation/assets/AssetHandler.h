@@ -7,7 +7,7 @@
 
 #include "foundation/assets/AssetContainer.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct AssetHandler {
   std::string type;
@@ -20,4 +20,4 @@ struct PrefabAssetHandler : AssetHandler {};
 void to_json(nlohmann::json& j, const AssetHandler& h);
 void from_json(const nlohmann::json& j, AssetHandler& h);
 
-}  // namespace Game
+}  // namespace Game::Foundation

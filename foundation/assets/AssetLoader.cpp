@@ -11,7 +11,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 
@@ -152,4 +152,4 @@ void AssetLoader::OnDestroy() {
   if (instance_.get() == this) instance_.reset();
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

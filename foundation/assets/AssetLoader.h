@@ -36,7 +36,7 @@ class Fields;
 class SceneObject;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class AssetLoader : public engine::Component {
   ENGINE_COMPONENT(AssetLoader)
@@ -139,6 +139,5 @@ class AssetLoader : public engine::Component {
   static inline engine::Ref<AssetLoader> instance_;
 };
 
-}  // namespace Game
-
+}  // namespace Game::Foundation
 #include "foundation/assets/detail/CustomAssetManagerImpl.h"

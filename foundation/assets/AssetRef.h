@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 template <class T>
 inline constexpr bool kIsComponentAsset = std::is_base_of_v<engine::Component, T>;
@@ -15,4 +15,4 @@ inline constexpr bool kIsComponentAsset = std::is_base_of_v<engine::Component, T
 template <class T>
 using AssetRef = std::conditional_t<kIsComponentAsset<T>, T*, std::shared_ptr<T>>;
 
-}  // namespace Game
+}  // namespace Game::Foundation

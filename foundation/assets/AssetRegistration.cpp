@@ -5,7 +5,7 @@
 #include "foundation/assets/WorldAssetManager.h"
 #include "engine/scene/ComponentRegistry.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void RegisterAssetComponents() {
   static bool done = false;
@@ -16,4 +16,4 @@ void RegisterAssetComponents() {
   WorldAssetManager::RegisterLoader();
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -1,5 +1,5 @@
 #pragma once
 // The asset layer's component types and table loaders.
-namespace Game {
+namespace Game::inline Foundation {
 void RegisterAssetComponents();
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -1,9 +1,11 @@
 #include "foundation/assets/CustomAssetManager.h"
 
+#include "foundation/config/EntityType.h"
+
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void CustomAssetManager::Awake() {
   if (CustomAssetManager* live = instance_.get(); live && live != this) {
@@ -34,6 +36,18 @@ bool CustomAssetManager::DestroyCustomizable(const std::string& customizedGuid) 
 
 bool CustomAssetManager::IsRecordGuid(const std::string& guid) {
   static const char* const kOtherStores[] = {"premade_rooms", "custom_rooms", "ResetBackup", "ObjectCreator"};
+  // The object creator keeps its designs one level deeper, one folder per
+  // kind ("ObjectCreator/Shirt/Shirt_0"); its "Sprites" folders hold images.
+  static const std::string kObjectCreator = "ObjectCreator/";
+  if (guid.compare(0, kObjectCreator.size(), kObjectCreator) == 0) {
+    const std::string rest = guid.substr(kObjectCreator.size());
+    const size_t s = rest.find('/');
+    if (s == std::string::npos || s == 0 || s + 1 == rest.size()) return false;
+    if (rest.find('/', s + 1) != std::string::npos) return false;
+    const std::string kind = rest.substr(0, s), name = rest.substr(s + 1);
+    EntityType type = EntityType::None;
+    return TryParse(kind, type) && type != EntityType::None && name != "Sprites" && name != "." && name != "..";
+  }
   const size_t slash = guid.find('/');
   if (slash == std::string::npos || slash == 0 || slash + 1 == guid.size()) return false;
   if (guid.find('/', slash + 1) != std::string::npos) return false;
@@ -61,4 +75,4 @@ std::string CustomAssetManager::TemplateGuid(const nlohmann::json& record, bool 
   return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

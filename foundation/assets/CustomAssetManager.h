@@ -19,7 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class AssetLoader;
 
@@ -76,7 +76,6 @@ class CustomAssetManager : public engine::Component {
   static inline engine::Ref<CustomAssetManager> instance_;
 };
 
-}  // namespace Game
-
+}  // namespace Game::Foundation
 // The member templates need the loader; they live with it.
 #include "foundation/assets/AssetLoader.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct CustomizableData {
   // GUID of the packaged template the asset was made from.
@@ -27,4 +27,4 @@ class ICustomizable {
   virtual void SetCustomizableData(const std::string& guid, const nlohmann::json& node) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

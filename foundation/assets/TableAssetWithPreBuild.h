@@ -19,7 +19,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneLoader.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class WorldAssetManager;
 
@@ -52,4 +52,4 @@ class TableAssetWithPreBuild : public engine::Asset {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -3,7 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneLoader.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 std::vector<AssetContainer> WorldAssetManager::AllAssetContainers() const {
   std::vector<AssetContainer> all;
@@ -62,4 +62,4 @@ void WorldAssetManager::RegisterLoader() {
       });
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -16,7 +16,7 @@
 #include "foundation/assets/AssetHandler.h"
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class WorldAssetManager : public engine::Asset {
  public:
@@ -39,4 +39,4 @@ class WorldAssetManager : public engine::Asset {
   static void RegisterLoader();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

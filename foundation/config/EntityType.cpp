@@ -2,7 +2,7 @@
 
 #include "foundation/config/detail/EnumNameTable.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 constexpr engine::EnumName<EntityType> kNames[] = {
@@ -17,4 +17,4 @@ constexpr engine::EnumName<EntityType> kNames[] = {
 std::string ToString(EntityType value) { return detail::NameOf(kNames, value); }
 bool TryParse(const std::string& text, EntityType& out) { return engine::TryParseName(kNames, text, out); }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -3,7 +3,7 @@
 // "entityType" by value name.
 #include <string>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 enum class EntityType : int {
   None = -1,
@@ -16,4 +16,4 @@ enum class EntityType : int {
 std::string ToString(EntityType value);
 bool TryParse(const std::string& text, EntityType& out);
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -2,7 +2,7 @@
 
 #include "foundation/config/detail/EnumNameTable.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 constexpr engine::EnumName<IslandNames> kNames[] = {
@@ -27,6 +27,8 @@ constexpr engine::EnumName<IslandNames> kNames[] = {
     {IslandNames::SecondFloor, "SecondFloor"},
     {IslandNames::ThirdFloor, "ThirdFloor"},
     {IslandNames::FourthFloor, "FourthFloor"},
+    {IslandNames::TutorialApartment, "TutorialApartment"},
+    {IslandNames::DeliveryRoom, "DeliveryRoom"},
     {IslandNames::CharacterCreator, "CharacterCreator"},
     {IslandNames::ObjectCreator, "ObjectCreator"},
 };
@@ -35,4 +37,4 @@ constexpr engine::EnumName<IslandNames> kNames[] = {
 std::string ToString(IslandNames value) { return detail::NameOf(kNames, value); }
 bool TryParse(const std::string& text, IslandNames& out) { return engine::TryParseName(kNames, text, out); }
 
-}  // namespace Game
+}  // namespace Game::Foundation

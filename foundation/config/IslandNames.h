@@ -3,7 +3,7 @@
 // configuration's "worldName"; the numbers are not contiguous.
 #include <string>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 enum class IslandNames : int {
   None = -1,
@@ -27,6 +27,9 @@ enum class IslandNames : int {
   SecondFloor = 23,
   ThirdFloor = 24,
   FourthFloor = 25,
+  // The tutorial's apartment (its own scene, opened only by the tutorial).
+  TutorialApartment = 30,
+  DeliveryRoom = 31,
   CharacterCreator = 101,
   ObjectCreator = 102,
 };
@@ -34,4 +37,4 @@ enum class IslandNames : int {
 std::string ToString(IslandNames value);
 bool TryParse(const std::string& text, IslandNames& out);
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 nlohmann::json& JsonParameter::GenerateJSON(const std::vector<JsonParameter>& jsonParameters, nlohmann::json& node) {
   if (!node.is_object()) {
@@ -26,4 +26,4 @@ void from_json(const nlohmann::json& j, JsonParameter& p) {
   p.Value = j.value("Value", std::string());
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct JsonParameter {
   std::string Key;
@@ -22,4 +22,4 @@ struct JsonParameter {
 void to_json(nlohmann::json& j, const JsonParameter& p);
 void from_json(const nlohmann::json& j, JsonParameter& p);
 
-}  // namespace Game
+}  // namespace Game::Foundation

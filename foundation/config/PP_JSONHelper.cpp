@@ -5,7 +5,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 using nlohmann::json;
 
@@ -88,4 +88,4 @@ bool PP_JSONHelper::IsTrue(const json& configData, const std::string& key) {
   return false;
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

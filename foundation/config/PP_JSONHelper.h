@@ -13,7 +13,7 @@
 #include "foundation/config/SceneType.h"
 #include "foundation/config/TownNames.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class PP_JSONHelper {
  public:
@@ -65,4 +65,4 @@ class PP_JSONHelper {
   static void Set(nlohmann::json& configData, const std::string& key, const std::string& value);
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

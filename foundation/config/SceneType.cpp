@@ -2,7 +2,7 @@
 
 #include "foundation/config/detail/EnumNameTable.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 constexpr engine::EnumName<SceneType> kNames[] = {
@@ -19,4 +19,4 @@ constexpr engine::EnumName<SceneType> kNames[] = {
 std::string ToString(SceneType value) { return detail::NameOf(kNames, value); }
 bool TryParse(const std::string& text, SceneType& out) { return engine::TryParseName(kNames, text, out); }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -4,7 +4,7 @@
 // GameManager::SceneType.
 #include <string>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 enum class SceneType : int {
   NONE = 0,
@@ -21,4 +21,4 @@ std::string ToString(SceneType value);
 // Exact value names only (letter case counts).
 bool TryParse(const std::string& text, SceneType& out);
 
-}  // namespace Game
+}  // namespace Game::Foundation

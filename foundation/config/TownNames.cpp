@@ -2,7 +2,7 @@
 
 #include "foundation/config/detail/EnumNameTable.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 constexpr engine::EnumName<TownNames> kNames[] = {
@@ -16,4 +16,4 @@ constexpr engine::EnumName<TownNames> kNames[] = {
 std::string ToString(TownNames value) { return detail::NameOf(kNames, value); }
 bool TryParse(const std::string& text, TownNames& out) { return engine::TryParseName(kNames, text, out); }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -2,7 +2,7 @@
 // The towns; the value name is the configuration's "townName".
 #include <string>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 enum class TownNames : int {
   Corvel = 0,
@@ -14,4 +14,4 @@ enum class TownNames : int {
 std::string ToString(TownNames value);
 bool TryParse(const std::string& text, TownNames& out);
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -4,7 +4,7 @@
 #include "foundation/data/HoverDataScriptable.h"
 #include "foundation/data/TownSelectorScriptable.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 template <class T>
@@ -29,4 +29,4 @@ void GameSceneDataScriptable::FromJSON(const nlohmann::json& node, const std::st
   if (!sceneSelectionDataAndroid) engine::Log::Warning("Game data " + source + " has no scene selection table");
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -13,7 +13,7 @@ namespace engine {
 class Prefab;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class HoverDataScriptable;
 class TownSelectorScriptable;
@@ -37,4 +37,4 @@ class GameSceneDataScriptable : public TableAssetWithPreBuild {
   void FromJSON(const nlohmann::json& node, const std::string& source) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

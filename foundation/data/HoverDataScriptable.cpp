@@ -4,7 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 // Most records list a handful of targets; a corrupt table is cut here.
@@ -85,4 +85,4 @@ void HoverDataScriptable::FromJSON(const nlohmann::json& node, const std::string
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -16,7 +16,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class HoverDataScriptable : public TableAssetWithPreBuild {
  public:
@@ -50,4 +50,4 @@ class HoverDataScriptable : public TableAssetWithPreBuild {
   const HoverData* FirstRecord(int interacteeID) const;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 template <class E>
@@ -33,4 +33,4 @@ SceneInfo SceneInfo::FromJSON(const nlohmann::json& node, const std::string& sou
   return info;
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

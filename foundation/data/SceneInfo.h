@@ -8,7 +8,7 @@
 #include "foundation/config/SceneType.h"
 #include "foundation/config/TownNames.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct SceneInfo {
   // The id label used in analytics texts.
@@ -26,4 +26,4 @@ struct SceneInfo {
   static SceneInfo FromJSON(const nlohmann::json& node, const std::string& source);
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

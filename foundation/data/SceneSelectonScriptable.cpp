@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 const SceneInfo* SceneSelectonScriptable::GetSceneInfo(const std::string& sceneName) const {
   for (const auto& [name, info] : sceneDataDictionary)
@@ -42,4 +42,4 @@ void SceneSelectonScriptable::FromJSON(const nlohmann::json& node, const std::st
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -8,7 +8,7 @@
 #include "foundation/assets/TableAssetWithPreBuild.h"
 #include "foundation/data/SceneInfo.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class SceneSelectonScriptable : public TableAssetWithPreBuild {
  public:
@@ -22,4 +22,4 @@ class SceneSelectonScriptable : public TableAssetWithPreBuild {
   void FromJSON(const nlohmann::json& node, const std::string& source) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -2,7 +2,7 @@
 
 #include "engine/render/Sprite.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 std::shared_ptr<engine::Sprite> LoadSprite(const nlohmann::json& node, const char* key) {
@@ -50,4 +50,4 @@ void TownSelectorScriptable::FromJSON(const nlohmann::json& node, const std::str
   defaultSlotSprite = LoadSprite(node, "defaultSlotSprite");
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

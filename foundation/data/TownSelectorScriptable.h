@@ -15,7 +15,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct BuildingData {
   std::shared_ptr<engine::Sprite> sprite;
@@ -39,4 +39,4 @@ class TownSelectorScriptable : public TableAssetWithPreBuild {
   void FromJSON(const nlohmann::json& node, const std::string& source) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

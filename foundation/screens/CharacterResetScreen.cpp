@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void CharacterResetScreen::Init() {
   SimpleScreen::Init();
@@ -24,4 +24,4 @@ void CharacterResetScreen::SerializeFields(engine::Fields& f) {
   f.ref("cancelButton", cancelButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

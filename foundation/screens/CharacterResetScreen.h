@@ -5,7 +5,7 @@
 
 #include "foundation/screens/SimpleScreen.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class CharacterResetScreen : public SimpleScreen {
   ENGINE_COMPONENT(CharacterResetScreen)
@@ -21,4 +21,4 @@ class CharacterResetScreen : public SimpleScreen {
   void OnCancel();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void CharacterSave::Init() {
   // The close button is the cross.
@@ -36,4 +36,4 @@ void CharacterSave::SerializeFields(engine::Fields& f) {
   f.ref("cancelButton", cancelButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -7,7 +7,7 @@
 
 #include "foundation/screens/SimpleScreen.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class CharacterSave : public SimpleScreen {
   ENGINE_COMPONENT(CharacterSave)
@@ -26,4 +26,4 @@ class CharacterSave : public SimpleScreen {
   void OnCrossButton();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

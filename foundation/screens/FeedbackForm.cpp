@@ -7,7 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "services/feedback/FeedbackSender.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void FeedbackForm::Init() {
   SimpleScreen::Init();
@@ -28,4 +28,4 @@ void FeedbackForm::SerializeFields(engine::Fields& f) {
   f.ref("send", send);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

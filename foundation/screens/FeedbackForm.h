@@ -9,7 +9,7 @@ namespace engine {
 class InputField;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class FeedbackForm : public SimpleScreen {
   ENGINE_COMPONENT(FeedbackForm)
@@ -22,4 +22,4 @@ class FeedbackForm : public SimpleScreen {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

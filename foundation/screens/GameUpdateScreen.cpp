@@ -15,7 +15,7 @@
 #include "services/localization/LocalizationManager.h"
 #include "services/plugin/PlayerInfo.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 using Library::DateTimeExtension;
 
@@ -93,4 +93,4 @@ void GameUpdateScreen::SerializeFields(engine::Fields& f) {
   f.ref("resetButton", resetButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

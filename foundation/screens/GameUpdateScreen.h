@@ -14,7 +14,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class GameUpdateScreen : public SimpleScreen {
   ENGINE_COMPONENT(GameUpdateScreen)
@@ -51,4 +51,4 @@ class GameUpdateScreen : public SimpleScreen {
   engine::Routine ResetRoutine();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void PermissionScreen::Init() {
   SimpleScreen::Init();
@@ -52,4 +52,4 @@ void PermissionScreen::SerializeFields(engine::Fields& f) {
   f.ref("denyButton", denyButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

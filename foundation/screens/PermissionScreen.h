@@ -10,7 +10,7 @@ namespace engine {
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class PermissionScreen : public SimpleScreen {
   ENGINE_COMPONENT(PermissionScreen)
@@ -35,4 +35,4 @@ class PermissionScreen : public SimpleScreen {
   std::function<void(bool)> _permissionGranted;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "services/rateus/InAppRateUs.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void RateUs::Init() {
   SimpleScreen::Init();
@@ -103,4 +103,4 @@ void RateUs::SerializeFields(engine::Fields& f) {
   f.ref("title", title);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -15,7 +15,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class RateUs : public SimpleScreen, public RateUsAnswer {
   ENGINE_COMPONENT(RateUs)
@@ -46,4 +46,4 @@ class RateUs : public SimpleScreen, public RateUsAnswer {
   std::vector<std::function<void(bool)>> handlers_;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

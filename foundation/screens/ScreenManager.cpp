@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 std::shared_ptr<ScreenManager>& Slot() {
@@ -113,4 +113,4 @@ void ScreenManager::FromJSON(const nlohmann::json& node, const std::string& sour
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

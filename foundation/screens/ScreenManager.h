@@ -16,7 +16,7 @@ namespace engine {
 class Canvas;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class UIScreen;
 
@@ -50,4 +50,4 @@ class ScreenManager : public TableAssetWithPreBuild, public std::enable_shared_f
   static void ResetInstance();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -3,11 +3,11 @@
 // asset GUID of the screen's template.
 #include <string>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct ScreenTuple {
   std::string name;
   std::string guid;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

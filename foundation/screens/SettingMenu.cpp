@@ -16,7 +16,7 @@
 #include "services/analytics/EventName.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 
@@ -58,9 +58,8 @@ void SettingMenu::ResetGame() { Open("GameUpdate"); }
 void SettingMenu::OpenFeedBackPanel() { Open("Feedback"); }
 
 void SettingMenu::LoadTutorial() {
-  // The replay belongs to the home screen, which this build does not have.
-  engine::Log::Info("SettingMenu: no home screen is open; the tutorial is not replayed");
   CloseSettings();
+  if (GameManager* gm = GameManager::GetOrCreate()) gm->ReplayTutorial(true);
 }
 
 void SettingMenu::RateUs() {
@@ -89,4 +88,4 @@ void SettingMenu::SerializeFields(engine::Fields& f) {
   f.ref("tutorialButton", tutorialButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -11,7 +11,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class SettingMenu : public SimpleScreen {
   ENGINE_COMPONENT(SettingMenu)
@@ -43,4 +43,4 @@ class SettingMenu : public SimpleScreen {
   void ShowSoundState();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void SimpleScreen::Init() {
   OnClick(closeButton.get(), [this] { Close(); });
@@ -34,4 +34,4 @@ void ExitScreen::SerializeFields(engine::Fields& f) {
   f.ref("yesButton", yesButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -11,7 +11,7 @@ class Button;
 class Fields;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class SimpleScreen : public UIScreen {
   ENGINE_COMPONENT(SimpleScreen)
@@ -41,4 +41,4 @@ class ExitScreen : public SimpleScreen {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

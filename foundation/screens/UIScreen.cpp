@@ -3,7 +3,7 @@
 #include "foundation/screens/ScreenManager.h"
 #include "engine/core/SceneObject.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void UIScreen::OnExit(UIScreen* /*next*/) { engine::Destroy(gameObject()); }
 
@@ -12,4 +12,4 @@ bool UIScreen::OnBack() {
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -5,7 +5,7 @@
 // the back key first.
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class UIScreen : public engine::Component {
  public:
@@ -22,4 +22,4 @@ class UIScreen : public engine::Component {
   virtual bool OnBack();
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

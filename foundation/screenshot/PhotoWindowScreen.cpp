@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 
@@ -46,4 +46,4 @@ void PhotoWindowScreen::SerializeFields(engine::Fields& f) {
   f.ref("frame", frame);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

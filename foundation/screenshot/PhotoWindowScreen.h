@@ -13,7 +13,7 @@ class Image;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class PhotoWindowScreen : public SimpleScreen {
   ENGINE_COMPONENT(PhotoWindowScreen)
@@ -35,4 +35,4 @@ class PhotoWindowScreen : public SimpleScreen {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

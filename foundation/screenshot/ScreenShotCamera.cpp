@@ -30,7 +30,7 @@
 #include "services/analytics/EventName.h"
 #include "services/analytics/ParameterName.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 
@@ -303,4 +303,4 @@ void ScreenShotCamera::SerializeFields(engine::Fields& f) {
   f("album", album);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -25,7 +25,7 @@ class ScrollRect;
 class Texture2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class ISceneRoot;
 
@@ -119,4 +119,4 @@ class ScreenShotCamera : public engine::Component {
   std::unique_ptr<engine::RenderTexture> rt_;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

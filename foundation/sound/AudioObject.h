@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct AudioObject {
   std::string Key;
@@ -23,4 +23,4 @@ inline void from_json(const nlohmann::json& j, AudioObject& a) {
   if (auto it = j.find("volume"); it != j.end() && it->is_number()) a.volume = it->get<float>();
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 std::string SoundDataScriptable::GetSoundPath(const std::string& key) const {
   for (const SoundContainer& c : soundData)
@@ -29,4 +29,4 @@ void SoundDataScriptable::FromJSON(const nlohmann::json& node, const std::string
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

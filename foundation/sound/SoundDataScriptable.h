@@ -9,7 +9,7 @@
 
 #include "foundation/assets/TableAssetWithPreBuild.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 struct SoundContainer {
   std::string clipName;
@@ -27,4 +27,4 @@ class SoundDataScriptable : public TableAssetWithPreBuild {
   void FromJSON(const nlohmann::json& node, const std::string& source) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Asset.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 std::shared_ptr<engine::AudioClip> LoadClipByPath(const std::string& path) {
   if (path.empty()) return nullptr;
@@ -14,4 +14,4 @@ std::shared_ptr<engine::AudioClip> LoadClipByPath(const std::string& path) {
   return engine::Assets::Load<engine::AudioClip>(path);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -7,9 +7,9 @@ namespace engine {
 class AudioClip;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 // None for an empty path or a clip no bundle holds.
 std::shared_ptr<engine::AudioClip> LoadClipByPath(const std::string& path);
 
-}  // namespace Game
+}  // namespace Game::Foundation

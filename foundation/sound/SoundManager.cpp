@@ -11,7 +11,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "services/ads/AdsHandler.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 engine::Ref<SoundManager> g_instance;
@@ -126,4 +126,4 @@ void SoundManager::SerializeFields(engine::Fields& f) {
   f("audioDisabled", audioDisabled);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

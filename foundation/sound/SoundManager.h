@@ -16,7 +16,7 @@ class AudioClip;
 class AudioSource;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class SoundDataScriptable;
 
@@ -69,4 +69,4 @@ class SoundManager : public engine::Component {
   int adCloseListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -3,7 +3,7 @@
 #include "foundation/sound/UISoundManager.h"
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class UIButtonSoundTag : public engine::Component {
   ENGINE_COMPONENT(UIButtonSoundTag)
@@ -16,4 +16,4 @@ class UIButtonSoundTag : public engine::Component {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

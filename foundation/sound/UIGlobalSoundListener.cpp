@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 void UIGlobalSoundListener::Update() {
   // The first finger coming down (the mouse is pointer 0) is the press.
@@ -52,4 +52,4 @@ void UIGlobalSoundListener::Check(engine::Vector2 screenPos) {
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

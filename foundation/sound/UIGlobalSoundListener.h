@@ -11,7 +11,7 @@ namespace engine {
 class Graphic;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class UIGlobalSoundListener : public engine::Component {
   ENGINE_COMPONENT(UIGlobalSoundListener)
@@ -27,4 +27,4 @@ class UIGlobalSoundListener : public engine::Component {
   int lastTouchCount_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

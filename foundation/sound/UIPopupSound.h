@@ -3,7 +3,7 @@
 #include "foundation/sound/UISoundManager.h"
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class UIPopupSound : public engine::Component {
   ENGINE_COMPONENT(UIPopupSound)
@@ -24,4 +24,4 @@ class UIPopupSound : public engine::Component {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 engine::Ref<UISoundManager> g_instance;
@@ -76,4 +76,4 @@ void ReadButtonType(engine::Fields& f, const char* name, UISoundManager::UIButto
   engine::Log::Warning(std::string("Unknown button sound type in \"") + name + "\": " + j.dump());
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -11,7 +11,7 @@ class AudioSource;
 class Fields;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class UISoundManager : public engine::Component {
   ENGINE_COMPONENT(UISoundManager)
@@ -37,4 +37,4 @@ class UISoundManager : public engine::Component {
 // Button types in JSON: their names ("Close") or numbers.
 void ReadButtonType(engine::Fields& f, const char* name, UISoundManager::UIButtonType& value);
 
-}  // namespace Game
+}  // namespace Game::Foundation

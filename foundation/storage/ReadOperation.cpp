@@ -7,7 +7,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Http.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 ReadOperation::ReadOperation(std::string f, std::string defaultData) : file(std::move(f)), data(std::move(defaultData)) {}
 
@@ -75,4 +75,4 @@ nlohmann::json ReadOperation::Json(const nlohmann::json& fallback) const {
   return StorageManager::ParseJson(file, data, fallback);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

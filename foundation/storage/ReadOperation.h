@@ -21,7 +21,7 @@ namespace engine {
 class Component;
 }
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class ReadOperation : public std::enable_shared_from_this<ReadOperation> {
  public:
@@ -52,4 +52,4 @@ class ReadOperation : public std::enable_shared_from_this<ReadOperation> {
   std::function<void(const std::string&)> _action;
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

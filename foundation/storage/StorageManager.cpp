@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace Game {
+namespace Game::inline Foundation {
 
 namespace {
 
@@ -360,4 +360,4 @@ std::string StorageManager::GetNewFileName(const std::string& prepend, const std
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -29,7 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Game {
+namespace Game::inline Foundation {
 
 class ReadOperation;
 
@@ -121,4 +121,4 @@ class StorageManager {
   static std::optional<std::string> ResolveWritable(const std::string& path);
 };
 
-}  // namespace Game
+}  // namespace Game::Foundation

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "props/aquarium/IEFishTank.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 void KillTween(engine::TweenPtr& t) {
@@ -114,4 +114,4 @@ void Fish::SerializeFields(engine::Fields& f) {
   f("moveOnStart", moveOnStart);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

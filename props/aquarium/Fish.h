@@ -11,7 +11,7 @@ namespace engine {
 class BoxCollider2D;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IEFishTank;
 
@@ -66,4 +66,4 @@ class Fish : public engine::Component {
   float CrossingTime() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "props/aquarium/Fish.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void FishBag::Init() {
   IOSimple::Init();
@@ -25,4 +25,4 @@ void FishBag::SerializeFields(engine::Fields& f) {
   f("pickSound", pickSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class Fish;
 
@@ -22,4 +22,4 @@ class FishBag : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -15,7 +15,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "props/aquarium/FishBag.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 // The lever's pull, and the reel strip's travel per turn.
@@ -185,4 +185,4 @@ void FishMachine::SerializeFields(engine::Fields& f) {
   f("easeType", easeType);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

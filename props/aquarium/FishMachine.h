@@ -16,7 +16,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class FishBag;
 class IOAquarium;
@@ -82,4 +82,4 @@ class FishMachine : public Core::IObject {
   void ShowPatterned(int pattern, int body, int tail);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

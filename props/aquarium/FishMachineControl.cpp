@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "props/aquarium/FishMachine.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void FishMachineControl::Init() {
   IObject::Init();
@@ -24,4 +24,4 @@ void FishMachineControl::SerializeFields(engine::Fields& f) {
   f("action", action);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

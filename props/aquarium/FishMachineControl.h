@@ -3,7 +3,7 @@
 // delivers the fish on show.
 #include "props/IOTapOnly.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class FishMachine;
 
@@ -20,4 +20,4 @@ class FishMachineControl : public IOTapOnly {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

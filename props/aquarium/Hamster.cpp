@@ -11,7 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 void PlayState(engine::Animator* a, const char* state) {
@@ -114,4 +114,4 @@ void Hamster::SerializeFields(engine::Fields& f) {
   f.ref("parent", parent);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

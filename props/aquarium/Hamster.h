@@ -11,7 +11,7 @@ class Animator;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class Hamster : public IOSimple {
   ENGINE_COMPONENT(Hamster)
@@ -51,4 +51,4 @@ class Hamster : public IOSimple {
   bool climbing_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -14,7 +14,7 @@
 #include "props/aquarium/Fish.h"
 #include "props/aquarium/FishBag.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IEFishTank::Init() {
   IObject::Init();
@@ -138,4 +138,4 @@ void IEFishTank::SerializeFields(engine::Fields& f) {
   f.ref("waterSplashEffect", waterSplashEffect);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

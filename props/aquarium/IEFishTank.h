@@ -11,7 +11,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class Fish;
 
@@ -61,4 +61,4 @@ class IEFishTank : public IOTapOnly {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

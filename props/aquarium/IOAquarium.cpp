@@ -5,7 +5,7 @@
 #include "props/aquarium/FishBag.h"
 #include "props/aquarium/IEFishTank.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOAquarium::Init() {
   IObject::Init();
@@ -49,4 +49,4 @@ void IOAquarium::SerializeFields(engine::Fields& f) {
   f("sound", sound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 
 #include "props/IOTapOnly.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class Fish;
 
@@ -27,4 +27,4 @@ class IOAquarium : public IOTapOnly {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

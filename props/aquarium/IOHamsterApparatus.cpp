@@ -4,7 +4,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOHamsterApparatus::Init() {
   IObject::Init();
@@ -20,4 +20,4 @@ void IOHamsterApparatus::SerializeFields(engine::Fields& f) {
   if (f.reading()) mergerID = Core::MergeIDFromName(merge, mergerID);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

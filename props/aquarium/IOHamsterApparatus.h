@@ -3,7 +3,7 @@
 // hamster tells them apart by the merge kind.
 #include "props/IOTapOnly.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOHamsterApparatus : public IOTapOnly {
   ENGINE_COMPONENT(IOHamsterApparatus)
@@ -15,4 +15,4 @@ class IOHamsterApparatus : public IOTapOnly {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void Turtle::Init() {
   IOSimple::Init();
@@ -66,4 +66,4 @@ void Turtle::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

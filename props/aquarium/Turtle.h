@@ -8,7 +8,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class Turtle : public IOSimple {
   ENGINE_COMPONENT(Turtle)
@@ -32,4 +32,4 @@ class Turtle : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

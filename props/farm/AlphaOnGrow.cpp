@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void AlphaOnGrow::Init() {
   id = Core::ID::GROWABLE;
@@ -39,4 +39,4 @@ void AlphaOnGrow::SerializeFields(engine::Fields& f) {
   f("growthSpeed", growthSpeed);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

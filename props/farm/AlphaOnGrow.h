@@ -7,7 +7,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class AlphaOnGrow : public ScaleOnGrow {
   ENGINE_COMPONENT(AlphaOnGrow)
@@ -25,4 +25,4 @@ class AlphaOnGrow : public ScaleOnGrow {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "objects/IOSimpleTap.h"
 #include "props/farm/IGrowingField.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void GroundSprinkler::Init() {
   isStatic = true;
@@ -72,4 +72,4 @@ void GroundSprinkler::SerializeFields(engine::Fields& f) {
   f.ref("areaCollider", areaCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

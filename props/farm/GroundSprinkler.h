@@ -13,9 +13,9 @@ class Collider2D;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects { class IOSimpleTap; }
+namespace Game::inline Props {
 
-class IOSimpleTap;
 
 class GroundSprinkler : public Core::IObject {
   ENGINE_COMPONENT(GroundSprinkler)
@@ -55,4 +55,4 @@ class GroundSprinkler : public Core::IObject {
   int tapHandle_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

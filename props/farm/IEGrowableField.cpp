@@ -11,7 +11,7 @@
 #include "props/farm/IGrowable.h"
 #include "props/farm/IOPlant.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IEGrowableField::Init() {
   fieldRenderer = GetComponent<engine::SpriteRenderer>();
@@ -123,4 +123,4 @@ void IEGrowableField::SerializeFields(engine::Fields& f) {
   f.asset("cultivated", cultivated);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -15,7 +15,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IGrowable;
 
@@ -64,4 +64,4 @@ class IEGrowableField : public Core::IEntity, public IGrowingField {
   engine::Ref<Core::IObject> plant_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

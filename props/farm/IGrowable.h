@@ -7,7 +7,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IGrowable {
  public:
@@ -20,4 +20,4 @@ class IGrowable {
   virtual void Grow() = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -2,7 +2,7 @@
 // Something a watering tool works on: a garden plot, or a decoration that
 // grows by itself. Tools reach it only through these calls.
 
-namespace Game {
+namespace Game::inline Props {
 
 class IGrowingField {
  public:
@@ -19,4 +19,4 @@ class IGrowingField {
   virtual void ResetField() = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOGardenTool::PlaceDropCollider(const engine::Collider2D* like) {
   engine::Collider2D* drop = InteracteeCollider();
@@ -55,4 +55,4 @@ void IOGardenTool::SerializeFields(engine::Fields& f) {
   f.ref("newInteracteeCollider", newInteracteeCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

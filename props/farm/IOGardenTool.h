@@ -11,7 +11,7 @@ class Collider2D;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOGardenTool : public IOSimple {
  public:
@@ -39,4 +39,4 @@ class IOGardenTool : public IOSimple {
   void PlaceDropCollider(const engine::Collider2D* like);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

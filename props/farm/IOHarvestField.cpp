@@ -8,7 +8,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "props/farm/IOSeed.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOHarvestField::Init() {
   id = Core::ID::HARVESTFIELD;
@@ -82,4 +82,4 @@ void IOHarvestField::SerializeFields(engine::Fields& f) {
   f.assets("harvestState", harvestState);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -15,7 +15,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOSeed;
 
@@ -53,4 +53,4 @@ class IOHarvestField : public Core::IObject {
   engine::Routine DestroyLater(engine::Ref<IOSeed> gone);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "props/farm/GroundSprinkler.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOPipeLine::Init() {
   isStatic = true;
@@ -55,4 +55,4 @@ void IOPipeLine::SerializeFields(engine::Fields& f) {
   f.ref("AudioSource3d", AudioSource3d);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -17,7 +17,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class GroundSprinkler;
 
@@ -58,4 +58,4 @@ class IOPipeLine : public Core::IObject {
   engine::Routine FixRoutine();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

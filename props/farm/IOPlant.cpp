@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOPlant::Init() {
   IOSimple::Init();
@@ -177,4 +177,4 @@ void IOPlant::SerializeFields(engine::Fields& f) {
   f("PlantGrowSound", PlantGrowSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

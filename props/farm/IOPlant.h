@@ -20,7 +20,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOPlant : public IOSimple, public IGrowable {
   ENGINE_COMPONENT(IOPlant)
@@ -86,4 +86,4 @@ class IOPlant : public IOSimple, public IGrowable {
   engine::Routine PopIn(std::vector<engine::Ref<Core::IObject>> items);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

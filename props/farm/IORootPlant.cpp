@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IORootPlant::Init() {
   IOPlant::Init();
@@ -74,4 +74,4 @@ void IORootPlant::RestoreStage(int saved) {
   if (currentState == StageCount() - 1) SpawnEatablesOnGrow();
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,7 +4,7 @@
 // leaves shrink away from the plot.
 #include "props/farm/IOPlant.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IORootPlant : public IOPlant {
   ENGINE_COMPONENT(IORootPlant)
@@ -24,4 +24,4 @@ class IORootPlant : public IOPlant {
   void RestoreStage(int saved) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

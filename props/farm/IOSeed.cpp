@@ -13,7 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenShortcuts.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOSeed::Init() {
   IOSimple::Init();
@@ -124,4 +124,4 @@ void IOSeed::SerializeFields(engine::Fields& f) {
   f("flowers", flowers);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

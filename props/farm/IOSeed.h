@@ -13,7 +13,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOSeed : public IOSimple {
   ENGINE_COMPONENT(IOSeed)
@@ -57,4 +57,4 @@ class IOSeed : public IOSimple {
   bool leaving_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

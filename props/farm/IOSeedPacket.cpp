@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "props/farm/IEGrowableField.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOSeedPacket::Init() {
   IOSimple::Init();
@@ -62,4 +62,4 @@ void IOSeedPacket::SerializeFields(engine::Fields& f) {
   f("SeedPuttingSound", SeedPuttingSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 
 #include "props/farm/IOGardenTool.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IEGrowableField;
 
@@ -34,4 +34,4 @@ class IOSeedPacket : public IOGardenTool {
   engine::Routine Plant(engine::Ref<IEGrowableField> plot);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 #include "props/farm/IGrowingField.h"
 #include "props/farm/IOHarvestField.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOShovel::Init() {
   IOSimple::Init();
@@ -64,4 +64,4 @@ void IOShovel::SerializeFields(engine::Fields& f) {
   f("digSound", digSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOShovel : public IOGardenTool {
   ENGINE_COMPONENT(IOShovel)
@@ -32,4 +32,4 @@ class IOShovel : public IOGardenTool {
   void Play(const char* state);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 #include "props/farm/IEGrowableField.h"
 #include "props/farm/IOHarvestField.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOSprinkler::Init() {
   IOSimple::Init();
@@ -47,4 +47,4 @@ void IOSprinkler::SerializeFields(engine::Fields& f) {
   f("waterSound", waterSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -9,7 +9,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOSprinkler : public IOGardenTool {
   ENGINE_COMPONENT(IOSprinkler)
@@ -28,4 +28,4 @@ class IOSprinkler : public IOGardenTool {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

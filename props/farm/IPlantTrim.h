@@ -1,7 +1,7 @@
 #pragma once
 // Something that can be cut back a frame at a time.
 
-namespace Game {
+namespace Game::inline Props {
 
 class IPlantTrim {
  public:
@@ -10,4 +10,4 @@ class IPlantTrim {
   virtual bool Trim() = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void ScaleOnGrow::Init() {
   id = Core::ID::GROWABLE;
@@ -32,4 +32,4 @@ bool ScaleOnGrow::Trim() {
   return false;
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "props/farm/IGrowingField.h"
 #include "props/farm/IPlantTrim.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class ScaleOnGrow : public Core::IEntity, public IGrowingField, public IPlantTrim {
   ENGINE_COMPONENT(ScaleOnGrow)
@@ -27,4 +27,4 @@ class ScaleOnGrow : public Core::IEntity, public IGrowingField, public IPlantTri
   bool Trim() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

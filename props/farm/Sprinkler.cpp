@@ -4,7 +4,7 @@
 
 #include "props/farm/IGrowingField.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void Sprinkler::AddField(IGrowingField* field) {
   auto* owner = dynamic_cast<Core::IEntity*>(field);
@@ -31,4 +31,4 @@ void Sprinkler::Watering() {
   for (IGrowingField* f : growingFields()) f->CultivateGrowable();
 }
 
-}  // namespace Game
+}  // namespace Game::Props

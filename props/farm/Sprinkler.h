@@ -6,7 +6,7 @@
 #include "core/IEntity.h"
 #include "engine/core/Object.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IGrowingField;
 
@@ -28,4 +28,4 @@ class Sprinkler {
   std::vector<Entry> fields;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

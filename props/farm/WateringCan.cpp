@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "props/farm/IGrowingField.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void WateringCan::Init() {
   IOSimple::Init();
@@ -49,4 +49,4 @@ void WateringCan::SerializeFields(engine::Fields& f) {
   f("angle", angle);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

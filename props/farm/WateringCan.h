@@ -10,7 +10,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class WateringCan : public IOGardenTool {
   ENGINE_COMPONENT(WateringCan)
@@ -33,4 +33,4 @@ class WateringCan : public IOGardenTool {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

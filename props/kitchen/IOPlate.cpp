@@ -21,7 +21,7 @@
 #include "objects/IOEatable.h"
 #include "props/IOWaterTap.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 constexpr int kReleaseFilter[] = {Core::ID::OVEN, Core::ID::STOVE, Core::ID::SIMPLE_PLATE, Core::ID::WATERTAP,
@@ -43,6 +43,12 @@ bool IOPlate::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || interactee == this) return false;
   if (dynamic_cast<IOEatable*>(interactee)) {
     if (IOStack* top = GetStackedChild()) return top->OnHandleInteractee(interactee);
+    PlaceEatable(interactee);
+    return true;
+  }
+  // A dough lies on the plate like food, unless something is piled on it.
+  if (interactee->id == Core::ID::DOUGH) {
+    if (GetStackedChild()) return IOStack::OnHandleInteractee(interactee);
     PlaceEatable(interactee);
     return true;
   }
@@ -201,6 +207,13 @@ nlohmann::json IOPlate::ToJSON(nlohmann::json node) {
     nlohmann::json record = e->ToJSON(nullptr);
     if (record.is_object() && !record.empty()) list.push_back(std::move(record));
   }
+  // A dough on the plate is kept with it too (it is no food a pet eats).
+  for (engine::Transform* t : transform()->children()) {
+    auto* dough = t->gameObject()->GetComponent<Core::IObject>();
+    if (!dough || dough->id != Core::ID::DOUGH || !dough->isActiveAndEnabled()) continue;
+    nlohmann::json record = dough->ToJSON(nullptr);
+    if (record.is_object() && !record.empty()) list.push_back(std::move(record));
+  }
   Core::ChildRecords::AppendKept(this, list);
   node[kChildrenKey] = std::move(list);
   return node;
@@ -234,4 +247,4 @@ void IOPlate::SerializeFields(engine::Fields& f) {
   f.ref("foamEffect", foamEffect);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -12,10 +12,10 @@ class ParticleSystem;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects { class IOEatable; }
+namespace Game::inline Characters { class PetBehaviour; }
+namespace Game::inline Props {
 
-class IOEatable;
-class PetBehaviour;
 
 class IOPlate : public IOStack {
   ENGINE_COMPONENT(IOPlate)
@@ -81,4 +81,4 @@ class IOPlate : public IOStack {
   engine::RoutineHandle soundStop_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

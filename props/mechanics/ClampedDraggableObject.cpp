@@ -10,7 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/PositionalRecords.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 float ClampedDraggableObject::ValueAt(float p) const {
   if (!minTransform || !maxTransform) return 0;
@@ -96,4 +96,4 @@ void ClampedDraggableObject::SerializeFields(engine::Fields& f) {
   f("tapMethod", tapMethod);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -13,7 +13,7 @@ class AudioSource;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class ClampedDraggableObject : public Core::IObject {
   ENGINE_COMPONENT(ClampedDraggableObject)
@@ -57,4 +57,4 @@ class ClampedDraggableObject : public Core::IObject {
   float Axis(engine::Vector3 v) const { return dragDirection == DragDirection::Vertical ? v.y : v.x; }
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void ClampedRotatingObject::Init() { IObject::Init(); }
 
@@ -56,4 +56,4 @@ void ClampedRotatingObject::SerializeFields(engine::Fields& f) {
   f("inverseDeltaAngle", inverseDeltaAngle);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

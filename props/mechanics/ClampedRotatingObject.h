@@ -8,7 +8,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class ClampedRotatingObject : public Core::IObject {
   ENGINE_COMPONENT(ClampedRotatingObject)
@@ -38,4 +38,4 @@ class ClampedRotatingObject : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -2,7 +2,7 @@
 // One object riding a conveyor belt.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 struct ConveyorItem {
   engine::Ref<Core::IObject> item;
@@ -12,4 +12,4 @@ struct ConveyorItem {
   float initialDistance = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void DragLamp::SetChainKinematic(bool on) {
   for (auto& b : allRigidbody2Ds)
@@ -71,4 +71,4 @@ void DragLamp::SerializeFields(engine::Fields& f) {
   f.ref("cam", cam);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

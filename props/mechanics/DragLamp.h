@@ -12,7 +12,7 @@ class Camera;
 class Rigidbody2D;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class DragLamp : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
   ENGINE_COMPONENT(DragLamp)
@@ -37,4 +37,4 @@ class DragLamp : public engine::Component, public engine::IPointerDownHandler, p
   bool wasPressed_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

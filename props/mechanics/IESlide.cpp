@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 // The climb to the top gains a tenth a frame: ten frames.
@@ -78,4 +78,4 @@ void IESlide::SerializeFields(engine::Fields& f) {
   f("onlyCharacter", onlyCharacter);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

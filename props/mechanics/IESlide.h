@@ -6,7 +6,7 @@
 #include "core/IEntity.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IESlide : public Core::IEntity {
   ENGINE_COMPONENT(IESlide)
@@ -35,4 +35,4 @@ class IESlide : public Core::IEntity {
   engine::Routine Slide();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/DeviceTime.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOAnalogClock::Init() {
   id = Core::ID::CLOCK;
@@ -34,4 +34,4 @@ void IOAnalogClock::SerializeFields(engine::Fields& f) {
   f.ref("hoursTransform", hoursTransform);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

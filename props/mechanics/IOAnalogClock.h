@@ -7,7 +7,7 @@ namespace engine {
 class Transform;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOAnalogClock : public IOTapOnly {
   ENGINE_COMPONENT(IOAnalogClock)
@@ -28,4 +28,4 @@ class IOAnalogClock : public IOTapOnly {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -11,7 +11,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOAnimatedObjectSpawner::Init() {
   // Fixed in the room; only its item moves.
@@ -124,4 +124,4 @@ void IOAnimatedObjectSpawner::SerializeFields(engine::Fields& f) {
   f("spawnOnChildRemoved", spawnOnChildRemoved);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

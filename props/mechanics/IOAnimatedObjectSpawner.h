@@ -18,7 +18,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOAnimatedObjectSpawner : public Core::IObject {
   ENGINE_COMPONENT(IOAnimatedObjectSpawner)
@@ -65,4 +65,4 @@ class IOAnimatedObjectSpawner : public Core::IObject {
   std::shared_ptr<engine::Prefab> Selected() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOBall::Init() {
   IOSimple::Init();
@@ -77,4 +77,4 @@ void IOBall::SerializeFields(engine::Fields& f) {
   f("elasticity", elasticity);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "engine/ui/Signal.h"
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOBall : public IOSimple {
   ENGINE_COMPONENT(IOBall)
@@ -47,4 +47,4 @@ class IOBall : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "props/mechanics/IOBall.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 // The ball's centre keeps this far inside the zone's walls.
@@ -32,4 +32,4 @@ void IOBounceArea::SerializeFields(engine::Fields& f) {
   f("rightBoundary", rightBoundary);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

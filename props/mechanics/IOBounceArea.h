@@ -3,7 +3,7 @@
 // between its side walls, on its floor line, at its depth.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOBounceArea : public Core::IObject {
   ENGINE_COMPONENT(IOBounceArea)
@@ -24,4 +24,4 @@ class IOBounceArea : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

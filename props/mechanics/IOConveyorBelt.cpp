@@ -14,7 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOWrapper.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOConveyorBelt::Init() {
   id = Core::ID::CONVEYORBELT;
@@ -134,4 +134,4 @@ void IOConveyorBelt::SerializeFields(engine::Fields& f) {
   f("handleCharacter", handleCharacter);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

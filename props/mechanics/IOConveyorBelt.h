@@ -12,7 +12,7 @@ namespace engine {
 class BezierPath;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOConveyorBelt : public Core::IObject {
   ENGINE_COMPONENT(IOConveyorBelt)
@@ -54,4 +54,4 @@ class IOConveyorBelt : public Core::IObject {
   bool IsRiding(const Core::IObject* o) const;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

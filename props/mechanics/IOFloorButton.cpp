@@ -4,7 +4,7 @@
 #include "core/InteractiveSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOFloorButton::Init() {
   IObject::Init();
@@ -33,4 +33,4 @@ void IOFloorButton::SerializeFields(engine::Fields& f) {
   f("floorIndex", floorIndex);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -2,7 +2,7 @@
 // A button of a multi-level room that glides the camera to its floor.
 #include "props/IOTapOnly.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOFloorButton : public IOTapOnly {
   ENGINE_COMPONENT(IOFloorButton)
@@ -23,4 +23,4 @@ class IOFloorButton : public IOTapOnly {
   engine::RoutineHandle relock_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

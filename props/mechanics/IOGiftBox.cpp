@@ -11,7 +11,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 constexpr float kShakeTime = 1.2f;
@@ -121,4 +121,4 @@ void IOGiftBox::SerializeFields(engine::Fields& f) {
   f("sfxFunny", sfxFunny);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -17,7 +17,7 @@ class Prefab;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOGiftBox : public IOSimple {
   ENGINE_COMPONENT(IOGiftBox)
@@ -64,4 +64,4 @@ class IOGiftBox : public IOSimple {
   Core::IObject* MakeGift(const std::string& guid);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

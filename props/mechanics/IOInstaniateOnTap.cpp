@@ -9,7 +9,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOInstaniateOnTap::Init() {
   IOSimple::Init();
@@ -54,4 +54,4 @@ void IOInstaniateOnTap::SerializeFields(engine::Fields& f) {
   f("sound", sound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -15,7 +15,7 @@ class Prefab;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOInstaniateOnTap : public IOSimple {
   ENGINE_COMPONENT(IOInstaniateOnTap)
@@ -43,4 +43,4 @@ class IOInstaniateOnTap : public IOSimple {
   void TurnIntoObject();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -12,7 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "props/mechanics/RotatingWheel.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOJailDoor::Init() {
   IObject::Init();
@@ -74,4 +74,4 @@ void IOJailDoor::SerializeFields(engine::Fields& f) {
   f.ref("obstructCollider", obstructCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

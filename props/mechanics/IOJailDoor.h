@@ -10,7 +10,7 @@ class BoxCollider2D;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class RotatingWheel;
 
@@ -41,4 +41,4 @@ class IOJailDoor : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

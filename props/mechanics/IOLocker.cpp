@@ -14,7 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "props/mechanics/LockerKey.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 void PlaySound(const std::string& id) {
@@ -124,4 +124,4 @@ void IOLocker::SerializeFields(engine::Fields& f) {
   f("playerPrefsKey", playerPrefsKey);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

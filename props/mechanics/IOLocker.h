@@ -7,7 +7,7 @@
 
 #include "objects/IOAnimatedDoor.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class LockerKey;
 
@@ -58,4 +58,4 @@ class IOLocker : public IOAnimatedDoor {
   engine::RoutineHandle opening_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

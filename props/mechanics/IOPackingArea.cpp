@@ -13,7 +13,7 @@
 #include "props/mechanics/IOGiftBox.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 // The slide onto the rest place: eight frames.
@@ -116,4 +116,4 @@ void IOPackingArea::SerializeFields(engine::Fields& f) {
   f("packSound", packSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

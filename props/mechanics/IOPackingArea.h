@@ -14,7 +14,7 @@ class ParticleSystem;
 class Prefab;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOPackingArea : public Core::IObject {
   ENGINE_COMPONENT(IOPackingArea)
@@ -53,4 +53,4 @@ class IOPackingArea : public Core::IObject {
   engine::Routine Pack(engine::Ref<Core::IObject> item);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

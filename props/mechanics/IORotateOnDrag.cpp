@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IORotateOnDrag::Init() {
   IOSimple::Init();
@@ -47,4 +47,4 @@ void IORotateOnDrag::SerializeFields(engine::Fields& f) {
   f("flipRotation", flipRotation);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,7 +4,7 @@
 // moving vehicle rolls along).
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IORotateOnDrag : public IOSimple {
   ENGINE_COMPONENT(IORotateOnDrag)
@@ -28,4 +28,4 @@ class IORotateOnDrag : public IOSimple {
   void Spin(float degrees);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

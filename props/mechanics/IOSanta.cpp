@@ -13,7 +13,7 @@
 #include "objects/IOEatable.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOSanta::Init() {
   Core::IObject::Init();
@@ -121,4 +121,4 @@ void IOSanta::SerializeFields(engine::Fields& f) {
   f("delayBetweenGifts", delayBetweenGifts);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -17,7 +17,7 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOSanta : public Core::IObject {
   ENGINE_COMPONENT(IOSanta)
@@ -67,4 +67,4 @@ class IOSanta : public Core::IObject {
   void ShowReady(bool ready);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOSculpture::Init() {
   IOSimple::Init();
@@ -83,4 +83,4 @@ void IOSculpture::SerializeFields(engine::Fields& f) {
   f("isCompletedAtStart", isCompletedAtStart);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

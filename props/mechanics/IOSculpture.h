@@ -10,7 +10,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOSculpture : public IOSimple {
   ENGINE_COMPONENT(IOSculpture)
@@ -44,4 +44,4 @@ class IOSculpture : public IOSimple {
   void Poof();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

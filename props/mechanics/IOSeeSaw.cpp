@@ -10,7 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 float Phase(float z, float from, float to) { return from == to ? 0.0f : engine::Mathf::Clamp01((z - from) / (to - from)); }
@@ -117,4 +117,4 @@ void IOSeeSaw::SerializeFields(engine::Fields& f) {
   f("squeakSound", squeakSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,9 +6,9 @@
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Objects { class IOChair; }
+namespace Game::inline Props {
 
-class IOChair;
 
 class IOSeeSaw : public Core::IObject {
   ENGINE_COMPONENT(IOSeeSaw)
@@ -43,4 +43,4 @@ class IOSeeSaw : public Core::IObject {
   engine::Routine TriggerSeeSawOneSide();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

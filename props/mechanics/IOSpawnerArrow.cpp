@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "props/mechanics/IOAnimatedObjectSpawner.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOSpawnerArrow::Init() { isStatic = true; }
 
@@ -18,4 +18,4 @@ void IOSpawnerArrow::SerializeFields(engine::Fields& f) {
   f("step", step);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -2,7 +2,7 @@
 // An arrow button on a dispenser: a tap steps its selection forward or back.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOAnimatedObjectSpawner;
 
@@ -19,4 +19,4 @@ class IOSpawnerArrow : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

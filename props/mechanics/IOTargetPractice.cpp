@@ -4,7 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOTargetPractice::Init() {
   IObject::Init();
@@ -22,4 +22,4 @@ void IOTargetPractice::SerializeFields(engine::Fields& f) {
   f.ref("hitVfx", hitVfx);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

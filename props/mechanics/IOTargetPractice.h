@@ -7,7 +7,7 @@ class Animator;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOTargetPractice : public Core::IObject {
   ENGINE_COMPONENT(IOTargetPractice)
@@ -20,4 +20,4 @@ class IOTargetPractice : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "props/mechanics/PropSpawner.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOTicketMachineAdvance::Init() {
   isStatic = true;
@@ -68,4 +68,4 @@ void IOTicketMachineAdvance::SerializeFields(engine::Fields& f) {
   f("sound", sound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

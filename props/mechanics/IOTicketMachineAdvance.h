@@ -14,7 +14,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOTicketMachineAdvance : public Core::IObject {
   ENGINE_COMPONENT(IOTicketMachineAdvance)
@@ -50,4 +50,4 @@ class IOTicketMachineAdvance : public Core::IObject {
   void Show(int i);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

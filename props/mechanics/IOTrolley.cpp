@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/PositionalRecords.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOTrolley::Init() {
   IObject::Init();
@@ -51,4 +51,4 @@ void IOTrolley::SerializeFields(engine::Fields& f) {
   f.refs("iEntityChildren", iEntityChildren);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOTrolley : public Core::IObject {
   ENGINE_COMPONENT(IOTrolley)
@@ -24,4 +24,4 @@ class IOTrolley : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

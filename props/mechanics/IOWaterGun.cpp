@@ -6,7 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOWaterGun::Init() {
   IOSimple::Init();
@@ -50,4 +50,4 @@ void IOWaterGun::SerializeFields(engine::Fields& f) {
   f("waterSound", waterSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

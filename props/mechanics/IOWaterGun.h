@@ -8,7 +8,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOWaterGun : public IOSimple {
   ENGINE_COMPONENT(IOWaterGun)
@@ -29,4 +29,4 @@ class IOWaterGun : public IOSimple {
   engine::RoutineHandle squirtLater_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

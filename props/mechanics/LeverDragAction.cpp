@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "props/mechanics/ClampedDraggableObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void LeverDragAction::Start() {
   if (clampedDraggableObject) listener_ = clampedDraggableObject->onDragged.AddListener([this](float v) { OnValue(v); });
@@ -24,4 +24,4 @@ void LeverDragAction::SerializeFields(engine::Fields& f) {
   f.ref("vfxParticle", vfxParticle);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class ClampedDraggableObject;
 
@@ -25,4 +25,4 @@ class LeverDragAction : public engine::Component {
   int listener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "props/mechanics/IOLocker.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void LockerKey::Init() {
   IOSimple::Init();
@@ -40,4 +40,4 @@ void LockerKey::SerializeFields(engine::Fields& f) {
   f("unlockedSound", unlockedSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

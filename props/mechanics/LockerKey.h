@@ -6,7 +6,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOLocker;
 
@@ -33,4 +33,4 @@ class LockerKey : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneLoader.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 // Long enough for any one-off effect to play out.
@@ -64,4 +64,4 @@ void PropSpawner::Sound(const std::string& key) {
   if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayOneShot(key, 1.0f);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -17,7 +17,7 @@ class IObject;
 class InteractiveSystem;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Props {
 
 class PropSpawner {
  public:
@@ -36,4 +36,4 @@ class PropSpawner {
   static void Sound(const std::string& key);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

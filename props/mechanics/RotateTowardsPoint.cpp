@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void RotateTowardsPoint::Update() {
   if (!target) return;
@@ -21,4 +21,4 @@ void RotateTowardsPoint::SerializeFields(engine::Fields& f) {
   f.ref("target", target);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -2,7 +2,7 @@
 // Turns its object, smoothly, to point its x axis at a target.
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class RotateTowardsPoint : public engine::Component {
   ENGINE_COMPONENT(RotateTowardsPoint)
@@ -14,4 +14,4 @@ class RotateTowardsPoint : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 float UnsignedAngle(engine::Vector2 a, engine::Vector2 b) {
@@ -54,4 +54,4 @@ void RotatingWheel::SerializeFields(engine::Fields& f) {
   f("canRotate", canRotate);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "core/IObject.h"
 #include "engine/ui/Signal.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class RotatingWheel : public Core::IObject {
   ENGINE_COMPONENT(RotatingWheel)
@@ -28,4 +28,4 @@ class RotatingWheel : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

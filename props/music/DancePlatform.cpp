@@ -6,7 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/SimpleLight.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void DancePlatform::Start() { StartCoroutine(CycleRoutine()); }
 
@@ -31,4 +31,4 @@ void DancePlatform::SerializeFields(engine::Fields& f) {
   f("colorLists", colorLists);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

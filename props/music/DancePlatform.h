@@ -11,9 +11,9 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Objects { class SimpleLight; }
+namespace Game::inline Props {
 
-class SimpleLight;
 
 class DancePlatform : public engine::Component {
   ENGINE_COMPONENT(DancePlatform)
@@ -33,4 +33,4 @@ class DancePlatform : public engine::Component {
   engine::Routine CycleRoutine();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

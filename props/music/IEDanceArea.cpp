@@ -6,7 +6,7 @@
 #include "objects/IOLightTap.h"
 #include "props/music/IOMusicDanceController.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IEDanceArea::Init() { id = Core::ID::DANCEAREA; }
 
@@ -25,4 +25,4 @@ void IEDanceArea::SerializeFields(engine::Fields& f) {
   f.ref("lightTap", lightTap);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,9 +4,9 @@
 // and the zone's lamp comes on. The drop goes on to the floor below.
 #include "core/IEntity.h"
 
-namespace Game {
+namespace Game::inline Objects { class IOLightTap; }
+namespace Game::inline Props {
 
-class IOLightTap;
 class IOMusicDanceController;
 
 class IEDanceArea : public Core::IEntity {
@@ -21,4 +21,4 @@ class IEDanceArea : public Core::IEntity {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -17,7 +17,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 constexpr float kCrossFade = 0.1f;
@@ -257,4 +257,4 @@ void IEDancePlatform::SerializeFields(engine::Fields& f) {
   f("pauseMusicSound", pauseMusicSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

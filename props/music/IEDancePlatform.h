@@ -23,9 +23,9 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Props {
 
-class CharacterBehaviour;
 
 class IEDancePlatform : public Core::IEntity, public ITapActionTarget {
   ENGINE_COMPONENT(IEDancePlatform)
@@ -97,4 +97,4 @@ class IEDancePlatform : public Core::IEntity, public ITapActionTarget {
   std::vector<engine::TweenPtr> markerColourTweens_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 #include "objects/IODayNight.h"
 #include "objects/SimpleLight.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IELightController::Init() {
   // Once per room visit: a second set-up must not flip the light back.
@@ -43,4 +43,4 @@ void IELightController::SerializeFields(engine::Fields& f) {
   f("colors", colors);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -9,9 +9,9 @@
 #include "engine/core/Math.h"
 #include "props/scene/ITapActionTarget.h"
 
-namespace Game {
+namespace Game::inline Objects { class SimpleLight; }
+namespace Game::inline Props {
 
-class SimpleLight;
 
 class IELightController : public Core::IEntity, public ITapActionTarget {
   ENGINE_COMPONENT(IELightController)
@@ -36,4 +36,4 @@ class IELightController : public Core::IEntity, public ITapActionTarget {
   bool switchStarted_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

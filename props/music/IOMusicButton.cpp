@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOMusicButton::Init() {
   IObject::Init();
@@ -48,4 +48,4 @@ void IOMusicButton::SerializeFields(engine::Fields& f) {
   f("isMusicOn", isMusicOn);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -10,7 +10,7 @@ class Animator;
 class AudioSource;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOMusicButton : public Core::IObject {
   ENGINE_COMPONENT(IOMusicButton)
@@ -44,4 +44,4 @@ class IOMusicButton : public Core::IObject {
   void ShowState();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

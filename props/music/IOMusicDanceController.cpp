@@ -13,7 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "props/music/IOMusicButton.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 constexpr float kCrossFade = 0.1f;
@@ -161,4 +161,4 @@ void IOMusicDanceController::SerializeFields(engine::Fields& f) {
   f("isMusicOn", isMusicOn);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

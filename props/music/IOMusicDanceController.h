@@ -17,9 +17,9 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Props {
 
-class CharacterBehaviour;
 class IOMusicButton;
 
 class IOMusicDanceController : public Core::IObject, public ITapActionTarget {
@@ -80,4 +80,4 @@ class IOMusicDanceController : public Core::IObject, public ITapActionTarget {
   std::vector<std::pair<engine::Ref<IOMusicButton>, int>> listeners_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

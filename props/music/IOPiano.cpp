@@ -12,7 +12,7 @@
 #include "objects/IOChair.h"
 #include "props/music/PianoKey.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOPiano::Init() {
   IObject::Init();
@@ -129,4 +129,4 @@ void IOPiano::SerializeFields(engine::Fields& f) {
   f.ref("stool", stool);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -12,10 +12,10 @@ namespace engine {
 class AudioClip;
 }
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Objects { class IOChair; }
+namespace Game::inline Props {
 
-class CharacterBehaviour;
-class IOChair;
 class PianoKey;
 
 class IOPiano : public Core::IObject {
@@ -56,4 +56,4 @@ class IOPiano : public Core::IObject {
   int stoolListener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -13,7 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOSimpleTap.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IORadio::EnsureOffStep() {
   if (std::find(soundNames.begin(), soundNames.end(), std::string()) == soundNames.end()) soundNames.emplace_back();
@@ -109,4 +109,4 @@ void IORadio::SerializeFields(engine::Fields& f) {
   f("currentState", currentState);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

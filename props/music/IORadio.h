@@ -15,7 +15,7 @@ class AudioSource;
 class ParticleSystem;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class IORadio : public IOSimple {
   ENGINE_COMPONENT(IORadio)
@@ -50,4 +50,4 @@ class IORadio : public IOSimple {
   std::shared_ptr<engine::AudioClip> ClipOf(int index) const;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

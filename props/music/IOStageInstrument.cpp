@@ -4,7 +4,7 @@
 #include "characters/CharacterHand.h"
 #include "characters/PlayCharacterAnimation.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 CharacterBehaviour* HolderOf(Core::IEntity* parent) {
@@ -31,4 +31,4 @@ void IOStageInstrument::SetParent(Core::IEntity* newParent, engine::Transform* p
   }
 }
 
-}  // namespace Game
+}  // namespace Game::Props

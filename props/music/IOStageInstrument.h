@@ -6,10 +6,10 @@
 // dances while it plays.
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Characters { class PlayCharacterAnimation; }
+namespace Game::inline Props {
 
-class CharacterBehaviour;
-class PlayCharacterAnimation;
 
 class IOStageInstrument : public IOSimple {
   ENGINE_COMPONENT(IOStageInstrument)
@@ -19,4 +19,4 @@ class IOStageInstrument : public IOSimple {
   CharacterBehaviour* Player() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

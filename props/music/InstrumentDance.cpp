@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "props/music/IOMusicDanceController.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 namespace {
 constexpr float kCrossFade = 0.1f;
@@ -74,4 +74,4 @@ bool InstrumentDance::OnBackButton() {
   return IObject::OnBackButton();
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -14,9 +14,9 @@ namespace engine {
 class AudioSource;
 }
 
-namespace Game {
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Props {
 
-class CharacterBehaviour;
 
 class InstrumentDance : public Core::IObject {
   ENGINE_COMPONENT(InstrumentDance)
@@ -47,4 +47,4 @@ class InstrumentDance : public Core::IObject {
   void Apply(const std::string& animationName, CharacterBehaviour* character);
 };
 
-}  // namespace Game
+}  // namespace Game::Props

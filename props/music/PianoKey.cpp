@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 float PianoKey::PitchFor(float semitones) { return std::pow(2.0f, semitones / 12.0f); }
 
@@ -60,4 +60,4 @@ void PianoKey::SerializeFields(engine::Fields& f) {
   f.ref("spriteRenderer", spriteRenderer);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

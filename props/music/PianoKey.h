@@ -12,7 +12,7 @@ class Collider2D;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Props {
 
 class PianoKey : public engine::Component {
   ENGINE_COMPONENT(PianoKey)
@@ -51,4 +51,4 @@ class PianoKey : public engine::Component {
   engine::RoutineHandle unlight_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

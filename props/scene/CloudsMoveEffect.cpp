@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void CloudsMoveEffect::Start() {
   moveDir = moveLeftDir ? -1 : 1;
@@ -40,4 +40,4 @@ void CloudsMoveEffect::SerializeFields(engine::Fields& f) {
   f("speedRange", speedRange);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

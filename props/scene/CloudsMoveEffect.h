@@ -10,7 +10,7 @@ namespace engine {
 class Transform;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class CloudsMoveEffect : public engine::Component {
   ENGINE_COMPONENT(CloudsMoveEffect)
@@ -32,4 +32,4 @@ class CloudsMoveEffect : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

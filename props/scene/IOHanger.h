@@ -3,10 +3,10 @@
 // on the floor in front of it, but it holds nothing itself.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOHanger : public Core::IObject {
   ENGINE_COMPONENT(IOHanger)
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void IOObstructTapInput::Init() {
   onReleaseFilter.Reset();
@@ -28,4 +28,4 @@ void IOObstructTapInput::SerializeFields(engine::Fields& f) {
   f("blockAllInputs", blockAllInputs);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

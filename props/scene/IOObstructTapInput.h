@@ -4,7 +4,7 @@
 // either goes on below or, with blockAllInputs, pans the room instead.
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class IOObstructTapInput : public Core::IObject {
   ENGINE_COMPONENT(IOObstructTapInput)
@@ -23,4 +23,4 @@ class IOObstructTapInput : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,7 +7,7 @@ namespace engine {
 class Component;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class ITapActionTarget {
  public:
@@ -16,4 +16,4 @@ class ITapActionTarget {
   virtual void OnTapAction(const std::string& action, int argument, engine::Component* button) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

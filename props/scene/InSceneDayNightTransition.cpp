@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IODayNight.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void InSceneDayNightTransition::Init() {
   isStatic = true;
@@ -40,4 +40,4 @@ void InSceneDayNightTransition::SerializeFields(engine::Fields& f) {
   f.ref("dayNightCycle", dayNightCycle);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -7,9 +7,9 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Objects { class IODayNight; }
+namespace Game::inline Props {
 
-class IODayNight;
 
 class InSceneDayNightTransition : public Core::IObject {
   ENGINE_COMPONENT(InSceneDayNightTransition)
@@ -31,4 +31,4 @@ class InSceneDayNightTransition : public Core::IObject {
   int listener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

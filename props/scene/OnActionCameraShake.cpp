@@ -9,7 +9,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "objects/IOSimpleTap.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void OnActionCameraShake::Start() {
   if (!offset_) {
@@ -93,4 +93,4 @@ void OnActionCameraShake::SerializeFields(engine::Fields& f) {
   f.ref("simpleTap", simpleTap);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -13,9 +13,9 @@ namespace engine {
 class Transform;
 }
 
-namespace Game {
+namespace Game::inline Objects { class IOSimpleTap; }
+namespace Game::inline Props {
 
-class IOSimpleTap;
 
 class OnActionCameraShake : public engine::Component {
   ENGINE_COMPONENT(OnActionCameraShake)
@@ -49,4 +49,4 @@ class OnActionCameraShake : public engine::Component {
   engine::Ref<engine::Transform> offset_;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "objects/IOChair.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void OnTapRevealUFOBed::Ontap(engine::SceneObject* piece) {
   if (!piece || piece->activeSelf()) return;
@@ -44,4 +44,4 @@ void OnTapRevealUFOBed::SerializeFields(engine::Fields& f) {
   f("tapSounds", tapSounds);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

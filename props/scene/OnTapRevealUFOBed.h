@@ -13,9 +13,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Objects { class IOChair; }
+namespace Game::inline Props {
 
-class IOChair;
 
 class OnTapRevealUFOBed : public IOSimple, public ITapActionTarget {
   ENGINE_COMPONENT(OnTapRevealUFOBed)
@@ -41,4 +41,4 @@ class OnTapRevealUFOBed : public IOSimple, public ITapActionTarget {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void PlayAnimation::Start() { StartCoroutine(PlayWhenLoaded()); }
 
@@ -18,4 +18,4 @@ void PlayAnimation::SerializeFields(engine::Fields& f) {
   f.ref("animator", animator);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -8,7 +8,7 @@ namespace engine {
 class Animator;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class PlayAnimation : public engine::Component {
   ENGINE_COMPONENT(PlayAnimation)
@@ -22,4 +22,4 @@ class PlayAnimation : public engine::Component {
   engine::Routine PlayWhenLoaded();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

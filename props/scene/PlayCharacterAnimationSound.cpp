@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void PlayCharacterAnimationSound::Start() { StartCoroutine(RestartWhenLoaded()); }
 
@@ -29,4 +29,4 @@ void PlayCharacterAnimationSound::SerializeFields(engine::Fields& f) {
   f.ref("iSystem", iSystem);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

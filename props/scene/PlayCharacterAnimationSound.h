@@ -8,7 +8,7 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
+namespace Game::inline Props {
 
 class PlayCharacterAnimationSound : public engine::Component {
   ENGINE_COMPONENT(PlayCharacterAnimationSound)
@@ -23,4 +23,4 @@ class PlayCharacterAnimationSound : public engine::Component {
   engine::Routine RestartWhenLoaded();
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -8,7 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "objects/IOSimpleTap.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void ScaleObjectActionOnTap::Start() {
   transform()->SetLocalScale(engine::Vector3::zero());
@@ -52,4 +52,4 @@ void ScaleObjectActionOnTap::SerializeFields(engine::Fields& f) {
   f("scaleSpeed", scaleSpeed);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

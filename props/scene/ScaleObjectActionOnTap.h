@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Objects { class IOSimpleTap; }
+namespace Game::inline Props {
 
-class IOSimpleTap;
 
 class ScaleObjectActionOnTap : public engine::Component {
   ENGINE_COMPONENT(ScaleObjectActionOnTap)
@@ -37,4 +37,4 @@ class ScaleObjectActionOnTap : public engine::Component {
   int listener_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

@@ -6,7 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "props/scene/ITapActionTarget.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 void TapActionButton::Init() {
   IObject::Init();
@@ -38,4 +38,4 @@ void TapActionButton::SerializeFields(engine::Fields& f) {
   f("tapSound", tapSound);
 }
 
-}  // namespace Game
+}  // namespace Game::Props

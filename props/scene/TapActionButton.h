@@ -6,7 +6,7 @@
 
 #include "core/IObject.h"
 
-namespace Game {
+namespace Game::inline Props {
 
 class TapActionButton : public Core::IObject {
   ENGINE_COMPONENT(TapActionButton)
@@ -28,4 +28,4 @@ class TapActionButton : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Props

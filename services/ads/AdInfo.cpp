@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 template <class E>
@@ -74,4 +74,4 @@ AdsPreferencesSO AdsPreferencesSO::FromJSON(const nlohmann::json& node) {
   return p;
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -10,7 +10,7 @@
 
 #include "services/ads/AdLoadState.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 enum class AdType : int { Banner = 0, Interstitial = 1 };
 enum class BannerAdSizeEnum : int { Banner = 0, MediumRectangle = 2, LeaderBoard = 4, AdaptiveBanner = 5 };
@@ -41,4 +41,4 @@ struct AdsPreferencesSO {
   static AdsPreferencesSO FromJSON(const nlohmann::json& node);
 };
 
-}  // namespace Game
+}  // namespace Game::Services

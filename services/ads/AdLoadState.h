@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game {
+namespace Game::inline Services {
 
 enum class AdLoadState : int { None = 0, Loading = 1, Loaded = 2, Failed = 3, Showing = 4 };
 
@@ -8,4 +8,4 @@ enum class AdLoadState : int { None = 0, Loading = 1, Loaded = 2, Failed = 3, Sh
 // IronSource carries the mediation interstitial's state.
 enum class AdPlacements : int { Default = 0, LevelSelection = 1, Scene = 2, IronSource = 99 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -16,7 +16,7 @@
 #include "services/ads/IronSourceAdViewer.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 std::shared_ptr<AdsSdk>& SdkSlot() {
@@ -331,4 +331,4 @@ void AdsHandler::SerializeFields(engine::Fields& f) {
   f("ironSourceAppKey", ironSourceAppKey);
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -25,7 +25,7 @@ namespace engine {
 class Fields;
 }
 
-namespace Game {
+namespace Game::inline Services {
 
 class BannerAdViewer;
 class InterstitialAdViewer;
@@ -106,4 +106,4 @@ class AdsHandler : public engine::Component {
   bool duplicate_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

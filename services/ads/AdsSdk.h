@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace Game {
+namespace Game::inline Services {
 
 // The consent SDK's state.
 enum class ConsentStatus : int { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
@@ -141,4 +141,4 @@ class RecordingAdsSdk : public AdsSdk {
   std::shared_ptr<InterstitialAd> lastShown_;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -7,7 +7,7 @@
 #include "engine/render/Screen.h"
 #include "services/ads/AdsHandler.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 bool SdkReady() { return AdsHandler::Instance() && AdsHandler::Instance()->IsInitialized; }
@@ -95,4 +95,4 @@ void BannerAdViewer::DestroyAd() {
   bannerView.reset();
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -9,7 +9,7 @@
 #include "services/ads/AdLoadState.h"
 #include "services/ads/AdsSdk.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class BannerAdViewer : public Quib::GameUtils::SingletonFixture<BannerAdViewer> {
   ENGINE_COMPONENT(BannerAdViewer)
@@ -43,4 +43,4 @@ class BannerAdViewer : public Quib::GameUtils::SingletonFixture<BannerAdViewer> 
   engine::RoutineHandle adLoadCoroutine;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

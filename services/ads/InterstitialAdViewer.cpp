@@ -7,7 +7,7 @@
 #include "services/ads/AdsHandler.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 void InterstitialAdViewer::Awake() {
   SingletonFixture::Awake();
@@ -157,4 +157,4 @@ void InterstitialAdViewer::SerializeFields(engine::Fields& f) {
   f("adFailedRetryDelay", adFailedRetryDelay);
 }
 
-}  // namespace Game
+}  // namespace Game::Services

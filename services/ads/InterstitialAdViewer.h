@@ -12,7 +12,7 @@
 #include "services/ads/AdLoadState.h"
 #include "services/ads/AdsSdk.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class InterstitialAdViewer : public Quib::GameUtils::SingletonFixture<InterstitialAdViewer> {
   ENGINE_COMPONENT(InterstitialAdViewer)
@@ -59,4 +59,4 @@ class InterstitialAdViewer : public Quib::GameUtils::SingletonFixture<Interstiti
   static inline engine::Ref<InterstitialAdViewer> first_;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

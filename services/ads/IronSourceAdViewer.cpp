@@ -4,7 +4,7 @@
 #include "services/ads/AdsHandler.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 void IronSourceAdViewer::StartLoadingAd() { StartCoroutine(LoadWhenReady()); }
 
@@ -55,4 +55,4 @@ void IronSourceAdViewer::ShowBannerAd() { engine::Log::Info("IronSource: banner 
 void IronSourceAdViewer::HideBannerAd() { engine::Log::Info("IronSource: banner hidden"); }
 void IronSourceAdViewer::DestroyBannerAd() { engine::Log::Info("IronSource: banner destroyed"); }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class IronSourceAdViewer : public engine::Component {
   ENGINE_COMPONENT(IronSourceAdViewer)
@@ -30,4 +30,4 @@ class IronSourceAdViewer : public engine::Component {
   void OnInterstitialClosed(const std::string& network, const std::string& revenue, const std::string& country);
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 void RecordingAdsSdk::RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, std::function<void(AdResult)> done) {
   calls.push_back(std::string("RequestConsentInfoUpdate ") + (tagForUnderAgeOfConsent ? "under-age" : "adult"));
@@ -105,4 +105,4 @@ void RecordingAdsSdk::ShowMediationInterstitial(std::function<void(std::string, 
   mediationClosed = std::move(closed);
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "services/ads/AdsHandler.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 void UmpPrivacyButton::Awake() { privacyButton = GetComponent<engine::Button>(); }
 
@@ -30,4 +30,4 @@ void UmpPrivacyButton::ShowPrivacyOptionsForm() {
   });
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -8,7 +8,7 @@ namespace engine {
 class Button;
 }
 
-namespace Game {
+namespace Game::inline Services {
 
 class UmpPrivacyButton : public engine::Component {
   ENGINE_COMPONENT(UmpPrivacyButton)
@@ -20,4 +20,4 @@ class UmpPrivacyButton : public engine::Component {
   void ShowPrivacyOptionsForm();
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 std::function<void(const AnalyticsManager::Event&)>& Sender() {
@@ -339,4 +339,4 @@ void RecordingAnalyticsService::SetUserProperty(const std::string& name, const s
   userProperties[name] = value;
 }
 
-}  // namespace Game
+}  // namespace Game::Services

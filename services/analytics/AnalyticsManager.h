@@ -26,7 +26,7 @@
 #include "services/analytics/RemoteConfigKeys.h"
 #include "services/plugin/Module.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class AnalyticsManager : public Module {
  public:
@@ -98,4 +98,4 @@ class AnalyticsManager : public Module {
   engine::Routine Run();
 };
 
-}  // namespace Game
+}  // namespace Game::Services

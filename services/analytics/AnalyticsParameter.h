@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-namespace Game {
+namespace Game::inline Services {
 
 struct AnalyticsParameter {
   using Value = std::variant<std::string, int64_t, double>;
@@ -12,4 +12,4 @@ struct AnalyticsParameter {
   Value value;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Game {
+namespace Game::inline Services {
 
 
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
@@ -82,4 +82,4 @@ class RecordingAnalyticsService : public AnalyticsService {
   bool fetched_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -1,7 +1,7 @@
 #pragma once
 // Analytics event names. The builder turns blanks into "_" when it sends, so
 // "Time Played" goes out as Time_Played.
-namespace Game {
+namespace Game::inline Services {
 
 struct EventName {
   static constexpr const char* Obstruction = "Obstruction";
@@ -62,4 +62,4 @@ struct EventName {
   static constexpr const char* ObjectDeleted = "ObjectDeleted";
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -1,7 +1,7 @@
 #pragma once
 // Analytics parameter names; sent with blanks turned into "_", so
 // "Category Name" goes out as Category_Name.
-namespace Game {
+namespace Game::inline Services {
 
 struct ParameterName {
   static constexpr const char* CategoryName = "Category Name";
@@ -40,4 +40,4 @@ struct ParameterName {
   static constexpr const char* Category_24 = "Category_24";
 };
 
-}  // namespace Game
+}  // namespace Game::Services

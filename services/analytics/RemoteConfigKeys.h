@@ -1,6 +1,6 @@
 #pragma once
 // Remote-configuration keys and the defaults the service starts with.
-namespace Game {
+namespace Game::inline Services {
 
 struct RemoteConfigKeys {
   // bool: the country takes the mediation ad path.
@@ -15,4 +15,4 @@ struct RemoteConfigKeys {
   static constexpr const char* UnderConstructionDefault = "PzU,IcU,HsD21,PsD30,CsD10,CcD8,SsD30";
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "services/plugin/ZembraPluginConfig.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 std::string FirstLine(const std::string& path) {
@@ -83,4 +83,4 @@ engine::Routine FeedbackSender::Request(std::string url, std::string message) {
                                                               : op->response.error));
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -12,7 +12,7 @@ namespace engine {
 class Component;
 }
 
-namespace Game {
+namespace Game::inline Services {
 
 struct DeviceReport {
   std::string productName, appVersion, deviceModel, deviceType, operatingSystem, processorType, graphicsDeviceName;
@@ -40,4 +40,4 @@ struct FeedbackSender {
   static engine::Routine Request(std::string url, std::string message);
 };
 
-}  // namespace Game
+}  // namespace Game::Services

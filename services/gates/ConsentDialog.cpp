@@ -10,7 +10,7 @@
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/ZembraPluginConfig.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 bool ConsentDialog::IsConsentAgreed() {
   return engine::PlayerPrefs::HasKey(CONSENT_AGREEMENT) || AdsHandler::consentStatus() != ConsentStatus::NotRequired;
@@ -56,4 +56,4 @@ void ConsentDialog::SerializeFields(engine::Fields& f) {
   f.ref("termsOfServiceButton", termsOfServiceButton);
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -12,7 +12,7 @@ class Button;
 class Fields;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 class ConsentDialog : public engine::Component {
   ENGINE_COMPONENT(ConsentDialog)
@@ -42,4 +42,4 @@ class ConsentDialog : public engine::Component {
   bool accepted_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

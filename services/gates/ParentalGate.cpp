@@ -7,7 +7,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/gates/ParentalGateAge.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 void SendFeedback(const char* outcome) {
@@ -95,4 +95,4 @@ void PGButton::Pressed() {
   if (ParentalGate* gate = gate_.get()) gate->ButtonPressed(gameObject()->GetName());
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -15,7 +15,7 @@ class Fields;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 class ParentalGate : public engine::Component {
   ENGINE_COMPONENT(ParentalGate)
@@ -71,4 +71,4 @@ class PGButton : public engine::Component {
   engine::Ref<ParentalGate> gate_;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

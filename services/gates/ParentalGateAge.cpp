@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -155,4 +155,4 @@ void ParentalGateAge::SerializeFields(engine::Fields& f) {
   f("maximumAge", maximumAge);
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -21,7 +21,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 class ParentalGateAge : public engine::Component {
   ENGINE_COMPONENT(ParentalGateAge)
@@ -70,4 +70,4 @@ class ParentalGateAge : public engine::Component {
 // turns), then waits half a second; both gates use it.
 engine::Routine ShakeText(engine::Ref<engine::Text> text);
 
-}  // namespace Game
+}  // namespace Game::Services

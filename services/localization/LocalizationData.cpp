@@ -7,7 +7,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Paths.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 std::vector<std::string> Split(const std::string& s, char sep) {
@@ -117,4 +117,4 @@ const std::string* LocalizationData::Find(const std::string& type, const std::st
   return it == col->second.end() ? nullptr : &it->second;
 }
 
-}  // namespace Game
+}  // namespace Game::Services

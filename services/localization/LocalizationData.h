@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Game {
+namespace Game::inline Services {
 
 class LocalizationData {
  public:
@@ -41,4 +41,4 @@ class LocalizationData {
   int position_ = -1;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

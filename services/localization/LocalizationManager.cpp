@@ -8,7 +8,7 @@
 #include "services/localization/SystemLanguage.h"
 #include "services/plugin/PluginResources.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 constexpr const char* kPlaceholder = "####";
@@ -121,4 +121,4 @@ std::string NewLocalizationManager::GetLocalizedString(const std::string& key) {
   return "";
 }
 
-}  // namespace Game
+}  // namespace Game::Services

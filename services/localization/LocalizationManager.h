@@ -8,7 +8,7 @@
 
 #include "services/localization/LocalizationData.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class PluginResources;
 
@@ -52,4 +52,4 @@ struct NewLocalizationManager {
   static std::string GetLocalizedString(const std::string& key);
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 void LocalizedText::Start() {
   engine::Text* text = GetComponent<engine::Text>();
@@ -17,4 +17,4 @@ void LocalizedText::SerializeFields(engine::Fields& f) {
   f("textId", textId);
 }
 
-}  // namespace Game
+}  // namespace Game::Services

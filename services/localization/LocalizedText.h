@@ -9,7 +9,7 @@ namespace engine {
 class Fields;
 }
 
-namespace Game {
+namespace Game::inline Services {
 
 class LocalizedText : public engine::Component {
   ENGINE_COMPONENT(LocalizedText)
@@ -20,4 +20,4 @@ class LocalizedText : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -6,7 +6,7 @@
 
 #include "engine/platform/Application.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 bool SameText(const std::string& a, const std::string& b) {
@@ -49,4 +49,4 @@ std::string SystemLanguage::Choose(const std::vector<std::string>& preferred, co
   return preferred.empty() ? "English" : preferred.front();
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Game {
+namespace Game::inline Services {
 
 struct SystemLanguage {
   static std::vector<std::string> Preferred();
@@ -14,4 +14,4 @@ struct SystemLanguage {
   static std::string Choose(const std::vector<std::string>& preferred, const std::vector<std::string>& available);
 };
 
-}  // namespace Game
+}  // namespace Game::Services

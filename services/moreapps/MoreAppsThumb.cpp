@@ -19,7 +19,7 @@
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/ZembraPluginConfig.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 constexpr const char* kCatalogueFile = "moreApps.xml";
@@ -254,4 +254,4 @@ bool MoreAppsThumb::ShowThumbnail(const XML_Scroll& entry, const std::vector<uin
   return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -25,7 +25,7 @@ class Sprite;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 struct XML_Scroll {
   std::string Imagelink;
@@ -85,4 +85,4 @@ class MoreAppsThumb {
   engine::Ref<engine::Component> contentCanvas_scroll;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

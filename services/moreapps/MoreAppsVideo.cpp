@@ -12,7 +12,7 @@
 #include "services/plugin/ZembraPluginConfig.h"
 #include "services/ads/AdsHandler.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 // No video decoder: nothing ever prepares, a still frame stays.
@@ -94,4 +94,4 @@ void MoreAppsVideo::Clicked() {
   });
 }
 
-}  // namespace Game
+}  // namespace Game::Services

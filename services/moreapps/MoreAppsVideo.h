@@ -21,7 +21,7 @@ class RawImage;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 class VideoPlayback {
  public:
@@ -62,4 +62,4 @@ class MoreAppsVideo : public engine::Component, public engine::IPointerClickHand
   pugi::xml_document xmlDoc;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "services/plugin/UIManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 engine::RectTransform* Rect(engine::SceneObject* o) { return dynamic_cast<engine::RectTransform*>(o->transform()); }
@@ -87,4 +87,4 @@ void DialogScreen::Update() {
   if (manager) manager->RunTappedButtons();
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class UIManager;
 
@@ -29,4 +29,4 @@ class DialogScreen : public engine::Component {
   std::vector<std::string> shown_;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -3,7 +3,7 @@
 // routine on a host component; IsReady says the module's own set-up is done.
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class Module {
  public:
@@ -15,4 +15,4 @@ class Module {
   virtual void OnLoaded() { IsReady = false; }
 };
 
-}  // namespace Game
+}  // namespace Game::Services

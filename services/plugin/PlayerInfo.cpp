@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 std::unique_ptr<PlayerInfo>& Slot() {
@@ -82,4 +82,4 @@ PlayerInfo* PlayerInfo::GetPlayerInfo() {
 
 void PlayerInfo::ResetForNewRun() { Slot().reset(); }
 
-}  // namespace Game
+}  // namespace Game::Services

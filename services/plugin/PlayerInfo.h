@@ -4,7 +4,7 @@
 // the app can tell the first run after an update.
 #include <string>
 
-namespace Game {
+namespace Game::inline Services {
 
 class PlayerInfo {
  public:
@@ -33,4 +33,4 @@ class PlayerInfo {
   PlayerInfo();
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -12,7 +12,7 @@ class Component;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 class PluginHost {
  public:
@@ -41,4 +41,4 @@ class RateUsAnswer {
   virtual void AddHandler(std::function<void(bool)> handler) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "services/plugin/PluginResources.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 std::unique_ptr<PluginManager>& Slot() {
@@ -59,4 +59,4 @@ void PluginManager::Init(engine::Component* host, PluginResources* resources) {
   OnInitialize.Invoke();
 }
 
-}  // namespace Game
+}  // namespace Game::Services

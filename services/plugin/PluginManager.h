@@ -22,7 +22,7 @@ class Canvas;
 class Component;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 class PluginResources;
 
@@ -76,4 +76,4 @@ class PluginManager {
   PluginHost* appHost_ = nullptr;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class PluginResources : public engine::Component {
   ENGINE_COMPONENT(PluginResources)
@@ -23,4 +23,4 @@ class PluginResources : public engine::Component {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -13,7 +13,7 @@
 #include "services/plugin/PluginManager.h"
 #include "services/plugin/PluginResources.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 engine::SceneObject* Show(const std::string& prefabKey) {
@@ -190,4 +190,4 @@ ConsentDialog* UIManager::OpenConsentDialog() const {
   return d && !d->IsDestroying() && d->gameObject()->activeSelf() ? d : nullptr;
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -26,7 +26,7 @@ class Component;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Services {
 
 class ConsentDialog;
 class DialogScreen;
@@ -101,4 +101,4 @@ class UIManager {
   engine::Ref<ConsentDialog> consent_;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace Game {
+namespace Game::inline Services {
 
 bool ZembraPluginConfig::IsSafeLink(const std::string& url) {
   if (url.size() > 2048) return false;
@@ -24,4 +24,4 @@ bool ZembraPluginConfig::IsSafeLink(const std::string& url) {
   return false;
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -4,7 +4,7 @@
 // paths are fixed. Tests point the hosts at a server of their own.
 #include <string>
 
-namespace Game {
+namespace Game::inline Services {
 
 struct ZembraPluginConfig {
   // The maker's web site (feedback, privacy and terms pages).
@@ -34,4 +34,4 @@ struct ZembraPluginConfig {
   static bool IsSafeLink(const std::string& url);
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -7,7 +7,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/plugin/ZembraPluginConfig.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 std::shared_ptr<ReviewService>& ServiceSlot() {
@@ -128,4 +128,4 @@ engine::Routine InAppRateUs::LaunchReview() {
   isReviewInProgress = false;
 }
 
-}  // namespace Game
+}  // namespace Game::Services

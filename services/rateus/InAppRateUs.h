@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 // The store's review service. A device build plugs the store in; this
 // machine has none, so RecordingReviewService stands in.
@@ -63,4 +63,4 @@ class InAppRateUs : public engine::Component {
   bool duplicate_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

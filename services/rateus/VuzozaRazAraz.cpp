@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "services/plugin/PluginManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 PluginHost* Host() { return PluginManager::Instance()->AppHost(); }
@@ -65,4 +65,4 @@ engine::Routine VuzozaRazAraz::LoadRateUsCoroutine() {
   if (PluginHost* host = Host()) host->SetInputBlocked(false);
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 class VuzozaRazAraz : public engine::Component {
   ENGINE_COMPONENT(VuzozaRazAraz)
@@ -39,4 +39,4 @@ class VuzozaRazAraz : public engine::Component {
   engine::RoutineHandle coroutine;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -5,7 +5,7 @@
 #include "engine/platform/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 namespace {
 constexpr const char* kTag = "[InAppUpdateManager] ";
@@ -138,4 +138,4 @@ engine::Routine InAppUpdateManager::StartImmediateUpdate(AppUpdateInfo info) {
     engine::Log::Error(std::string(kTag) + "Failed to start update: " + std::to_string(answer->error));
 }
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
-namespace Game {
+namespace Game::inline Services {
 
 enum class UpdateAvailability { Unknown, UpdateNotAvailable, UpdateAvailable, DeveloperTriggeredUpdateInProgress };
 enum class UpdateStatus { Unknown, Pending, Downloading, Installing, Installed, Failed, Canceled, Downloaded };
@@ -61,4 +61,4 @@ class InAppUpdateManager : public engine::Component {
   bool hasService_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Services

@@ -85,15 +85,12 @@ TEST_F(BuildingTest, TheTownsSlotWinsAndTheTutorialHasItsOwnRoom) {
   ASSERT_TRUE(WaitScene("ModernHome01"));
   EXPECT_EQ(builder()->currentConfigData["sceneId"], "Apartment_Tutorial");
   EXPECT_EQ(Game::TutorialSystem::Current()->lastLoadedScene, "ModernHome01");
-  // While the tutorial runs the back key goes nowhere.
+  // While the tutorial runs the back key leaves it, as skipping does: back
+  // to the town map with the home screen below.
   Back();
-  Seconds(0.5);
-  EXPECT_EQ(ActiveScene(), "ModernHome01");
-  // Skipping it returns to the town map with the home screen below.
-  Game::TutorialSystem::Current()->SkipTutorial();
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
-  EXPECT_EQ(gm()->historyS.ToJson(),
-            nlohmann::json::parse(R"([{"scene": "HomeScreen", "config": null}, {"scene": "LevelSelectionScene", "config": null}])"));
+  EXPECT_EQ(gm()->historyS.ToJson(), nlohmann::json::parse(R"([{"scene": "HomeScreen", "config": null},
+      {"scene": "LevelSelectionScene", "config": {"nextSceneType": "SCENE_SELECTION", "sceneId": "LevelSelectionScene"}}])"));
 }
 
 TEST_F(BuildingTest, AnEditModeBuildingOrOneWithoutADescriptionOpensNothing) {

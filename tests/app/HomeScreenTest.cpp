@@ -12,6 +12,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/FileUtil.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +62,8 @@ TEST_P(TutorialReplayTest, ForgetsTheTutorialsRoomAndProgressAndStartsItOnTheTow
   ASSERT_EQ(gm()->CurrentTutorialSystem(), nullptr);
 
   TapUI("TutorialButton");
-  EXPECT_FALSE(Game::StorageManager::IsFileExist(Game::HomeScreenPlayBtn::kTutorialSave));
+  // The child's own apartment is gone (a packaged empty one stays to open next).
+  EXPECT_FALSE(engine::FileUtil::Exists(Game::StorageManager::ExternalLocation() + Game::HomeScreenPlayBtn::kTutorialSave));
   EXPECT_EQ(engine::PlayerPrefs::GetString(Game::GameManager::TutorialStateKey, "?"), "");
   EXPECT_NE(gm()->CurrentTutorialSystem(), nullptr);
   EXPECT_EQ(EventTexts("Tutorial_Replayed"), std::vector<std::string>{"Tutorial_Replayed"});

@@ -14,9 +14,15 @@
 #include "characters/palette/MasterPalette.h"
 #include "core/IOScrollingObject.h"
 #include "core/InteractiveSystem.h"
+#include "creators/character/CharacterMannequin.h"
 #include "creators/play/GameSystemHandler.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/assets/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneLoader.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace {
 
@@ -57,6 +63,36 @@ TEST_F(MasterPaletteTest, ShowsOneCardPerAdultStackedDownFromTheTop) {
     EXPECT_FLOAT_EQ(List()->cards[i].card->transform()->localPosition().y, 6 - h * static_cast<float>(i + 1));
   EXPECT_FLOAT_EQ(List()->topLimit, 0.0f);
   EXPECT_NEAR(panel->transform()->localPosition().x, panel->paletteShowPosition, 0.05f);
+}
+
+TEST_F(MasterPaletteTest, EachCardShowsItsAdultDressedOverTheCard) {
+  ASSERT_FALSE(List()->cards.empty());
+  for (const auto& card : List()->cards) {
+    SCOPED_TRACE(card.guid);
+    auto* figure = dynamic_cast<Game::CharacterMannequin*>(Game::CharacterContent::FigureOf(card));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->ShownCharacter(), card.guid);
+    EXPECT_TRUE(figure->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(figure->transform()->localScale().x, 0.4f);
+    // Drawn over its card.
+    auto* group = figure->GetComponent<engine::SortingGroup>();
+    auto* back = card.card->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(group && back);
+    EXPECT_EQ(group->sortingLayerName(), back->sortingLayerName());
+    EXPECT_GT(group->sortingOrder(), back->sortingOrder());
+    // The adult's own outfit and face, not the mannequin's.
+    auto* adult = dynamic_cast<Game::CharacterBehaviour*>(
+        Game::AssetLoader::LoadAssetByGUID<Game::PaletteObject>(card.guid));
+    ASSERT_NE(adult, nullptr);
+    const auto& shirt = adult->wearablesData.bodyWearHandler.renderers.shirt;
+    ASSERT_TRUE(shirt && shirt->sprite());
+    EXPECT_EQ(Game::CharacterMannequin::SpriteOf(figure->shirtSwitchable), shirt->sprite());
+    const auto& eyes = adult->skinData.eyeHandler.renderers;
+    ASSERT_FALSE(eyes.empty());
+    EXPECT_EQ(Game::CharacterMannequin::SpriteOf(figure->eyeBallSwitchable), eyes.front()->sprite());
+    // A finger on the figure is a finger on the card.
+    EXPECT_TRUE(figure->IsOnFigure({figure->transform()->position().x, figure->transform()->position().y + 0.3f}));
+  }
 }
 
 TEST_F(MasterPaletteTest, ASecondFingerCannotScrollTheListWhileTheFirstDoes) {
@@ -151,6 +187,14 @@ TEST_F(MasterPaletteTest, TwoCopiesOfOneCharacterAreTwoCharactersAndBothComeBack
   OpenHospitalRoom("GroundFloor");
   Seconds(1.0);
   EXPECT_EQ(copiesInRoom(), before + 2);
+}
+
+TEST_F(MasterPaletteTest, APanelHidesWhileATutorialRuns) {
+  gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
+  gm()->LoadTutorialSystem();
+  Game::TutorialSystem::Current()->isGameTutorialActive = true;
+  Frames(2);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 }  // namespace

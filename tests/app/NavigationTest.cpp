@@ -67,7 +67,7 @@ TEST_F(NavigationTest, BackReloadsTheTownMapAndAsksForAnInterstitialOnlyAfter90S
   EXPECT_TRUE(gm()->historyS.Peek().second.is_null());
 }
 
-TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBeforeTheHistory) {
+TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupAndTheRoomBeforeTheHistory) {
   InClinic();
   Core::InteractiveSystem* room = builder()->sceneDelegate.InteractiveSystem();
   engine::SceneObject* o = engine::SceneObject::Create("Palette", room->gameObject()->scene());
@@ -78,9 +78,6 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
 
   gm()->GetScreenShotCamera()->ShowPreview();
   Game::ScreenManager::SetScreen(Game::ScreenManager::LoadScreen("SettingMenu"));
-  gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
-  gm()->LoadTutorialSystem();
-  Game::TutorialSystem::Current()->isGameTutorialActive = true;
 
   Back();  // the photo preview
   EXPECT_FALSE(gm()->GetScreenShotCamera()->IsPreviewOpen());
@@ -88,9 +85,6 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
   Back();  // the popup
   EXPECT_EQ(Game::ScreenManager::Current(), nullptr);
   EXPECT_EQ(keeper->asked, 0);
-  Back();  // the tutorial holds it
-  EXPECT_EQ(keeper->asked, 0);
-  Game::TutorialSystem::Current()->isGameTutorialActive = false;
   Back();  // the room's palette
   EXPECT_EQ(keeper->asked, 1);
   EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
@@ -99,6 +93,26 @@ TEST_F(NavigationTest, TheBackKeyGoesToThePreviewThePopupTheTutorialAndTheRoomBe
   EXPECT_EQ(keeper->asked, 2);
   ASSERT_TRUE(WaitScene("LevelSelectionScene"));
   EXPECT_EQ(gm()->HistoryCount(), 1);
+}
+
+TEST_F(NavigationTest, TheBackKeyLeavesARunningTutorialBeforeTheRoomHearsIt) {
+  InClinic();
+  Core::InteractiveSystem* room = builder()->sceneDelegate.InteractiveSystem();
+  engine::SceneObject* o = engine::SceneObject::Create("Palette", room->gameObject()->scene());
+  o->transform()->SetParent(room->transform(), false);
+  o->AddComponent<engine::BoxCollider2D>();
+  auto* keeper = o->AddComponent<BackKeeper>();
+  keeper->SetISystem(room);
+  gm()->tutorialSystemPrefab = engine::Assets::Load<engine::Prefab>("prefabs/app/TutorialSystem.json");
+  gm()->LoadTutorialSystem();
+  Game::TutorialSystem::Current()->isGameTutorialActive = true;
+
+  Back();
+  EXPECT_EQ(keeper->asked, 0);
+  EXPECT_EQ(EventTexts("Tutorial_Skipped"), std::vector<std::string>{"Tutorial_Skipped"});
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  EXPECT_EQ(gm()->CurrentTutorialSystem(), nullptr);
+  EXPECT_EQ(gm()->historyS.ToJson().front()["scene"], "HomeScreen");
 }
 
 TEST_F(NavigationTest, BackDuringALoadAndWithOneHistoryEntryDoesNothing) {
@@ -163,26 +177,30 @@ TEST_F(NavigationTest, ASceneThatIsNotInTheBuildIsRefusedAndTheHistoryKept) {
   BootToTownMap();
   PressPlay();
   Seconds(1);
-  Game::GameManager::LoadScene("ObjectCreator", {{"nextSceneType", "OBJECT_CREATOR"}});
+  Game::GameManager::LoadScene("HatShop", {{"nextSceneType", "GAME_SCENE"}});
   EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
-  EXPECT_TRUE(log.Contains("Scene ObjectCreator is not in the build"));
+  EXPECT_TRUE(log.Contains("Scene HatShop is not in the build"));
   EXPECT_EQ(gm()->HistoryCount(), 1);
   EXPECT_EQ(Game::GameManager::CurrentSceneType, Game::SceneType::NONE);
 }
 
-TEST_F(NavigationTest, ARefusedCreatorRequestLeavesTheHistoryAsItWas) {
+TEST_F(NavigationTest, TheTownsDesignerRequestOpensTheDesignerWithTheShopBelowIt) {
   BootToTownMap();
   PressPlay();
   Seconds(1);
-  const nlohmann::json before = gm()->historyS.ToJson();
-  // The clothes designer is not in this build yet.
   auto* town = engine::ScriptRunner::FindActive("Buildings")->GetComponent<Game::SceneSelectionScreen>();
   ASSERT_NE(town, nullptr);
   town->LoadObjectCreatorScene("Dress");
-  EXPECT_FALSE(Game::SceneBuilder::IsSceneLoading());
-  EXPECT_EQ(gm()->historyS.ToJson(), before);
-  EXPECT_EQ(ActiveScene(), "LevelSelectionScene");
-  // The road on goes as before: into a room and back out again.
+  ASSERT_TRUE(WaitScene("ObjectCreator"));
+  Back();
+  ASSERT_TRUE(WaitScene("ClothesShop"));
+}
+
+TEST_F(NavigationTest, ARefusedBackKeepsTheHistory) {
+  BootToTownMap();
+  PressPlay();
+  Seconds(1);
+  // The road goes as usual: into a room and back out again.
   ASSERT_TRUE(OpenBuilding("Clinic", "Clinic"));
   EXPECT_EQ(gm()->HistoryCount(), 2);
   Back();

@@ -23,7 +23,7 @@ class RecipeMatchTest : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(RecipeMatchTest, IngredientsMakeARecipeOnlyWithEachKindAsOftenAsItIsListed) {
   const MatchCase c = GetParam();
-  EXPECT_EQ(Game::RecipeScriptableData::Matches(c.recipe, c.ingredients), c.matches);
+  EXPECT_EQ(Core::RecipeScriptableData::Matches(c.recipe, c.ingredients), c.matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RecipeBookTest : public EngineTest {};
 
 TEST_F(RecipeBookTest, TheFirstStoredRecipeThatMatchesWins) {
-  Game::RecipeScriptableData book;
+  Core::RecipeScriptableData book;
   book.FromJSON({{"Recipe",
                   {{{"food", "sandwich"}, {"ingredients", {"CHEESE", "TOMATO"}}},
                    {{"food", "salad"}, {"ingredients", {"TOMATO", "CHEESE"}}},
@@ -55,7 +55,7 @@ TEST_F(RecipeBookTest, TheFirstStoredRecipeThatMatchesWins) {
 }
 
 TEST_F(RecipeBookTest, EachRowOfTheShippedBookMakesItsOwnDish) {
-  Game::RecipeScriptableData book;
+  Core::RecipeScriptableData book;
   book.FromJSON(engine::SceneLoader::ReadContentJson("tables/Recipes.json"), "tables/Recipes.json");
   ASSERT_GE(book.recipes.size(), 2u);
   for (const auto& row : book.recipes) {

@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "CreatorFixture.h"
+#include <algorithm>
+#include <set>
+
+#include "creators/character/IMannequin.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "foundation/sound/SoundManager.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 
@@ -45,11 +51,22 @@ TEST_F(PhotoShootTest, FourPosesThenBackPicksOneOfThemAndReturnsToTheLists) {
   ASSERT_TRUE(c->isPolaroidOpen);
   // The character is saved before the first pose.
   EXPECT_TRUE(Exists(kSlot));
-  // Nothing is taken during the selfie's wait.
+  // Nothing is taken during the selfie's wait; the figure takes its selfie.
   Seconds(System::kSelfieWait - 0.5);
   EXPECT_EQ(c->photos.size(), 4u);
   EXPECT_EQ(c->photos[0], nullptr);
+  engine::Animator* poser = c->mannequin ? c->mannequin->gameObject()->GetComponentInChildren<engine::Animator>() : nullptr;
+  ASSERT_NE(poser, nullptr);
+  EXPECT_TRUE(poser->GetCurrentAnimatorStateInfo(0).IsName("Selfie"));
+  const size_t clicksBefore = Game::SoundManager::Instance() ? Game::SoundManager::Instance()->played().size() : 0;
   ASSERT_TRUE(RunUntil([this] { return AllFourTaken(); }));
+  // A click for every photo, and four different stances.
+  ASSERT_NE(Game::SoundManager::Instance(), nullptr);
+  const auto& played = Game::SoundManager::Instance()->played();
+  EXPECT_EQ(std::count(played.begin() + static_cast<long>(std::min(clicksBefore, played.size())), played.end(),
+                       std::string(System::kCameraClickSound)),
+            4);
+  EXPECT_EQ((std::set<std::string>{Png(0), Png(1), Png(2), Png(3)}.size()), 4u);
   EXPECT_FALSE(c->isCreatorOpen);
   // Until a choice the slot's picture is the fourth pose.
   EXPECT_EQ(OnDisk(), Png(3));

@@ -997,6 +997,51 @@ TEST_F(RenderTest, CallsThatComeAndGoRedrawOnlyTheirPlacesAndNothingIsDrawnUnder
 
 namespace {
 
+// A sprite lifted from behind a row of others to in front of them all (a
+// character picked up and carried over the furniture) draws again only where
+// it was and is, not everything drawn between its old place in the order and
+// its new one; the screen stays the same as the frame drawn whole.
+TEST_F(RenderTest, ASpriteMovedInTheDrawingOrderRedrawsOnlyItsOwnPlaces) {
+  MakeCamera();
+  MakeSprite(SolidSprite(Color32(40, 120, 60, 255), 200, 50), {0, 0, 0}, 0);
+  for (int i = 0; i < 40; ++i)
+    MakeSprite(SolidSprite(i % 2 ? kRed : kWhite, 20, 50), {-1.9f + 0.1f * static_cast<float>(i), -0.6f, 0}, 10 + i);
+  SpriteRenderer* carried = MakeSprite(SolidSprite(kBlue, 10, 50), {-1.5f, -0.7f, 0}, 5);
+  testing_support::StepFrames(2);
+  const long long screen = 200 * 100;
+  struct Step {
+    const char* what;
+    int order;
+    Vector3 at;
+  };
+  const Step steps[] = {
+      {"lifted in front of the row", 100, {-1.5f, -0.7f, 0}},
+      {"carried across", 100, {-1.2f, -0.65f, 0}},
+      {"put down behind it again", 5, {-1.0f, -0.7f, 0}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    carried->SetSortingOrder(step.order);
+    carried->transform()->SetPosition(step.at);
+    testing_support::StepFrames(1);
+    EXPECT_GT(Display::lastFrameRedrawnArea(), 0);
+    EXPECT_LT(Display::lastFrameRedrawnArea(), screen / 8) << "only where the sprite was and is";
+    auto part = Display::CaptureScreen();
+    Display::SetRedrawWhole(true);
+    testing_support::StepFrames(1);
+    auto whole = Display::CaptureScreen();
+    Display::SetRedrawWhole(false);
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) differ += !Near(part->GetPixel32(x, y), whole->GetPixel32(x, y), 0);
+    EXPECT_EQ(differ, 0) << "pixels that differ from the whole frame";
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // Scaled copies that hold (a wall wider than the screen, a stretched sign,
 // tinted or faded) are stretched once and copied unscaled after: the screen
 // is the same as SDL's own scaled copies draw it, and a small change beside

@@ -21,11 +21,9 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
-namespace Game {
-class GameManager;
-class PaletteObject;
-class SceneBuilder;
-}  // namespace Game
+namespace Game::inline Foundation { class GameManager; }
+namespace Game::inline Characters { class PaletteObject; }
+namespace Game::inline Foundation { class SceneBuilder; }
 
 class AppShellTest : public EngineTest {
  protected:

@@ -17,11 +17,9 @@
 #include "engine/platform/Log.h"
 #include "ShippedGuids.h"
 
-namespace Game {
-class CharacterBehaviour;
-class IEBed;
-class IOChair;
-}  // namespace Game
+namespace Game::inline Characters { class CharacterBehaviour; }
+namespace Game::inline Objects { class IEBed; }
+namespace Game::inline Objects { class IOChair; }
 
 // Template GUIDs of the furniture the tests make (MakeChair, MakeBed).
 inline constexpr const char* kChairGuid = "0c7a1d2e3f405162738495a6b7c8d9e0";

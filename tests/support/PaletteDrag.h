@@ -11,10 +11,8 @@ namespace Core {
 class InteractiveSystem;
 }
 
-namespace Game {
-class CharacterPalette;
-class PaletteObject;
-}  // namespace Game
+namespace Game::inline Characters { class CharacterPalette; }
+namespace Game::inline Characters { class PaletteObject; }
 
 namespace testing_support {
 

@@ -14,6 +14,7 @@ inline constexpr const char* kSurgeon = "95601068bba0455df29451528dff7217";  // 
 inline constexpr const char* kCarer = "601009d854fe1a2d85b1a9a854c06715";    // the lobby's
 inline constexpr const char* kVisitor = "0506f4ae35036f9cc64d51fd3e11bef8";  // the lobby's, pregnant
 inline constexpr const char* kPorter = "363b0161a81e14b038549ed2cff01ad4";   // the ward's
+inline constexpr const char* kParamedic = "f77585688deb06bce5bc7bb56f8c660a";  // the ambulance bay's
 inline constexpr const char* kMum = "b04d5969503d65ab56144f554c0edf8e";      // ModernHome01's
 inline constexpr const char* kDad = "e6aaa73b65ae648924ae0ecc683594e5";      // ModernHome01's
 inline constexpr const char* kDrummer = "a38c9be5a18c95369e22ad86144d40e3";  // the Jukebar's

@@ -2,7 +2,7 @@
 
 #include "characters/wearables/skin/SkinRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BabySkinData::Init(PaletteObject* owner) {
   character = owner;
@@ -23,4 +23,4 @@ void BabySkinData::SerializeFields(engine::Fields& f) {
   SkinRecord::Settings(f, hairHandler, bodyColorHandler, mouthHandler, eyeHandler, noseHandler, eyebrowHandler);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@
 #include "characters/wearables/skin/HairHandler.h"
 #include "characters/wearables/skin/SpriteFeatureHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabySkinData {
  public:
@@ -28,4 +28,4 @@ class BabySkinData {
   void SerializeFields(engine::Fields& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

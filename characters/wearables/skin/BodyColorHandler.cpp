@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/skin/SkinColorText.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BodyColorHandler::Init(PaletteObject* owner) {
   SkinHandler::Init(owner);
@@ -131,4 +131,4 @@ engine::Routine BodyColorHandler::Blend(std::vector<engine::Ref<engine::SpriteRe
 
 void BodyColorHandler::SerializeFields(engine::Fields& f) { f.refs("allSkin", allSkin); }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -19,7 +19,7 @@ class Component;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BodyColorHandler : public SkinHandler {
  public:
@@ -73,4 +73,4 @@ class BodyColorHandler : public SkinHandler {
   bool changing_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

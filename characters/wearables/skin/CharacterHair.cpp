@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void CharacterHair::Init() { id = Core::ID::CHARACTER_HAIR; }
 
@@ -21,4 +21,4 @@ void CharacterHair::SerializeFields(engine::Fields& f) {
   f.ref("frontHair", frontHair);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterHair : public CharacterPart {
   ENGINE_COMPONENT(CharacterHair)
@@ -26,4 +26,4 @@ class CharacterHair : public CharacterPart {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -13,7 +13,7 @@
 #include "characters/wearables/skin/SkinColorText.h"
 #include "characters/wearables/skin/SpriteFeatureHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -26,9 +26,20 @@ void RestoreSprite(const nlohmann::json& node, const char* key, engine::SpriteRe
   else engine::Log::Warning("hair sprite " + it->get<std::string>() + " is not in the catalogue; the authored one stays");
 }
 
-// A colour value: colour text or an {r, g, b, a} object.
+// A colour value: colour text, an {r, g, b, a} object, or the [r, g, b, a]
+// array the creator's mannequins write.
 bool ReadColor(const nlohmann::json& v, engine::Color& out) {
   if (v.is_string()) return SkinColorText::TryParse("#" + v.get<std::string>(), out);
+  if (v.is_array()) {
+    if (v.size() < 3 || v.size() > 4) return false;
+    float c[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) return false;
+      c[i] = v[i].get<float>();
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+  }
   if (!v.is_object()) return false;
   engine::Color c = engine::Color::white();
   for (auto [key, field] : {std::pair{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}}) {
@@ -204,4 +215,4 @@ void BabyHairHandler::FromJSON(const nlohmann::json& node) {
   if (node.is_object()) ReadLayers(node, hasBack);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -16,7 +16,7 @@ class Sprite;
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IOWig;
 
@@ -88,4 +88,4 @@ class NewBornHairHandler : public BabyHairHandler {
   NewBornHairHandler() { hasBack = false; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void IOWig::Init() {
   IOSimple::Init();
@@ -26,4 +26,4 @@ void IOWig::SerializeFields(engine::Fields& f) {
   f.ref("backHair", backHair);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

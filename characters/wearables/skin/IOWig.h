@@ -9,7 +9,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IOWig : public IOSimple {
   ENGINE_COMPONENT(IOWig)
@@ -22,4 +22,4 @@ class IOWig : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // "skin" value of its customizable record.
 #include "characters/wearables/skin/BabySkinData.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornSkinData : public BabySkinData {
  public:
@@ -12,4 +12,4 @@ class NewBornSkinData : public BabySkinData {
   engine::Color hairColor = engine::Color::white();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

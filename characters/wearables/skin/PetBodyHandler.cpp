@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/skin/SpriteFeatureHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 struct Slot {
@@ -44,4 +44,4 @@ void PetBodyHandler::SerializeFields(engine::Fields& f) {
   for (const Slot& s : kSlots) f.ref(s.setting, this->*s.renderer);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetBodyHandler : public SkinHandler {
  public:
@@ -21,4 +21,4 @@ class PetBodyHandler : public SkinHandler {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "characters/wearables/RecordKey.h"
 #include "characters/wearables/skin/SkinRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 template <class F>
 void PetSkinData::Each(F&& f) {
@@ -51,4 +51,4 @@ void PetSkinData::SerializeFields(engine::Fields& f) {
   Each([&](const char* key, SkinHandler& h) { SkinRecord::Handler(f, key, h); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

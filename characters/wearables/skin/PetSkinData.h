@@ -8,7 +8,7 @@
 #include "characters/wearables/skin/PetBodyHandler.h"
 #include "characters/wearables/skin/SpriteFeatureHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetSkinData {
  public:
@@ -35,4 +35,4 @@ class PetSkinData {
   void Each(F&& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

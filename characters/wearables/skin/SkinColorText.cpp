@@ -1,6 +1,6 @@
 #include "characters/wearables/skin/SkinColorText.h"
 
-namespace Game::SkinColorText {
+namespace Game::inline Characters::SkinColorText {
 
 std::string Format(engine::Color c) { return c.ToHexRGBA(); }
 
@@ -34,4 +34,4 @@ bool TryParse(const std::string& text, engine::Color& out) {
   return true;
 }
 
-}  // namespace Game::SkinColorText
+}  // namespace Game::Characters::SkinColorText

@@ -6,10 +6,10 @@
 
 #include "engine/core/Math.h"
 
-namespace Game::SkinColorText {
+namespace Game::inline Characters::SkinColorText {
 
 std::string Format(engine::Color c);
 // False (out untouched) when the text is not one of the accepted forms.
 bool TryParse(const std::string& text, engine::Color& out);
 
-}  // namespace Game::SkinColorText
+}  // namespace Game::Characters::SkinColorText

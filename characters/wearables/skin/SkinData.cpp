@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/skin/SkinRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void SkinData::Init(CharacterBehaviour* owner) {
   character = owner;
@@ -63,4 +63,4 @@ void SkinData::SerializeFields(engine::Fields& f) {
   SkinRecord::Handler(f, "faceTattoHandler", faceTattoHandler);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -12,7 +12,7 @@
 #include "characters/wearables/skin/HairHandler.h"
 #include "characters/wearables/skin/SpriteFeatureHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 
@@ -57,4 +57,4 @@ class SkinData {
   void SerializeFields(engine::Fields& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

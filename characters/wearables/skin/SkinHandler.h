@@ -15,7 +15,7 @@ namespace engine {
 class Fields;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -40,4 +40,4 @@ class SkinHandler {
   virtual void SerializeFields(engine::Fields& /*f*/) {}
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/RecordKey.h"
 
-namespace Game::SkinRecord {
+namespace Game::inline Characters::SkinRecord {
 
 // The authored settings of one handler, embedded under `key`.
 template <class H>
@@ -71,4 +71,4 @@ void Settings(engine::Fields& f, Hair& hair, Body& body, Feature& mouth, Feature
   Handler(f, "eyebrowHandler", brow);
 }
 
-}  // namespace Game::SkinRecord
+}  // namespace Game::Characters::SkinRecord

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/skin/SkinColorText.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 std::shared_ptr<engine::Sprite> SpriteFeatureHandler::CatalogueSprite(const std::string& guid, bool& known) {
   known = true;
@@ -106,4 +106,4 @@ void SpriteFeatureHandler::ShowColor(engine::Color c) {
 
 void SpriteFeatureHandler::SerializeFields(engine::Fields& f) { f.refs("renderers", renderers); }
 
-}  // namespace Game
+}  // namespace Game::Characters

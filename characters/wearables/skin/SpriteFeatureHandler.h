@@ -19,7 +19,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class SpriteFeatureHandler : public SkinHandler {
  public:
@@ -84,4 +84,4 @@ class SpriteFeatureHandler : public SkinHandler {
   std::shared_ptr<engine::Sprite> ownSprite_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/Mannequin.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BabyBodyWear::Init() {
   FoldingGarment::Init();
@@ -21,4 +21,4 @@ void BabyBodyWear::SerializeFields(engine::Fields& f) {
   f("customizedData", customizedData);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@
 #include "characters/wearables/wear/FoldingGarment.h"
 #include "characters/wearables/wear/GarmentParts.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyBodyWear : public FoldingGarment {
   ENGINE_COMPONENT(BabyBodyWear)
@@ -27,4 +27,4 @@ class BabyBodyWear : public FoldingGarment {
   void Dress(Mannequin* m) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

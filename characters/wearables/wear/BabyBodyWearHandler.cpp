@@ -3,7 +3,7 @@
 #include "foundation/assets/AssetLoader.h"
 #include "characters/wearables/wear/BabyBodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 const GarmentSprites* BabyBodyWearHandler::PartsOf(const IOSimple* item) const {
   const auto* outfit = dynamic_cast<const BabyBodyWear*>(item);
@@ -14,4 +14,4 @@ IOSimple* BabyBodyWearHandler::LoadGarment(const std::string& guid) const {
   return AssetLoader::LoadAssetByGUID<BabyBodyWear>(guid);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

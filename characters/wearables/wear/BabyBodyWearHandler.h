@@ -4,7 +4,7 @@
 // own no-clothes outfit.
 #include "characters/wearables/wear/ClothesWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyBodyWearHandler : public ClothesWearHandler {
  public:
@@ -18,4 +18,4 @@ class BabyBodyWearHandler : public ClothesWearHandler {
   IOSimple* LoadGarment(const std::string& guid) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

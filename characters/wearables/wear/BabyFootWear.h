@@ -2,7 +2,7 @@
 // A toddler's shoes (kind 525): the adult shoes' parts, worn by a toddler only.
 #include "characters/wearables/wear/FootWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyFootWear : public FootWear {
   ENGINE_COMPONENT(BabyFootWear)
@@ -13,4 +13,4 @@ class BabyFootWear : public FootWear {
   std::vector<int> Wearers() const override { return {Core::ID::BABY_CHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 // A toddler's hat (kind 523).
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyHeadWear : public WearableItem {
   ENGINE_COMPONENT(BabyHeadWear)
@@ -13,4 +13,4 @@ class BabyHeadWear : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::BABY_CHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BabyHeadWearHandler::OnWorn(IOSimple*) {
   if (engine::SpriteRenderer* r = rendererToDisable.get()) r->gameObject()->SetActive(false);
@@ -19,4 +19,4 @@ void BabyHeadWearHandler::SerializeFields(engine::Fields& f) {
   f.ref("rendererToDisable", rendererToDisable);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

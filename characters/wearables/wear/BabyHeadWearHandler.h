@@ -3,7 +3,7 @@
 // is hidden.
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyHeadWearHandler : public SlotWearHandler {
  public:
@@ -16,4 +16,4 @@ class BabyHeadWearHandler : public SlotWearHandler {
   void OnTakenOff(IOSimple* item) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BabyTowel::Init() {
   BabyBodyWear::Init();
@@ -25,4 +25,4 @@ void BabyTowel::SerializeFields(engine::Fields& f) {
   f("paintOffset", paintOffset);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "characters/wearables/wear/BabyBodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyTowel : public BabyBodyWear {
   ENGINE_COMPONENT(BabyTowel)
@@ -25,4 +25,4 @@ class BabyTowel : public BabyBodyWear {
   void Fold() override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

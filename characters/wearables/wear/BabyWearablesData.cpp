@@ -6,7 +6,7 @@
 #include "characters/wearables/wear/FootWear.h"
 #include "characters/wearables/wear/WearRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BabyWearablesData::UpdateHandlers(PaletteObject* character) {
   headWearHandler.Init(character);
@@ -63,4 +63,4 @@ void BabyWearablesData::SerializeFields(engine::Fields& f) {
   f.object("bodyWearHandler", [&](engine::Fields& g) { bodyWearHandler.SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -14,7 +14,7 @@ class IEntity;
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BabyWearablesData : public WearablesData_Base {
  public:
@@ -33,4 +33,4 @@ class BabyWearablesData : public WearablesData_Base {
   void SerializeFields(engine::Fields& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BandAid::Init() {
   WearableItem::Init();
@@ -22,4 +22,4 @@ void BandAid::SetSortingOrder(int order) {
   if (engine::SpriteRenderer* r = Renderer()) r->SetSortingOrder(order);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // that place's order; loose again, it goes back to the order it was made with.
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BandAid : public WearableItem {
   ENGINE_COMPONENT(BandAid)
@@ -19,4 +19,4 @@ class BandAid : public WearableItem {
   int originalSortingOrder_ = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

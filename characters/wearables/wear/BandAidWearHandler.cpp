@@ -4,7 +4,7 @@
 #include "characters/wearables/wear/BandAid.h"
 #include "characters/wearables/wear/WearRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 std::string KeyOf(size_t i) { return "guid_" + std::to_string(i); }
@@ -78,4 +78,4 @@ void BandAidWearHandler::FromJSON(const nlohmann::json& record) {
 
 void BandAidWearHandler::SerializeFields(engine::Fields& f) { f.objects("slots", slots); }
 
-}  // namespace Game
+}  // namespace Game::Characters

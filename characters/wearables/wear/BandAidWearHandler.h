@@ -8,7 +8,7 @@
 
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BandAidWearHandler {
  public:
@@ -37,4 +37,4 @@ class BandAidWearHandler {
   void SerializeFields(engine::Fields& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@
 #include "characters/wearables/wear/Mannequin.h"
 #include "characters/wearables/wear/StoredPartSprite.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void BodyWear::Init() {
   FoldingGarment::Init();
@@ -93,4 +93,4 @@ void BodyWear::SerializeFields(engine::Fields& f) {
   f("customizedData", customizedData_);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

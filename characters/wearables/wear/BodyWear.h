@@ -16,7 +16,7 @@
 #include "characters/wearables/wear/FoldingGarment.h"
 #include "characters/wearables/wear/GarmentParts.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BodyWear : public FoldingGarment, public ICustomizable, public IGarment {
   ENGINE_COMPONENT(BodyWear)
@@ -67,4 +67,4 @@ class BodyWear : public FoldingGarment, public ICustomizable, public IGarment {
   nlohmann::json customizedData_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 #include "foundation/assets/AssetLoader.h"
 #include "characters/wearables/wear/BodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 const GarmentSprites* BodyWearHandler::PartsOf(const IOSimple* item) const {
   const auto* outfit = dynamic_cast<const BodyWear*>(item);
@@ -14,4 +14,4 @@ IOSimple* BodyWearHandler::LoadGarment(const std::string& guid) const {
   return AssetLoader::LoadAssetByGUID<BodyWear>(guid);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

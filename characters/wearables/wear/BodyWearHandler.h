@@ -4,7 +4,7 @@
 // clothes bend with the animated limbs.
 #include "characters/wearables/wear/ClothesWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class BodyWearHandler : public ClothesWearHandler {
  public:
@@ -20,4 +20,4 @@ class BodyWearHandler : public ClothesWearHandler {
   IOSimple* LoadGarment(const std::string& guid) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

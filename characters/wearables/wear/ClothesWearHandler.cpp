@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 bool Playing(const PaletteObject* owner) {
@@ -65,6 +65,15 @@ bool ClothesWearHandler::Apply(IOSimple* garment, bool playVfx) {
   return true;
 }
 
+IOSimple* ClothesWearHandler::TakeOff() {
+  IOSimple* old = current.get();
+  if (!old || IsPending()) return nullptr;
+  current = nullptr;
+  old->gameObject()->SetActive(true);
+  old->SetParent(nullptr, nullptr);
+  return old;
+}
+
 void ClothesWearHandler::PlaySwitchEffect() const {
   PaletteObject* owner = character.get();
   Core::InteractiveSystem* room = owner ? owner->ISystem() : nullptr;
@@ -104,4 +113,4 @@ void ClothesWearHandler::SerializeFields(engine::Fields& f) {
   renderers.SerializeFields(f);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

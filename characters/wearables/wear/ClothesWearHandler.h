@@ -10,7 +10,7 @@
 #include "characters/wearables/wear/GarmentParts.h"
 #include "characters/wearables/wear/SpriteCopyWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class ClothesWearHandler : public SpriteCopyWearHandler {
  public:
@@ -27,6 +27,10 @@ class ClothesWearHandler : public SpriteCopyWearHandler {
   void Init(PaletteObject* owner);
   // The outfit goes on; the effect shows only when playVfx. Always taken.
   bool Apply(IOSimple* garment, bool playVfx);
+  // The worn outfit leaves the slot, active and loose at the top of the
+  // room, for the caller to put down; the limbs keep its look until the
+  // next outfit goes on. Null when nothing live is worn.
+  IOSimple* TakeOff();
   nlohmann::json ToJSON() override;
   // A missing or empty record keeps the slot; a GUID neither worn nor
   // resolvable leaves it for the no-clothes outfit.
@@ -52,4 +56,4 @@ class ClothesWearHandler : public SpriteCopyWearHandler {
   void PlaySwitchEffect() const;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 bool EyeLensWear::SetLens(size_t index, const std::string& guid) {
   if (index >= lensHolders.size() || !lensHolders[index]) {
@@ -54,4 +54,4 @@ void EyeLensWear::SerializeFields(engine::Fields& f) {
   f("lensGuids", lensGuids);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -11,7 +11,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class EyeLensWear : public EyeWear {
   ENGINE_COMPONENT(EyeLensWear)
@@ -30,4 +30,4 @@ class EyeLensWear : public EyeWear {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void EyeWear::SerializeFields(engine::Fields& f) {
   WearableItem::SerializeFields(f);
   f("kind", kind);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

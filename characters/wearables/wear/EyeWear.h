@@ -2,7 +2,7 @@
 // Glasses (kind 508; the toddler's kind 524 is authored on its items).
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class EyeWear : public WearableItem {
   ENGINE_COMPONENT(EyeWear)
@@ -24,4 +24,4 @@ class EyeWear : public WearableItem {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

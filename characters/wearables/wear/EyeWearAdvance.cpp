@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void EyeWearAdvance::Init() {
   animator = GetComponent<engine::Animator>();
@@ -28,4 +28,4 @@ Core::IObject* EyeWearAdvance::OnPointerDown(engine::Vector2 worldPoint, int poi
   return EyeWear::OnPointerDown(worldPoint, pointerId);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -10,7 +10,7 @@ class Animator;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class EyeWearAdvance : public EyeWear {
   ENGINE_COMPONENT(EyeWearAdvance)
@@ -26,4 +26,4 @@ class EyeWearAdvance : public EyeWear {
   Core::IObject* OnPointerDown(engine::Vector2 worldPoint, int pointerId) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

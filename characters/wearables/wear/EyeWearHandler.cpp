@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/EyeLensWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 nlohmann::json EyeWearHandler::ToJSON() {
   nlohmann::json record = SlotWearHandler::ToJSON();
@@ -35,4 +35,4 @@ void EyeWearHandler::SerializeFields(engine::Fields& f) {
   f.ref("customEyeWear", customEyeWear);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 #include "characters/wearables/wear/EyeWear.h"
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class EyeWearHandler : public SlotWearHandler {
  public:
@@ -28,4 +28,4 @@ class EyeWearHandler : public SlotWearHandler {
   nlohmann::json lensData_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

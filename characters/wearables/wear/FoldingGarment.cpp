@@ -14,7 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/Mannequin.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 
 Mannequin* FoldingGarment::PreviewTemplate() const {
@@ -103,4 +103,4 @@ void FoldingGarment::SerializeFields(engine::Fields& f) {
   f.ref("mannequinCollider", mannequinCollider);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

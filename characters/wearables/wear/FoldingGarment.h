@@ -13,7 +13,7 @@ class BoxCollider2D;
 class Sprite;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class Mannequin;
 
@@ -64,4 +64,4 @@ class FoldingGarment : public IOStack {
   void ShowFoldedLook();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

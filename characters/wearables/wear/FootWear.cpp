@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void FootWear::Init() {
   WearableItem::Init();
@@ -18,4 +18,4 @@ void FootWear::SerializeFields(engine::Fields& f) {
   f.ref("lSocks", lSocks);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

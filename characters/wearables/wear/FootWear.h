@@ -7,7 +7,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class FootWear : public WearableItem {
   ENGINE_COMPONENT(FootWear)
@@ -22,4 +22,4 @@ class FootWear : public WearableItem {
   int Kind() const override { return Core::ID::FOOT_WEAR; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/FootWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void FootWearHandler::Init(PaletteObject* owner) {
   if (current && !IsPending()) return ReInit(owner);
@@ -92,4 +92,4 @@ void FootWearHandler::SerializeFields(engine::Fields& f) {
   f.ref("rSocks", rSocks);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class FootWear;
 
@@ -41,4 +41,4 @@ class FootWearHandler : public SpriteCopyWearHandler {
   virtual IOSimple* LoadShoes(const std::string& guid) const;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

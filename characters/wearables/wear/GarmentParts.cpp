@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -62,4 +62,4 @@ void PartRenderers::SerializeFields(engine::Fields& f) {
   for (const Part& p : kParts) f.ref(p.name, this->*p.renderer);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -14,7 +14,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 enum class GarmentFit { Adult, Toddler, Pet };
 
@@ -41,4 +41,4 @@ struct PartRenderers {
   void SerializeFields(engine::Fields& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

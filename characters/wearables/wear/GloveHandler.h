@@ -2,7 +2,7 @@
 // One glove slot of an adult (there is one per hand).
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class GloveHandler : public SlotWearHandler {
  protected:
@@ -16,4 +16,4 @@ class GloveHandler : public SlotWearHandler {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

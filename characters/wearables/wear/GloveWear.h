@@ -2,7 +2,7 @@
 // A glove (kind 518); an adult wears one on each hand.
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class GloveWear : public WearableItem {
   ENGINE_COMPONENT(GloveWear)
@@ -11,4 +11,4 @@ class GloveWear : public WearableItem {
   int Kind() const override { return Core::ID::GLOVE; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -10,7 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/StoredPartSprite.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 
@@ -83,4 +83,4 @@ void HeadWear::SerializeFields(engine::Fields& f) {
   f("hideBackHair", hideBackHair);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

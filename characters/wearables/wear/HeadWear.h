@@ -7,7 +7,7 @@
 #include "foundation/assets/ICustomizable.h"
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class HeadWear : public WearableItem, public ICustomizable {
   ENGINE_COMPONENT(HeadWear)
@@ -36,4 +36,4 @@ class HeadWear : public WearableItem, public ICustomizable {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

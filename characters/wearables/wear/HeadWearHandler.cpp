@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "characters/wearables/skin/HairHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 HairHandler* HairOf(PaletteObject* owner) {
@@ -47,4 +47,4 @@ void HeadWearHandler::OnTakenOff(IOSimple*) {
   if (HairHandler* hair = HairOf(character.get())) hair->UnHideHair();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

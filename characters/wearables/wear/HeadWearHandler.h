@@ -5,7 +5,7 @@
 #include "characters/wearables/wear/HeadWear.h"
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class HeadWearHandler : public SlotWearHandler {
  public:
@@ -23,4 +23,4 @@ class HeadWearHandler : public SlotWearHandler {
   void OnTakenOff(IOSimple* item) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

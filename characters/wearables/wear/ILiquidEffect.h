@@ -1,7 +1,7 @@
 #pragma once
 // Water or soap on a pet that a towel dries off: the towel cleans it, and the
 // effect's scene object is destroyed a few seconds later.
-namespace Game {
+namespace Game::inline Characters {
 
 class ILiquidEffect {
  public:
@@ -10,4 +10,4 @@ class ILiquidEffect {
   virtual void Clean() = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

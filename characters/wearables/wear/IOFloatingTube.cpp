@@ -7,7 +7,7 @@
 #include "engine/scene/JsonMath.h"
 #include "objects/RestPoint.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void IOFloatingTube::Init() {
   IOSimple::Init();
@@ -44,4 +44,4 @@ void IOFloatingTube::SerializeFields(engine::Fields& f) {
   f("offsetPos", offsetPos);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -11,10 +11,10 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Objects { class RestPoint; }
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
-class RestPoint;
 
 class IOFloatingTube : public IOSimple {
   ENGINE_COMPONENT(IOFloatingTube)
@@ -38,4 +38,4 @@ class IOFloatingTube : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 // A pacifier (kind 514) for toddlers and new-borns.
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IOPacifier : public WearableItem {
   ENGINE_COMPONENT(IOPacifier)
@@ -13,4 +13,4 @@ class IOPacifier : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::NEW_BORN_BABY_CHARACTER, Core::ID::BABY_CHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

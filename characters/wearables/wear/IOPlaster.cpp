@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void IOPlaster::Init() {
   WearableItem::Init();
@@ -56,4 +56,4 @@ void IOPlaster::SerializeFields(engine::Fields& f) {
   f.asset("plasterRoll", plasterRoll);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

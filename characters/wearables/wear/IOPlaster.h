@@ -11,7 +11,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -46,4 +46,4 @@ class IOPlaster : public WearableItem {
   bool looseShapeKnown_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/IObjectSlot.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void IOSalineBand::Init() {
   WearableItem::Init();
@@ -90,4 +90,4 @@ void IOSalineBand::SerializeFields(engine::Fields& f) {
   f.ref("rope", rope);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

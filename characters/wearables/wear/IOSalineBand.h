@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IOSalineBand : public WearableItem {
   ENGINE_COMPONENT(IOSalineBand)
@@ -46,4 +46,4 @@ class IOSalineBand : public WearableItem {
   void BackToHolder();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 // A stethoscope (kind 520) hung round an adult's neck.
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IOStethoscope : public WearableItem {
   ENGINE_COMPONENT(IOStethoscope)
@@ -12,4 +12,4 @@ class IOStethoscope : public WearableItem {
   std::vector<int> NotReleasedOn() const override { return {Core::ID::CHARACTER_HEAD}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

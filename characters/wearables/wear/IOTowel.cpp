@@ -11,7 +11,7 @@
 #include "characters/wearables/wear/ILiquidEffect.h"
 #include "characters/wearables/wear/IWipeSurface.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void IOTowel::Init() {
   BodyWear::Init();
@@ -74,4 +74,4 @@ void IOTowel::SerializeFields(engine::Fields& f) {
   f("paintOffset", paintOffset);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

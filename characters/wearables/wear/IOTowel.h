@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "characters/wearables/wear/BodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetBehaviour;
 
@@ -47,4 +47,4 @@ class IOTowel : public BodyWear {
   engine::Ref<PetBehaviour> driedPet_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

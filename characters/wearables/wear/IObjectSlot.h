@@ -8,7 +8,7 @@ namespace Core {
 class IObject;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IObjectSlot {
  public:
@@ -29,4 +29,4 @@ class IDrainingCarrier {
   virtual bool EmptyTheCarrier() = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // every move over it rubs once at a world point.
 #include "engine/core/Math.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IWipeSurface {
  public:
@@ -14,4 +14,4 @@ class IWipeSurface {
   virtual void WipeAt(engine::Vector2 worldPoint) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

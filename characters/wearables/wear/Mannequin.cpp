@@ -6,7 +6,7 @@
 #include "characters/wearables/wear/BodyWear.h"
 #include "characters/wearables/wear/PetBodyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void Mannequin::SetBodyWear(BodyWear* g) {
   current = g;
@@ -32,4 +32,4 @@ void Mannequin::SerializeFields(engine::Fields& f) {
   renderers.SerializeFields(f);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,11 +7,12 @@
 #include "engine/core/Object.h"
 #include "characters/wearables/wear/GarmentParts.h"
 
-namespace Game {
+namespace Game::inline Objects { class IOSimple; }
+namespace Game::inline Objects { class IOSimple; }
+namespace Game::inline Characters {
 
 class BabyBodyWear;
 class BodyWear;
-class IOSimple;
 class PetBodyWear;
 
 class Mannequin : public engine::Component {
@@ -42,4 +43,4 @@ class Mannequin : public engine::Component {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void MaskWear::AppliedState() {
   if (engine::SpriteRenderer* r = Renderer(); r && appliedSprite) r->SetSprite(appliedSprite);
@@ -21,4 +21,4 @@ void MaskWear::SerializeFields(engine::Fields& f) {
   f.asset("unappliedSprite", unappliedSprite);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class MaskWear : public WearableItem {
   ENGINE_COMPONENT(MaskWear)
@@ -32,4 +32,4 @@ class MaskWear : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::CHARACTER_MOUTH}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 
 #include "characters/wearables/wear/MaskWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 constexpr int kOxygenMaskThought = 29;
@@ -32,4 +32,4 @@ void MaskWearHandler::OnTakenOff(IOSimple* item) {
   if (auto* mask = dynamic_cast<MaskWear*>(item)) mask->UnappliedState();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 // thought.
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class MaskWearHandler : public SlotWearHandler {
  protected:
@@ -14,4 +14,4 @@ class MaskWearHandler : public SlotWearHandler {
   void OnTakenOff(IOSimple* item) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

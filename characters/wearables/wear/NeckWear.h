@@ -2,7 +2,7 @@
 // Neck wear (kind 511): released over an adult, nobody wears it yet.
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NeckWear : public WearableItem {
   ENGINE_COMPONENT(NeckWear)
@@ -13,4 +13,4 @@ class NeckWear : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::CHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NeckWearHandler::ApplyNeckWear(const std::string& neckWearGuid) {
   if (IOSimple* worn = current.get()) {
@@ -31,4 +31,4 @@ void NeckWearHandler::ApplyNeckWear(const std::string& neckWearGuid) {
   ClearPending();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -6,7 +6,7 @@
 
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NeckWearHandler : public SlotWearHandler {
  public:
@@ -26,4 +26,4 @@ class NeckWearHandler : public SlotWearHandler {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornBabyWear::Init() {
   IOSimple::Init();
@@ -30,4 +30,4 @@ void NewBornBabyWear::SerializeFields(engine::Fields& f) {
   f.asset("shirt", shirt);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

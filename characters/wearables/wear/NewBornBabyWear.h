@@ -5,7 +5,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornBabyWear : public IOSimple {
   ENGINE_COMPONENT(NewBornBabyWear)
@@ -19,4 +19,4 @@ class NewBornBabyWear : public IOSimple {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

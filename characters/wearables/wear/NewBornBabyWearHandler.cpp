@@ -7,7 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/NewBornBabyWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornBabyWearHandler::Init(PaletteObject* owner) {
   if (current && !IsPending()) return ReInit(owner);
@@ -43,4 +43,4 @@ void NewBornBabyWearHandler::SerializeFields(engine::Fields& f) {
   f.ref("shirt", shirt);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

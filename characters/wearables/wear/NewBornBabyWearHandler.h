@@ -8,7 +8,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornBabyWearHandler : public SpriteCopyWearHandler {
  public:
@@ -23,4 +23,4 @@ class NewBornBabyWearHandler : public SpriteCopyWearHandler {
   void SerializeFields(engine::Fields& f) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

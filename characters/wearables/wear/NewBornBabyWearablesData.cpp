@@ -6,7 +6,7 @@
 #include "characters/wearables/wear/NewBornBabyWear.h"
 #include "characters/wearables/wear/WearRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void NewBornBabyWearablesData::UpdateHandlers(PaletteObject* character) {
   newBabyWearHandler.Init(character);
@@ -52,4 +52,4 @@ void NewBornBabyWearablesData::SerializeFields(engine::Fields& f) {
   f.object("pacifierHandler", [&](engine::Fields& g) { pacifierHandler.SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

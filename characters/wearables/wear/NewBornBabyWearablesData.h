@@ -13,7 +13,7 @@ class IEntity;
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornBabyWearablesData : public WearablesData_Base {
  public:
@@ -29,4 +29,4 @@ class NewBornBabyWearablesData : public WearablesData_Base {
   void SerializeFields(engine::Fields& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,7 +2,7 @@
 // A new-born's hat (kind 528).
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornHeadWear : public WearableItem {
   ENGINE_COMPONENT(NewBornHeadWear)
@@ -13,4 +13,4 @@ class NewBornHeadWear : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::NEW_BORN_BABY_CHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -2,8 +2,8 @@
 // The new-born's hat slot.
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class NewBornHeadWearHandler : public SlotWearHandler {};
 
-}  // namespace Game
+}  // namespace Game::Characters

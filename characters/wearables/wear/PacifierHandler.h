@@ -2,7 +2,7 @@
 // The pacifier slot of toddlers and new-borns; a pacifier calms the pacifier thought.
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PacifierHandler : public SlotWearHandler {
  protected:
@@ -15,4 +15,4 @@ class PacifierHandler : public SlotWearHandler {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

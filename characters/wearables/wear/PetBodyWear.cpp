@@ -11,7 +11,7 @@
 #include "characters/wearables/wear/Mannequin.h"
 #include "characters/wearables/wear/StoredPartSprite.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PetBodyWear::Init() {
   FoldingGarment::Init();
@@ -78,4 +78,4 @@ void PetBodyWear::SerializeFields(engine::Fields& f) {
   f("customizedData", customizedData);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -10,7 +10,7 @@
 #include "characters/wearables/wear/FoldingGarment.h"
 #include "characters/wearables/wear/GarmentParts.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetBodyWear : public FoldingGarment, public ICustomizable {
   ENGINE_COMPONENT(PetBodyWear)
@@ -34,4 +34,4 @@ class PetBodyWear : public FoldingGarment, public ICustomizable {
   void Dress(Mannequin* m) override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -5,7 +5,7 @@
 #include "characters/wearables/wear/PetBodyWear.h"
 #include "characters/wearables/wear/PetShirtWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 const GarmentSprites* PetBodyWearHandler::PartsOf(const IOSimple* item) const {
   const auto* outfit = dynamic_cast<const PetBodyWear*>(item);
@@ -54,4 +54,4 @@ void PetBodyWearHandler::Load(const nlohmann::json& record) {
   ClothesWearHandler::Load(record);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

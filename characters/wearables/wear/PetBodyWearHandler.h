@@ -7,7 +7,7 @@
 
 #include "characters/wearables/wear/ClothesWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetShirtWear;
 
@@ -37,4 +37,4 @@ class PetBodyWearHandler : public ClothesWearHandler {
   std::string shirtGuid_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

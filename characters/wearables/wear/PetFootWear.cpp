@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PetFootWear::SetParent(Core::IEntity* newParent, engine::Transform* parentTransform) {
   WearableItem::SetParent(newParent, parentTransform);
@@ -16,4 +16,4 @@ void PetFootWear::SerializeFields(engine::Fields& f) {
   f.ref("RFrontFoot", RFrontFoot);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -7,7 +7,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetFootWear : public WearableItem {
   ENGINE_COMPONENT(PetFootWear)
@@ -24,4 +24,4 @@ class PetFootWear : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::PETCHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -5,7 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/PetFootWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 bool PetFootWearHandler::ShowShoes(IOSimple* shoes) {
   auto* pair = dynamic_cast<PetFootWear*>(shoes);
@@ -31,4 +31,4 @@ void PetFootWearHandler::SerializeFields(engine::Fields& f) {
   f.ref("lBackFoot", lBackFoot);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

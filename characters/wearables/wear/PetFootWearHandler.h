@@ -3,7 +3,7 @@
 // picture of the pair. It writes {"guid"}, "none" when bare.
 #include "characters/wearables/wear/FootWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetFootWearHandler : public FootWearHandler {
  public:
@@ -19,4 +19,4 @@ class PetFootWearHandler : public FootWearHandler {
   IOSimple* LoadShoes(const std::string& guid) const override;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

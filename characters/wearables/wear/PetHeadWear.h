@@ -2,7 +2,7 @@
 // A hat made for pets (kind 509): only pets wear it.
 #include "characters/wearables/wear/HeadWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetHeadWear : public HeadWear {
   ENGINE_COMPONENT(PetHeadWear)
@@ -10,4 +10,4 @@ class PetHeadWear : public HeadWear {
   std::vector<int> Wearers() const override { return {Core::ID::PETCHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

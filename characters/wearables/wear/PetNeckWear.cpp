@@ -3,7 +3,7 @@
 #include "characters/PetBehaviour.h"
 #include "engine/core/SceneObject.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 bool PetNeckWear::OnHandleInteractor(Core::IEntity* interactor) {
   auto* pet = dynamic_cast<PetBehaviour*>(interactor);
@@ -23,4 +23,4 @@ void PetNeckWear::SetParent(Core::IEntity* newParent, engine::Transform* parentT
   transform()->SetLocalRotation(engine::Quaternion::identity());
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // anchor, one at a time. Nobody else wears it.
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetNeckWear : public WearableItem {
   ENGINE_COMPONENT(PetNeckWear)
@@ -17,4 +17,4 @@ class PetNeckWear : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::PETCHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

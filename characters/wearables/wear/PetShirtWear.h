@@ -4,7 +4,7 @@
 #include "characters/wearables/wear/GarmentParts.h"
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetShirtWear : public WearableItem {
   ENGINE_COMPONENT(PetShirtWear)
@@ -20,4 +20,4 @@ class PetShirtWear : public WearableItem {
   std::vector<int> Wearers() const override { return {Core::ID::PETCHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

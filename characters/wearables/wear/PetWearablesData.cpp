@@ -9,7 +9,7 @@
 #include "characters/wearables/wear/PetBodyWear.h"
 #include "characters/wearables/wear/PetFootWear.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void PetWearablesData::UpdateHandlers(PaletteObject* pet) {
   headWearHandler.Init(pet);
@@ -72,4 +72,4 @@ void PetWearablesData::SerializeFields(engine::Fields& f) {
   f.object("footWearHandler", [&](engine::Fields& g) { footWearHandler.SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

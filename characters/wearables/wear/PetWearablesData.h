@@ -22,7 +22,7 @@ class IEntity;
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PetWearablesData : public WearablesData_Base {
  public:
@@ -46,4 +46,4 @@ class PetWearablesData : public WearablesData_Base {
   nlohmann::json kept_ = nlohmann::json::object();
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

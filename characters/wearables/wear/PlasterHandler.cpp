@@ -10,7 +10,7 @@
 #include "characters/wearables/wear/IOPlaster.h"
 #include "characters/wearables/wear/WearRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 namespace {
 // LeftHandPlaster, RightHandPlaster, LeftLegPlaster, RightLegPlaster, FacePlaster.
@@ -129,4 +129,4 @@ void PlasterHandler::SerializeFields(engine::Fields& f) {
   for (size_t i = 0; i < places.size(); ++i) f.object(kPlaces[i], [&](engine::Fields& g) { places[i].SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

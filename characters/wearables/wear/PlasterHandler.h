@@ -14,7 +14,7 @@ namespace engine {
 class BoxCollider2D;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class IOPlaster;
 
@@ -58,4 +58,4 @@ class PlasterHandler {
   engine::Ref<PaletteObject> owner_;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

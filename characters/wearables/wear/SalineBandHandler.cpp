@@ -4,7 +4,7 @@
 
 #include "characters/CharacterBehaviour.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void SalineBandHandler::Init(PaletteObject* owner) { SlotWearHandler::Init(dynamic_cast<CharacterBehaviour*>(owner)); }
 
@@ -14,4 +14,4 @@ nlohmann::json SalineBandHandler::ToJSON() {
   return SlotWearHandler::ToJSON();
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 // an adult holds a band: any other owner leaves the slot without one.
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class SalineBandHandler : public SlotWearHandler {
  public:
@@ -24,4 +24,4 @@ class SalineBandHandler : public SlotWearHandler {
   }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void SlotWearHandler::Init(PaletteObject* owner) {
   character = owner;
@@ -102,4 +102,4 @@ void SlotWearHandler::SerializeFields(engine::Fields& f) {
   f.ref("anchor", anchor);
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

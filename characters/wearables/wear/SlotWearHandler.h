@@ -17,7 +17,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -75,4 +75,4 @@ class SlotWearHandler : public WearableHandler {
   void CheckThought(int thought) const;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 IOSimple* SpriteCopyWearHandler::MakeLive(IOSimple* item) {
   if (!item) return nullptr;
@@ -41,4 +41,4 @@ void SpriteCopyWearHandler::ReInit(PaletteObject* owner) {
   if (IOSimple* item = current.get(); item && !IsPending() && owner) item->SetISystem(owner->ISystem());
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

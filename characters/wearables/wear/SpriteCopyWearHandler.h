@@ -15,7 +15,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace Game {
+namespace Game::inline Characters {
 
 class SpriteCopyWearHandler : public WearableHandler {
  public:
@@ -36,4 +36,4 @@ class SpriteCopyWearHandler : public WearableHandler {
   static void Show(engine::Ref<engine::SpriteRenderer>& renderer, const std::shared_ptr<engine::Sprite>& sprite);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -3,7 +3,7 @@
 #include "characters/wearables/wear/IOStethoscope.h"
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class StethoscopeHandler : public SlotWearHandler {
  public:
@@ -11,4 +11,4 @@ class StethoscopeHandler : public SlotWearHandler {
   void FromJSON(const nlohmann::json& record) { WearableHandler::FromJSON<IOStethoscope>(record, false); }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
-namespace Game::StoredPartSprite {
+namespace Game::inline Characters::StoredPartSprite {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::optional<std::shared_ptr<engine::Sprite>> FromValue(const std::string& valu
   return AssetLoader::LoadAssetByGUID<engine::Sprite>(value);
 }
 
-}  // namespace Game::StoredPartSprite
+}  // namespace Game::Characters::StoredPartSprite

@@ -11,7 +11,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Game::StoredPartSprite {
+namespace Game::inline Characters::StoredPartSprite {
 
 // Larger files or images are refused (logged) and the part keeps its look.
 inline constexpr size_t kMaxFileBytes = 8u * 1024u * 1024u;
@@ -26,4 +26,4 @@ std::optional<std::shared_ptr<engine::Sprite>> FromValue(const std::string& valu
 // the file is missing, too large, or does not decode.
 std::shared_ptr<engine::Sprite> LoadPicture(const std::string& path, float pixelsPerUnit);
 
-}  // namespace Game::StoredPartSprite
+}  // namespace Game::Characters::StoredPartSprite

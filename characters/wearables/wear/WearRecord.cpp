@@ -1,6 +1,6 @@
 #include "characters/wearables/wear/WearRecord.h"
 
-namespace Game::WearRecord {
+namespace Game::inline Characters::WearRecord {
 
 bool TakeOff(SlotWearHandler& slot, IOSimple* item) {
   if (slot.current.get() != item) return false;
@@ -8,4 +8,4 @@ bool TakeOff(SlotWearHandler& slot, IOSimple* item) {
   return true;
 }
 
-}  // namespace Game::WearRecord
+}  // namespace Game::Characters::WearRecord

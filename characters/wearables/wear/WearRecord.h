@@ -4,9 +4,9 @@
 
 #include "characters/wearables/wear/SlotWearHandler.h"
 
-namespace Game::WearRecord {
+namespace Game::inline Characters::WearRecord {
 
 // Tells the slot its item came off; false when the slot does not wear it.
 bool TakeOff(SlotWearHandler& slot, IOSimple* item);
 
-}  // namespace Game::WearRecord
+}  // namespace Game::Characters::WearRecord

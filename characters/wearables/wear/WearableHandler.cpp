@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 nlohmann::json WearableHandler::ToJSON() {
   EnsureDefault();
@@ -39,4 +39,4 @@ void WearableHandler::SetPending(IOSimple* item) {
   pending_ = item != nullptr;
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

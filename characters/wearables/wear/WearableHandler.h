@@ -16,7 +16,7 @@ namespace engine {
 class Fields;
 }
 
-namespace Game {
+namespace Game::inline Characters {
 
 class WearableHandler {
  public:
@@ -73,4 +73,4 @@ class WearableHandler {
   bool defaultLoaded_ = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

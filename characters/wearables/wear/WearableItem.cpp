@@ -1,6 +1,6 @@
 #include "characters/wearables/wear/WearableItem.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void WearableItem::Init() {
   IOSimple::Init();
@@ -9,4 +9,4 @@ void WearableItem::Init() {
   onReleaseFilter.AddInteractors(Wearers());
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -6,7 +6,7 @@
 
 #include "objects/IOSimple.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 class WearableItem : public IOSimple {
  public:
@@ -23,4 +23,4 @@ class WearableItem : public IOSimple {
   virtual std::vector<int> Wearers() const { return {Core::ID::CHARACTER}; }
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

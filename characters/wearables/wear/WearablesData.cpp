@@ -7,7 +7,7 @@
 #include "characters/wearables/wear/FootWear.h"
 #include "characters/wearables/wear/WearRecord.h"
 
-namespace Game {
+namespace Game::inline Characters {
 
 void WearablesData::UpdateHandlers(PaletteObject* character) {
   headWearHandler.Init(character);
@@ -112,4 +112,4 @@ void WearablesData::SerializeFields(engine::Fields& f) {
   f.object("plasterHandler", [&](engine::Fields& g) { plasterHandler.SerializeFields(g); });
 }
 
-}  // namespace Game
+}  // namespace Game::Characters

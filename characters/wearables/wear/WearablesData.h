@@ -24,7 +24,7 @@ class IEntity;
 class IObject;
 }  // namespace Core
 
-namespace Game {
+namespace Game::inline Characters {
 
 class CharacterBehaviour;
 
@@ -58,4 +58,4 @@ class WearablesData : public WearablesData_Base {
   void SerializeFields(engine::Fields& f);
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

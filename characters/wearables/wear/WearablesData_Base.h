@@ -1,6 +1,6 @@
 #pragma once
 // Base of the wear records of the human kinds: set up once with the owner.
-namespace Game {
+namespace Game::inline Characters {
 
 class PaletteObject;
 
@@ -13,4 +13,4 @@ class WearablesData_Base {
   virtual void UpdateHandlers(PaletteObject* character) = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Characters

@@ -13,7 +13,7 @@
 #include "creators/character/CustomizableAsset.h"
 #include "engine/core/Math.h"
 
-namespace Game::mannequin_record {
+namespace Game::inline Creators::mannequin_record {
 
 // A colour text ("#RRGGBBAA" or without the '#'); false when it is none.
 inline bool ParseColorText(const nlohmann::json& v, engine::Color& out) {
@@ -48,4 +48,4 @@ std::shared_ptr<T> As(const std::shared_ptr<WearableAsset>& a) {
   return std::dynamic_pointer_cast<T>(a);
 }
 
-}  // namespace Game::mannequin_record
+}  // namespace Game::Creators::mannequin_record

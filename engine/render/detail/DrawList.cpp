@@ -188,6 +188,58 @@ void MarkHidden(const std::vector<DrawOp>& ops, size_t from, const SDL_Rect& scr
 }
 }  // namespace
 
+// Marks the calls of `now` and `was` that belong to a longest common
+// subsequence of equal calls (Myers' difference, after the equal ends); false
+// when more than kMaxEdits calls came, went or changed (the whole screen is
+// then as quick to draw).
+bool MatchInOrder(const std::vector<DrawOp>& now, const std::vector<DrawOp>& was, std::vector<char>& nowMatched,
+                  std::vector<char>& wasMatched) {
+  constexpr int kMaxEdits = 128;
+  const size_t n = now.size(), m = was.size();
+  nowMatched.assign(n, 1);
+  wasMatched.assign(m, 1);
+  size_t head = 0, tail = 0;
+  while (head < n && head < m && now[head] == was[head]) ++head;
+  while (tail < n - head && tail < m - head && now[n - 1 - tail] == was[m - 1 - tail]) ++tail;
+  const int a = static_cast<int>(n - head - tail), b = static_cast<int>(m - head - tail);
+  if (a == 0 && b == 0) return true;
+  auto same = [&](int x, int y) { return now[head + x] == was[head + y]; };
+  // v[k] is the furthest x on diagonal k (x - y = k) after d edits.
+  const int offset = kMaxEdits + 1;
+  std::vector<int> v(2 * offset + 1, 0);
+  std::vector<std::vector<int>> trace;
+  int found = -1;
+  for (int e = 0; e <= kMaxEdits && found < 0; ++e) {
+    trace.push_back(v);
+    for (int k = -e; k <= e; k += 2) {
+      int x = (k == -e || (k != e && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1] : v[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < a && y < b && same(x, y)) ++x, ++y;
+      v[offset + k] = x;
+      if (x >= a && y >= b) {
+        found = e;
+        break;
+      }
+    }
+  }
+  if (found < 0) return false;
+  // Walk back through the edits, marking what was inserted or deleted.
+  int x = a, y = b;
+  for (int e = found; e > 0; --e) {
+    const std::vector<int>& pv = trace[static_cast<size_t>(e)];
+    const int k = x - y;
+    const bool down = k == -e || (k != e && pv[offset + k - 1] < pv[offset + k + 1]);
+    const int pk = down ? k + 1 : k - 1;
+    const int px = pv[offset + pk], py = px - pk;
+    while (x > px + (down ? 0 : 1) && y > py + (down ? 1 : 0)) --x, --y;  // the equal run after the edit
+    if (down) wasMatched[head + static_cast<size_t>(--y)] = 0;  // a call of the last frame gone
+    else nowMatched[head + static_cast<size_t>(--x)] = 0;        // a call of this frame new
+    x = px;
+    y = py;
+  }
+  return true;
+}
+
 bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
   out.clear();
   const RenderDevice& d = Device();
@@ -201,40 +253,37 @@ bool DrawList::ChangedRegions(std::vector<SDL_Rect>& out) const {
   auto drawing = [](const DrawOp& op) {
     return op.kind != DrawOp::Kind::Target && op.kind != DrawOp::Kind::Clip && op.kind != DrawOp::Kind::Clear;
   };
-  // Calls pair up by place from the start and from the end; what lies
-  // between (calls come or gone, as particles are born and die) changed
-  // wherever it draws, in this frame and the last.
+  // Calls match by identity, in order: the longest run of equal calls common
+  // to both frames stands (they draw the same pixels in the same order), and
+  // every other call changed wherever it draws, in this frame and the last. A
+  // character carried in front of the furniture is its own calls moving in
+  // the list, not every call between its old place and its new one.
   const size_t n = ops_.size(), m = last_.size();
-  auto pairs = [&](const DrawOp& a, const DrawOp& b) { return a.kind == b.kind && (drawing(a) || a == b); };
-  size_t head = 0, tail = 0;
-  while (head < n && head < m && pairs(ops_[head], last_[head])) ++head;
-  while (tail < n - head && tail < m - head && pairs(ops_[n - 1 - tail], last_[m - 1 - tail])) ++tail;
-  for (size_t i = head; i < n - tail; ++i)
-    if (!drawing(ops_[i])) return false;
-  for (size_t i = head; i < m - tail; ++i)
-    if (!drawing(last_[i])) return false;
-  // Only a frame drawn on the screen alone, from a full clear, does not
-  // depend on what was there before it or leave anything elsewhere.
-  bool cleared = false;
-  auto pair = [&](const DrawOp& now, const DrawOp& was) {
-    if (now.kind == DrawOp::Kind::Target) return now.tex == d.screenTex;
-    if (now.kind == DrawOp::Kind::Clip) return true;
-    if (!cleared && now.kind != DrawOp::Kind::Clear) return false;
-    cleared = true;
-    if (now == was && !dirty(now.tex)) return true;
-    if (now.kind == DrawOp::Kind::Clear) return false;
-    add(Bounds(now));
-    add(Bounds(was));
-    return true;
-  };
-  for (size_t i = 0; i < head; ++i)
-    if (!pair(ops_[i], last_[i])) return false;
-  if (!cleared && (n - tail > head || m - tail > head)) return false;
-  for (size_t i = head; i < n - tail; ++i) add(Bounds(ops_[i]));
-  for (size_t i = head; i < m - tail; ++i) add(Bounds(last_[i]));
-  for (size_t i = 0; i < tail; ++i)
-    if (!pair(ops_[n - tail + i], last_[m - tail + i])) return false;
-  if (out.size() > 64) return false;  // much is moving: the whole screen is as quick
+  std::vector<char> nowMatched, wasMatched;
+  if (!MatchInOrder(ops_, last_, nowMatched, wasMatched)) return false;
+  // Only a frame drawn on the screen alone, from a full clear that both
+  // frames begin with, does not depend on what was there before it.
+  size_t firstDrawing = 0;
+  while (firstDrawing < n && (ops_[firstDrawing].kind == DrawOp::Kind::Target ||
+                              ops_[firstDrawing].kind == DrawOp::Kind::Clip))
+    ++firstDrawing;
+  if (firstDrawing == n || ops_[firstDrawing].kind != DrawOp::Kind::Clear || firstDrawing >= m ||
+      !(ops_[firstDrawing] == last_[firstDrawing]))
+    return false;
+  for (size_t i = 0; i <= firstDrawing; ++i)
+    if (!nowMatched[i]) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const DrawOp& op = ops_[i];
+    if (op.kind == DrawOp::Kind::Target && op.tex != d.screenTex) return false;
+    if (!drawing(op) && !nowMatched[i]) return false;  // a clip or a clear came or went
+    if (op.kind == DrawOp::Kind::Clear && i != firstDrawing) return false;
+    if (drawing(op) && (!nowMatched[i] || dirty(op.tex))) add(Bounds(op));
+  }
+  for (size_t i = 0; i < m; ++i) {
+    if (!drawing(last_[i]) && !wasMatched[i]) return false;
+    if (drawing(last_[i]) && !wasMatched[i]) add(Bounds(last_[i]));
+  }
+  if (out.size() > 256) return false;  // much is moving: the whole screen is as quick
   // One region for what lies close together; a region reaching into a
   // scaled or turned copy takes all of it, as those do not cut cleanly
   // (unless stretched once already).

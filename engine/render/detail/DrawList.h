@@ -6,8 +6,9 @@
 // run at once. Private to engine/render.
 //
 // The screen keeps the last frame sent. When a frame makes the same calls as
-// that one apart from a few that moved or changed, only the regions those
-// touch, now and in the last frame, are drawn again (every call that reaches
+// that one apart from a few that moved, changed, came or went (calls matched
+// by identity, in order), only the regions those touch, now and in the last
+// frame, are drawn again (every call that reaches
 // them, clipped to them); the rest of the screen stands. In a furnished room
 // where only the characters sway, that is a small part of the screen.
 #include <SDL2/SDL.h>

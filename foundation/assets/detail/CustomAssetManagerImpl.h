@@ -4,7 +4,7 @@
 #include "foundation/assets/AssetLoader.h"
 #include "foundation/assets/CustomAssetManager.h"
 
-namespace Game {
+namespace Game::inline Foundation {
 
 template <class T>
 T* CustomAssetManager::CopyOf(T* tpl, const std::string& guid, const nlohmann::json& record, bool requireCustomizable) {
@@ -48,4 +48,4 @@ engine::Routine CustomAssetManager::LoadCustomAssetCoroutine(std::string guid, s
   if (onAssetLoaded) onAssetLoaded(copy);
 }
 
-}  // namespace Game
+}  // namespace Game::Foundation

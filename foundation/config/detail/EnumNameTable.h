@@ -5,7 +5,7 @@
 
 #include "engine/core/EnumNames.h"
 
-namespace Game::detail {
+namespace Game::inline Foundation::detail {
 
 template <class E, size_t N>
 std::string NameOf(const engine::EnumName<E> (&table)[N], E value) {
@@ -13,4 +13,4 @@ std::string NameOf(const engine::EnumName<E> (&table)[N], E value) {
   return name ? std::string(name) : std::to_string(static_cast<int>(value));
 }
 
-}  // namespace Game::detail
+}  // namespace Game::Foundation::detail

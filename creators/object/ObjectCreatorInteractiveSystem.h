@@ -1,0 +1,84 @@
+#pragma once
+// The scene root of the object creator ("ObjectCreator"). It holds no room:
+// it lays out the creator panel for the screen, opens the design named by
+// the configuration ("entityType", "entityPath") on its stand, slides the
+// panel in, and saves the design on leaving (record and images) and on
+// pause (record only). Designs live at "ObjectCreator/<Kind>/<Kind>_<n>".
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/InteractiveSystem.h"
+#include "creators/object/EntityType.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Signal.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace Game::inline Creators {
+
+class INewCreatorObject;
+class ObjectCreator;
+
+class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
+  ENGINE_COMPONENT(ObjectCreatorInteractiveSystem)
+ public:
+  static constexpr const char* kSceneName = "ObjectCreator";
+  static constexpr const char* CustomObjectPath = CustomObjectPaths::kRoot;
+
+  // --- authored ---
+  engine::Ref<ObjectCreator> objectCreator;
+  engine::Ref<engine::RectTransform> canvasRectTransform, creatorPanel;
+  engine::Ref<engine::RectTransform> buttonsPanel;
+  engine::Ref<engine::Transform> bgItemTransform;
+  // Canvas widths of the colour and category columns.
+  float colorListWidth = 110, categoryListWidth = 130;
+  // The item grid's paddings and spacing (canvas units).
+  float gridPaddingLeft = 10, gridPaddingRight = 10, gridSpacing = 10;
+
+  // --- state ---
+  bool isCreatorOpen = false;
+  bool isReady = false;
+  float panelRatio = 0.625f;
+  engine::Signal<const nlohmann::json&> onSceneLoadingCompleteAction;
+
+  // The configuration every opener builds: "sceneId" "ObjectCreator",
+  // "nextSceneType" OBJECT_CREATOR and, for a kind, "entityType" and
+  // "entityPath".
+  static nlohmann::json MakeConfig(EntityType type = EntityType::None, const std::string& path = "");
+
+  engine::Vector2 DisplayStandPos(EntityType type) const;
+  engine::Routine OnSceneLoaded(nlohmann::json configData) override;
+  engine::Routine OnSceneUnload() override;
+  bool OnBackButton() override;
+  void OnApplicationPause(bool paused) override;
+  void SerializeFields(engine::Fields& f) override;
+
+  void SetCanvas();
+  void CalculateCellLayoutData(float width);
+  INewCreatorObject* GetNewObject();
+  // A fresh design of the current kind for a path; a path that does not
+  // stay under "ObjectCreator/<Kind>/" is refused (logged) for a new one.
+  INewCreatorObject* GetEmptyCustomObject(const std::string& path);
+  // The design stored at a path when there is one, else a fresh one there.
+  INewCreatorObject* OpenObject(const std::string& path);
+  void OnButtonClick(INewCreatorObject* object);
+  void SimulateObjectSlotSelected();
+  void SimulateObjectSlotSelectedFromGameScene(const std::string& path);
+  INewCreatorObject* ResetObject(INewCreatorObject* object);
+
+ protected:
+  void SetUp() override;
+  // Held stickers follow their fingers; the camera never moves.
+  void FrameStep() override;
+
+ private:
+  void Open(const nlohmann::json& config);
+  engine::Vector3 fixedCamera_;
+};
+
+}  // namespace Game::inline Creators
