@@ -55,6 +55,7 @@ void FadeInOutScroll::Update() {
 void FadeInOutScroll::OnPointerDown(engine::PointerEventData& e) {
   lastTouchTime = engine::Time::unscaledTime();
   startPos = e.position;
+  swipeDir = {0, 0};
 }
 
 void FadeInOutScroll::OnDrag(engine::PointerEventData& e) {
@@ -65,7 +66,10 @@ void FadeInOutScroll::OnDrag(engine::PointerEventData& e) {
 }
 
 void FadeInOutScroll::OnPointerUp(engine::PointerEventData& e) {
-  OnDrag(e);
+  // A release where the last drag ended keeps that drag's direction: the
+  // swipe's way is its last movement, not the standstill before letting go.
+  if (e.position.x != startPos.x || e.position.y != startPos.y) OnDrag(e);
+  lastTouchTime = engine::Time::unscaledTime();
   if (coroutine.IsRunning()) return;
   // A swipe to the right goes back; anything else, a tap too, goes on.
   coroutine = Change(swipeDir.x > 0 ? SwipeDir::Left : SwipeDir::Right);

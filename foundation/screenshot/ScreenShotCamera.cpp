@@ -178,14 +178,19 @@ engine::Routine ScreenShotCamera::Capture() {
     // The room's controls (day-night button, palettes, bins) ride on its
     // camera: they stay out of the photo.
     std::vector<engine::Renderer*> controls;
-    if (engine::Camera* roomCamera = engine::Camera::main(); roomCamera && roomCamera != cam)
-      for (engine::Renderer* r : roomCamera->gameObject()->GetComponentsInChildren<engine::Renderer>())
+    for (engine::Camera* other : engine::Camera::allCameras()) {
+      if (other == cam) continue;
+      for (engine::Renderer* r : other->gameObject()->GetComponentsInChildren<engine::Renderer>())
         if (r->enabled()) {
           r->SetEnabled(false);
           controls.push_back(r);
         }
+    }
     cam->SetEnabled(true);
     cam->Render();
+    // Off until the picture is read: the frame's own drawing would paint the
+    // target again, controls and all.
+    cam->SetEnabled(false);
     for (engine::Renderer* r : controls) r->SetEnabled(true);
     co_await engine::Wait::EndOfFrame();
   }
