@@ -15,6 +15,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "foundation/assets/AssetLoader.h"
 #include "foundation/sound/SoundManager.h"
+#include "hospital/IOInstantiateWithTween.h"
 
 namespace Game::inline Hospital {
 
@@ -114,11 +115,9 @@ engine::Routine IOSelector::InstantiateItem() {
   copy->transform()->SetPosition(at->position());
   copy->transform()->SetRotation(engine::Quaternion::identity());
   bottle->SetParent(this, at);
-  // The bottle learns what it dispenses; any kind that answers the message
-  // may be made here.
-  engine::MessageArg guid;
-  guid.stringParameter = medicineGuid;
-  if (!medicineGuid.empty()) copy->SendMessage("SetItemGuid", guid);
+  // The bottle learns what it dispenses.
+  if (auto* box = dynamic_cast<IOInstantiateWithTween*>(bottle)) box->SetItemGuid(medicineGuid);
+  else engine::Log::Warning(GetName() + ": \"" + bottleGuid + "\" makes no medicine bottle");
   items = bottle;
   PlayDingSound();
   engine::Ref<IOSelector> self(this);

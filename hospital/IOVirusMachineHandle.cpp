@@ -22,8 +22,15 @@ void IOVirusMachineHandle::Init() {
   id = Core::ID::MACHINEHANDLE;
   onReleaseFilter.AddInteractors({Core::ID::CHARACTER});
   if (engine::SpriteRenderer* r = spriteRenderer.get()) restingOrder_ = r->sortingOrder();
+  FindRack();
+}
+
+void IOVirusMachineHandle::FindRack() {
+  // Authored on its machine's rack, it belongs to both (the rack may take it
+  // in only after this handle's own set-up).
   if (!handleHolder.get())
     if (auto* h = dynamic_cast<IObjectHolder*>(Parent())) handleHolder = h;
+  if (!machine.get()) machine = GetComponentInParent<IEVirusMachine>(true);
 }
 
 void IOVirusMachineHandle::SetSortingOrder(int order) {
@@ -42,6 +49,7 @@ bool IOVirusMachineHandle::OutOfReach() const {
 }
 
 engine::Vector3 IOVirusMachineHandle::OnPositionUpdate(engine::Vector3 newPosition) {
+  FindRack();
   if (IObjectHolder* h = handleHolder.get())
     newPosition = IORackTool::Tethered(newPosition, h->transform()->position(), moveRadius, true);
   return IObject::OnPositionUpdate(newPosition);
@@ -57,12 +65,14 @@ void IOVirusMachineHandle::BackToHolder() {
 
 void IOVirusMachineHandle::IUpdate() {
   IObject::IUpdate();
+  FindRack();
   if (IsSelected() || !Parent() || Parent() == static_cast<Core::IEntity*>(handleHolder.get())) return;
   // The patient dragged away pulls the handle off.
   if (OutOfReach()) BackToHolder();
 }
 
 void IOVirusMachineHandle::OnReleased() {
+  FindRack();
   // Resting on its rack (the room settling at load) it stays put.
   if (!IsSelected() && Parent() && Parent() == static_cast<Core::IEntity*>(handleHolder.get())) return;
   IObject::OnReleased();

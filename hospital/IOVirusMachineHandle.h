@@ -40,6 +40,7 @@ class IOVirusMachineHandle : public Core::IObject {
   void SerializeFields(engine::Fields& f) override;
 
  private:
+  void FindRack();
   void BackToHolder();
   bool OutOfReach() const;
   int restingOrder_ = 0;

@@ -195,6 +195,18 @@ TEST_F(DoughCornerTest, TheToppingMachineWorksOnlyWithAPizzaInItsTrayAndThePizza
   for (auto* e : Room()->GetComponentsInChildren<Game::IOEatable>())
     if (e->GetName().rfind("Topping", 0) == 0) EXPECT_TRUE(e->transform()->IsChildOf(base->transform()));
 
+  // The pizza waits in the tray, toppings and all, while the child is away.
+  LeaveToTown();
+  Open("PizzaShop");
+  Seconds(0.5);
+  machine = Fixed<Game::IOToppingMachine>("ToppingMachine");
+  tray = machine->holder.get();
+  ASSERT_NE(tray->GetHoldObject(), nullptr);
+  base = tray->GetHoldObject();
+  EXPECT_EQ(base->MergeId, Core::ID::MergeID::PIZZABASE);
+  EXPECT_EQ(toppingsOut(), 2);
+  ScrollTowards(12.0f);
+
   // Served: onto the shop's plate.
   ScrollTowards(4.0f);
   Game::IOPlate* plate = ShopPlate();
@@ -234,7 +246,7 @@ class IceCreamCounterTest : public FingerRoomTest {
     BootToTownMap();
     Open("IceCreamShop");
     Seconds(0.5);
-    ScrollTowards(-3.0f);
+    ScrollTowards(-2.0f);
   }
   engine::Vector3 Over(const char* name, float up) {
     engine::Transform* t = Part(name);
@@ -263,9 +275,14 @@ TEST_F(IceCreamCounterTest, AScoopSwapsOnlyToAnotherFlavourAndServesIntoAConeAMo
   Frames(2);
   EXPECT_FALSE(firstBall);
 
-  // Into a cone.
+  // Into a cone, taken down from the shelf first.
+  NudgeHeld({0, 2.5f, 0});
+  GlideHeld(scoop, {1.5f, -8.4f, scoop->Position().z}, 0.1);
+  Release(scoop);
   auto* cone = dynamic_cast<Game::IOEatable*>(Named("IceCreamCone"));
   ASSERT_NE(cone, nullptr);
+  Carry(cone, {-1.0f, -8.5f, cone->Position().z});
+  PressAndGlide(scoop, scoop->Position() + engine::Vector3{0, 0.5f, 0}, 0.1);
   engine::Ref<Game::IOEatable> ball(scoop->Carried());
   // Up above the tubs, across, and down onto the cone.
   NudgeHeld({0, 2.0f, 0});
@@ -279,7 +296,7 @@ TEST_F(IceCreamCounterTest, AScoopSwapsOnlyToAnotherFlavourAndServesIntoAConeAMo
   Release(scoop);
 
   // A grown-up eats from the scoop.
-  Game::PaletteObject* girl = testing_support::DragOutOfPalette(Room(), Palette(), kGirl, {3.0f, -8.4f, 8.0f});
+  Game::PaletteObject* girl = testing_support::DragOutOfPalette(Room(), Palette(), kGirl, {0.5f, -8.4f, 8.0f});
   ASSERT_NE(girl, nullptr);
   Seconds(1.5);
   auto* mouth = girl->GetComponentInChildren<Game::CharacterMouth>();
@@ -297,8 +314,10 @@ TEST_F(IceCreamCounterTest, AScoopSwapsOnlyToAnotherFlavourAndServesIntoAConeAMo
   NudgeHeld({0, 2.0f, 0});
   Release(scoop);
 
-  // The cone with its ice cream goes to the hungry toy.
+  // The cone with its ice cream goes to the hungry toy across the shop.
   engine::Ref<Game::IOEatable> served(cone);
+  Carry(cone, {3.0f, -8.5f, cone->Position().z});
+  ScrollTowards(6.0f);
   Carry(cone, Over("ToyMonster", 0.0f));
   Seconds(0.4);
   EXPECT_FALSE(served) << "the toy ate it";

@@ -2,10 +2,12 @@
 // makes the buildings tappable, back zooms out and then asks about exiting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -41,14 +43,29 @@ class TownMapTest : public AppShellTest {
     for (auto& b : town()->_selectionBuildings) out.push_back(b.get());
     return out;
   }
-  // The game scenes the selection table lists: each has its building on the map.
-  static size_t GameScenesInTable() {
+  // The game scenes the selection table lists.
+  static std::vector<std::string> GameScenesInTable() {
     std::ifstream in(engine::Paths::contentDir() + "/tables/app/SceneSelection.json");
     const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-    size_t n = 0;
+    std::vector<std::string> out;
     for (const auto& e : table.value("sceneDataDictionary", nlohmann::json::array()))
-      if (e.value("sceneType", "") == "GAME_SCENE") ++n;
-    return n;
+      if (e.value("sceneType", "") == "GAME_SCENE") out.push_back(e.value("sceneName", ""));
+    return out;
+  }
+  // True when another scene opens `scene` from inside it (a lift, a door) or
+  // it is the tutorial's own room.
+  static bool ReachedFromInside(const std::string& scene) {
+    const std::string named = "\"sceneName\": \"" + scene + "\"";
+    for (const auto& f : std::filesystem::directory_iterator(engine::Paths::contentDir() + "/scenes")) {
+      if (f.path().stem() == scene) continue;
+      std::ifstream in(f.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (text.find(named) != std::string::npos) return true;
+    }
+    std::ifstream in(engine::Paths::contentDir() + "/tables/app/TownSelector.json");
+    const nlohmann::json town = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json tutorial = town.value("tutorialBuildingData", nlohmann::json::object());
+    return tutorial.is_object() && tutorial.value("sceneName", "") == scene;
   }
   bool AllTappable(bool on) const {
     for (auto* b : Buildings())
@@ -67,8 +84,14 @@ TEST_F(TownMapTest, FirstArrivalIsZoomedOutAndPlayZoomsIn) {
   EXPECT_FALSE(town()->IsEnteredPlayMode());
   EXPECT_TRUE(AllTappable(false));
   EXPECT_TRUE(ScrollLocked());
-  // Every game scene of the selection table stands on the map.
-  ASSERT_EQ(Buildings().size(), GameScenesInTable());
+  // Every game scene of the selection table stands on the map, or is
+  // reached from inside a building that does.
+  for (const std::string& scene : GameScenesInTable()) {
+    const auto buildings = Buildings();
+    const bool onMap = std::any_of(buildings.begin(), buildings.end(),
+                                   [&](Game::SceneSelectionItem* b) { return b->sceneName == scene; });
+    EXPECT_TRUE(onMap || ReachedFromInside(scene)) << scene << " cannot be reached";
+  }
 
   PressPlay();
   EXPECT_TRUE(town()->IsEnteredPlayMode());

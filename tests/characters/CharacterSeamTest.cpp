@@ -2,6 +2,7 @@
 // takes on the furniture that took it, the room's tab written to and read
 // from its files, and finding the seat or bed again after the room is left
 // and reopened.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,7 +141,7 @@ TEST_F(CharacterSeam, PickedUpFromABedItStandsAtItsOwnSizeAgain) {
   EXPECT_EQ(StateOf(dog), "Stand");
   EXPECT_EQ(dog->CurrentBed.get(), nullptr);
   EXPECT_NE(dog->Parent(), bed);
-  EXPECT_FLOAT_EQ(dog->LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(std::abs(dog->LocalScale().x), 1.0f) << "its own size, facing either way";
   EXPECT_FALSE(bed->IsCharacterPresent());
 }
 

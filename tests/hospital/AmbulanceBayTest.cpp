@@ -17,6 +17,7 @@
 #include "characters/palette/CharacterPalette.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "foundation/SceneBuilder.h"
 #include "engine/physics/Collider2D.h"
 #include "hospital/IOAmbulance.h"
@@ -269,6 +270,23 @@ TEST_F(AmbulanceBay, TheOxygenMaskIsWornAtAMouthAndSpringsBackToItsHook) {
   // The wearer taken more than three away: the mask comes off and goes home.
   DragOnto("Paramedic", "Portal");
   ASSERT_TRUE(RunUntil([&] { return mask->Parent() == Hook(); }, 3));
+}
+
+// The child's way in: the lobby's lower floor has the bay's door.
+class AmbulanceBayRoad : public ShippedRoomTest {};
+
+TEST_F(AmbulanceBayRoad, TheLobbysLowerFloorLeadsToTheBayAndBack) {
+  BootToTownMap();
+  OpenHospitalRoom("GroundFloor");
+  TapObject("FloorButtonDown");
+  ASSERT_TRUE(RunUntil([&] { return Room()->Camera()->transform()->position().y < -12; }, 4)) << "down on the lower floor";
+  Seconds(0.5);
+  TapObject("GroundFloor/AmbulanceBayPortal/PortalButton");
+  ASSERT_TRUE(WaitScene("AmbulanceBay"));
+  Seconds(1);
+  EXPECT_NE(Named("Ambulance"), nullptr);
+  TapObject("AmbulanceBay/Portal/PortalButton");
+  EXPECT_TRUE(WaitScene("GroundFloor"));
 }
 
 }  // namespace

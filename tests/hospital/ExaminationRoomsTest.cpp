@@ -26,6 +26,7 @@
 #include "hospital/IEEyeVisualTesting.h"
 #include "hospital/IOElevateControl.h"
 #include "hospital/IOHandle.h"
+#include "hospital/IOInstantiateWithTween.h"
 #include "foundation/sound/SoundManager.h"
 #include <algorithm>
 #include "hospital/Joint.h"
@@ -445,6 +446,15 @@ TEST_F(Lab, TheStationSwapsItsMachinesAndTheSelectorMakesOneBottleAtATime) {
   CarryTo(bottle, {2.2f, -8.0f, 0});
   LetGo();
   EXPECT_FALSE(selector->items) << "taken out of the slot";
+  // Tapped, the bottle gives the medicine chosen on the lower carousel.
+  auto* box = dynamic_cast<Game::IOInstantiateWithTween*>(bottle);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->itemGuid, selector->medicines.guids[1]);
+  TapAt(bottle);
+  Seconds(1);
+  int pills = 0;
+  for (auto& [key, o] : Room()->iObjects) pills += o && o->PrefabGuid() == selector->medicines.guids[1];
+  EXPECT_EQ(pills, 1);
 
   // The scanner's button: out 0.65 s, 0.32 s pause, in 0.65 s; taps ignored meanwhile.
   auto* scannerButton = One<Core::IEntity>("ScannerButton");
@@ -609,5 +619,22 @@ TEST_F(Lab, TheBloodTestAndTheHeartMonitorsShelfAreAsLeftAfterARestart) {
   const nlohmann::json saved = SavedRoom("LabRoom");
   ASSERT_TRUE(saved.is_object());
   EXPECT_NE(saved.dump().find("\"children\""), std::string::npos) << "the monitor writes its parts";
+}
+
+TEST_F(Lab, TheHeartMonitorReadsOnlyAsManyPartRecordsAsItHasParts) {
+  auto* ecg = One<Game::IOElectroCardiogramMachine>("HeartMonitor");
+  ASSERT_NE(ecg, nullptr);
+  nlohmann::json record = ecg->ToJSON(nlohmann::json::object());
+  ASSERT_TRUE(record["children"].is_array());
+  ASSERT_EQ(record["children"].size(), ecg->entities.size()) << "one entry per part, in order";
+  // An edited file with extra entries and a broken one: the extras are
+  // ignored and the part keeps what it has.
+  nlohmann::json edited = record;
+  edited["children"] = nlohmann::json::array({"not a record", nlohmann::json::object(), 3, nullptr});
+  ecg->FromJSON(edited);
+  auto* shelf = One<Game::IObjectHolder>("MedicineShelf");
+  EXPECT_TRUE(shelf->IsObjectPresent());
+  ecg->FromJSON(record);
+  EXPECT_TRUE(shelf->IsObjectPresent());
 }
 }  // namespace
