@@ -37,6 +37,7 @@
 #include "app/ui/RadioToggleGroup.h"
 #include "app/ui/ExtendedSafeArea.h"
 #include "app/ui/AutoScrollbar.h"
+#include "app/ui/FadeInOutScroll.h"
 #include "app/ui/GridLayoutData.h"
 #include "app/ui/ForceLayoutRebuild.h"
 #include "app/ui/PanelResizer.h"
@@ -127,6 +128,7 @@ void RegisterAppComponents() {
   Register<RadioToggleGroup>();
   Register<ExtendedSafeArea>();
   Register<AutoScrollbar>();
+  Register<FadeInOutScroll>();
   Register<GridLayoutData>();
   Register<ForceLayoutRebuild>();
   Register<PanelResizer>();

@@ -140,6 +140,11 @@ class IObject : public IEntity {
   virtual bool KeepsRotationOnSeat() const { return false; }
   // True for a ball (the touch-passing wall piece lets balls by).
   virtual bool IsBall() const { return false; }
+  // True for an adult's body garment: falling down a wall it is offered to a
+  // garment lying below.
+  virtual bool IsBodyGarment() const { return false; }
+  // True while it lies piled on another object.
+  virtual bool IsPiled() const { return false; }
 
   // The entities under the object, nearest first. The overlap runs when the
   // walk starts; each candidate is looked up (and tested against the object

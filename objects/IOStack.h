@@ -29,6 +29,7 @@ class IOStack : public IOSimple {
   std::function<void(Core::IEntity*)> ChildRemoved;
 
   bool IsStacked() const { return isStacked_; }
+  bool IsPiled() const override { return isStacked_; }
   void SetIsStacked(bool on) { isStacked_ = on; }
   bool IsChildStackPresent() const { return static_cast<bool>(stackedChild); }
   IOStack* GetStackedChild() const { return stackedChild.get(); }

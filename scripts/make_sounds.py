@@ -106,6 +106,7 @@ def main():
     write("toggle.wav", seq([G5, C6], 0.06, 0.15, decay=22))
     write("play.wav", seq([C5, E5, G5, C6], 0.07, 0.3, decay=12))
     write("chime.wav", seq([C5, E5, G5, C6], 0.16, 0.7, decay=5, harmonics=(1.0, 0.5, 0.25, 0.1)))
+    write("shutter.wav", mix(note(2400, 0.05, vol=0.6, decay=80), [0.0] * 1100 + note(1700, 0.07, vol=0.5, decay=60)))
     write("thud.wav", note(150, 0.2, vol=0.8, decay=22, harmonics=(1.0, 0.4), sweep_to=70))
     # Music: soft plucked loops, one per kind of scene, a minute each.
     global RATE

@@ -79,6 +79,10 @@ bool IEWall::HandleGroundBelow(IObject* interactee) {
     IEntity* e = EntityHit(interactee, i);
     if (!e) continue;
     if (CatchOnSurface(interactee, e, i)) return true;
+    // A garment falls on to a garment lying below and piles on it.
+    if (auto* below = dynamic_cast<IObject*>(e); below && interactee->IsBodyGarment() && below->IsBodyGarment() &&
+                                                 !below->IsPiled() && below->OnHandleInteractee(interactee))
+      return true;
     IEntity* furniture = e->IsGroup() ? e : nullptr;
     if (furniture && !interactee->IsGroup() && landing > furniture->Bottom() &&
         landing < furniture->Top() && interactee->Height() < std::fabs(furniture->Top() - landing + 0.2f)) {

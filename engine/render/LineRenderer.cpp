@@ -64,7 +64,7 @@ void LineRenderer::Draw(const detail::RenderView& view) {
   const int n = positionCount();
   if (n < 2) return;
   const int segments = loop_ ? n : n - 1;
-  const Color light = Lighting::IsLit(sortingLayerName()) ? Lighting::globalColor() : Color::white();
+  const Color light = IsLit() ? Lighting::globalColor() : Color::white();
   for (int s = 0; s < segments; ++s) {
     const float t = segments > 0 ? (static_cast<float>(s) + 0.5f) / static_cast<float>(segments) : 0.0f;
     const float width = Mathf::LerpUnclamped(startWidth_, endWidth_, t) * widthMultiplier_ * view.pxPerUnitY();

@@ -107,7 +107,7 @@ void ParticleSystem::SerializeFields(Fields& f) {
 }
 
 void ParticleSystem::Draw(const detail::RenderView& view) {
-  const Color light = Lighting::IsLit(sortingLayerName()) ? Lighting::globalColor() : Color::white();
+  const Color light = IsLit() ? Lighting::globalColor() : Color::white();
   const float px = std::max(1.0f, startSize * view.pxPerUnitY());
   for (auto& p : particles_) {
     const float k = p.life > 0 ? p.age / p.life : 1.0f;

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/detail/SortKeyCache.h"
 #include "engine/scene/Fields.h"
 
@@ -40,6 +42,16 @@ Renderer::~Renderer() {
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 
 bool Renderer::isVisible() const { return lastDrawnFrame_ >= Time::frameCount() - 1; }
+
+bool Renderer::IsLit() const {
+  if (!Lighting::IsLit(sortingLayerName_)) return false;
+  // The groups the camera found when it sorted this frame, outermost first.
+  const detail::SortKeyCache& c = detail::SortKeyCaches()[registryIndex_];
+  if (c.groupsKnown)
+    for (const SortingGroup* g : c.groups)
+      if (g->isActiveAndEnabled()) return Lighting::IsLit(g->sortingLayerName());
+  return true;
+}
 
 int Renderer::drawIndex() const { return isVisible() ? drawIndex_ : -1; }
 

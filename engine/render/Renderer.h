@@ -31,6 +31,11 @@ class Renderer : public Component {
   bool HasPropertyBlock() const { return !block_.isEmpty(); }
   const MaterialPropertyBlock& propertyBlock() const { return block_; }
 
+  // Whether the global 2D light tints it: its own sorting layer is lit, and
+  // so is the layer of the outermost sorting group above it (a group moved
+  // to an unlit layer takes its whole subtree out of the light).
+  bool IsLit() const;
+
   // World-space AABB of what it draws.
   virtual Bounds bounds() const = 0;
   // Drawn by some camera in the last rendered frame.

@@ -69,7 +69,7 @@ void SpriteRenderer::Draw(const detail::RenderView& view) {
   const MaterialPropertyBlock& blk = propertyBlock();
   Color c = color_;
   if (blk.HasColor("_Tint")) c = c * blk.GetColor("_Tint");
-  if (Lighting::IsLit(sortingLayerName())) {
+  if (IsLit()) {
     const Color l = Lighting::globalColor();
     c.r *= l.r;
     c.g *= l.g;

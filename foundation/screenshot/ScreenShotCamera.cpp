@@ -1,10 +1,12 @@
 #include "foundation/screenshot/ScreenShotCamera.h"
 
+
 #include <chrono>
 #include <cstdio>
 
 #include "foundation/GameManager.h"
 #include "foundation/ISceneRoot.h"
+#include "foundation/sound/SoundManager.h"
 #include "library/DateTimeExtension.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneLoader.h"
@@ -171,8 +174,24 @@ engine::Routine ScreenShotCamera::Capture() {
 
   if (takeScreenShot) {
     takeScreenShot = false;
+    if (SoundManager* audio = SoundManager::Instance()) audio->PlayOneShot(kShutterSound, 1.0f);
+    // The room's controls (day-night button, palettes, bins) ride on its
+    // camera: they stay out of the photo.
+    std::vector<engine::Renderer*> controls;
+    for (engine::Camera* other : engine::Camera::allCameras()) {
+      if (other == cam) continue;
+      for (engine::Renderer* r : other->gameObject()->GetComponentsInChildren<engine::Renderer>())
+        if (r->enabled()) {
+          r->SetEnabled(false);
+          controls.push_back(r);
+        }
+    }
     cam->SetEnabled(true);
     cam->Render();
+    // Off until the picture is read: the frame's own drawing would paint the
+    // target again, controls and all.
+    cam->SetEnabled(false);
+    for (engine::Renderer* r : controls) r->SetEnabled(true);
     co_await engine::Wait::EndOfFrame();
   }
 

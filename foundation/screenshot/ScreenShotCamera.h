@@ -39,6 +39,8 @@ class ScreenShotCamera : public engine::Component {
   // Canvas height of the picture in the preview.
   static constexpr float kPreviewHeight = 800.0f;
   static constexpr float kCameraZ = -36.0f;
+  // Played as the picture is taken.
+  static constexpr const char* kShutterSound = "camera shutter";
 
   ScreenShotCamera();
   ~ScreenShotCamera() override;

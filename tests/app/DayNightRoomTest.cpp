@@ -9,6 +9,8 @@
 #include <string>
 
 #include "ShippedRoomFixture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "creators/scene/SceneCreatorPalette.h"
 #include "core/TrashSystem.h"
 #include "engine/core/Transform.h"
@@ -98,6 +100,21 @@ TEST_F(DayNightRoomTest, NightWithTwoLampsOnBrightensByTheLampCurveAndTheDayIsPl
   Frames(2);
   EXPECT_NEAR(dn->illuminateValue, 0, 1e-5);
   ExpectColor(Light(), dn->NightTimeLightColor);
+}
+
+// Night dims the room, not its controls: what rides on the camera (the
+// palettes and their buttons, the day-night button) keeps its colours.
+TEST_F(DayNightRoomTest, NightLeavesTheControlsOnTheCameraUndimmed) {
+  OpenHome();
+  SwitchDayNight();
+  ASSERT_EQ(DayNight()->state, IODayNight::kNight);
+  int controls = 0;
+  for (engine::Renderer* r : Room()->Camera()->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+    if (dynamic_cast<engine::ParticleSystem*>(r) || r->drawIndex() < 0) continue;  // what is on screen
+    ++controls;
+    EXPECT_FALSE(r->IsLit()) << r->gameObject()->GetName() << " dims at night";
+  }
+  EXPECT_GT(controls, 3);
 }
 
 TEST_F(DayNightRoomTest, ATapDuringATransitionIsRefusedAndOneAfterItWorks) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppShellFixture.h"
+#include "LooseItem.h"
 #include "foundation/GameManager.h"
 #include "foundation/SceneBuilder.h"
 #include "core/IObject.h"
@@ -208,5 +209,24 @@ INSTANTIATE_TEST_SUITE_P(DropHeights, TableCatchTest,
                                            TableCase{"JustBelowTheTopEdge", -7.2f, TableCase::OnTop},
                                            TableCase{"BelowTheFoot", -8.9f, TableCase::Kept}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// A shirt let go over the wall falls on to a shirt lying below it and piles
+// on it, instead of dropping past it to the foot of the wall.
+TEST_F(DropCatchersTest, AGarmentFallingDownTheWallPilesOnAGarmentLyingBelow) {
+  OpenHome();
+  constexpr const char* kShirt = "6b8823cf72ed8635fcd03fcd058e9477";
+  auto* below = MakeLooseItem<Core::IObject>(Room(), kShirt, {3.0f, -8.7f, 6.5f});
+  auto* falling = MakeLooseItem<Core::IObject>(Room(), kShirt, {6.5f, -8.7f, 6.5f});
+  ASSERT_NE(below, nullptr);
+  ASSERT_NE(falling, nullptr);
+  below->OnReleased();
+  falling->OnReleased();
+  Seconds(1);
+  ASSERT_EQ(below->Parent(), nullptr);
+  DragTo(falling, {below->Position().x, -3.0f, 0});
+  EXPECT_EQ(falling->Parent(), below) << "it fell past the shirt below";
+  EXPECT_TRUE(falling->IsPiled());
+}
 
 }  // namespace

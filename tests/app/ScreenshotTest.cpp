@@ -14,6 +14,7 @@
 
 #include "HomeRoomFixture.h"
 #include "foundation/screenshot/ScreenShotCamera.h"
+#include "foundation/sound/SoundManager.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/Texture2D.h"
@@ -61,6 +62,9 @@ TEST_F(ScreenshotTest, TheButtonCapturesTheWholeRoomPreviewsItAndSavesItIntoTheA
   EXPECT_TRUE(cam()->coroutine == first);
   ASSERT_TRUE(RunUntil([&] { return cam()->IsPreviewOpen() && !cam()->IsCapturing(); }, 5));
   EXPECT_TRUE(gm()->backButton->interactable());
+  const auto& heard = Game::SoundManager::Instance()->played();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), Game::ScreenShotCamera::kShutterSound), heard.end())
+      << "the shutter sounds as the picture is taken";
 
   // The room is 18 x 10 units: 4096 / (18 / 11.52) pixels high, opaque, and
   // not just the background (the room's floor is in it).

@@ -38,6 +38,7 @@ class BodyWear : public FoldingGarment, public ICustomizable, public IGarment {
   std::string foldedGuid;
 
   bool IsPregnancyCloth() const override { return isPregnantCloth; }
+  bool IsBodyGarment() const override { return true; }
 
   void Init() override;
 
