@@ -6,6 +6,7 @@
 
 #include "PropRoomFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "props/aquarium/Fish.h"
 #include "props/aquarium/FishBag.h"
 #include "props/aquarium/FishMachine.h"
@@ -153,3 +154,29 @@ TEST_F(AquariumTest, AHamsterRidesUpItsTowerAndIsTouchableTwoSecondsAfterItIsBac
 }
 
 }  // namespace
+
+// The reel shows a fish only while it can be had; the lever answers a tap or
+// a pull by its knob, and a tap on the machine hands over the fish on show.
+TEST_F(AquariumTest, TheLeverIsPulledByItsKnobAndTheFishOnShowIsGivenByATapOnTheMachine) {
+  Game::FishMachine* machine = Machine();
+  ASSERT_NE(machine, nullptr);
+  auto reelShowsFish = [&] { return machine->bodyRenderer->sprite() != nullptr; };
+  EXPECT_FALSE(reelShowsFish()) << "no fish in the reel before a spin";
+
+  // The knob is the top of the lever's picture.
+  engine::Transform* lever = Part("PetShop/FishMachine/Lever");
+  const engine::Vector3 knob = lever->position() + engine::Vector3{0, 0.5f, 0};
+  Push(Flat(knob), {0, -0.05f}, 12);
+  EXPECT_TRUE(machine->isSpinning) << "pulled down by the knob";
+  ASSERT_TRUE(RunUntil([&] { return machine->IsShowingFish(); }, 10));
+  EXPECT_TRUE(reelShowsFish());
+
+  Tap(machine->Position());
+  ASSERT_TRUE(RunUntil([&] { return All<Game::FishBag>().size() == 1; }, 5));
+  EXPECT_FALSE(reelShowsFish()) << "the fish has gone into the bag";
+  EXPECT_FALSE(machine->IsShowingFish());
+  Seconds(1);
+  Tap(machine->Position());
+  Seconds(1);
+  EXPECT_EQ(All<Game::FishBag>().size(), 1u) << "one bag per spin";
+}
