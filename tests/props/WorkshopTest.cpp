@@ -9,6 +9,8 @@
 #include "PropRoomFixture.h"
 #include "characters/CharacterHand.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Display.h"
+#include "engine/render/Texture2D.h"
 #include "objects/DeviceTime.h"
 #include "props/mechanics/IOAnalogClock.h"
 #include "props/mechanics/IOLocker.h"
@@ -89,6 +91,31 @@ TEST_F(WorkshopTest, TwoLockersOpenWithTheirKeysApartAndKeepTheirStatesAfterARes
   TapLocker(2);
   EXPECT_EQ(blue->currentState, 1);
   EXPECT_EQ(red->currentState, 0);
+}
+
+// An opened locker shows a lit inside with things in it, not a dark hole:
+// the drawn screen over the inside of each door is bright on average.
+TEST_F(WorkshopTest, AnOpenedLockerShowsALitInside) {
+  for (int no : {1, 2}) {
+    Game::IOLocker* locker = Locker(no);
+    ASSERT_NE(locker, nullptr);
+    DropOn(Key(no), locker);
+    ASSERT_TRUE(RunUntil([&] { return locker->currentState == 1; }, 5)) << "locker " << no;
+    Frames(2);
+    auto shot = engine::Display::CaptureScreen();
+    ASSERT_TRUE(shot);
+    float sum = 0;
+    int n = 0;
+    const engine::Vector3 at = locker->Position();
+    for (float dx = -0.5f; dx <= 0.2f; dx += 0.175f)
+      for (float dy = -1.0f; dy <= 1.0f; dy += 0.25f) {
+        const engine::Vector2 s = ScreenOf(at + engine::Vector3{dx, dy, 0});
+        const engine::Color32 c = shot->GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+        sum += (c.r + c.g + c.b) / 3.0f;
+        ++n;
+      }
+    EXPECT_GT(sum / n, 140.0f) << "locker " << no << " opens onto a dark inside";
+  }
 }
 
 TEST_F(WorkshopTest, AKeyHeldOverAnOpenedLockerOfItsNumberSwingsTheDoorOpenAndShowsIt) {
