@@ -10,6 +10,7 @@
 #include "characters/CharacterHand.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Display.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "objects/DeviceTime.h"
 #include "props/mechanics/IOAnalogClock.h"
@@ -176,6 +177,38 @@ TEST_F(WorkshopTest, TheSculptureGoesBackAStageEverySecondTapAndKeepsItWithTheRo
   // A saved stage beyond the list loads as the last.
   sculpture->FromJSON({{"state", 9}});
   EXPECT_EQ(sculpture->currentIndex, 2);
+}
+
+
+
+// Held, the gun sends a jet of water out of its muzzle, ahead of it in the
+// way the hand points it.
+TEST_F(WorkshopTest, AHeldWaterGunShootsItsWaterAheadOfItsMuzzle) {
+  auto* boy = testing_support::DragOutOfPalette(Room(), Palette(), kBoy, {2, -8, 7});
+  ASSERT_NE(boy, nullptr);
+  Seconds(1);
+  auto* gun = First<Game::IOWaterGun>();
+  ASSERT_NE(gun, nullptr);
+  for (Game::CharacterHand* hand : boy->GetComponentsInChildren<Game::CharacterHand>()) {
+    SCOPED_TRACE(hand->IsLeftHand() ? "left hand" : "right hand");
+    DropOn(gun, hand);
+    ASSERT_EQ(gun->Parent(), hand);
+    Seconds(0.5);
+    const engine::ParticleSystem* water = gun->watereffect.get();
+    ASSERT_NE(water, nullptr);
+    ASSERT_GT(water->particleCount(), 0);
+    // Where the gun's nose points as drawn, the hand's turn and mirroring included.
+    engine::Vector3 ahead = gun->transform()->TransformPoint(engine::Vector3::right()) - gun->transform()->position();
+    ahead.z = 0;
+    ahead = ahead.normalized();
+    const engine::Vector3 off = water->bounds().center - gun->transform()->position();
+    const float along = off.x * ahead.x + off.y * ahead.y;
+    const float across = std::abs(off.x * ahead.y - off.y * ahead.x);
+    EXPECT_GT(along, 0.8f) << "the jet leaves the muzzle forward";
+    EXPECT_LT(across, along / 2) << "a jet, not a puff";
+    Carry(gun, {-2, -8.6f, 0});
+    Seconds(1);
+  }
 }
 
 }  // namespace
