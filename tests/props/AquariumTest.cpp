@@ -98,6 +98,21 @@ TEST_F(AquariumTest, ADecorationGoesIntoTheTankAndIsStillThereWhenTheRoomIsOpene
   EXPECT_EQ(plant->Parent(), Tank());
 }
 
+// Let go near the top of the water, a decoration sinks and stands on the
+// sand instead of floating where it was let go.
+TEST_F(AquariumTest, DecorationsLetGoInTheWaterSinkOntoTheSand) {
+  const float sand = Part("PetShop/FishTank/SandLine")->position().y;
+  for (const char* name : {"AquariumCastle", "AquariumPlant", "AquariumShell"}) {
+    SCOPED_TRACE(name);
+    Core::IObject* decoration = Named(name);
+    ASSERT_NE(decoration, nullptr);
+    DropOn(decoration, Tank());
+    ASSERT_EQ(decoration->Parent(), Tank());
+    EXPECT_NEAR(decoration->Bottom(), sand, 0.05f);
+    EXPECT_GT(decoration->Top(), sand) << "standing on the sand, not buried in it";
+  }
+}
+
 TEST_F(AquariumTest, ATurtleOnTheFloorWalksAndStopsWhenTouched) {
   Game::Turtle* turtle = First<Game::Turtle>();
   ASSERT_NE(turtle, nullptr);
