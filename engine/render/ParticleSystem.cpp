@@ -87,7 +87,8 @@ void ParticleSystem::Update() {
     p.velocity += g * dt;
     p.position += p.velocity * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+  const float floor = transform()->position().y - fallLimit;
+  std::erase_if(particles_, [&](const Particle& p) { return p.age >= p.life || (fallLimit > 0 && p.position.y < floor); });
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
@@ -112,6 +113,7 @@ void ParticleSystem::SerializeFields(Fields& f) {
   f("lifetimeColorEnd", lifetimeColorEnd);
   f("emissionRate", emissionRate);
   f("coneAngle", coneAngle);
+  f("fallLimit", fallLimit);
   f("maxParticles", maxParticles);
   f("gravityModifier", gravityModifier);
   f("simulationSpeed", simulationSpeed);
