@@ -6,8 +6,13 @@
 #include <string>
 
 #include "PaletteDrag.h"
+#include "ShippedGuids.h"
 #include "ShippedRoomFixture.h"
+#include "characters/PaletteObject.h"
+#include "creators/play/GameSystemHandler.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 
 namespace {
 
@@ -39,7 +44,7 @@ bool IsBelow(engine::Transform* t, engine::Transform* root) {
 
 struct FrontCase {
   const char* scene;
-  const char* what;    // dragged by the child
+  const char* what;    // dragged by the child: a name in the room, or a character's GUID
   const char* other;   // what it is put in front of or behind (a name or path)
   // World units under `other`'s bottom where the dragged thing's bottom is
   // let go: above it (negative) it stands behind.
@@ -57,13 +62,27 @@ TEST_P(DrawingOrderTest, WhatIsPutInFrontOfAThingIsDrawnOverItAndWhatIsPutBehind
   Open(c.scene);
   engine::Transform* behind = Part(c.other);
   ASSERT_NE(behind, nullptr);
-  Core::IObject* what = Named(c.what);
-  ASSERT_NE(what, nullptr);
-  float x0 = 0, y0 = 0;
-  ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(c.what, x0, y0));
   const engine::Vector3 at = behind->position();
   auto* backEntity = behind->gameObject()->GetComponent<Core::IEntity>();
   ASSERT_NE(backEntity, nullptr);
+  Core::IObject* what = Named(c.what);
+  float x0 = 0, y0 = 0;
+  if (what) {
+    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(c.what, x0, y0));
+  } else {
+    // A character first comes out of the strip onto the floor beside it.
+    auto* play = Room()->Handler<Game::GameSystemHandler>();
+    ASSERT_NE(play, nullptr);
+    what = testing_support::DragOutOfPalette(Room(), play->palette.get(), c.what,
+                                             {at.x + 3.5f, backEntity->Bottom() - 0.5f, 0});
+    ASSERT_NE(what, nullptr) << c.what;
+    ASSERT_TRUE(RunUntil([&] { return !what->IsSelected(); }, 5));
+    Seconds(1);
+    const engine::Vector3 p = what->TouchCollider()->bounds().center;
+    const engine::Vector2 s = testing_support::ScreenOf(Room(), {p.x, p.y});
+    x0 = s.x;
+    y0 = s.y;
+  }
   engine::Vector2 to = testing_support::ScreenOf(Room(), {at.x, backEntity->Bottom() - c.below});
   // A held thing rides above the finger: its bottom is let go at that point.
   const float pixelsPerUnit = engine::Screen::height() / (2 * Room()->Camera()->orthographicSize());
@@ -90,6 +109,42 @@ INSTANTIATE_TEST_SUITE_P(Shipped, DrawingOrderTest,
                          ::testing::Values(FrontCase{"ModernHome01", "Teddy", "DeskChair", 0.3f},
                                            FrontCase{"Mansion02", "RaceCar", "Trolley", 0.3f},
                                            FrontCase{"Mansion02", "RaceCar", "Trolley", -0.8f},
-                                           FrontCase{"Mansion02", "PinwheelStick", "RaceCar", -0.3f}));
+                                           FrontCase{"Mansion02", "PinwheelStick", "RaceCar", -0.3f},
+                                           FrontCase{"IceCreamShop", "PhotoSunnyDay", "Santa", 0.3f},
+                                           FrontCase{"PetClinic", kDog, "PetBasket", 0.3f}));
+
+}  // namespace
+
+namespace {
+
+// What an adult holds is drawn over the torso, in either hand, and loose
+// again it sorts by its own order.
+class HeldDrawingOrderTest : public ShippedRoomTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HeldDrawingOrderTest, WhatAnAdultHoldsIsDrawnOverTheTorso) {
+  BootToTownMap();
+  Open("Clinic");
+  const std::string hand = std::string("Clinic/Girl/Body/") + GetParam();
+  ASSERT_NE(Part(hand), nullptr);
+  DragOnto("Thermometer", hand);
+  Core::IObject* held = Named("Thermometer");
+  ASSERT_NE(held, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return held->Parent() && held->transform()->IsChildOf(Part(hand)); }, 5));
+  Seconds(0.5);
+  engine::Transform* torso = Part("Clinic/Girl/Body/Torso");
+  ASSERT_NE(torso, nullptr);
+  const int torsoAt = torso->gameObject()->GetComponent<engine::Renderer>()->drawIndex();
+  ASSERT_GE(torsoAt, 0);
+  for (auto* r : held->gameObject()->GetComponentsInChildren<engine::Renderer>())
+    if (r->drawIndex() >= 0) EXPECT_GT(r->drawIndex(), torsoAt) << r->GetName() << " is drawn under the torso";
+
+  DragOnto("Thermometer", "Floor");
+  ASSERT_TRUE(RunUntil([&] { return !held->transform()->IsChildOf(Part("Clinic/Girl")); }, 5));
+  auto* group = held->GetComponent<engine::SortingGroup>();
+  EXPECT_TRUE(group == nullptr || group->sortingOrder() == 0) << "loose, it sorts by its own order again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, HeldDrawingOrderTest,
+                         ::testing::Values("UpperArmL/LowerArmL/HandL", "UpperArmR/LowerArmR/HandR"));
 
 }  // namespace
