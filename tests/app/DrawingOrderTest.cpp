@@ -3,6 +3,7 @@
 // order the camera drew them in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "PaletteDrag.h"
@@ -49,6 +50,10 @@ struct FrontCase {
   // World units under `other`'s bottom where the dragged thing's bottom is
   // let go: above it (negative) it stands behind.
   float below;
+  // A character comes out of the strip this far to the side of `other`.
+  float aside = 3.5f;
+  // The pair is at the room's right end: a swipe across the wall brings it into view first.
+  bool rightEnd = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const FrontCase& c) { return os << c.scene << " " << c.what; }
@@ -60,7 +65,14 @@ TEST_P(DrawingOrderTest, WhatIsPutInFrontOfAThingIsDrawnOverItAndWhatIsPutBehind
   BootToTownMap();
   NoCharactersStanding();
   Open(c.scene);
-  engine::Transform* behind = Part(c.other);
+  if (c.rightEnd) {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    Run({{{"drag", {{w * 0.6f, h * 0.55f}, {w * 0.05f, h * 0.55f}}}, {"seconds", 0.5}}, {{"seconds", 2}}});
+  }
+  // A movable thing by its name (a character's state may share it), else a
+  // part of the room.
+  Core::IObject* movable = Named(c.other);
+  engine::Transform* behind = movable ? movable->transform() : Part(c.other);
   ASSERT_NE(behind, nullptr);
   const engine::Vector3 at = behind->position();
   auto* backEntity = behind->gameObject()->GetComponent<Core::IEntity>();
@@ -72,9 +84,10 @@ TEST_P(DrawingOrderTest, WhatIsPutInFrontOfAThingIsDrawnOverItAndWhatIsPutBehind
   } else {
     // A character first comes out of the strip onto the floor beside it.
     auto* play = Room()->Handler<Game::GameSystemHandler>();
+    const float viewBottom = Room()->Camera()->transform()->position().y - Room()->Camera()->orthographicSize();
     ASSERT_NE(play, nullptr);
     what = testing_support::DragOutOfPalette(Room(), play->palette.get(), c.what,
-                                             {at.x + 3.5f, backEntity->Bottom() - 0.5f, 0});
+                                             {at.x + c.aside, std::max(backEntity->Bottom() - 0.5f, viewBottom + 1.5f), 0});
     ASSERT_NE(what, nullptr) << c.what;
     ASSERT_TRUE(RunUntil([&] { return !what->IsSelected(); }, 5));
     Seconds(1);
@@ -111,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Shipped, DrawingOrderTest,
                                            FrontCase{"Mansion02", "RaceCar", "Trolley", -0.8f},
                                            FrontCase{"Mansion02", "PinwheelStick", "RaceCar", -0.3f},
                                            FrontCase{"IceCreamShop", "PhotoSunnyDay", "Santa", 0.3f},
-                                           FrontCase{"PetClinic", kDog, "PetBasket", 0.3f}));
+                                           FrontCase{"IceCreamShop", "GiftBoxRed", "GiftBoxGreen", 0.3f, 0, true},
+                                           FrontCase{"IceCreamShop", "GiftBoxRed", "GiftBoxGreen", -0.3f, 0, true},
+                                           FrontCase{"ModernHome01", kBoy, "Trampoline", 0.3f, -4.5f},
+                                           FrontCase{"ModernHome01", kGirl, "Trampoline", 0.3f, 5.5f},
+                                           FrontCase{"PetClinic", kDog, "PetBasket", 0.3f},
+                                           FrontCase{"ClothesShop", kShopper, "ChangingBooth", 1.0f}));
 
 }  // namespace
 
@@ -146,5 +164,63 @@ TEST_P(HeldDrawingOrderTest, WhatAnAdultHoldsIsDrawnOverTheTorso) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HeldDrawingOrderTest,
                          ::testing::Values("UpperArmL/LowerArmL/HandL", "UpperArmR/LowerArmR/HandR"));
+
+}  // namespace
+
+namespace {
+
+// A character let go on what takes it (a trampoline to jump on, a basket to
+// sleep in) is drawn over it the whole time it is there.
+struct OntoCase {
+  const char* scene;
+  const char* guid;
+  const char* onto;
+  float aside;  // where it first comes out of the strip, beside `onto`
+};
+
+std::ostream& operator<<(std::ostream& os, const OntoCase& c) { return os << c.scene << " " << c.onto; }
+
+class OntoDrawingOrderTest : public ShippedRoomTest, public ::testing::WithParamInterface<OntoCase> {};
+
+TEST_P(OntoDrawingOrderTest, ACharacterOnWhatTakesItIsDrawnOverIt) {
+  const OntoCase c = GetParam();
+  BootToTownMap();
+  NoCharactersStanding();
+  Open(c.scene);
+  Core::IObject* onto = Named(c.onto);
+  engine::Transform* ontoAt = onto ? onto->transform() : Part(c.onto);
+  ASSERT_NE(ontoAt, nullptr);
+  const engine::Vector3 at = ontoAt->position();
+  auto* play = Room()->Handler<Game::GameSystemHandler>();
+  ASSERT_NE(play, nullptr);
+  Core::IObject* who = testing_support::DragOutOfPalette(Room(), play->palette.get(), c.guid, {at.x + c.aside, at.y + 1, 0});
+  ASSERT_NE(who, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !who->IsSelected(); }, 5));
+  Seconds(1);
+  const engine::Vector3 p = who->TouchCollider()->bounds().center;
+  const engine::Vector2 from = testing_support::ScreenOf(Room(), {p.x, p.y});
+  float x1 = 0, y1 = 0;
+  ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(c.onto, x1, y1));
+  const float pixelsPerUnit = engine::Screen::height() / (2 * Room()->Camera()->orthographicSize());
+  y1 += (who->Height() / 2 - who->elevationOffset) * pixelsPerUnit;
+  Run({{{"drag", {{from.x, from.y}, {x1, y1}}}, {"seconds", 0.6}}});
+  ASSERT_TRUE(RunUntil([&] { return who->Parent() && who->Parent()->transform() == ontoAt; }, 3)) << "it takes it";
+  auto* under = ontoAt->gameObject()->GetComponent<engine::Renderer>();
+  ASSERT_NE(under, nullptr);
+  int overlaps = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frames(2);
+    for (auto* r : who->gameObject()->GetComponentsInChildren<engine::Renderer>())
+      if (r->drawIndex() >= 0 && Overlap(r->bounds(), under->bounds())) {
+        ++overlaps;
+        EXPECT_GT(r->drawIndex(), under->drawIndex()) << r->GetName() << " is drawn under it, frame " << i;
+      }
+  }
+  EXPECT_GT(overlaps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, OntoDrawingOrderTest,
+                         ::testing::Values(OntoCase{"ModernHome01", kBoy, "Trampoline", -4.5f},
+                                           OntoCase{"PetClinic", kDog, "PetBasket", 3.5f}));
 
 }  // namespace
