@@ -1,6 +1,7 @@
 #include "creators/object/ObjectCreatorRegistration.h"
 
 #include "creators/object/ClothCreatorObject.h"
+#include "creators/object/CustomDressItemDisplay.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityCreatorAssetData.h"
 #include "creators/object/EntityCreatorAssetManager.h"
@@ -35,6 +36,7 @@ void RegisterObjectCreatorComponents() {
   Register<DraggableCreatorItem>();
   Register<LoadAndDisplayObjectCreator>();
   Register<ObjectCreatorPaletteButton>();
+  Register<CustomDressItemDisplay>();
 }
 
 }  // namespace Game::Creators
