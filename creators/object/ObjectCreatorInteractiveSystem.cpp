@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "creators/character/CreatorCells.h"
+#include "core/IEntity.h"
 #include "creators/object/EntityDisplayStand.h"
 #include "creators/object/INewCreatorObject.h"
 #include "creators/object/ObjectCreator.h"
@@ -120,6 +121,9 @@ void ObjectCreatorInteractiveSystem::Open(const nlohmann::json& config) {
   if (bgItemTransform) {
     const engine::Vector3 p = bgItemTransform->position();
     bgItemTransform->SetPosition({-cameraSize.x / 2 + 1, p.y, p.z});
+    // The table's own things (swatch, pearl dish) answer the finger too.
+    for (Core::IEntity* e : bgItemTransform->gameObject()->GetComponentsInChildren<Core::IEntity>())
+      if (!e->HeldSystem()) e->SetISystem(this);
   }
   const EntityType type = PP_JSONHelper::GetEntityCreatorType(config);
   if (type == EntityType::None || !objectCreator) return;

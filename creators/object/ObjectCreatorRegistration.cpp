@@ -2,6 +2,7 @@
 
 #include "creators/object/ClothCreatorObject.h"
 #include "creators/object/CustomDressItemDisplay.h"
+#include "creators/object/DraggablePatternItem.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityCreatorAssetData.h"
 #include "creators/object/EntityCreatorAssetManager.h"
@@ -12,6 +13,8 @@
 #include "creators/object/ObjectCreatorCells.h"
 #include "creators/object/ObjectCreatorDataSources.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
+#include "creators/object/PearlHolder.h"
+#include "creators/object/Sticker.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game::inline Creators {
@@ -37,6 +40,9 @@ void RegisterObjectCreatorComponents() {
   Register<LoadAndDisplayObjectCreator>();
   Register<ObjectCreatorPaletteButton>();
   Register<CustomDressItemDisplay>();
+  Register<Sticker>();
+  Register<DraggablePatternItem>();
+  Register<PearlHolder>();
 }
 
 }  // namespace Game::Creators
