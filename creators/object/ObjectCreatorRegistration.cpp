@@ -7,6 +7,7 @@
 #include "creators/object/EntityCreatorAssetData.h"
 #include "creators/object/EntityCreatorAssetManager.h"
 #include "creators/object/EntityDisplayStand.h"
+#include "creators/object/HandleCreatorEntityFromLevelSelectScene.h"
 #include "creators/object/HatCreatorObject.h"
 #include "creators/object/LoadAndDisplayObjectCreator.h"
 #include "creators/object/ObjectCreator.h"
@@ -43,6 +44,7 @@ void RegisterObjectCreatorComponents() {
   Register<Sticker>();
   Register<DraggablePatternItem>();
   Register<PearlHolder>();
+  Register<HandleCreatorEntityFromLevelSelectScene>();
 }
 
 }  // namespace Game::Creators
