@@ -21,6 +21,8 @@ namespace Game::inline Creators {
 void LoadAndDisplayObjectCreator::Init() {
   IObject::Init();
   isStatic = true;
+  displayItem = gameObject()->GetComponent<IDisplayItem>();
+  if (displayItem) displayItem->Init();
 }
 
 void LoadAndDisplayObjectCreator::ShowOwnSprite(bool on) {
@@ -50,6 +52,7 @@ void LoadAndDisplayObjectCreator::OnChildRemoved(Core::IEntity* child) {
     createdObject = nullptr;
     objectPath.clear();
     ShowOwnSprite(true);
+    if (displayItem) displayItem->ResetDisplayItem();
   }
   IObject::OnChildRemoved(child);
 }
@@ -88,6 +91,8 @@ void LoadAndDisplayObjectCreator::FromJSON(const nlohmann::json& node) {
   o->SetParent(this, transform());
   createdObject = o;
   ShowOwnSprite(false);
+  if (!displayItem) displayItem = gameObject()->GetComponent<IDisplayItem>();
+  if (displayItem) displayItem->SetItemOnDisplay(o);
 }
 
 void LoadAndDisplayObjectCreator::SerializeFields(engine::Fields& f) {

@@ -8,6 +8,7 @@
 
 #include "core/IObject.h"
 #include "creators/object/EntityType.h"
+#include "creators/object/IDisplayItem.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -26,6 +27,8 @@ class LoadAndDisplayObjectCreator : public Core::IObject {
   // --- state ---
   std::string objectPath;
   engine::Ref<Core::IObject> createdObject;
+  // An optional look beside the stand (a dress form), on the same object.
+  IDisplayItem* displayItem = nullptr;
 
   void OnCreated() override {}
   void Init() override;

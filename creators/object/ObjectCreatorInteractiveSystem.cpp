@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "creators/character/CreatorCells.h"
+#include "core/IEntity.h"
 #include "creators/object/EntityDisplayStand.h"
 #include "creators/object/INewCreatorObject.h"
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorLayout.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -16,6 +18,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneStack.h"
 #include "foundation/assets/AssetLoader.h"
 #include "foundation/assets/CustomAssetManager.h"
 #include "foundation/config/PP_JSONHelper.h"
@@ -120,8 +124,13 @@ void ObjectCreatorInteractiveSystem::Open(const nlohmann::json& config) {
   if (bgItemTransform) {
     const engine::Vector3 p = bgItemTransform->position();
     bgItemTransform->SetPosition({-cameraSize.x / 2 + 1, p.y, p.z});
+    // The table's own things (swatch, pearl dish) answer the finger too.
+    for (Core::IEntity* e : bgItemTransform->gameObject()->GetComponentsInChildren<Core::IEntity>())
+      if (!e->HeldSystem()) e->SetISystem(this);
   }
   const EntityType type = PP_JSONHelper::GetEntityCreatorType(config);
+  kindChosenHere_ = false;
+  if (kindChooser) kindChooser->gameObject()->SetActive(type == EntityType::None);
   if (type == EntityType::None || !objectCreator) return;
   objectCreator->OnEntityTypeItemClick(type);
   SimulateObjectSlotSelectedFromGameScene(PP_JSONHelper::GetObjectPath(config).value_or(""));
@@ -213,9 +222,38 @@ INewCreatorObject* ObjectCreatorInteractiveSystem::ResetObject(INewCreatorObject
   return fresh;
 }
 
+void ObjectCreatorInteractiveSystem::ChooseKind(EntityType type) {
+  if (type == EntityType::None || !objectCreator || objectCreator->creatorObject) return;
+  if (kindChooser) kindChooser->gameObject()->SetActive(false);
+  objectCreator->OnEntityTypeItemClick(type);
+  SimulateObjectSlotSelected();
+  if (!objectCreator->creatorObject) return;
+  kindChosenHere_ = true;
+  objectCreator->SelectFirstItemOfFirstCategory();
+}
+
+bool ObjectCreatorInteractiveSystem::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
+  if (method != "ChooseKind") return InteractiveSystem::ReceiveMessage(method, arg);
+  EntityType type = EntityType::None;
+  if (TryParse(arg.stringParameter, type)) ChooseKind(type);
+  return true;
+}
+
 bool ObjectCreatorInteractiveSystem::OnBackButton() {
   if (objectCreator) objectCreator->SaveData();
-  return false;
+  INewCreatorObject* design = objectCreator ? objectCreator->creatorObject.get() : nullptr;
+  GameManager* gm = GameManager::Find();
+  if (!kindChosenHere_ || !design || !gm || gm->historyS.Count() < 2) return false;
+  // The room below gets the new design to place; its own history entry
+  // stays as it was, so the design is handed over once.
+  SceneStack history = gm->historyS;
+  history.Pop();
+  SceneStack::Entry* below = history.Top();
+  if (!below) return false;
+  nlohmann::json config = below->second.is_object() ? below->second : nlohmann::json::object();
+  config["objectPath"] = design->CustomizedGuid();
+  const std::string scene = below->first;
+  return GameManager::LoadScene(scene, config, std::move(history));
 }
 
 void ObjectCreatorInteractiveSystem::OnApplicationPause(bool paused) {
@@ -230,6 +268,7 @@ void ObjectCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
   f.ref("creatorPanel", creatorPanel);
   f.ref("buttonsPanel", buttonsPanel);
   f.ref("bgItemTransform", bgItemTransform);
+  f.ref("kindChooser", kindChooser);
   f("colorListWidth", colorListWidth);
   f("categoryListWidth", categoryListWidth);
   f("gridPaddingLeft", gridPaddingLeft);

@@ -35,6 +35,9 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   engine::Ref<engine::RectTransform> canvasRectTransform, creatorPanel;
   engine::Ref<engine::RectTransform> buttonsPanel;
   engine::Ref<engine::Transform> bgItemTransform;
+  // Shown when the creator opens with no kind (from a room's design
+  // button): one button per kind.
+  engine::Ref<engine::RectTransform> kindChooser;
   // Canvas widths of the colour and category columns.
   float colorListWidth = 110, categoryListWidth = 130;
   // The item grid's paddings and spacing (canvas units).
@@ -70,6 +73,10 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   void SimulateObjectSlotSelected();
   void SimulateObjectSlotSelectedFromGameScene(const std::string& path);
   INewCreatorObject* ResetObject(INewCreatorObject* object);
+  // The kind chooser's buttons: a fresh design of that kind opens. Back then
+  // hands the design to the room below ("objectPath"), which places it.
+  void ChooseKind(EntityType type);
+  bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
 
  protected:
   void SetUp() override;
@@ -79,6 +86,7 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
  private:
   void Open(const nlohmann::json& config);
   engine::Vector3 fixedCamera_;
+  bool kindChosenHere_ = false;
 };
 
 }  // namespace Game::inline Creators

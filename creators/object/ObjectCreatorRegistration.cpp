@@ -1,16 +1,21 @@
 #include "creators/object/ObjectCreatorRegistration.h"
 
 #include "creators/object/ClothCreatorObject.h"
+#include "creators/object/CustomDressItemDisplay.h"
+#include "creators/object/DraggablePatternItem.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityCreatorAssetData.h"
 #include "creators/object/EntityCreatorAssetManager.h"
 #include "creators/object/EntityDisplayStand.h"
+#include "creators/object/HandleCreatorEntityFromLevelSelectScene.h"
 #include "creators/object/HatCreatorObject.h"
 #include "creators/object/LoadAndDisplayObjectCreator.h"
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorCells.h"
 #include "creators/object/ObjectCreatorDataSources.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
+#include "creators/object/PearlHolder.h"
+#include "creators/object/Sticker.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace Game::inline Creators {
@@ -35,6 +40,11 @@ void RegisterObjectCreatorComponents() {
   Register<DraggableCreatorItem>();
   Register<LoadAndDisplayObjectCreator>();
   Register<ObjectCreatorPaletteButton>();
+  Register<CustomDressItemDisplay>();
+  Register<Sticker>();
+  Register<DraggablePatternItem>();
+  Register<PearlHolder>();
+  Register<HandleCreatorEntityFromLevelSelectScene>();
 }
 
 }  // namespace Game::Creators
