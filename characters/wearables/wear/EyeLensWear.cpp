@@ -28,6 +28,9 @@ bool EyeLensWear::SetLens(size_t index, const std::string& guid) {
 }
 
 nlohmann::json EyeLensWear::ToJSON(nlohmann::json node) {
+  // The object's own record (guid, path, place) first: without it the room
+  // could not make the glasses again and they would be lost on reload.
+  node = EyeWear::ToJSON(std::move(node));
   if (!node.is_object()) node = nlohmann::json::object();
   node["name"] = GetName();
   nlohmann::json children = nlohmann::json::array();
