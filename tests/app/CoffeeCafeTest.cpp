@@ -1,0 +1,132 @@
+// The Coffee Café as a child meets it: found by scrolling the town map and
+// tapped open, it has a counter with a coffee machine, cups and cakes, two
+// tables with their chairs and two guests, all within view at every screen
+// shape; a cup carried to the machine comes back full of coffee.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShippedRoomFixture.h"
+#include "app/navigation/SelectionScenePlayBtn.h"
+#include "characters/PaletteObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/IOLiquidFiller.h"
+
+namespace {
+
+struct Shape {
+  int w, h;
+};
+
+std::ostream& operator<<(std::ostream& os, const Shape& s) { return os << s.w << "x" << s.h; }
+
+// The café's two guests, by preferred GUID.
+constexpr const char* kGrandma = "2f07f5bc5eb24f645c61047e01644b42";
+constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
+
+class CoffeeCafeTest : public ShippedRoomTest, public testing::WithParamInterface<Shape> {
+ protected:
+  void SetUp() override {
+    ShippedRoomTest::SetUp();
+    engine::Screen::SetSize(GetParam().w, GetParam().h);
+  }
+  Game::SelectionScenePlayBtn* town() const { return dynamic_cast<Game::SelectionScenePlayBtn*>(gm()->TownMap()); }
+
+  // Scrolls the zoomed-in town map with drags, a third of the screen at a
+  // time, until the building is wholly in view, then taps it.
+  void OpenFromTown(const std::string& building, const std::string& scene) {
+    PressPlay();
+    Seconds(2);
+    const float w = static_cast<float>(engine::Screen::width()), y = engine::Screen::height() * 0.6f;
+    engine::Camera* cam = town()->currentCamera.get();
+    auto inView = [&] {
+      const engine::Bounds b = engine::ScriptRunner::FindActive(building)->GetComponent<engine::SpriteRenderer>()->bounds();
+      const float half = cam->orthographicSize() * cam->aspect(), x = cam->transform()->position().x;
+      return b.min().x >= x - half && b.max().x <= x + half;
+    };
+    for (int i = 0; i < 30 && !inView(); ++i)
+      Run(nlohmann::json::array({{{"drag", {{w * 0.7f, y}, {w * 0.4f, y}}}, {"seconds", 0.3}}, {{"seconds", 0.4}}}));
+    ASSERT_TRUE(inView()) << building << " never came into view";
+    float x = 0, sy = 0;
+    ASSERT_TRUE(engine::ScriptRunner::ScreenPointOf(building, x, sy));
+    TapScreen({x, sy});
+    ASSERT_TRUE(WaitScene(scene));
+    Seconds(0.5);
+  }
+  // The room's objects of that name.
+  std::vector<Core::IObject*> AllNamed(const std::string& name) const {
+    std::vector<Core::IObject*> out;
+    for (auto& [key, o] : Room()->iObjects)
+      if (o && o->GetName() == name) out.push_back(o);
+    return out;
+  }
+  // Whether a world box lies wholly within the room camera's view.
+  bool InView(const engine::Bounds& b) const {
+    engine::Camera* cam = Room()->Camera();
+    const engine::Vector3 c = cam->transform()->position();
+    const float halfH = cam->orthographicSize(), halfW = halfH * cam->aspect();
+    return b.min().x >= c.x - halfW - 1e-3f && b.max().x <= c.x + halfW + 1e-3f && b.min().y >= c.y - halfH - 1e-3f &&
+           b.max().y <= c.y + halfH + 1e-3f;
+  }
+  static engine::Bounds Art(const std::string& path) {
+    return engine::ScriptRunner::FindActive(path)->GetComponent<engine::SpriteRenderer>()->bounds();
+  }
+};
+
+TEST_P(CoffeeCafeTest, OpenedFromTheTownItHasEverythingWithinViewAndTheMachineFillsACupWithCoffee) {
+  BootToTownMap();
+  OpenFromTown("CoffeeCafe", "CoffeeCafe");
+
+  // What the name promises, each wholly on screen.
+  for (const char* part : {"CafeCounter", "CoffeeMachine", "CafeTableLeft", "CafeTableMiddle", "CafeChairLeftA",
+                           "CafeChairLeftB", "CafeChairMiddleA", "CafeChairMiddleB", "CafeSign"}) {
+    ASSERT_NE(Part(part), nullptr) << part;
+    EXPECT_TRUE(InView(Art(part))) << part;
+  }
+  for (const char* item : {"Cake", "Cupcake", "Glass", "CanteenPlate"}) {
+    const auto found = AllNamed(item);
+    ASSERT_FALSE(found.empty()) << item;
+    for (Core::IObject* o : found)
+      if (o->gameObject()->activeInHierarchy() && o->Position().z < 10)  // the cabinet's glass stays behind its door
+        EXPECT_TRUE(InView(o->gameObject()->GetComponent<engine::SpriteRenderer>()->bounds())) << item;
+  }
+  // Two guests; the grandmother has taken a chair.
+  Game::PaletteObject* grandma = Placed(kGrandma);
+  ASSERT_NE(grandma, nullptr);
+  ASSERT_NE(Placed(kGirl), nullptr);
+  bool seated = false;
+  for (engine::Transform* t = grandma->transform()->parent(); t; t = t->parent())
+    for (const char* chair : {"CafeChairLeftA", "CafeChairLeftB", "CafeChairMiddleA", "CafeChairMiddleB"})
+      seated = seated || t == Part(chair);
+  EXPECT_TRUE(seated);
+
+  // An empty cup from the counter, carried under the machine's spout.
+  Game::IOLiquidFiller* cup = nullptr;
+  for (Core::IObject* o : AllNamed("Glass"))
+    if (o->Position().x > Part("CoffeeMachine")->position().x) cup = dynamic_cast<Game::IOLiquidFiller*>(o);
+  ASSERT_NE(cup, nullptr);
+  ASSERT_TRUE(cup->IsCarrierEmpty());
+  engine::Camera* cam = Room()->Camera();
+  const engine::Vector3 from = cam->WorldToScreenPoint(cup->Position());
+  const engine::Vector3 spout = Part("CoffeeSpout")->position();
+  const float pixelsPerUnit = engine::Screen::height() / (2 * cam->orthographicSize());
+  engine::Vector3 to = cam->WorldToScreenPoint(spout);
+  to.y += (cup->Height() / 2 - cup->elevationOffset) * pixelsPerUnit;
+  nlohmann::json steps = nlohmann::json::array({{{"down", {from.x, from.y}}, {"id", 0}}});
+  for (int i = 1; i <= 10; ++i)
+    steps.push_back({{"move", {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10}}, {"id", 0}});
+  steps.push_back({{"seconds", 0.5}});
+  steps.push_back({{"up", {to.x, to.y}}, {"id", 0}});
+  Run(steps);
+  ASSERT_TRUE(RunUntil([&] { return cup->IsCarrierFull(); }, 10)) << "filled " << cup->GetFilledValue();
+  // Coffee brown: more red than green, more green than blue.
+  const engine::Color c = cup->GetLiquidColor();
+  EXPECT_GT(c.r, c.g);
+  EXPECT_GT(c.g, c.b);
+}
+
+// 16:9, 4:3 and 19.5:9.
+INSTANTIATE_TEST_SUITE_P(Shapes, CoffeeCafeTest, testing::Values(Shape{640, 360}, Shape{512, 384}, Shape{780, 360}));
+
+}  // namespace
