@@ -1,7 +1,8 @@
 // The Coffee Café as a child meets it: found by scrolling the town map and
 // tapped open, it has a counter with a coffee machine, cups and cakes, two
 // tables with their chairs and two guests, all within view at every screen
-// shape; a cup carried to the machine comes back full of coffee.
+// shape; a cup carried to the machine fills with coffee, a cake goes onto
+// a table, and both are still there after a restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,12 +70,28 @@ class CoffeeCafeTest : public ShippedRoomTest, public testing::WithParamInterfac
     return b.min().x >= c.x - halfW - 1e-3f && b.max().x <= c.x + halfW + 1e-3f && b.min().y >= c.y - halfH - 1e-3f &&
            b.max().y <= c.y + halfH + 1e-3f;
   }
+  // Carries the object with a finger until its bottom is over `target`
+  // (a world point) and lets go there.
+  void DragTo(Core::IObject* o, engine::Vector3 target) {
+    engine::Camera* cam = Room()->Camera();
+    const engine::Vector3 from = cam->WorldToScreenPoint(o->Position());
+    const float pixelsPerUnit = engine::Screen::height() / (2 * cam->orthographicSize());
+    engine::Vector3 to = cam->WorldToScreenPoint(target);
+    to.y += (o->Height() / 2 - o->elevationOffset) * pixelsPerUnit;  // a held thing rides above the finger
+    nlohmann::json steps = nlohmann::json::array({{{"down", {from.x, from.y}}, {"id", 0}}});
+    for (int i = 1; i <= 10; ++i)
+      steps.push_back({{"move", {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10}}, {"id", 0}});
+    steps.push_back({{"seconds", 0.5}});
+    steps.push_back({{"up", {to.x, to.y}}, {"id", 0}});
+    steps.push_back({{"seconds", 1}});
+    Run(steps);
+  }
   static engine::Bounds Art(const std::string& path) {
     return engine::ScriptRunner::FindActive(path)->GetComponent<engine::SpriteRenderer>()->bounds();
   }
 };
 
-TEST_P(CoffeeCafeTest, OpenedFromTheTownItHasEverythingWithinViewAndTheMachineFillsACupWithCoffee) {
+TEST_P(CoffeeCafeTest, OpenedFromTheTownItShowsEverythingServesCoffeeAndCakeAndKeepsThemAfterARestart) {
   BootToTownMap();
   OpenFromTown("CoffeeCafe", "CoffeeCafe");
 
@@ -84,7 +101,7 @@ TEST_P(CoffeeCafeTest, OpenedFromTheTownItHasEverythingWithinViewAndTheMachineFi
     ASSERT_NE(Part(part), nullptr) << part;
     EXPECT_TRUE(InView(Art(part))) << part;
   }
-  for (const char* item : {"Cake", "Cupcake", "Glass", "CanteenPlate"}) {
+  for (const char* item : {"Cake", "Cupcake", "Glass", "CanteenPlate", "Bun", "Book", "BookBasket", "Apple"}) {
     const auto found = AllNamed(item);
     ASSERT_FALSE(found.empty()) << item;
     for (Core::IObject* o : found)
@@ -107,23 +124,32 @@ TEST_P(CoffeeCafeTest, OpenedFromTheTownItHasEverythingWithinViewAndTheMachineFi
     if (o->Position().x > Part("CoffeeMachine")->position().x) cup = dynamic_cast<Game::IOLiquidFiller*>(o);
   ASSERT_NE(cup, nullptr);
   ASSERT_TRUE(cup->IsCarrierEmpty());
-  engine::Camera* cam = Room()->Camera();
-  const engine::Vector3 from = cam->WorldToScreenPoint(cup->Position());
-  const engine::Vector3 spout = Part("CoffeeSpout")->position();
-  const float pixelsPerUnit = engine::Screen::height() / (2 * cam->orthographicSize());
-  engine::Vector3 to = cam->WorldToScreenPoint(spout);
-  to.y += (cup->Height() / 2 - cup->elevationOffset) * pixelsPerUnit;
-  nlohmann::json steps = nlohmann::json::array({{{"down", {from.x, from.y}}, {"id", 0}}});
-  for (int i = 1; i <= 10; ++i)
-    steps.push_back({{"move", {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10}}, {"id", 0}});
-  steps.push_back({{"seconds", 0.5}});
-  steps.push_back({{"up", {to.x, to.y}}, {"id", 0}});
-  Run(steps);
+  DragTo(cup, Part("CoffeeSpout")->position());
   ASSERT_TRUE(RunUntil([&] { return cup->IsCarrierFull(); }, 10)) << "filled " << cup->GetFilledValue();
   // Coffee brown: more red than green, more green than blue.
   const engine::Color c = cup->GetLiquidColor();
   EXPECT_GT(c.r, c.g);
   EXPECT_GT(c.g, c.b);
+
+  // The counter's cake served on the left table.
+  Core::IObject* cake = nullptr;
+  for (Core::IObject* o : AllNamed("Cake"))
+    if (o->Position().x > Part("CafeCounter")->position().x) cake = o;
+  ASSERT_NE(cake, nullptr);
+  ASSERT_NE(Part("CoffeeCafe/CafeTableLeft/TableTop"), nullptr);
+  DragTo(cake, Part("CoffeeCafe/CafeTableLeft/TableTop")->position() + engine::Vector3{0.4f, 0, 0});
+  ASSERT_NE(HeldOne("Cake", "CafeTableLeft"), nullptr);
+
+  // Gone and back after a restart: the full cup still stands at the machine
+  // and the cake on its table.
+  LeaveToTown();
+  Restart();
+  OpenFromTown("CoffeeCafe", "CoffeeCafe");
+  auto* kept = dynamic_cast<Game::IOLiquidFiller*>(HeldOne("Glass", "CoffeeMachine"));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->IsCarrierFull());
+  EXPECT_GT(kept->GetLiquidColor().r, kept->GetLiquidColor().b);
+  EXPECT_NE(HeldOne("Cake", "CafeTableLeft"), nullptr);
 }
 
 // 16:9, 4:3 and 19.5:9.
