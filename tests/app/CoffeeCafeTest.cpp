@@ -1,7 +1,7 @@
 // The Coffee Café as a child meets it: found by scrolling the town map and
 // tapped open, it has a counter with a coffee machine, cups and cakes, two
-// tables with their chairs and two guests, all within view at every screen
-// shape; a cup carried to the machine fills with coffee, a cake goes onto
+// tables with chairs for the guests a child brings, all within view at
+// every screen shape; a cup carried to the machine fills with coffee, a cake goes onto
 // a table, and both are still there after a restart.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 
 #include "ShippedRoomFixture.h"
 #include "app/navigation/SelectionScenePlayBtn.h"
-#include "characters/PaletteObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/IOLiquidFiller.h"
 
@@ -21,10 +20,6 @@ struct Shape {
 };
 
 std::ostream& operator<<(std::ostream& os, const Shape& s) { return os << s.w << "x" << s.h; }
-
-// The café's two guests, by preferred GUID.
-constexpr const char* kGrandma = "2f07f5bc5eb24f645c61047e01644b42";
-constexpr const char* kGirl = "700da09c159579ad065487d646df2ba5";
 
 class CoffeeCafeTest : public ShippedRoomTest, public testing::WithParamInterface<Shape> {
  protected:
@@ -101,26 +96,15 @@ TEST_P(CoffeeCafeTest, OpenedFromTheTownItShowsEverythingServesCoffeeAndCakeAndK
     ASSERT_NE(Part(part), nullptr) << part;
     EXPECT_TRUE(InView(Art(part))) << part;
   }
-  for (const char* item : {"Cake", "Cupcake", "Glass", "CanteenPlate", "Bun", "Book", "BookBasket", "Apple"}) {
+  for (const char* item : {"Cake", "Cupcake", "CoffeeCup", "CanteenPlate", "Bun", "Book", "BookBasket", "Apple"}) {
     const auto found = AllNamed(item);
     ASSERT_FALSE(found.empty()) << item;
     for (Core::IObject* o : found)
-      if (o->gameObject()->activeInHierarchy() && o->Position().z < 10)  // the cabinet's glass stays behind its door
-        EXPECT_TRUE(InView(o->gameObject()->GetComponent<engine::SpriteRenderer>()->bounds())) << item;
+      EXPECT_TRUE(InView(o->gameObject()->GetComponent<engine::SpriteRenderer>()->bounds())) << item;
   }
-  // Two guests; the grandmother has taken a chair.
-  Game::PaletteObject* grandma = Placed(kGrandma);
-  ASSERT_NE(grandma, nullptr);
-  ASSERT_NE(Placed(kGirl), nullptr);
-  bool seated = false;
-  for (engine::Transform* t = grandma->transform()->parent(); t; t = t->parent())
-    for (const char* chair : {"CafeChairLeftA", "CafeChairLeftB", "CafeChairMiddleA", "CafeChairMiddleB"})
-      seated = seated || t == Part(chair);
-  EXPECT_TRUE(seated);
-
   // An empty cup from the counter, carried under the machine's spout.
   Game::IOLiquidFiller* cup = nullptr;
-  for (Core::IObject* o : AllNamed("Glass"))
+  for (Core::IObject* o : AllNamed("CoffeeCup"))
     if (o->Position().x > Part("CoffeeMachine")->position().x) cup = dynamic_cast<Game::IOLiquidFiller*>(o);
   ASSERT_NE(cup, nullptr);
   ASSERT_TRUE(cup->IsCarrierEmpty());
@@ -145,7 +129,7 @@ TEST_P(CoffeeCafeTest, OpenedFromTheTownItShowsEverythingServesCoffeeAndCakeAndK
   LeaveToTown();
   Restart();
   OpenFromTown("CoffeeCafe", "CoffeeCafe");
-  auto* kept = dynamic_cast<Game::IOLiquidFiller*>(HeldOne("Glass", "CoffeeMachine"));
+  auto* kept = dynamic_cast<Game::IOLiquidFiller*>(HeldOne("CoffeeCup", "CoffeeMachine"));
   ASSERT_NE(kept, nullptr);
   EXPECT_TRUE(kept->IsCarrierFull());
   EXPECT_GT(kept->GetLiquidColor().r, kept->GetLiquidColor().b);
