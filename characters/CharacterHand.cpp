@@ -21,6 +21,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMath.h"
 #include "objects/IOSimpleAdvanced.h"
@@ -170,6 +172,7 @@ void CharacterHand::TakeObject(Core::IObject* interactee) {
       holdPoint ? transform()->InverseTransformPoint(holdPoint->position()) : engine::Vector3::zero();
   interactee->SetParent(this, nullptr);
   child = interactee;
+  SortOverHand(interactee);
 
   Core::LerpFunction curve = Core::LerpFunction::GetLerpFunction(Core::Easing::Linear, kSnapStep);
   engine::Ref<CharacterHand> self(this);
@@ -216,6 +219,7 @@ void CharacterHand::OnChildRemoved(Core::IEntity* leaving) {
   Core::IObject* held = child.get();
   if (!held || leaving != held) return;
   objectAnimationRoutine.Stop();
+  RestoreHeldSorting(held);
   held->SetLocalScaleLerped(VECTORONE);
   held->SetLocalRotation(engine::Quaternion::identity());
   child = nullptr;
@@ -228,6 +232,27 @@ void CharacterHand::OnChildRemoved(Core::IEntity* leaving) {
   }
   if (carried) SetAnimatorLayer(BabyInteractions, 0);
   isPlayingHandAnimation = false;
+}
+
+void CharacterHand::SortOverHand(Core::IObject* held) {
+  auto* own = GetComponent<engine::SpriteRenderer>();
+  if (!own) return;
+  auto* group = held->GetComponent<engine::SortingGroup>();
+  heldGroupAdded_ = group == nullptr;
+  if (!group) group = held->gameObject()->AddComponent<engine::SortingGroup>();
+  heldLooseOrder_ = group->sortingOrder();
+  group->SetSortingOrder(own->sortingOrder() + 1);
+}
+
+void CharacterHand::RestoreHeldSorting(Core::IObject* held) {
+  auto* group = held->GetComponent<engine::SortingGroup>();
+  if (!group) return;
+  if (heldGroupAdded_) {
+    engine::Destroy(group);
+  } else {
+    group->SetSortingOrder(heldLooseOrder_);
+  }
+  heldGroupAdded_ = false;
 }
 
 Core::IObject* CharacterHand::ReleaseChild() {

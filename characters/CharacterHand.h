@@ -99,6 +99,14 @@ class CharacterHand : public CharacterPart {
   void SetAnimatorLayer(int layer, float weight) const;
   // Detaches the held object with identity rotation and unit scale; null when empty.
   Core::IObject* ReleaseChild();
+  // Inside the character's sorting group a held object would sort by its own
+  // loose order, behind the torso: while held it sorts as one item just over
+  // the hand, and gets its own order back when it leaves.
+  void SortOverHand(Core::IObject* held);
+  void RestoreHeldSorting(Core::IObject* held);
+
+  int heldLooseOrder_ = 0;
+  bool heldGroupAdded_ = false;
 };
 
 }  // namespace Game::Characters

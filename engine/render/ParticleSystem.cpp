@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -43,8 +44,17 @@ float ParticleSystem::NextRandom() {
 void ParticleSystem::Emit(int count) {
   if (count <= 0) return;
   emitPosition_ = transform()->position();
+  // A narrow fan points where the transform's +x is drawn, so a mirrored
+  // emitter sends its fan the other way.
+  const bool fan = coneAngle < 360.0f;
+  float centre = 0;
+  if (fan) {
+    const Vector3 ahead = transform()->TransformPoint(Vector3::right()) - emitPosition_;
+    centre = std::atan2(ahead.y, ahead.x);
+  }
+  const float spread = std::clamp(coneAngle, 0.0f, 360.0f) * Mathf::Deg2Rad;
   for (int i = 0; i < count && particleCount() < std::max(0, maxParticles); ++i) {
-    const float a = NextRandom() * 2.0f * Mathf::PI;
+    const float a = fan ? centre + (NextRandom() - 0.5f) * spread : NextRandom() * 2.0f * Mathf::PI;
     Particle p;
     p.position = emitPosition_;
     p.velocity = Vector3(std::cos(a), std::sin(a), 0) * startSpeed;
@@ -77,7 +87,8 @@ void ParticleSystem::Update() {
     p.velocity += g * dt;
     p.position += p.velocity * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+  const float floor = transform()->position().y - fallLimit;
+  std::erase_if(particles_, [&](const Particle& p) { return p.age >= p.life || (fallLimit > 0 && p.position.y < floor); });
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
@@ -101,6 +112,8 @@ void ParticleSystem::SerializeFields(Fields& f) {
   f("lifetimeColorStart", lifetimeColorStart);
   f("lifetimeColorEnd", lifetimeColorEnd);
   f("emissionRate", emissionRate);
+  f("coneAngle", coneAngle);
+  f("fallLimit", fallLimit);
   f("maxParticles", maxParticles);
   f("gravityModifier", gravityModifier);
   f("simulationSpeed", simulationSpeed);

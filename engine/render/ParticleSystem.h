@@ -48,6 +48,12 @@ class ParticleSystem : public Renderer {
   Color lifetimeColorStart = Color::white();
   Color lifetimeColorEnd = Color::white();
   float emissionRate = 10.0f;  // per second while emitting
+  // Degrees of the fan particles leave in, centred on the transform's local
+  // +x as drawn (mirroring included); 360 sends them every way.
+  float coneAngle = 360.0f;
+  // World units below the emitter where falling particles end, as on a floor
+  // (0: they fall on until their life ends).
+  float fallLimit = 0.0f;
   int maxParticles = 1000;
   float gravityModifier = 0.0f;
   float simulationSpeed = 1.0f;  // multiplies the time step of the whole system

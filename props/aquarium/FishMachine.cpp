@@ -46,6 +46,20 @@ void FishMachine::Init() {
   IObject::Init();
   isStatic = true;
   if (engine::SceneObject* bg = bgImage.get()) originalPosition = bg->transform()->localPosition();
+  // The reel stays empty until a spin picks a fish, so no fish is shown that
+  // cannot be had.
+  if (!IsShowingFish()) ClearReel();
+}
+
+void FishMachine::ClearReel() {
+  SetFishSprites(nullptr, nullptr, nullptr, eyeRenderer.get(), bodyRenderer.get(), tailRenderer.get());
+}
+
+bool FishMachine::OnTap(engine::Vector2, int) {
+  // A tap on the machine hands over the fish on show, as the tray button does.
+  if (!IsShowingFish()) return false;
+  InstantiateFish();
+  return true;
 }
 
 bool FishMachine::IsShowingFish() const {
@@ -80,7 +94,7 @@ void FishMachine::SpinFromEvent() {
 engine::Routine FishMachine::SpinRoutine() {
   isSpinning = true;
   if (engine::SceneObject* reel = slotMachineFish.get()) reel->SetActive(false);
-  SetFishSprites(nullptr, nullptr, nullptr, eyeRenderer.get(), bodyRenderer.get(), tailRenderer.get());
+  ClearReel();
   co_await engine::Wait::Seconds(kReelTime);
   int pattern = -1, body = -1, tail = -1;
   if (fishList.empty()) {
@@ -155,6 +169,8 @@ FishBag* FishMachine::InstantiateFish() {
       });
   child = bag;
   if (engine::SceneObject* d = displayFish.get()) d->SetActive(false);
+  // The fish has left the machine: the reel shows none until the next spin.
+  ClearReel();
   return bag;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The fish machine: a slot-machine stand whose reel composes a random fish
 // (pattern, body, tail) and shows it in the window; delivering puts that fish
-// in a bag into the tray. One bag per spin.
+// in a bag into the tray. One bag per spin; the reel shows no fish before a
+// spin or after its fish is given.
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,6 +69,7 @@ class FishMachine : public Core::IObject {
   FishBag* InstantiateFish();
   void OnChildRemoved(Core::IEntity* removed) override;
   bool IsShowingFish() const;
+  bool OnTap(engine::Vector2 worldPos, int pointerId) override;
 
   static void SetFishSprites(const std::shared_ptr<engine::Sprite>& eyes, const std::shared_ptr<engine::Sprite>& body,
                              const std::shared_ptr<engine::Sprite>& tail, engine::SpriteRenderer* eyeR,
@@ -79,6 +81,7 @@ class FishMachine : public Core::IObject {
 
  private:
   engine::Routine SpinRoutine();
+  void ClearReel();
   void ShowPatterned(int pattern, int body, int tail);
 };
 

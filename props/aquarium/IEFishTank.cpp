@@ -22,9 +22,19 @@ void IEFishTank::Init() {
   isStatic = true;
 }
 
-void IEFishTank::TakeDecoration(Core::IEntity* holder, Core::IObject* decoration, const std::string& sound) {
+void IEFishTank::TakeDecoration(Core::IEntity* holder, Core::IObject* decoration, const std::string& sound,
+                                const engine::Transform* sand) {
+  // Its height under the pivot once shrunk, to stand it on the sand.
+  const float scaleNow = decoration->transform()->lossyScale().y;
+  const float below = (decoration->Position().y - decoration->Bottom()) *
+                      (scaleNow > 1e-4f ? kDecorationScale / scaleNow : 1.0f);
   engine::DOScale(decoration->transform(), kDecorationScale, kDecorationTime)->SetEase(engine::Ease::OutBack);
   decoration->SetParent(holder, nullptr);
+  if (sand) {
+    engine::Vector3 on = decoration->Position();
+    on.y = sand->position().y + below;
+    engine::DOMove(decoration->transform(), on, kDecorationTime)->SetEase(engine::Ease::OutQuad);
+  }
   if (SoundManager* sounds = SoundManager::Instance(); sounds && !sound.empty()) sounds->PlayOneShot(sound, 1.0f);
 }
 
@@ -75,7 +85,7 @@ bool IEFishTank::HandleEntityOnSceneLoad(Core::IObject* interactee, const nlohma
 bool IEFishTank::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || interactee->Bottom() < Bottom()) return false;
   if (interactee->MergeId == Core::ID::MergeID::AQUARIUMOBJECTS) {
-    TakeDecoration(this, interactee, fishHandleSound);
+    TakeDecoration(this, interactee, fishHandleSound, sandLine.get());
     return true;
   }
   auto* bag = dynamic_cast<FishBag*>(interactee);
@@ -136,6 +146,7 @@ void IEFishTank::SerializeFields(engine::Fields& f) {
   f("rightLimit", rightLimit);
   f("fishHandleSound", fishHandleSound);
   f.ref("waterSplashEffect", waterSplashEffect);
+  f.ref("sandLine", sandLine);
 }
 
 }  // namespace Game::Props

@@ -36,6 +36,9 @@ class IEFishTank : public IOTapOnly {
   engine::Vector3 rightLimit;
   std::string fishHandleSound = "Object Drop";
   engine::Ref<engine::ParticleSystem> waterSplashEffect;
+  // The top of the sand (optional): a decoration let go in the water sinks
+  // until it stands there.
+  engine::Ref<engine::Transform> sandLine;
 
   void Init() override;
   bool OnHandleInteractee(Core::IObject* interactee) override;
@@ -51,8 +54,9 @@ class IEFishTank : public IOTapOnly {
   void FoodDistributionEnd();
 
   // Shared with the decorative aquarium: a decoration let go on `holder`
-  // shrinks into it.
-  static void TakeDecoration(Core::IEntity* holder, Core::IObject* decoration, const std::string& sound);
+  // shrinks into it, and sinks onto `sand` when there is one.
+  static void TakeDecoration(Core::IEntity* holder, Core::IObject* decoration, const std::string& sound,
+                             const engine::Transform* sand = nullptr);
   static void ReleaseDecoration(Core::IEntity* child);
   static nlohmann::json WriteDecorations(Core::IEntity* holder, nlohmann::json node);
   static void ReadDecorations(Core::IEntity* holder, const nlohmann::json& node);

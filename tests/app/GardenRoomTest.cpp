@@ -180,6 +180,29 @@ TEST_F(GardenTest, APlotIsTilledPlantedGrownInStagesAndUntilledAfterItsLastProdu
   EXPECT_FALSE(plantRef) << "the plant is gone";
 }
 
+// The leak's water lands where the wall meets the floor behind it and goes
+// no lower: it does not fall through the floor.
+TEST_F(GardenTest, TheLeakingPipesWaterStopsAtTheFloor) {
+  BootToTownMap();
+  NoCharactersStanding();
+  OpenGarden();
+  auto* pipe = Find<Game::IOPipeLine>("WaterPipe");
+  ASSERT_NE(pipe, nullptr);
+  engine::ParticleSystem* leak = pipe->waterParticles.get();
+  ASSERT_NE(leak, nullptr);
+  auto* floor = Find<Core::IEntity>("Floor");
+  ASSERT_NE(floor, nullptr);
+  const float floorLine = floor->Top();
+  ASSERT_TRUE(RunUntil([&] { return leak->particleCount() > 5; }, 5)) << "the pipe leaks";
+  float lowest = 1e9f;
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    lowest = std::min(lowest, leak->bounds().min().y + leak->startSize / 2);
+  }
+  EXPECT_GE(lowest, floorLine - 0.05f);
+  EXPECT_LT(lowest, floorLine + 0.3f) << "it still reaches the floor";
+}
+
 TEST_F(GardenTest, TheMendedPipeStartsTheGroundSprinklerWhichWithTheCanGrowsAPlotTwiceAsFast) {
   BootToTownMap();
   NoCharactersStanding();

@@ -190,9 +190,15 @@ TEST_F(Sickness, AfterACureTheNextSicknessComesOneToFiveMinutesLater) {
   EXPECT_GE(wait, 60);
   EXPECT_LT(wait, 300);
   model->CureSickness(model->_currentSickness);
+  // Minutes of play, run ten times as fast so that a slow (sanitized) build
+  // gets through them: each frame then takes a sixth of a second.
+  struct FastTime {
+    FastTime() { engine::Time::SetTimeScale(10); }
+    ~FastTime() { engine::Time::SetTimeScale(1); }
+  } fast;
   const double start = engine::Time::time();
   ASSERT_TRUE(RunUntil([&] { return model->IsSick(); }, 310));
-  EXPECT_NEAR(engine::Time::time() - start, wait, 0.1);
+  EXPECT_NEAR(engine::Time::time() - start, wait, 0.2);
 }
 
 }  // namespace

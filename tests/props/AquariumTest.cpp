@@ -6,6 +6,7 @@
 
 #include "PropRoomFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "props/aquarium/Fish.h"
 #include "props/aquarium/FishBag.h"
 #include "props/aquarium/FishMachine.h"
@@ -97,6 +98,21 @@ TEST_F(AquariumTest, ADecorationGoesIntoTheTankAndIsStillThereWhenTheRoomIsOpene
   EXPECT_EQ(plant->Parent(), Tank());
 }
 
+// Let go near the top of the water, a decoration sinks and stands on the
+// sand instead of floating where it was let go.
+TEST_F(AquariumTest, DecorationsLetGoInTheWaterSinkOntoTheSand) {
+  const float sand = Part("PetShop/FishTank/SandLine")->position().y;
+  for (const char* name : {"AquariumCastle", "AquariumPlant", "AquariumShell"}) {
+    SCOPED_TRACE(name);
+    Core::IObject* decoration = Named(name);
+    ASSERT_NE(decoration, nullptr);
+    DropOn(decoration, Tank());
+    ASSERT_EQ(decoration->Parent(), Tank());
+    EXPECT_NEAR(decoration->Bottom(), sand, 0.05f);
+    EXPECT_GT(decoration->Top(), sand) << "standing on the sand, not buried in it";
+  }
+}
+
 TEST_F(AquariumTest, ATurtleOnTheFloorWalksAndStopsWhenTouched) {
   Game::Turtle* turtle = First<Game::Turtle>();
   ASSERT_NE(turtle, nullptr);
@@ -153,3 +169,29 @@ TEST_F(AquariumTest, AHamsterRidesUpItsTowerAndIsTouchableTwoSecondsAfterItIsBac
 }
 
 }  // namespace
+
+// The reel shows a fish only while it can be had; the lever answers a tap or
+// a pull by its knob, and a tap on the machine hands over the fish on show.
+TEST_F(AquariumTest, TheLeverIsPulledByItsKnobAndTheFishOnShowIsGivenByATapOnTheMachine) {
+  Game::FishMachine* machine = Machine();
+  ASSERT_NE(machine, nullptr);
+  auto reelShowsFish = [&] { return machine->bodyRenderer->sprite() != nullptr; };
+  EXPECT_FALSE(reelShowsFish()) << "no fish in the reel before a spin";
+
+  // The knob is the top of the lever's picture.
+  engine::Transform* lever = Part("PetShop/FishMachine/Lever");
+  const engine::Vector3 knob = lever->position() + engine::Vector3{0, 0.5f, 0};
+  Push(Flat(knob), {0, -0.05f}, 12);
+  EXPECT_TRUE(machine->isSpinning) << "pulled down by the knob";
+  ASSERT_TRUE(RunUntil([&] { return machine->IsShowingFish(); }, 10));
+  EXPECT_TRUE(reelShowsFish());
+
+  Tap(machine->Position());
+  ASSERT_TRUE(RunUntil([&] { return All<Game::FishBag>().size() == 1; }, 5));
+  EXPECT_FALSE(reelShowsFish()) << "the fish has gone into the bag";
+  EXPECT_FALSE(machine->IsShowingFish());
+  Seconds(1);
+  Tap(machine->Position());
+  Seconds(1);
+  EXPECT_EQ(All<Game::FishBag>().size(), 1u) << "one bag per spin";
+}

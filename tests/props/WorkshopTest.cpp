@@ -9,6 +9,9 @@
 #include "PropRoomFixture.h"
 #include "characters/CharacterHand.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Display.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
 #include "objects/DeviceTime.h"
 #include "props/mechanics/IOAnalogClock.h"
 #include "props/mechanics/IOLocker.h"
@@ -91,6 +94,31 @@ TEST_F(WorkshopTest, TwoLockersOpenWithTheirKeysApartAndKeepTheirStatesAfterARes
   EXPECT_EQ(red->currentState, 0);
 }
 
+// An opened locker shows a lit inside with things in it, not a dark hole:
+// the drawn screen over the inside of each door is bright on average.
+TEST_F(WorkshopTest, AnOpenedLockerShowsALitInside) {
+  for (int no : {1, 2}) {
+    Game::IOLocker* locker = Locker(no);
+    ASSERT_NE(locker, nullptr);
+    DropOn(Key(no), locker);
+    ASSERT_TRUE(RunUntil([&] { return locker->currentState == 1; }, 5)) << "locker " << no;
+    Frames(2);
+    auto shot = engine::Display::CaptureScreen();
+    ASSERT_TRUE(shot);
+    float sum = 0;
+    int n = 0;
+    const engine::Vector3 at = locker->Position();
+    for (float dx = -0.5f; dx <= 0.2f; dx += 0.175f)
+      for (float dy = -1.0f; dy <= 1.0f; dy += 0.25f) {
+        const engine::Vector2 s = ScreenOf(at + engine::Vector3{dx, dy, 0});
+        const engine::Color32 c = shot->GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+        sum += (c.r + c.g + c.b) / 3.0f;
+        ++n;
+      }
+    EXPECT_GT(sum / n, 140.0f) << "locker " << no << " opens onto a dark inside";
+  }
+}
+
 TEST_F(WorkshopTest, AKeyHeldOverAnOpenedLockerOfItsNumberSwingsTheDoorOpenAndShowsIt) {
   Game::IOLocker* red = Locker(2);
   ASSERT_NE(red, nullptr);
@@ -149,6 +177,38 @@ TEST_F(WorkshopTest, TheSculptureGoesBackAStageEverySecondTapAndKeepsItWithTheRo
   // A saved stage beyond the list loads as the last.
   sculpture->FromJSON({{"state", 9}});
   EXPECT_EQ(sculpture->currentIndex, 2);
+}
+
+
+
+// Held, the gun sends a jet of water out of its muzzle, ahead of it in the
+// way the hand points it.
+TEST_F(WorkshopTest, AHeldWaterGunShootsItsWaterAheadOfItsMuzzle) {
+  auto* boy = testing_support::DragOutOfPalette(Room(), Palette(), kBoy, {2, -8, 7});
+  ASSERT_NE(boy, nullptr);
+  Seconds(1);
+  auto* gun = First<Game::IOWaterGun>();
+  ASSERT_NE(gun, nullptr);
+  for (Game::CharacterHand* hand : boy->GetComponentsInChildren<Game::CharacterHand>()) {
+    SCOPED_TRACE(hand->IsLeftHand() ? "left hand" : "right hand");
+    DropOn(gun, hand);
+    ASSERT_EQ(gun->Parent(), hand);
+    Seconds(0.5);
+    const engine::ParticleSystem* water = gun->watereffect.get();
+    ASSERT_NE(water, nullptr);
+    ASSERT_GT(water->particleCount(), 0);
+    // Where the gun's nose points as drawn, the hand's turn and mirroring included.
+    engine::Vector3 ahead = gun->transform()->TransformPoint(engine::Vector3::right()) - gun->transform()->position();
+    ahead.z = 0;
+    ahead = ahead.normalized();
+    const engine::Vector3 off = water->bounds().center - gun->transform()->position();
+    const float along = off.x * ahead.x + off.y * ahead.y;
+    const float across = std::abs(off.x * ahead.y - off.y * ahead.x);
+    EXPECT_GT(along, 0.8f) << "the jet leaves the muzzle forward";
+    EXPECT_LT(across, along / 2) << "a jet, not a puff";
+    Carry(gun, {-2, -8.6f, 0});
+    Seconds(1);
+  }
 }
 
 }  // namespace
