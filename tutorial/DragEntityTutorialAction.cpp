@@ -68,17 +68,7 @@ void DragEntityTutorialAction::InitEvent() {
 
 void DragEntityTutorialAction::UpdateEvent() {
   if (IsPerformed || !shown_) return;
-  if (Holding()) {
-    if (HandShown()) {
-      ShowHand(false);
-      ResetAlphaSprite();
-    }
-  } else if (!HandShown()) {
-    ShowHand(true);
-    Dim();
-    PlayHand(Hold());
-    if (moveSequence && moveSequence->IsActive()) moveSequence->Restart();
-  }
+  FollowTheFinger(moveSequence, true);
 }
 
 void DragEntityTutorialAction::Follow(engine::Signal<Core::IObject*>& signal, Core::IObject* owner) {
@@ -132,16 +122,7 @@ void TableEntityDraggedInBuildModeAction::InitEvent() {
 
 void TableEntityDraggedInBuildModeAction::UpdateEvent() {
   if (IsPerformed || !shown_) return;
-  if (Holding()) {
-    if (HandShown()) {
-      ShowHand(false);
-      ResetAlphaSprite();
-    }
-  } else if (!HandShown()) {
-    ShowHand(true);
-    Dim();
-    if (moveHandSequence && moveHandSequence->IsActive()) moveHandSequence->Restart();
-  }
+  FollowTheFinger(moveHandSequence, false);
 }
 
 void TableEntityDraggedInBuildModeAction::OnEntityDragged(Core::IObject* table) {
@@ -272,16 +253,7 @@ void CharacterDragAction::InitEvent() {
 
 void CharacterDragAction::UpdateEvent() {
   if (IsPerformed || !shown_) return;
-  if (Holding()) {
-    if (HandShown()) {
-      ShowHand(false);
-      ResetAlphaSprite();
-    }
-  } else if (!HandShown()) {
-    ShowHand(true);
-    Dim();
-    if (moveHandSequence && moveHandSequence->IsActive()) moveHandSequence->Restart();
-  }
+  FollowTheFinger(moveHandSequence, false);
 }
 
 void CharacterDragAction::OnEntityDragged() {

@@ -61,6 +61,20 @@ void TutorialAction::Dim() {
     }
 }
 
+void TutorialAction::FollowTheFinger(const engine::TweenPtr& loop, bool hold) {
+  if (Holding()) {
+    if (HandShown()) {
+      ShowHand(false);
+      ResetAlphaSprite();
+    }
+  } else if (!HandShown()) {
+    ShowHand(true);
+    Dim();
+    if (hold) PlayHand(Hold());
+    if (loop && loop->IsActive()) loop->Restart();
+  }
+}
+
 TutorialSystem* TutorialAction::System() const { return TutorialSystem::Instance(); }
 
 Core::InteractiveSystem* TutorialAction::Room() const {

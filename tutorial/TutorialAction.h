@@ -81,6 +81,10 @@ class TutorialAction : public std::enable_shared_from_this<TutorialAction> {
   // end, each cycle after `delay` and restarting from `from`; "hold" plays
   // at the start and again at each cycle's end when `hold` is set.
   engine::TweenPtr HandLoop(engine::Vector3 from, engine::Vector3 to, float delay, bool hold);
+  // The looping-hand drag steps' frame: while the child holds something the
+  // hand and the dimming go; once the finger lets go they come back and
+  // `loop` starts again, after "hold" when `hold` is set.
+  void FollowTheFinger(const engine::TweenPtr& loop, bool hold);
   // The tap steps' opening: hand and mask onto `anchor`, the mask grows
   // (after the dimming fades in when `dimFirst`), then the hand shows and
   // `onShown` enables the control.
