@@ -119,30 +119,10 @@ bool BabyMannequin::ApplyWearableAsset(const std::shared_ptr<WearableAsset>& ass
 
 bool BabyMannequin::ApplyColorAsset(const std::shared_ptr<WearableAsset>& asset, ItemCategoryType category,
                                     ItemCategoryType subCategory) {
-  using T = ItemCategoryType;
-  const T which = (category == T::Face || category == T::AdultBody) ? subCategory : category;
-  if (category != T::Face && category != T::AdultBody && category != T::FrontHair) return false;
-  switch (which) {
-    case T::Eyebrows:
-      if (auto a = As<ColorAsset>(asset)) {
-        EyebrowsAsset::appliedColor = a->color;
-        SetEyebrowColor(a->color);
-      }
-      return true;
-    case T::FrontHair:
-      if (auto a = As<GradientColorAsset>(asset)) ApplyFrontHairColor(*a);
-      return true;
-    case T::SkinTone:
-      if (auto a = As<ColorAsset>(asset)) ApplySkinColor(a->color);
-      return true;
-    default: return false;
-  }
+  return ApplyLittleOnesColorAsset(asset, category, subCategory);
 }
 
-void BabyMannequin::UpdateWearableAssetColor() {
-  HairAsset::appliedColor = ColorOf(frontHair);
-  EyebrowsAsset::appliedColor = ColorOf(eyebrowSwitchable);
-}
+void BabyMannequin::UpdateWearableAssetColor() { UpdateLittleOnesAssetColor(); }
 
 void BabyMannequin::ApplyRandomAssets(const CCAssetManagerBase& m) {
   using T = ItemCategoryType;

@@ -498,6 +498,32 @@ void CharacterMannequin::UpdateWearableAssetColor() {
   BeardAsset::appliedColor = ColorOf(beardSwitchable);
 }
 
+bool CharacterMannequin::ApplyLittleOnesColorAsset(const std::shared_ptr<WearableAsset>& asset,
+                                                   ItemCategoryType category, ItemCategoryType subCategory) {
+  using T = ItemCategoryType;
+  if (category != T::Face && category != T::AdultBody && category != T::FrontHair) return false;
+  switch (category == T::FrontHair ? T::FrontHair : subCategory) {
+    case T::Eyebrows:
+      if (auto a = As<ColorAsset>(asset)) {
+        EyebrowsAsset::appliedColor = a->color;
+        SetEyebrowColor(a->color);
+      }
+      return true;
+    case T::FrontHair:
+      if (auto a = As<GradientColorAsset>(asset)) ApplyFrontHairColor(*a);
+      return true;
+    case T::SkinTone:
+      if (auto a = As<ColorAsset>(asset)) ApplySkinColor(a->color);
+      return true;
+    default: return false;
+  }
+}
+
+void CharacterMannequin::UpdateLittleOnesAssetColor() {
+  HairAsset::appliedColor = ColorOf(frontHair);
+  EyebrowsAsset::appliedColor = ColorOf(eyebrowSwitchable);
+}
+
 void CharacterMannequin::ApplyRandomAssets(const CCAssetManagerBase& m) {
   using T = ItemCategoryType;
   if (auto a = m.RandomWearable<FaceAsset>(T::Face, false)) ApplyFace(a->faceGuid());

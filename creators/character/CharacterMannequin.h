@@ -150,6 +150,11 @@ class CharacterMannequin : public IMannequin, public ICardFigure {
   static nlohmann::json ReadBodyWearFile(const std::string& path, const char* owner);
 
  protected:
+  // The little ones' colours (toddlers, new-borns): eyebrows, front hair and
+  // skin only, from the face, body or front-hair lists.
+  bool ApplyLittleOnesColorAsset(const std::shared_ptr<WearableAsset>& asset, ItemCategoryType category,
+                                 ItemCategoryType subCategory);
+  void UpdateLittleOnesAssetColor();
   void PlayAnimation(ItemCategoryType category);
   nlohmann::json HairMaterialRecord(const Part& part) const;
   void ReadHairMaterial(const nlohmann::json& node, Part& part);

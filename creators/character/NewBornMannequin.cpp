@@ -74,30 +74,10 @@ bool NewBornMannequin::ApplyWearableAsset(const std::shared_ptr<WearableAsset>& 
 
 bool NewBornMannequin::ApplyColorAsset(const std::shared_ptr<WearableAsset>& asset, ItemCategoryType category,
                                        ItemCategoryType subCategory) {
-  using T = ItemCategoryType;
-  if (category != T::Face && category != T::AdultBody && category != T::FrontHair) return false;
-  const T which = category == T::FrontHair ? T::FrontHair : subCategory;
-  switch (which) {
-    case T::Eyebrows:
-      if (auto a = As<ColorAsset>(asset)) {
-        EyebrowsAsset::appliedColor = a->color;
-        SetEyebrowColor(a->color);
-      }
-      return true;
-    case T::FrontHair:
-      if (auto a = As<GradientColorAsset>(asset)) ApplyFrontHairColor(*a);
-      return true;
-    case T::SkinTone:
-      if (auto a = As<ColorAsset>(asset)) ApplySkinColor(a->color);
-      return true;
-    default: return false;
-  }
+  return ApplyLittleOnesColorAsset(asset, category, subCategory);
 }
 
-void NewBornMannequin::UpdateWearableAssetColor() {
-  HairAsset::appliedColor = ColorOf(frontHair);
-  EyebrowsAsset::appliedColor = ColorOf(eyebrowSwitchable);
-}
+void NewBornMannequin::UpdateWearableAssetColor() { UpdateLittleOnesAssetColor(); }
 
 void NewBornMannequin::ApplyRandomAssets(const CCAssetManagerBase& m) {
   using T = ItemCategoryType;
