@@ -14,6 +14,8 @@
 #include "creators/object/ObjectCreatorCells.h"
 #include "creators/object/ObjectCreatorDataSources.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
+#include "creators/object/ObjectCreatorSlotCell.h"
+#include "creators/object/ObjectSlot.h"
 #include "creators/object/PearlHolder.h"
 #include "creators/object/Sticker.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -45,6 +47,8 @@ void RegisterObjectCreatorComponents() {
   Register<DraggablePatternItem>();
   Register<PearlHolder>();
   Register<HandleCreatorEntityFromLevelSelectScene>();
+  Register<ObjectSlot>();
+  Register<ObjectCreatorSlotCell>();
 }
 
 }  // namespace Game::Creators
