@@ -11,6 +11,7 @@
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorLayout.h"
 #include "creators/object/ObjectCreatorSlotCell.h"
+#include "creators/object/ObjectCreatorSwipeHandler.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -141,6 +142,7 @@ void ObjectCreatorInteractiveSystem::Open(const nlohmann::json& config) {
   chosenPath_.clear();
   if (kindChooser) kindChooser->gameObject()->SetActive(type == EntityType::None);
   if (slotStrip) slotStrip->gameObject()->SetActive(false);
+  if (stickerSheet) stickerSheet->gameObject()->SetActive(false);
   if (slotTemplate) slotTemplate->gameObject()->SetActive(false);
   if (type == EntityType::None || !objectCreator) return;
   objectCreator->OnEntityTypeItemClick(type);
@@ -216,6 +218,7 @@ void ObjectCreatorInteractiveSystem::OnButtonClick(INewCreatorObject* object) {
   objectCreator->SetCreatorObject(object);
   SlideAnchoredX(creatorPanel.get(), 0, kSlide, /*outCubic=*/true);
   RefreshSlots();
+  if (stickerSheet) stickerSheet->Refresh();
 }
 
 std::vector<std::string> ObjectCreatorInteractiveSystem::StoredDesigns(EntityType type) {
@@ -420,6 +423,7 @@ void ObjectCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
   f.ref("slotStrip", slotStrip);
   f.ref("slotContent", slotContent);
   f.ref("slotTemplate", slotTemplate);
+  f.ref("stickerSheet", stickerSheet);
   f("slotStripLeft", slotStripLeft);
   f("slotCellSize", slotCellSize);
   f("slotSpacing", slotSpacing);

@@ -25,6 +25,7 @@ namespace Game::inline Creators {
 class INewCreatorObject;
 class ObjectCreator;
 class ObjectCreatorSlotCell;
+class ObjectCreatorSwipeHandler;
 
 class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   ENGINE_COMPONENT(ObjectCreatorInteractiveSystem)
@@ -49,6 +50,8 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   engine::Ref<engine::RectTransform> slotStrip, slotContent;
   engine::Ref<ObjectCreatorSlotCell> slotTemplate;
   float slotStripLeft = 176, slotCellSize = 74, slotSpacing = 6;
+  // The sticker sheet beside the design.
+  engine::Ref<ObjectCreatorSwipeHandler> stickerSheet;
 
   // --- state ---
   bool isCreatorOpen = false;

@@ -15,6 +15,7 @@
 #include "creators/object/ObjectCreatorDataSources.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
 #include "creators/object/ObjectCreatorSlotCell.h"
+#include "creators/object/ObjectCreatorSwipeHandler.h"
 #include "creators/object/ObjectSlot.h"
 #include "creators/object/PearlHolder.h"
 #include "creators/object/Sticker.h"
@@ -49,6 +50,8 @@ void RegisterObjectCreatorComponents() {
   Register<HandleCreatorEntityFromLevelSelectScene>();
   Register<ObjectSlot>();
   Register<ObjectCreatorSlotCell>();
+  Register<CreatorDisplayItem>();
+  Register<ObjectCreatorSwipeHandler>();
 }
 
 }  // namespace Game::Creators
