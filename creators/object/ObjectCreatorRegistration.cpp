@@ -2,6 +2,7 @@
 
 #include "creators/object/ClothCreatorObject.h"
 #include "creators/object/CustomDressItemDisplay.h"
+#include "creators/object/CustomHatItemDisplay.h"
 #include "creators/object/DraggablePatternItem.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityCreatorAssetData.h"
@@ -44,6 +45,7 @@ void RegisterObjectCreatorComponents() {
   Register<LoadAndDisplayObjectCreator>();
   Register<ObjectCreatorPaletteButton>();
   Register<CustomDressItemDisplay>();
+  Register<CustomHatItemDisplay>();
   Register<Sticker>();
   Register<DraggablePatternItem>();
   Register<PearlHolder>();
