@@ -5,6 +5,8 @@
 
 #include "ObjectCreatorFixture.h"
 #include "creators/object/ObjectCreatorSlotCell.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -117,6 +119,27 @@ TEST_F(SavedDesignsRoadTest, TwoShirtsAreListedAndTheOnePickedIsChangedOnItsStan
   EXPECT_NE(Mark("Slot_Shirt_0", "Picture"), nullptr);
   EXPECT_NE(Mark("Slot_Shirt_1", "Picture"), nullptr);
   EXPECT_EQ(Creator()->StoredDesigns(Game::EntityType::Shirt), (std::vector<std::string>{kFirst, kSecond}));
+
+  // The strip shows the new design; a drag along it brings the first one
+  // into view, and a tap opens it.
+  auto inView = [this](const char* slot) {
+    engine::Canvas::ForceUpdateCanvases();
+    auto* strip = dynamic_cast<engine::RectTransform*>(Part("SavedDesigns"));
+    auto* cell = dynamic_cast<engine::RectTransform*>(Part(slot));
+    if (!strip || !cell) return false;
+    const auto s = strip->worldRect(), c = cell->worldRect();
+    return c.xMin() >= s.xMin() - 0.5f && c.xMax() <= s.xMax() + 0.5f;
+  };
+  ASSERT_TRUE(inView("Slot_Shirt_2"));
+  ASSERT_FALSE(inView("Slot_Shirt_0"));
+  const auto strip = dynamic_cast<engine::RectTransform*>(Part("SavedDesigns"))->worldRect();
+  const float x = strip.xMin() + strip.width * 0.2f, y = strip.y + strip.height / 2;
+  Run({{{"drag", {{x, y}, {x + strip.width, y}}}, {"seconds", 0.5}}});
+  ASSERT_TRUE(RunUntil([&] { return inView("Slot_Shirt_0"); }, 3));
+  Seconds(1);
+  TapCell("Slot_Shirt_0");
+  ASSERT_TRUE(WaitCreator());
+  EXPECT_EQ(Design()->CustomizedGuid(), kFirst);
 }
 
 }  // namespace
