@@ -142,4 +142,34 @@ TEST_F(SavedDesignsRoadTest, TwoShirtsAreListedAndTheOnePickedIsChangedOnItsStan
   EXPECT_EQ(Design()->CustomizedGuid(), kFirst);
 }
 
+// Switching hats in the list: the changed hat on the stand is kept with its
+// picture, the picked one comes on unchanged and keeps its picture byte for
+// byte.
+TEST_F(SavedDesignsRoadTest, AChangedHatIsKeptWhenAnotherIsPickedFromTheList) {
+  BootToTownMap();
+  OpenCreator(Game::EntityType::Hat, "ObjectCreator/Hat/Hat_0");
+  TapCell("Item_2");
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  const std::string first = Bytes("ObjectCreator/Hat/Sprites/Hat_0.png");
+  ASSERT_FALSE(first.empty());
+
+  OpenCreator(Game::EntityType::Hat, "ObjectCreator/Hat/Hat_1");
+  EXPECT_NE(Mark("Slot_Hat_0", "Picture"), nullptr);
+  EXPECT_NE(Mark("Slot_Hat_1", "Plus"), nullptr);
+  TapCell("Item_1");
+  TapCell("Slot_Hat_0");
+  ASSERT_TRUE(WaitCreator());
+  EXPECT_EQ(Design()->CustomizedGuid(), "ObjectCreator/Hat/Hat_0");
+  const std::string second = Bytes("ObjectCreator/Hat/Sprites/Hat_1.png");
+  EXPECT_FALSE(second.empty());
+  EXPECT_NE(second, first);
+  EXPECT_NE(Mark("Slot_Hat_1", "Picture"), nullptr);
+  EXPECT_NE(Mark("Slot_Hat_0", "Edit"), nullptr);
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  EXPECT_EQ(Bytes("ObjectCreator/Hat/Sprites/Hat_0.png"), first);
+  EXPECT_EQ(Bytes("ObjectCreator/Hat/Sprites/Hat_1.png"), second);
+}
+
 }  // namespace
