@@ -234,6 +234,8 @@ std::vector<std::string> ObjectCreatorInteractiveSystem::StoredDesigns(EntityTyp
     found.emplace_back(std::stol(digits), folder + "/" + name);
   }
   std::sort(found.begin(), found.end());
+  // A folder filled from outside lists only the latest designs.
+  if (found.size() > kMaxListedDesigns) found.erase(found.begin(), found.end() - kMaxListedDesigns);
   std::vector<std::string> out;
   for (auto& [n, path] : found) out.push_back(std::move(path));
   return out;

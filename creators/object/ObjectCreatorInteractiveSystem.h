@@ -107,7 +107,9 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   void OnObjectSlotSelected(ObjectCreatorSlotCell* slot);
   // The design leaves the stand for its slot, shrinking, and is gone.
   void ReverseTransition(INewCreatorObject* object);
-  // The stored designs of a kind, "ObjectCreator/<Kind>/<Kind>_<n>" by n.
+  static constexpr size_t kMaxListedDesigns = 100;
+  // The stored designs of a kind, "ObjectCreator/<Kind>/<Kind>_<n>" by n
+  // (the last kMaxListedDesigns of them).
   static std::vector<std::string> StoredDesigns(EntityType type);
   bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
 

@@ -172,4 +172,16 @@ TEST_F(SavedDesignsRoadTest, AChangedHatIsKeptWhenAnotherIsPickedFromTheList) {
   EXPECT_EQ(Bytes("ObjectCreator/Hat/Sprites/Hat_1.png"), second);
 }
 
+// The list is in number order (Shirt_10 after Shirt_2) and holds designs
+// only: no pictures, no other files.
+TEST_F(SavedDesignsRoadTest, TheListHoldsStoredDesignsInNumberOrder) {
+  BootToTownMap();
+  for (const char* f : {"Shirt_10", "Shirt_2", "Shirt_x", "Shirt_2.png", "Shirt_", "Hat_0"})
+    ASSERT_TRUE(Game::StorageManager::Write(std::string("ObjectCreator/Shirt/") + f, "{}"));
+  ASSERT_TRUE(Game::StorageManager::Write("ObjectCreator/Shirt/Sprites/Shirt_3/Shirt.png", "x"));
+  EXPECT_EQ(ObjectCreatorInteractiveSystem::StoredDesigns(Game::EntityType::Shirt),
+            (std::vector<std::string>{"ObjectCreator/Shirt/Shirt_2", "ObjectCreator/Shirt/Shirt_10"}));
+  EXPECT_TRUE(ObjectCreatorInteractiveSystem::StoredDesigns(Game::EntityType::Hat).empty());
+}
+
 }  // namespace
