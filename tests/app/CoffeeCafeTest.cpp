@@ -1,14 +1,19 @@
 // The Coffee Café played through the screen: its digital clock shows the
 // device time in digit pictures, the street outside its window lights up at
-// night (and opens lit when the room was left at night), and a cup from the
-// counter fills with coffee under the machine.
+// night (and opens lit when the room was left at night), a cup from the
+// counter fills with coffee under the machine, what is moved between the
+// counter and the tables stays there, and a guest sits on a café chair.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "PaletteDrag.h"
 #include "PropRoomFixture.h"
+#include "ShippedGuids.h"
+#include "characters/PaletteObject.h"
+#include "core/surfaces/IETableTop.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +23,7 @@
 #include "objects/IEClock.h"
 #include "objects/IELiquidDispenser.h"
 #include "objects/IODayNight.h"
+#include "objects/IOChair.h"
 #include "objects/IOGlass.h"
 
 namespace {
@@ -129,6 +135,33 @@ TEST_F(CoffeeCafeTest, ACupFromTheCounterFillsWithCoffeeUnderTheMachine) {
   for (const engine::Color& c : machine->liquidColors)
     coffee = coffee || (std::abs(c.r - cup->GetLiquidColor().r) < 1e-3f && std::abs(c.b - cup->GetLiquidColor().b) < 1e-3f);
   EXPECT_TRUE(coffee) << "not one of the machine's coffees";
+}
+
+TEST_F(CoffeeCafeTest, ACupMovedFromTheCounterToATableAndTheCakeToTheCounterStayAfterLeaving) {
+  const std::string table = "CoffeeCafe/CafeTableRight/TableTop";
+  const std::string counter = "CoffeeCafe/CafeCounter/CounterTop";
+  ASSERT_NE(HeldOne("Cake", "CoffeeCafe/CafeTableLeft/TableTop"), nullptr) << "the cake waits on the left table";
+  DropOn(Named("CoffeeCup"), Get<Core::IETableTop>(table));
+  ASSERT_NE(HeldOne("CoffeeCup", table), nullptr) << "the table did not take the cup";
+  DropOn(Named("Cake"), Get<Core::IETableTop>(counter));
+  ASSERT_NE(HeldOne("Cake", counter), nullptr) << "the counter did not take the cake";
+  const engine::Vector3 cupAt = HeldOne("CoffeeCup", table)->Position();
+  LeaveToTown();
+  Open("CoffeeCafe");
+  ASSERT_TRUE(RunUntil([&] { return HeldOne("CoffeeCup", table) && HeldOne("Cake", counter); }, 2))
+      << "the cup or the cake came back elsewhere";
+  ExpectNear(HeldOne("CoffeeCup", table)->Position(), cupAt);
+  EXPECT_NE(HeldOne("CoffeeCup", counter), nullptr) << "the other cup stays on the counter";
+}
+
+TEST_F(CoffeeCafeTest, AGuestBroughtFromThePaletteSitsOnACafeChair) {
+  auto* chair = Get<Game::IOChair>("CoffeeCafe/CafeChairB");
+  ASSERT_NE(chair, nullptr);
+  Game::PaletteObject* guest =
+      testing_support::DragOutOfPalette(Room(), Palette(), kGrandma, {chair->Position().x, chair->Bottom() + 0.3f, 0});
+  ASSERT_NE(guest, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return guest->CurrentStateName() == "Sit"; }, 3)) << guest->CurrentStateName();
+  EXPECT_EQ(guest->Parent(), chair);
 }
 
 }  // namespace
