@@ -130,6 +130,7 @@ TEST_F(CoffeeCafeTest, ACupFromTheCounterFillsWithCoffeeUnderTheMachine) {
   auto* machine = spout->gameObject()->GetComponent<Game::IELiquidDispenser>();
   ASSERT_NE(machine, nullptr);
   Carry(cup, spout->TransformPoint(machine->restPoint));
+  ASSERT_EQ(cup->transform()->parent(), spout) << "the machine did not take the cup";
   ASSERT_TRUE(RunUntil([&] { return cup->IsCarrierFull(); }, 4));
   bool coffee = false;
   for (const engine::Color& c : machine->liquidColors)
