@@ -1,5 +1,7 @@
 #include "characters/PetBehaviour.h"
 
+#include "characters/wearables/wear/PetShirtWear.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -372,6 +374,14 @@ bool PetBehaviour::OnHandleInteractee(Core::IObject* interactee) {
     case Core::ID::BODY_WEAR:
     case Core::ID::FOOT_WEAR:
       return wearablesData.Apply(interactee, petType);
+    case Core::ID::PETSHIRT: {
+      // The shirt's pictures go on over the outfit and the record names it;
+      // the loose shirt itself is used up.
+      auto* shirt = interactee->GetComponent<PetShirtWear>();
+      if (!shirt || !wearablesData.bodyWearHandler.ApplyShirt(shirt)) return false;
+      engine::Destroy(shirt->gameObject());
+      return true;
+    }
     default:
       return false;
   }
