@@ -1,5 +1,6 @@
 #include "characters/PetBehaviour.h"
 
+#include "characters/CharacterThoughtBubble.h"
 #include "characters/wearables/wear/PetShirtWear.h"
 
 #include <algorithm>
@@ -359,6 +360,9 @@ bool PetBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
 
 bool PetBehaviour::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || InPalette() || IsPetTowel(interactee)) return false;
+  // The wished-for thing let go on the pet's body answers the wish and
+  // falls at its feet.
+  if (GrantWish(interactee)) return false;
   switch (interactee->id) {
     case Core::ID::SIMPLE_PLATE: {
       if (Parent() || eating_) return false;
@@ -385,6 +389,14 @@ bool PetBehaviour::OnHandleInteractee(Core::IObject* interactee) {
     default:
       return false;
   }
+}
+
+bool PetBehaviour::GrantWish(Core::IObject* thing) {
+  if (wishGranted_ || !thing) return false;
+  auto* wish = GetComponentInChildren<CharacterThoughtBubble>();
+  if (!wish || !wish->CheckIsThoughtObject(thing, this)) return false;
+  wishGranted_ = true;
+  return true;
 }
 
 bool PetBehaviour::IsPetTowel(Core::IObject* o) { return o && o->id == Core::ID::TOWEL; }
