@@ -452,9 +452,11 @@ void CharacterCreatorInteractiveSystem::SetBgForCharacter(CharacterType type) {
     if (bg) bg->SetActive(false);
   engine::SceneObject* show = nullptr;
   switch (type) {
-    case CharacterType::Adult: show = adultBg.get(); break;
+    case CharacterType::Adult:
+    case CharacterType::AnimalAdult: show = adultBg.get(); break;
     case CharacterType::Toddler: show = babyBg.get(); break;
-    case CharacterType::NewBorn: show = newBornBg.get(); break;
+    case CharacterType::NewBorn:
+    case CharacterType::AnimalNewBorn: show = newBornBg.get(); break;
     case CharacterType::Pet: show = petBg.get(); break;
     default: break;
   }
