@@ -143,6 +143,7 @@ TEST_F(AnimalCreatorTest, AnAnimalMadeInTheCreatorKeepsItsEarsTailAndSkirtInTheI
   ASSERT_NE(bunny, nullptr) << "the town's bunny";
   EXPECT_EQ(bunny->characterType, Game::CharacterType::AnimalAdult);
   EXPECT_NE(Shown(bunny->skinData.tailHandler->renderers), nullptr);
+  EXPECT_NE(Shown(bunny->skinData.earHandler->renderers), nullptr);
   TapObject("ToggleButton");
   Seconds(1);
   TapObject("Category_creator");
