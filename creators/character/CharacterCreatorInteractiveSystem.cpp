@@ -197,10 +197,14 @@ void CharacterCreatorInteractiveSystem::SetCanvasSizeData() {
     // Two columns, or more while the kinds would run below the screen.
     const int count = static_cast<int>(editor->assetManagerKeys.size());
     const float room = c.height - kinds->paddingTop - kinds->paddingBottom;
+    // The kinds panel may be narrower than the item panel (wide screens).
+    float width = w;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(kinds->transform()); rt && rt->rect().width > 0)
+      width = std::min(w, rt->rect().width);
     int columns = 2;
     float side = 0;
     for (;; ++columns) {
-      const float across = (w - kinds->paddingLeft - kinds->paddingRight - columns * kinds->spacing.x) / columns;
+      const float across = (width - kinds->paddingLeft - kinds->paddingRight - columns * kinds->spacing.x) / columns;
       side = std::clamp(across, columns > 2 ? 100.0f : 200.0f, 350.0f);
       const int rows = (count + columns - 1) / columns;
       if (columns >= 4 || rows * side + (rows - 1) * kinds->spacing.y <= room) break;

@@ -3,7 +3,8 @@
 // skirt go on, and back saves an animal the palette's creator tab offers in
 // the IceCreamShop (where the town's own bunny stands). Dragged in, it wears
 // the ears, tail and skirt it was given, and still does after a restart.
-// Also the new-born animal's kind, chosen the same way, saves its ears.
+// Also the new-born animal's kind, chosen the same way, saves its ears and
+// body and becomes the new-born bunny in the room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "CreatorFixture.h"
 #include "PaletteDrag.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/NewBornCharacter.h"
 #include "characters/palette/CharacterDatabase.h"
 #include "characters/palette/CharacterPalette.h"
 #include "creators/character/AnimalMannequin.h"
@@ -182,6 +184,23 @@ TEST_F(AnimalCreatorTest, ANewBornAnimalKindSavesItsEarsAndBody) {
   EXPECT_EQ(slot["skin"]["bodyHandler"]["body"], body);
   EXPECT_FALSE(slot["skin"].contains("tailHandler"));
   EXPECT_FALSE(slot.contains("CharacterName"));
+
+  // In a room it is the new-born bunny wearing those ears and that body.
+  Back();
+  ASSERT_TRUE(WaitScene("LevelSelectionScene"));
+  OpenShop();
+  TapObject("ToggleButton");
+  Seconds(1);
+  TapObject("Category_creator");
+  Seconds(0.5);
+  ASSERT_NE(testing_support::DragOutOfPalette(Room(), Palette(), kSlot, engine::Vector3{-2, -1.5f, 0}), nullptr);
+  Seconds(1.5);
+  auto* inRoom = dynamic_cast<Game::NewBornCharacter*>(Placed(kSlot));
+  ASSERT_NE(inRoom, nullptr);
+  EXPECT_EQ(inRoom->characterType, Game::CharacterType::AnimalNewBorn);
+  ASSERT_TRUE(inRoom->skinData.earHandler && inRoom->skinData.bodyHandler);
+  for (const auto& r : inRoom->skinData.earHandler->renderers) EXPECT_EQ(r->sprite(), CharacterMannequin::GetSprite(ear));
+  EXPECT_EQ(Shown(inRoom->skinData.bodyHandler->renderers), CharacterMannequin::GetSprite(body));
 }
 
 }  // namespace
