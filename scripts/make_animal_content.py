@@ -3,7 +3,7 @@
 and new-born animal item tables and asset managers, their creator mannequins
 (the human mannequin and the new-born mannequin with ears, a horn and a tail
 or a body), and the rooms' Bunny (the adult girl's rig with bunny ears and a
-tail) and NewBornBunny (the new-born with ears, back hair and a body). The
+tail and a unicorn's horn) and NewBornBunny (the new-born with ears, back hair and a body). The
 item pictures in sprites/creator/items/animal/ are drawn by hand. Run
 scripts/update_catalogue.py afterwards.
 
@@ -139,7 +139,7 @@ for side,x in (('L',-0.24),('R',0.24)):
     e['transform']['position']=[x,0.62,0]
     renderer(e)['sprite']=A+'ear_bunny.svg'
 renderer(find(g,'Bunny/Body/Tail'))['sprite']=A+'tail_bunny.svg'
-h=renderer(find(g,'Bunny/Body/Head/Horn')); h['sortingOrder']=15
+h=renderer(find(g,'Bunny/Body/Head/Horn')); h['sortingOrder']=15; h['sprite']=A+'horn_unicorn.svg'
 # The animal creator's outfits have a lower body and a drape: the rig wears them.
 find(g,'Bunny/Body')['children'] += [child('Lower',[0,0.02,0],None,4),child('Drape',[0,0.05,0],None,6)]
 cb['wearablesData']['bodyWearHandler'].update({"lower":"Bunny/Body/Lower","drape":"Bunny/Body/Drape"})

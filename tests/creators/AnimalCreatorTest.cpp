@@ -146,6 +146,8 @@ TEST_F(AnimalCreatorTest, AnAnimalMadeInTheCreatorKeepsItsEarsTailAndSkirtInTheI
   EXPECT_EQ(bunny->characterType, Game::CharacterType::AnimalAdult);
   EXPECT_NE(Shown(bunny->skinData.tailHandler->renderers), nullptr);
   EXPECT_NE(Shown(bunny->skinData.earHandler->renderers), nullptr);
+  ASSERT_TRUE(bunny->skinData.hornHandler);
+  EXPECT_NE(Shown(bunny->skinData.hornHandler->renderers), nullptr);
   TapObject("ToggleButton");
   Seconds(1);
   TapObject("Category_creator");
@@ -162,6 +164,10 @@ TEST_F(AnimalCreatorTest, AnAnimalMadeInTheCreatorKeepsItsEarsTailAndSkirtInTheI
   Restart();
   OpenShop();
   ExpectLook(dynamic_cast<Game::CharacterBehaviour*>(Placed(kSlot)), ear, tail, skirt);
+  bunny = dynamic_cast<Game::CharacterBehaviour*>(Placed(kBunny));
+  ASSERT_NE(bunny, nullptr);
+  EXPECT_NE(Shown(bunny->skinData.hornHandler->renderers), nullptr) << "the bunny keeps its horn";
+  EXPECT_NE(Shown(bunny->skinData.tailHandler->renderers), nullptr);
 }
 
 TEST_F(AnimalCreatorTest, ANewBornAnimalKindSavesItsEarsAndBody) {
