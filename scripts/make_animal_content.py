@@ -98,7 +98,8 @@ for side,x in (('L',-0.24),('R',0.24)):
     e['transform']['position']=[x,0.62,0]
     renderer(e)['sprite']=A+'ear_bunny.svg'
 head['children'].append(child('Horn',[0,0.5,0],None,15))
-renderer(find(m,'AnimalMannequin/Body/Tail'))['sprite']=A+'tail_fox.svg'
+# The rooms' Bunny shows the same ears and tail until others are chosen.
+renderer(find(m,'AnimalMannequin/Body/Tail'))['sprite']=A+'tail_bunny.svg'
 m['components'].append({"type":"AnimalMannequin","characterType":5,"mannequinGuid":guid('prefabs/creator/AnimalMannequin.json'),
  "rHandSwitchable":[R+"UpperArmR"],"lHandSwitchable":[R+"UpperArmL"],"shirtSwitchable":[R+"Torso"],"lowerBodySwitchable":[R+"Lower"],
  "drapeSwitchable":[R+"Drape"],"rLegSwitchable":[R+"UpperLegR"],"lLegSwitchable":[R+"UpperLegL"],

@@ -160,7 +160,8 @@ CustomizableData AnimalNewBornMannequin::GetCustomizableData() {
       {"noseHandler", GuidNode(noseGuid, "nose")},
       {"faceHandler", colorNode("face", faceGuid, faceSwitchable)},
       {"earHandler", GuidNode(earGuid, "ear")},
-      {"hornHandler", GuidNode(hornGuid, "horn")},
+      // No horn chosen is written as none: the room's figure may have one of its own.
+      {"hornHandler", {{"horn", hornGuid.empty() ? std::string("none") : hornGuid}}},
       {"eyebrowHandler", colorNode("eyebrow", eyebrowGuid, eyebrowSwitchable)},
       {"bodyHandler", GuidNode(bodyGuid, "body")},
       {"bodyColorHandler", {{"color", SkinColorText::Format(skinColor)}}}};

@@ -87,7 +87,7 @@ class AnimalCreatorTest : public CreatorTest {
     ASSERT_TRUE(WaitScene("IceCreamShop"));
     Seconds(1);
   }
-  // Ears, tail and skirt of an animal in the room are the ones the creator gave.
+  // Ears, tail, horn and skirt of an animal in the room are the ones the creator gave.
   void ExpectLook(Game::CharacterBehaviour* who, const std::string& ear, const std::string& tail,
                   const std::string& skirt) {
     ASSERT_NE(who, nullptr);
@@ -98,6 +98,8 @@ class AnimalCreatorTest : public CreatorTest {
       EXPECT_EQ(r->sprite(), CharacterMannequin::GetSprite(ear));
     }
     EXPECT_EQ(Shown(who->skinData.tailHandler->renderers), CharacterMannequin::GetSprite(tail));
+    ASSERT_TRUE(who->skinData.hornHandler);
+    EXPECT_EQ(Shown(who->skinData.hornHandler->renderers), nullptr) << "no horn was chosen, unlike the bunny's";
     const auto& parts = who->wearablesData.bodyWearHandler.renderers;
     ASSERT_TRUE(parts.drape && parts.rightUpperLeg);
     EXPECT_EQ(parts.drape->sprite(), CharacterMannequin::GetSprite(skirt));
