@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
@@ -319,12 +320,22 @@ struct ScriptRunner::Steps {
     return true;
   }
 
+  // A child can only touch what is on the screen: a point outside it would
+  // land on whatever the clamped pointer meets instead.
+  static bool OnScreen(Call& c, float x, float y) {
+    if (x >= 0 && y >= 0 && x < Screen::width() && y < Screen::height()) return true;
+    c.error = "object is off screen, at (" + std::to_string(int(std::lround(x))) + ", " +
+              std::to_string(int(std::lround(y))) + ")";
+    return false;
+  }
+
   static bool TapObject(Call& c) {
     float x, y;
     if (!ScreenPointOf(c.step["tap_object"].get<std::string>(), x, y)) {
       c.error = "object not found";
       return false;
     }
+    if (!OnScreen(c, x, y)) return false;
     TapAt(c.id, {x, y});
     return true;
   }
@@ -343,6 +354,7 @@ struct ScriptRunner::Steps {
       c.error = "object not found";
       return false;
     }
+    if (!OnScreen(c, a.x, a.y)) return false;
     const json& to = s.contains("to") ? s["to"] : json();
     if (to.is_string()) {
       if (!ScreenPointOf(to.get<std::string>(), b.x, b.y)) {

@@ -56,6 +56,22 @@ TEST_F(HeadlessDriverTest, DragMovesAToyAndTheDumpShowsItThere) {
   EXPECT_EQ((*ball)["components"], json({"SpriteRenderer", "CircleCollider2D", "DemoDrag"}));
 }
 
+TEST_F(HeadlessDriverTest, AnObjectOffTheScreenIsNotTouched) {
+  ScriptRunner runner;
+  std::string error;
+  SceneManager::LoadSceneAsync("DemoScene", LoadSceneMode::Single);
+  ASSERT_TRUE(runner.Run(json::parse(R"([{"wait_scene": "DemoScene", "timeout": 5}])"), error)) << error;
+  SceneObject* ball = ScriptRunner::FindActive("Ball");
+  ASSERT_NE(ball, nullptr);
+  const Vector3 away = Camera::main()->ScreenToWorldPoint({-400, 300, 0});
+  ball->transform()->SetPosition({away.x, away.y, ball->transform()->position().z});
+  for (const char* step : {R"([{"tap_object": "Ball"}])", R"([{"drag_object": "Ball", "to": [640, 360]}])"}) {
+    EXPECT_FALSE(runner.Run(json::parse(step), error)) << step;
+    EXPECT_NE(error.find("off screen"), std::string::npos) << error;
+  }
+  EXPECT_LT(Camera::main()->WorldToScreenPoint(ball->transform()->position()).x, 0.0f);  // not dragged in
+}
+
 TEST_F(HeadlessDriverTest, AFailingStepIsNamed) {
   ScriptRunner runner;
   std::string error;
