@@ -321,6 +321,7 @@ TEST_F(MusicRoomTest, TheRadioStepsThroughItsStationsAndOffAndTheRoomKeepsTheSta
 TEST_F(MusicRoomTest, ARadioStationOutsideTheListReadsAsNeverTapped) {
   auto* radio = Find<Game::IORadio>("Radio");
   ASSERT_NE(radio, nullptr);
+  ASSERT_TRUE(BringOnScreen("Radio"));
   for (const nlohmann::json& state : {nlohmann::json("3"), nlohmann::json("-2"), nlohmann::json("loud"),
                                       nlohmann::json(99)}) {
     radio->FromJSON({{"state", state}});

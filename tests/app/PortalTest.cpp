@@ -398,6 +398,7 @@ TEST_F(LiftTest, ANewBornHeldByARiderComesOutInTheSameAdultsHand) {
   boy->SetPosition(Lift()->Position() + engine::Vector3{0, 0.5f, -0.5f});
   ASSERT_TRUE(Lift()->OnHandleInteractee(boy));
   Frames(10);
+  ASSERT_TRUE(BringOnScreen("LiftButton"));
   TapObject("LiftButton");
   ASSERT_TRUE(WaitScene("GroundFloor"));
   ASSERT_TRUE(RunUntil([] { return !Game::SceneBuilder::IsSceneLoading(); }));

@@ -19,6 +19,7 @@ class CustomRoomTest : public BuildModeTest {
     Seconds(3);
     if (engine::ScriptRunner::FindActive("CloseNewContent")) TapObject("CloseNewContent");
     Seconds(1);
+    ASSERT_TRUE(BringOnScreen("CustomRoomsSign"));
     TapObject("CustomRoomsSign");
     ASSERT_TRUE(WaitScene("RoomChoice"));
   }

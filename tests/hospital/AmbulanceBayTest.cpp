@@ -281,10 +281,12 @@ TEST_F(AmbulanceBayRoad, TheLobbysLowerFloorLeadsToTheBayAndBack) {
   TapObject("FloorButtonDown");
   ASSERT_TRUE(RunUntil([&] { return Room()->Camera()->transform()->position().y < -12; }, 4)) << "down on the lower floor";
   Seconds(0.5);
+  ASSERT_TRUE(BringOnScreen("GroundFloor/AmbulanceBayPortal/PortalButton"));
   TapObject("GroundFloor/AmbulanceBayPortal/PortalButton");
   ASSERT_TRUE(WaitScene("AmbulanceBay"));
   Seconds(1);
   EXPECT_NE(Named("Ambulance"), nullptr);
+  ASSERT_TRUE(BringOnScreen("AmbulanceBay/Portal/PortalButton"));
   TapObject("AmbulanceBay/Portal/PortalButton");
   EXPECT_TRUE(WaitScene("GroundFloor"));
 }

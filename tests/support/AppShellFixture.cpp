@@ -8,6 +8,8 @@
 
 #include "core/IObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "foundation/GameManager.h"
@@ -90,6 +92,34 @@ void AppShellTest::Run(const nlohmann::json& steps) {
 
 void AppShellTest::TapScreen(engine::Vector2 p) { Run(nlohmann::json::array({{{"tap", {p.x, p.y}}}})); }
 void AppShellTest::TapObject(const std::string& name) { Run(nlohmann::json::array({{{"tap_object", name}}})); }
+bool AppShellTest::BringOnScreen(const std::string& name, float margin) {
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  const auto point = [&](float& x, float& y) { return engine::ScriptRunner::ScreenPointOf(name, x, y); };
+  // The town map pans wherever it is dragged; a room by its wall, high up, where nothing hangs.
+  const float swipeY = ActiveScene() == "LevelSelectionScene" ? h * 0.6f : h * 0.93f;
+  for (int swipe = 0; swipe < 8; ++swipe) {
+    float x, y;
+    if (!point(x, y)) return false;
+    if (y < margin || y > h - margin) return false;  // nothing here scrolls up or down
+    if (x >= margin && x <= w - margin) return true;
+    // Towards the middle, by at most a little more than half the screen a swipe.
+    const float shift = std::clamp(w / 2 - x, -w * 0.6f, w * 0.6f);
+    Run(nlohmann::json::array({{{"drag", {{w / 2 - shift / 2, swipeY}, {w / 2 + shift / 2, swipeY}}}, {"seconds", 0.8}}}));
+    // Until the view has come to rest.
+    float lastX = -1e9f;
+    RunUntil([&] {
+      float nx, ny;
+      if (!point(nx, ny)) return true;
+      const bool still = std::fabs(nx - lastX) < 0.01f;
+      lastX = nx;
+      return still;
+    }, 3);
+    float after, ay;
+    if (!point(after, ay) || std::fabs(after - x) < 0.5f) break;  // the view did not move
+  }
+  float x, y;
+  return point(x, y) && x >= margin && x <= w - margin && y >= margin && y <= h - margin;
+}
 void AppShellTest::TapUI(engine::Transform* rect) {
   auto* rt = dynamic_cast<engine::RectTransform*>(rect);
   ASSERT_NE(rt, nullptr) << "not a UI rect";
@@ -120,6 +150,7 @@ void AppShellTest::OpenHospitalRoom(const std::string& scene) {
 }
 
 bool AppShellTest::OpenBuilding(const std::string& building, const std::string& scene) {
+  EXPECT_TRUE(BringOnScreen(building)) << building << " never came on screen";
   TapObject(building);
   return WaitScene(scene);
 }

@@ -44,13 +44,18 @@ class AppShellTest : public EngineTest {
   void Run(const nlohmann::json& steps);
   void TapScreen(engine::Vector2 p);
   void TapObject(const std::string& name);
+  // Swipes the view sideways as a child does (a room's upper wall, or the
+  // town map) until the object's screen point lies inside the screen, at
+  // least `margin` pixels from its sides; false if the view will not bring it.
+  bool BringOnScreen(const std::string& name, float margin = 16);
   // A tap in the middle of a UI rect (a button), by object or by name or path.
   void TapUI(engine::Transform* rect);
   void TapUI(const std::string& path);
   void Back();
   // The town map's big play button (centre, 150 canvas units below the middle).
   void PressPlay();
-  // From the town map into the room of a building; true once it is on screen.
+  // From the town map into the room of a building (swiped into view first);
+  // true once the room is on screen.
   bool OpenBuilding(const std::string& building, const std::string& scene);
   // Straight into a shipped hospital room in play mode, one second settled.
   void OpenHospitalRoom(const std::string& scene);
