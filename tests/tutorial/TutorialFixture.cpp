@@ -1,5 +1,7 @@
 #include "TutorialFixture.h"
 
+#include <cmath>
+
 #include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialCompleteAction.h"
 #include "tutorial/TutorialSystem.h"
@@ -104,21 +106,37 @@ Core::IObject* TutorialTest::RoomObject(const std::string& name) const {
   return nullptr;
 }
 
+void TutorialTest::TapWhenStill(const std::string& name) {
+  float lastX = -1e9f, lastY = -1e9f;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        float x, y;
+        if (!engine::ScriptRunner::ScreenPointOf(name, x, y)) return false;
+        const bool still = std::fabs(x - lastX) < 0.01f && std::fabs(y - lastY) < 0.01f;
+        lastX = x;
+        lastY = y;
+        return still;
+      },
+      5))
+      << name << " never came to rest";
+  TapObject(name);
+}
+
 void TutorialTest::Perform(size_t n) {
   switch (n) {
     case 1:
-    case 3: TapObject("TutorialSlot"); break;
+    case 3: TapWhenStill("TutorialSlot"); break;
     case 2: TapUI("Entry (Clone)"); break;
     case 4:
-    case 15: TapObject("PlayBuildToggle"); break;
-    case 5: TapObject("Category_LivingRoom"); break;
+    case 15: TapWhenStill("PlayBuildToggle"); break;
+    case 5: TapWhenStill("Category_LivingRoom"); break;
     case 6: DragObject("Thumb_TutorialTable", ScreenOfCamera({-5, -2})); break;
-    case 7: TapObject("SubCategory_Chair"); break;
+    case 7: TapWhenStill("SubCategory_Chair"); break;
     case 8: DragObject("Thumb_TutorialChair", ScreenOfCamera({-3, -3})); break;
-    case 9: TapObject("Category_BGPaper"); break;
-    case 10: TapObject("SubCategory_FloorPaper"); break;
+    case 9: TapWhenStill("Category_BGPaper"); break;
+    case 10: TapWhenStill("SubCategory_FloorPaper"); break;
     case 11: DragObject("Thumb_TutorialFloorPaper", ScreenOfCamera({-4, -3})); break;
-    case 12: TapObject("ArrowButton"); break;
+    case 12: TapWhenStill("ArrowButton"); break;
     case 13: {
       const engine::Vector2 from = ScreenOf("TutorialTable");
       const engine::Vector2 right = ScreenOfCamera({2, 0}), centre = ScreenOfCamera({0, 0});
@@ -133,9 +151,9 @@ void TutorialTest::Perform(size_t n) {
       break;
     }
     case 16:
-    case 18: TapObject("ToggleButton"); break;
+    case 18: TapWhenStill("ToggleButton"); break;
     case 17: DragObject("TutorialKid", ScreenOfCamera({0, -0.5f})); break;
-    case 19: TapObject("Trigger"); break;
+    case 19: TapWhenStill("Trigger"); break;
     default: FAIL() << "no step " << n;
   }
 }

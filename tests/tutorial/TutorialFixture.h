@@ -41,6 +41,9 @@ class TutorialTest : public AppShellTest {
   // A slow drag of the finger, as a child pulls.
   void Drag(engine::Vector2 from, engine::Vector2 to, double seconds = 1.0);
   void DragObject(const std::string& name, engine::Vector2 to);
+  // Taps a control once it has come to rest: the character palette, for
+  // one, rises from below the screen while its step already shows.
+  void TapWhenStill(const std::string& name);
   // The hand, shown.
   bool HandShown() const;
   float DimAlpha() const;
