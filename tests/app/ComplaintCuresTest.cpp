@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -101,11 +100,9 @@ TEST_F(ComplaintCuresTest, EveryHouseOfTheTownCuresSomeComplaintOfTheCatalogue) 
   BootToTownMap();
   for (const std::string& room : kTownRooms) {
     Open(room);
-    std::string found;
-    for (Thought t : CuresHere())
-      if (shown.count(t)) found += Game::ToString(t) + " ";
-    EXPECT_FALSE(found.empty()) << room << " cures no complaint of the catalogue";
-    std::cout << room << ": " << found << "\n";
+    bool any = false;
+    for (Thought t : CuresHere()) any = any || shown.count(t) > 0;
+    EXPECT_TRUE(any) << room << " cures no complaint of the catalogue";
     LeaveToTown();
   }
 }
