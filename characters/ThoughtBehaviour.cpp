@@ -6,6 +6,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterHand.h"
 #include "characters/PaletteObject.h"
+#include "characters/RoomCures.h"
 #include "characters/ThoughtBubbleScriptable.h"
 #include "core/ID.h"
 #include "core/InteractiveSystem.h"
@@ -116,7 +117,8 @@ void ThoughtBehaviour::OnSpawnTime() {
 
 void ThoughtBehaviour::ApplyThought(const ThoughtBubble* entry, bool force) {
   if (IsDoctor() || (IsThoughtPresent() && !force)) return;
-  if (!entry) entry = GetRandomThought();
+  // Only what the room can give: a wish nothing here answers could never end.
+  if (!entry) entry = GetRandomThought(RoomCures::Of(Owner() ? Owner()->ISystem() : nullptr));
   if (!entry) {
     engine::Log::Warning(GetName() + ": the thought catalogue is empty; no thought");
     return;
@@ -188,12 +190,25 @@ bool ThoughtBehaviour::CanShowThought() {
   return name != ToString(IslandNames::PetClinic) && name != ToString(IslandNames::PetShop);
 }
 
-const ThoughtBubble* ThoughtBehaviour::GetRandomThought() {
+const ThoughtBubble* ThoughtBehaviour::GetRandomThought() { return GetRandomThought({}); }
+
+const ThoughtBubble* ThoughtBehaviour::GetRandomThought(const std::set<Thought>& curable) {
+  // Keeps the catalogue alive for the entry handed out.
   static std::shared_ptr<ThoughtBubbleScriptable> held;
   held = ThoughtBubbleScriptable::InUse();
-  if (!held || held->thoughtBubbleData.empty()) return nullptr;
-  const int n = static_cast<int>(held->thoughtBubbleData.size());
-  return &held->thoughtBubbleData[static_cast<size_t>(engine::Random::Range(0, n))];
+  return held ? PickThought(held->thoughtBubbleData, curable) : nullptr;
+}
+
+const ThoughtBubble* ThoughtBehaviour::PickThought(const std::vector<ThoughtBubble>& catalogue,
+                                                   const std::set<Thought>& curable) {
+  if (catalogue.empty()) return nullptr;
+  std::vector<const ThoughtBubble*> within;
+  for (const ThoughtBubble& entry : catalogue)
+    if (curable.count(entry.thoughtType)) within.push_back(&entry);
+  if (within.empty())
+    for (const ThoughtBubble& entry : catalogue) within.push_back(&entry);
+  const int n = static_cast<int>(within.size());
+  return within[static_cast<size_t>(engine::Random::Range(0, n))];
 }
 
 nlohmann::json ThoughtBehaviour::ToJSON() const { return {{"thought", ToString(currentThought_)}}; }

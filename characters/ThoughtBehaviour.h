@@ -8,6 +8,7 @@
 // The first wait runs on the room's interactive system, so it lasts as long
 // as the room; after a cure the wait runs on this component.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,8 @@ class ThoughtBehaviour : public engine::Component {
   // Binds the owner and starts its first wait (a restored thought is shown
   // again instead). Called once by the character's set-up.
   void Init(PaletteObject* character);
-  // Gives the owner `entry` (a random one when null). A present thought is
-  // kept unless `force`.
+  // Gives the owner `entry` (when null, a random one that the owner's room
+  // can cure). A present thought is kept unless `force`.
   void ApplyThought(const ThoughtBubble* entry, bool force);
   // The cure: completes the current thought when it is `thought`.
   void CheckThought(Thought thought);
@@ -83,6 +84,12 @@ class ThoughtBehaviour : public engine::Component {
   static bool CanShowThought();
   // A uniformly random catalogue entry, or null with an empty catalogue.
   static const ThoughtBubble* GetRandomThought();
+  // A uniformly random entry among those whose thought is in `curable`; the
+  // whole catalogue when none is (a room that cures nothing still thinks).
+  static const ThoughtBubble* GetRandomThought(const std::set<Thought>& curable);
+  // The pick over a given catalogue, for the one above and for tests.
+  static const ThoughtBubble* PickThought(const std::vector<ThoughtBubble>& catalogue,
+                                          const std::set<Thought>& curable);
 
   // {"thought": "<name>"}.
   nlohmann::json ToJSON() const;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/ICureSource.h"
 #include "engine/core/Math.h"
 #include "hospital/HoverAction.h"
 
@@ -29,9 +30,10 @@ void SwapColliderWhileCarried(IOHover* tool, engine::Ref<engine::BoxCollider2D> 
 // The adult a body part belongs to, or null.
 CharacterBehaviour* OwnerAdult(Core::IEntity* part);
 
-class DentalToolHoverAction : public HoverAction {
+class DentalToolHoverAction : public HoverAction, public ICureSource {
   ENGINE_COMPONENT(DentalToolHoverAction)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::DentalCheckup); }
   engine::Ref<engine::BoxCollider2D> hoverCollider;
 
   void Init(Core::InteractiveSystem* system, IOHover* hoverObject) override;
@@ -41,9 +43,10 @@ class DentalToolHoverAction : public HoverAction {
   void SerializeFields(engine::Fields& f) override;
 };
 
-class EyeDropHoverAction : public HoverAction {
+class EyeDropHoverAction : public HoverAction, public ICureSource {
   ENGINE_COMPONENT(EyeDropHoverAction)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::EyeDrop); }
   static constexpr float kCureSeconds = 2.0f;
   float rotateTo = 0;
   engine::Ref<engine::ParticleSystem> dropParticle;
@@ -60,9 +63,10 @@ class EyeDropHoverAction : public HoverAction {
   bool OverEye(Core::IObject* interactee, Core::IEntity* interactor) const;
 };
 
-class TeethRemoveHoverAction : public HoverAction {
+class TeethRemoveHoverAction : public HoverAction, public ICureSource {
   ENGINE_COMPONENT(TeethRemoveHoverAction)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::TeethRemoval); }
   static constexpr float kPullSeconds = 3.0f;
   static constexpr float kGrowSeconds = 0.5f;
   std::shared_ptr<engine::Prefab> teeth;

@@ -1,14 +1,16 @@
 #pragma once
 // A tool that cures one complaint by being held over the person for a
 // moment: the toy phone for a call, the sanitiser for clean hands.
+#include "characters/ICureSource.h"
 #include "characters/Thought.h"
 #include "hospital/HoverAction.h"
 
 namespace Game::inline Hospital {
 
-class CureHoverAction : public HoverAction {
+class CureHoverAction : public HoverAction, public ICureSource {
   ENGINE_COMPONENT(CureHoverAction)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(thought); }
   // --- authored ---
   Thought thought = Thought::AllNormal;
   float cureSeconds = 1.5f;

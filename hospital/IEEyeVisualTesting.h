@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "characters/ICureSource.h"
 #include "core/IEntity.h"
 
 namespace engine {
@@ -19,9 +20,10 @@ namespace Game::inline Hospital {
 
 class IObjectHolder;
 
-class IEEyeVisualTesting : public Core::IEntity {
+class IEEyeVisualTesting : public Core::IEntity, public ICureSource {
   ENGINE_COMPONENT(IEEyeVisualTesting)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::EyeTesting); }
   // --- authored ---
   engine::Ref<engine::SpriteRenderer> frameRenderer;
   // One picture per lens count, blurriest first.

@@ -2,6 +2,7 @@
 // The dental chair's drill on its tether: picked up it tilts, whirs and
 // sparkles; over a mouth it opens it, and leaving the mouth finishes the
 // dental check-up.
+#include "characters/ICureSource.h"
 #include "hospital/IORackTool.h"
 
 namespace engine {
@@ -13,9 +14,10 @@ class ParticleSystem;
 
 namespace Game::inline Hospital {
 
-class IODentalMachineTool : public IORackTool {
+class IODentalMachineTool : public IORackTool, public ICureSource {
   ENGINE_COMPONENT(IODentalMachineTool)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::DentalCheckup); }
   static constexpr float kTiltDegrees = 30;
   static constexpr float kTiltSeconds = 0.2f;
 

@@ -2,6 +2,7 @@
 // The sonography probe on its tether: a patient laid on its bed shows the
 // scan picture (a baby for a pregnant patient), and the probe held on an
 // adult finishes the sonography complaint.
+#include "characters/ICureSource.h"
 #include "hospital/IORackTool.h"
 
 namespace engine {
@@ -13,9 +14,10 @@ namespace Game::inline Characters { class CharacterBehaviour; }
 namespace Game::inline Hospital {
 
 
-class IOHandle : public IORackTool {
+class IOHandle : public IORackTool, public ICureSource {
   ENGINE_COMPONENT(IOHandle)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::Sonography); }
   // The scan pictures' world depth, in front of the bed's screen.
   static constexpr float kPictureDepth = -45.09f;
 

@@ -5,6 +5,7 @@
 // between its limits.
 #include <string>
 
+#include "characters/ICureSource.h"
 #include "core/IObject.h"
 
 namespace engine {
@@ -20,9 +21,10 @@ namespace Game::inline Hospital {
 
 class IORobotArm;
 
-class IOMRIMachine : public Core::IObject {
+class IOMRIMachine : public Core::IObject, public ICureSource {
   ENGINE_COMPONENT(IOMRIMachine)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::MriScan); }
   static constexpr float kSmoothing = 0.1f;
 
   // --- authored ---

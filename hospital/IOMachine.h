@@ -2,6 +2,7 @@
 // A treatment game on a machine's screen. The station starts it with the
 // patient whose complaint it treats and resets it when the patient leaves;
 // a won game finishes the complaint and shows the complete panel.
+#include "characters/ICureSource.h"
 #include "characters/Thought.h"
 #include "core/IObject.h"
 #include "engine/core/Object.h"
@@ -14,8 +15,10 @@ namespace Game::inline Characters { class CharacterBehaviour; }
 namespace Game::inline Hospital {
 
 
-class IOMachine : public Core::IObject {
+class IOMachine : public Core::IObject, public ICureSource {
  public:
+  // The complaint its game treats.
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(machineThought); }
   // --- authored ---
   engine::Ref<engine::SceneObject> gameCompletePanel;
   Thought machineThought = Thought::AllNormal;

@@ -5,6 +5,7 @@
 // its area. Aimed at the patient's kidney stone, the arm locks on and burns
 // it away in 2 s, which completes the MRI complaint. Let go, the target
 // snaps back to the laser and the joints keep their pose.
+#include "characters/ICureSource.h"
 #include "core/IObject.h"
 #include "engine/routine/Routine.h"
 
@@ -19,9 +20,10 @@ namespace Game::inline Hospital {
 
 class Joint;
 
-class IORobotArm : public Core::IObject {
+class IORobotArm : public Core::IObject, public ICureSource {
   ENGINE_COMPONENT(IORobotArm)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::MriScan); }
   static constexpr float kSlopeStep = 0.01f;
   static constexpr float kAimFollow = 0.25f;
   static constexpr float kLaserTurnRate = 5;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/ICureSource.h"
 #include "hospital/IORackTool.h"
 
 namespace engine {
@@ -16,9 +17,10 @@ namespace Game::inline Characters { class CharacterBehaviour; }
 namespace Game::inline Hospital {
 
 
-class IOShockPad : public IORackTool {
+class IOShockPad : public IORackTool, public ICureSource {
   ENGINE_COMPONENT(IOShockPad)
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::ShockPad); }
   static constexpr int kShockLayer = 4;
   static constexpr float kSlideSeconds = 0.5f;
 

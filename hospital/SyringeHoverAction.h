@@ -3,6 +3,7 @@
 // any bottle, taking that bottle's colour; beyond, only from a bottle of its
 // own colour), held over a patient it empties, and once empty over the
 // patient it cures the stomach and intestine complaints.
+#include "characters/ICureSource.h"
 #include "engine/core/Math.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "hospital/HoverAction.h"
@@ -16,9 +17,13 @@ namespace Game::inline Hospital {
 
 class IOSyringeBottle;
 
-class SyringeHoverAction : public HoverAction {
+class SyringeHoverAction : public HoverAction, public ICureSource {
   ENGINE_COMPONENT(SyringeHoverAction)
  public:
+  // The bottle in it decides which of the two it ends.
+  void AddCures(std::vector<Thought>& out) const override {
+    out.insert(out.end(), {Thought::IntestineSyringe, Thought::StomachSyringe});
+  }
   // Of a full syringe per second, filling and emptying alike.
   static constexpr float kRate = 0.75f;
   // Up to this level any bottle may fill (and recolour) the syringe.

@@ -1,7 +1,8 @@
 // Every complaint the thought catalogue can show has its cure within reach
 // in the hospital: in one of its floors or in a room their doors and lift
 // lead to. Each room is opened as the child opens it and its live things are
-// asked what they cure.
+// asked what they cure. Outside the hospital a bubble asks only for what its
+// room can give, and every house of the town can give something.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,34 +11,27 @@
 #include <string>
 #include <vector>
 
+#include "PaletteDrag.h"
+#include "ShippedGuids.h"
 #include "ShippedRoomFixture.h"
-#include "characters/IMedicine.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/ThoughtBehaviour.h"
+#include "characters/palette/CharacterPalette.h"
+#include "creators/play/GameSystemHandler.h"
+#include "engine/core/Random.h"
+#include "characters/RoomCures.h"
 #include "characters/Thought.h"
 #include "characters/ThoughtBubbleScriptable.h"
-#include "characters/wearables/wear/BandAid.h"
-#include "characters/wearables/wear/IOPacifier.h"
-#include "characters/wearables/wear/IOSalineBand.h"
-#include "characters/wearables/wear/MaskWear.h"
-#include "characters/wearables/wear/IOPlaster.h"
 #include "characters/palette/Portal.h"
-#include "hospital/CareHoverActions.h"
-#include "hospital/CureHoverAction.h"
-#include "hospital/IEEyeVisualTesting.h"
-#include "hospital/IODentalMachineTool.h"
-#include "hospital/IOHandle.h"
-#include "hospital/IOMRIMachine.h"
-#include "hospital/IORobotArm.h"
-#include "hospital/IOShockPad.h"
-#include "hospital/IOMachine.h"
-#include "hospital/SyringeHoverAction.h"
-#include "objects/IOBabyMilkBottle.h"
-#include "objects/IOBottle.h"
-#include "objects/IOGlass.h"
-#include "objects/IOEatable.h"
 
 using Game::Thought;
 
 namespace {
+
+// The houses of the town map where characters think (the pet rooms show no thoughts).
+const std::vector<std::string> kTownRooms = {"ModernHome01", "PizzaShop", "Clinic",  "GroundFloor",  "FirstFloor",
+                                             "SecondFloor",  "CoffeeCafe", "Mansion01", "Jukebar", "ClothesShop",
+                                             "ModernHome02", "Mansion02", "IceCreamShop"};
 
 // The hospital's rooms; the doors and the lift join them into one building.
 const std::vector<std::string> kHospital = {"GroundFloor", "FirstFloor",  "SecondFloor", "ExamRoom",
@@ -49,44 +43,8 @@ class ComplaintCuresTest : public ShippedRoomTest {
   std::vector<T*> All() const {
     return Room()->GetComponentsInChildren<T>(true);
   }
-  template <class T>
-  bool Has() const {
-    return !All<T>().empty();
-  }
-  // What the open room's things cure.
-  std::set<Thought> CuresHere() const {
-    std::set<Thought> cures;
-    for (auto* m : All<Game::IMedicine>())
-      if (!m->IsWeirdMedicine()) cures.insert(m->CuredThought());
-    for (auto* m : All<Game::IOMachine>()) cures.insert(m->machineThought);
-    for (auto* a : All<Game::CureHoverAction>()) cures.insert(a->thought);
-    for (auto* mask : All<Game::MaskWear>())
-      if (mask->IsOxygenMask()) cures.insert(Thought::OxygenMask);
-    bool food = false;
-    for (auto* e : All<Game::IOEatable>()) food = food || dynamic_cast<Game::IMedicine*>(e) == nullptr;
-    const std::vector<std::pair<bool, std::vector<Thought>>> byKind = {
-        {food, {Thought::Hungry}},
-        {Has<Game::IOGlass>() || Has<Game::IOBottle>(), {Thought::Thirsty}},
-        {Has<Game::IOMRIMachine>() || Has<Game::IORobotArm>(), {Thought::MriScan}},
-        {Has<Game::IEEyeVisualTesting>(), {Thought::EyeTesting}},
-        {Has<Game::DentalToolHoverAction>() || Has<Game::IODentalMachineTool>(), {Thought::DentalCheckup}},
-        {Has<Game::EyeDropHoverAction>(), {Thought::EyeDrop}},
-        {Has<Game::TeethRemoveHoverAction>(), {Thought::TeethRemoval}},
-        {Has<Game::IOHandle>(), {Thought::Sonography}},
-        {Has<Game::IOShockPad>(), {Thought::ShockPad}},
-        {Has<Game::SyringeHoverAction>(), {Thought::IntestineSyringe, Thought::StomachSyringe}},
-        {Has<Game::IOSalineBand>(), {Thought::Saline}},
-        {Has<Game::IOPacifier>(), {Thought::Pacifier}},
-        {Has<Game::IOBabyMilkBottle>(), {Thought::MilkBottle}},
-        {Has<Game::BandAid>(), {Thought::BandAid1, Thought::BandAid2, Thought::BandAid3}},
-        {Has<Game::IOPlaster>(),
-         {Thought::LeftHandPlaster, Thought::RightHandPlaster, Thought::LeftLegPlaster, Thought::RightLegPlaster,
-          Thought::FacePlaster}},
-    };
-    for (const auto& [present, thoughts] : byKind)
-      if (present) cures.insert(thoughts.begin(), thoughts.end());
-    return cures;
-  }
+  // What the open room's things cure: the rule the thought bubble asks by.
+  std::set<Thought> CuresHere() const { return Game::RoomCures::Of(Room()); }
   // The rooms the open room's doors lead to.
   std::set<std::string> DoorsHere() const {
     std::set<std::string> to;
@@ -129,6 +87,56 @@ TEST_F(ComplaintCuresTest, EveryComplaintOfTheCatalogueIsCuredSomewhereInTheHosp
   for (const std::string& r : reach) within.insert(cures[r].begin(), cures[r].end());
   for (const Game::ThoughtBubble& entry : catalogue->thoughtBubbleData)
     EXPECT_TRUE(within.count(entry.thoughtType)) << Game::ToString(entry.thoughtType) << " has no cure in the hospital";
+}
+
+// Each house can end at least one complaint the catalogue holds, so its
+// characters think only of things the child can give them there.
+TEST_F(ComplaintCuresTest, EveryHouseOfTheTownCuresSomeComplaintOfTheCatalogue) {
+  const auto catalogue = Game::ThoughtBubbleScriptable::InUse();
+  ASSERT_NE(catalogue, nullptr);
+  std::set<Thought> shown;
+  for (const Game::ThoughtBubble& entry : catalogue->thoughtBubbleData) shown.insert(entry.thoughtType);
+
+  BootToTownMap();
+  for (const std::string& room : kTownRooms) {
+    Open(room);
+    bool any = false;
+    for (Thought t : CuresHere()) any = any || shown.count(t) > 0;
+    EXPECT_TRUE(any) << room << " cures no complaint of the catalogue";
+    LeaveToTown();
+  }
+}
+
+// In the ice-cream shop a character placed by the child thinks, one thought
+// after another, only of what the shop holds the cure for.
+TEST_F(ComplaintCuresTest, AThoughtInTheIceCreamShopAsksOnlyForWhatTheShopCanGive) {
+  BootToTownMap();
+  Open("IceCreamShop");
+  Seconds(0.5);
+  const std::set<Thought> cures = CuresHere();
+  const auto catalogue = Game::ThoughtBubbleScriptable::InUse();
+  ASSERT_NE(catalogue, nullptr);
+  ASSERT_LT(cures.size(), catalogue->thoughtBubbleData.size()) << "the shop is not a hospital";
+
+  engine::Random::InitState(17);
+  auto* palette = Room()->Handler<Game::GameSystemHandler>()->palette.get();
+  ASSERT_NE(palette, nullptr);
+  Game::PaletteObject* placed = Placed(kBoy);
+  if (!placed) placed = testing_support::DragOutOfPalette(Room(), palette, kBoy, {0, -8, 0});
+  auto* boy = dynamic_cast<Game::CharacterBehaviour*>(placed);
+  ASSERT_NE(boy, nullptr);
+  Game::ThoughtBehaviour* thoughts = boy->thought.get();
+  ASSERT_NE(thoughts, nullptr);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return thoughts->IsThoughtPresent(); }, Game::ThoughtBehaviour::kMaxInterval + 5))
+        << "round " << round;
+    const Thought t = thoughts->CurrentThought();
+    EXPECT_TRUE(cures.count(t)) << Game::ToString(t) << " has no cure in the shop";
+    EXPECT_TRUE(thoughts->IsBubbleShown());
+    // Answered, the next wait begins.
+    thoughts->CheckThought(t);
+    ASSERT_FALSE(thoughts->IsThoughtPresent());
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // character that goes back to the palette.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "CharacterRoomFixture.h"
 #include "foundation/storage/StorageManager.h"
@@ -256,7 +258,9 @@ TEST_P(ThoughtRecord, NameIsReadCaseSensitively) {
 INSTANTIATE_TEST_SUITE_P(Names, ThoughtRecord,
                          testing::Values(RecordCase{"Hungry", Thought::Hungry, false},
                                          RecordCase{"hungry", Thought::AllNormal, true},
-                                         RecordCase{"AllNormal", Thought::AllNormal, false}));
+                                         RecordCase{"AllNormal", Thought::AllNormal, false},
+                                         // Kept as saved though nothing in the test room cures it.
+                                         RecordCase{"MriScan", Thought::MriScan, false}));
 
 TEST(ThoughtRecordJson, NonTextIsRefusedAndMissingNodeChangesNothing) {
   engine::LogCapture log;
@@ -270,5 +274,43 @@ TEST(ThoughtRecordJson, NonTextIsRefusedAndMissingNodeChangesNothing) {
   EXPECT_EQ(t.CurrentThought(), Thought::Thirsty);
   EXPECT_EQ(t.ToJSON(), (nlohmann::json{{"thought", "Thirsty"}}));
 }
+
+struct PickCase {
+  const char* what;
+  std::set<Thought> curable;
+  std::set<Thought> drawn;
+};
+
+class ThoughtPick : public testing::TestWithParam<PickCase> {};
+
+// Many draws over a small catalogue: exactly the entries the room cures come
+// up, or every entry when it cures none of them.
+TEST_P(ThoughtPick, DrawsOnlyWhatTheRoomCures) {
+  std::vector<Game::ThoughtBubble> catalogue;
+  for (Thought t : {Thought::Hungry, Thought::Thirsty, Thought::MriScan, Thought::Headache}) {
+    Game::ThoughtBubble entry;
+    entry.thoughtType = t;
+    catalogue.push_back(entry);
+  }
+  engine::Random::InitState(5);
+  std::set<Thought> drawn;
+  for (int i = 0; i < 400; ++i) {
+    const Game::ThoughtBubble* entry = ThoughtBehaviour::PickThought(catalogue, GetParam().curable);
+    ASSERT_NE(entry, nullptr);
+    drawn.insert(entry->thoughtType);
+  }
+  EXPECT_EQ(drawn, GetParam().drawn) << GetParam().what;
+  EXPECT_EQ(ThoughtBehaviour::PickThought({}, GetParam().curable), nullptr) << "an empty catalogue gives none";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, ThoughtPick,
+    testing::Values(
+        PickCase{"food and drink", {Thought::Hungry, Thought::Thirsty}, {Thought::Hungry, Thought::Thirsty}},
+        PickCase{"one cure not in the catalogue", {Thought::Hungry, Thought::BandAid1}, {Thought::Hungry}},
+        PickCase{"no cure", {}, {Thought::Hungry, Thought::Thirsty, Thought::MriScan, Thought::Headache}},
+        PickCase{"only cures the catalogue lacks",
+                 {Thought::BandAid1, Thought::Pacifier},
+                 {Thought::Hungry, Thought::Thirsty, Thought::MriScan, Thought::Headache}}));
 
 }  // namespace

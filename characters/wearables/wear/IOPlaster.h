@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "characters/ICureSource.h"
 #include "characters/wearables/wear/WearableItem.h"
 
 namespace engine {
@@ -15,9 +16,14 @@ namespace Game::inline Characters {
 
 class PaletteObject;
 
-class IOPlaster : public WearableItem {
+class IOPlaster : public WearableItem, public ICureSource {
   ENGINE_COMPONENT(IOPlaster)
  public:
+  // The place it is dropped on decides which plaster thought it ends.
+  void AddCures(std::vector<Thought>& out) const override {
+    out.insert(out.end(), {Thought::LeftHandPlaster, Thought::RightHandPlaster, Thought::LeftLegPlaster,
+                           Thought::RightLegPlaster, Thought::FacePlaster});
+  }
   // Authored looks.
   std::shared_ptr<engine::Sprite> handPlaster;
   std::shared_ptr<engine::Sprite> legPlaster;

@@ -4,6 +4,7 @@
 // let go in the open or carried out of reach, and while an adult wears it
 // the stand's saline bag drains. The rope shows while a bag hangs on the
 // stand.
+#include "characters/ICureSource.h"
 #include "characters/wearables/wear/WearableItem.h"
 
 namespace engine {
@@ -12,10 +13,11 @@ class SceneObject;
 
 namespace Game::inline Characters {
 
-class IOSalineBand : public WearableItem {
+class IOSalineBand : public WearableItem, public ICureSource {
   ENGINE_COMPONENT(IOSalineBand)
-
  public:
+  void AddCures(std::vector<Thought>& out) const override { out.push_back(Thought::Saline); }
+
   // --- authored ---
   // The band's place on the stand, and the stand's bag slot: holders that
   // keep one object (IObjectSlot).

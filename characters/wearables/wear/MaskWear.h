@@ -3,6 +3,7 @@
 // its applied sprite while worn, its unapplied sprite while loose.
 #include <memory>
 
+#include "characters/ICureSource.h"
 #include "characters/wearables/wear/WearableItem.h"
 
 namespace engine {
@@ -11,9 +12,13 @@ class Sprite;
 
 namespace Game::inline Characters {
 
-class MaskWear : public WearableItem {
+class MaskWear : public WearableItem, public ICureSource {
   ENGINE_COMPONENT(MaskWear)
  public:
+  // An oxygen mask ends the thought of needing one.
+  void AddCures(std::vector<Thought>& out) const override {
+    if (IsOxygenMask()) out.push_back(Thought::OxygenMask);
+  }
   float height = 0;
   std::shared_ptr<engine::Sprite> appliedSprite;
   std::shared_ptr<engine::Sprite> unappliedSprite;
