@@ -15,9 +15,13 @@ bool BabyCharacterHand::OnHandleInteractee(Core::IObject* interactee) {
   BabyCharacter* toddler = Toddler();
   if (!interactee || !toddler || interactee == toddler) return false;
   const char* why = nullptr;
+  const bool milk = dynamic_cast<IOBabyMilkBottle*>(interactee) != nullptr;
+  ThoughtBehaviour* thinking = toddler->thought.get();
+  // A toddler who asks for milk takes the bottle it asked for.
+  const bool askedFor = milk && thinking && thinking->CurrentThought() == Thought::MilkBottle;
   if (dynamic_cast<BabyCharacter*>(interactee) || dynamic_cast<NewBornCharacter*>(interactee))
     why = "a toddler carries no babies";
-  else if (ThoughtBehaviour* t = toddler->thought.get(); t && t->IsThoughtPresent())
+  else if (thinking && thinking->IsThoughtPresent() && !askedFor)
     why = "the toddler is thinking";
   else
     why = RefusalFor(interactee);
@@ -25,7 +29,6 @@ bool BabyCharacterHand::OnHandleInteractee(Core::IObject* interactee) {
     engine::Log::Info(GetName() + " does not take " + interactee->GetName() + ": " + why);
     return false;
   }
-  const bool milk = dynamic_cast<IOBabyMilkBottle*>(interactee) != nullptr;
   if (milk && !isLeftHand) {
     CharacterHand* left = OtherHand();
     return left && left->OnHandleInteractee(interactee);
@@ -33,6 +36,7 @@ bool BabyCharacterHand::OnHandleInteractee(Core::IObject* interactee) {
   toddler->StopRandomAnimation();
   TakeObject(interactee);
   if (milk) toddler->PlayAnimation(kDrinkMilkAnim);
+  if (askedFor) thinking->CheckThought(Thought::MilkBottle);
   return true;
 }
 

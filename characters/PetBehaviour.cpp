@@ -1,5 +1,8 @@
 #include "characters/PetBehaviour.h"
 
+#include "characters/CharacterThoughtBubble.h"
+#include "characters/wearables/wear/PetShirtWear.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -357,6 +360,9 @@ bool PetBehaviour::OnHandleInteractor(Core::IEntity* interactor) {
 
 bool PetBehaviour::OnHandleInteractee(Core::IObject* interactee) {
   if (!interactee || InPalette() || IsPetTowel(interactee)) return false;
+  // The wished-for thing let go on the pet's body answers the wish and
+  // falls at its feet.
+  if (GrantWish(interactee)) return false;
   switch (interactee->id) {
     case Core::ID::SIMPLE_PLATE: {
       if (Parent() || eating_) return false;
@@ -372,9 +378,25 @@ bool PetBehaviour::OnHandleInteractee(Core::IObject* interactee) {
     case Core::ID::BODY_WEAR:
     case Core::ID::FOOT_WEAR:
       return wearablesData.Apply(interactee, petType);
+    case Core::ID::PETSHIRT: {
+      // The shirt's pictures go on over the outfit and the record names it;
+      // the loose shirt itself is used up.
+      auto* shirt = interactee->GetComponent<PetShirtWear>();
+      if (!shirt || !wearablesData.bodyWearHandler.ApplyShirt(shirt)) return false;
+      engine::Destroy(shirt->gameObject());
+      return true;
+    }
     default:
       return false;
   }
+}
+
+bool PetBehaviour::GrantWish(Core::IObject* thing) {
+  if (wishGranted_ || !thing) return false;
+  auto* wish = GetComponentInChildren<CharacterThoughtBubble>();
+  if (!wish || !wish->CheckIsThoughtObject(thing, this)) return false;
+  wishGranted_ = true;
+  return true;
 }
 
 bool PetBehaviour::IsPetTowel(Core::IObject* o) { return o && o->id == Core::ID::TOWEL; }

@@ -114,6 +114,9 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   void Init() override;
   void OnRegistered() override;
   Kind FurnitureKind() const override { return Kind::Pet; }
+  // A wish bubble over the pet (if it has one) is answered once by a thing
+  // of the kind it shows: true when `thing` answered it now.
+  bool GrantWish(Core::IObject* thing);
   bool OnHandleInteractee(Core::IObject* interactee) override;
   bool OnObstructInteractee(Core::IObject* interactee) override;
   void SetParent(Core::IEntity* newParent, engine::Transform* parentTransform) override;
@@ -152,6 +155,8 @@ class PetBehaviour : public PaletteObject, public Core::IStateManagerDelegate, p
   bool settlingFromSave_ = false;
   // Fed from a plate: it counts as held until it is picked up.
   bool eating_ = false;
+  // The wish bubble (if it has one) was answered.
+  bool wishGranted_ = false;
   engine::RoutineHandle poopDrop_;
   engine::RoutineHandle runRest_;
   engine::RoutineHandle randomRoutine_;

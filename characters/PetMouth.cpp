@@ -27,6 +27,7 @@ bool PetMouth::OnHandleInteractee(Core::IObject* food) {
   if (auto* m = dynamic_cast<IMedicine*>(food); m && m->IsWeirdMedicine() && pet)
     for (engine::Component* c : pet->GetComponents<engine::Component>())
       if (auto* s = dynamic_cast<ISicknessBehaviour*>(c)) s->ApplyWeirdBehaviour(m);
+  if (auto* owner = dynamic_cast<PetBehaviour*>(pet.get())) owner->GrantWish(food);
   const engine::Vector3 at = transform()->position();
   food->transform()->SetPosition({at.x, at.y, at.z - 0.5f});
   engine::Ref<Core::IObject> gone(food);

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "hospital/AnimationHoverAction.h"
 #include "hospital/CareHoverActions.h"
+#include "hospital/CureHoverAction.h"
 #include "hospital/CharacterWeirdBehaviour.h"
 #include "hospital/DrawHoverAction.h"
 #include "hospital/HairColorChangeHoverAction.h"
@@ -222,6 +223,7 @@ void RegisterHospitalComponents() {
   Register<VfxHoverAction>();
   Register<DentalToolHoverAction>();
   Register<EyeDropHoverAction>();
+  Register<CureHoverAction>();
   Register<TeethRemoveHoverAction>();
   Register<ThermometerHoverAction>();
   Register<TattooRemoveHoverAction>();

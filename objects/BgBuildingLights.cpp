@@ -12,8 +12,12 @@ namespace Game::inline Objects {
 void BgBuildingLights::Init() {
   isStatic = true;
   if (!spriteRenderer) spriteRenderer = GetComponent<engine::SpriteRenderer>();
-  if (IODayNight* dn = IODayNight::Of(ISystem()); dn && !listener_)
+  if (IODayNight* dn = IODayNight::Of(ISystem()); dn && !listener_) {
     listener_ = dn->AddOnUpdatingGlobalLight([this](int s, float t) { UpdateLightData(s, t); });
+    // Start from the light as it is now (a room saved at night opens lit).
+    const float span = dn->dayTimeLightColor.r - dn->NightTimeLightColor.r;
+    UpdateLightData(dn->state, span == 0 ? 0 : (dn->GlobalLightColor().r - dn->NightTimeLightColor.r) / span);
+  }
 }
 
 void BgBuildingLights::OnDestroy() {
@@ -28,6 +32,8 @@ void BgBuildingLights::UpdateLightData(int, float t) {
     engine::MaterialPropertyBlock block;
     r->GetPropertyBlock(block);
     block.SetFloat("_LightToggle", lightToggle_);
+    // With no window shader, the lit panes fade in through the tint's alpha.
+    block.SetColor("_Tint", engine::Color(1, 1, 1, lightToggle_));
     r->SetPropertyBlock(block);
   }
 }

@@ -29,6 +29,7 @@ void DigitDisplay::Show() {
       const char c = text_[text_.size() - 1 - fromRight];
       const size_t d = static_cast<size_t>(c - '0');
       if (c >= '0' && c <= '9' && d < digits.size()) look = digits[d];
+      else if (c == ':') look = colon;
     }
     r->SetSprite(look);
     r->SetEnabled(look != nullptr);
@@ -39,6 +40,7 @@ void DigitDisplay::Show() {
 void DigitDisplay::SerializeFields(engine::Fields& f) {
   f.refs("places", places);
   f.assets("digits", digits);
+  f.asset("colon", colon);
   f("color", color_);
   f("text", text_);
   if (f.reading()) Show();

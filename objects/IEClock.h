@@ -1,5 +1,7 @@
 #pragma once
-// A clock label showing the device time as "H:M" (24 hours, no padding).
+// A clock showing the device time as "H:M" (24 hours, no padding): on a text
+// label where there is one, and in the room with digit pictures (rooms draw
+// no text).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,10 +12,13 @@ class Text;
 
 namespace Game::inline Objects {
 
+class DigitDisplay;
+
 class IEClock : public engine::Component {
   ENGINE_COMPONENT(IEClock)
  public:
   engine::Ref<engine::Text> timer;
+  engine::Ref<DigitDisplay> display;
 
   void Start() override;
   void FixedUpdate() override;

@@ -35,7 +35,8 @@ bool ReadColor(const nlohmann::json& value, engine::Color& out) {
 void IOLadle::Init() {
   IOLiquidCarrier::Init();
   id = Core::ID::LADLE;
-  onReleaseFilter.AddInteractors({Core::ID::OBJECTHOLDER, Core::ID::UTENSILS, Core::ID::GLASS});
+  // Plain carriers (a jug) are simple objects: the ladle pours into them too.
+  onReleaseFilter.AddInteractors({Core::ID::OBJECTHOLDER, Core::ID::UTENSILS, Core::ID::GLASS, Core::ID::SIMPLE});
   fadeTarget_ = kNothing;
 }
 
@@ -81,8 +82,16 @@ void IOLadle::OnReleased() {
 
 // --- hover ------------------------------------------------------------------------
 
+// A carrier that is no liquid source itself (a jug): it takes on what the
+// bowl holds.
+static IOLiquidCarrier* PlainCarrier(Core::IEntity* interactor) {
+  auto* carrier = dynamic_cast<IOLiquidCarrier*>(interactor);
+  return carrier && !dynamic_cast<ILiquidFiller*>(interactor) ? carrier : nullptr;
+}
+
 bool IOLadle::OnHoverEnter(Core::IEntity* interactor) {
   if (dynamic_cast<IOGlass*>(interactor) && !IsEmpty()) return true;
+  if (PlainCarrier(interactor) && !IsEmpty()) return true;
   if (auto* pot = dynamic_cast<IOUtensils*>(interactor); pot && pot->containLiquid) return true;
   return IOLiquidCarrier::OnHoverEnter(interactor);
 }
@@ -90,6 +99,12 @@ bool IOLadle::OnHoverEnter(Core::IEntity* interactor) {
 bool IOLadle::OnHover(Core::IEntity* interactor) {
   if (auto* into = dynamic_cast<IOLiquidFiller*>(interactor); into && !into->IsCarrierFull() && !IsEmpty()) {
     into->FillCarrier(liquidColor);
+    EmptyTheFiller();
+    return true;
+  }
+  if (IOLiquidCarrier* jug = PlainCarrier(interactor)) {
+    if (IsEmpty() || jug->liquidFiller) return !IsEmpty();
+    jug->FillLiquid(this, kPourWait);
     EmptyTheFiller();
     return true;
   }

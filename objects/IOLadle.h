@@ -1,6 +1,6 @@
 #pragma once
 // A ladle: dipped into a pot of soup it takes the soup's colour, and held
-// over a glass it pours that into it until its bowl is empty again. While it
+// over a glass or a jug it pours that into it until its bowl is empty again. While it
 // is held, only its bowl decides what it is over.
 #include "engine/tween/Tween.h"
 #include "objects/ILiquidFiller.h"
@@ -18,6 +18,8 @@ class IOLadle : public IOLiquidCarrier, public ILiquidFiller {
   // Seconds for the bowl to empty into a glass, and to fill in a pot.
   static constexpr float kEmptySeconds = 2.0f;
   static constexpr float kScoopSeconds = 1.0f;
+  // Seconds a jug waits before it takes on what the bowl pours into it.
+  static constexpr float kPourWait = 0.25f;
 
   // --- authored ---
   // The bowl's shape; the hover shape while held.

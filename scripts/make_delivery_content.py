@@ -66,6 +66,7 @@ def make_gown():
     for c in d["components"]:
         if c["type"] == "SpriteRenderer":
             c["sprite"] = GOWN + "folded.svg"
+            c["sortingOrder"] = 2
         if c["type"] == "BodyWear":
             c.pop("isDoctorCloth", None)
             c["prefabGuid"] = md5(GOWN_PREFAB)
@@ -105,6 +106,7 @@ def make_newborn_items():
         for c in d["components"]:
             if c["type"] == "SpriteRenderer":
                 c["sprite"] = folder + "folded.svg"
+                c["sortingOrder"] = 2
             if c["type"] == "NewBornBabyWear":
                 c.update({"prefabGuid": md5(path), "path": path, "folded": folder + "folded.svg",
                           "shirt": folder + "shirt.svg"})
@@ -363,7 +365,10 @@ def make_room():
              [-1.4, -8.9, 6.6]),
         item("prefabs/wearables/clothes/NewBornSuitPink.json", md5("prefabs/wearables/clothes/NewBornSuitPink.json"),
              "NewBornSuitPink", [3.6, -8.9, 6.6]),
-        item("prefabs/wearables/Pacifier.json", "8934b93315f3305e9f0d58d8e922162f", "Pacifier", [4.6, -8.9, 6.6])]})
+        item("prefabs/wearables/Pacifier.json", "8934b93315f3305e9f0d58d8e922162f", "Pacifier", [4.6, -8.9, 6.6])] + [
+        item(f"prefabs/wearables/newborn/{hat}.json", md5(f"prefabs/wearables/newborn/{hat}.json"), hat,
+             [x, -8.9, 6.6])
+        for hat, x in (("NewBornBeanie", 0.4), ("NewBornBonnet", 1.4), ("NewBornBowBand", 2.4))]})
 
     tabs_path = os.path.join(ROOT, "packaged/Storage/SystemTabs.json")
     with open(tabs_path) as f:
@@ -428,6 +433,7 @@ def make_toddler_items():
         for c in d["components"]:
             if c["type"] == "SpriteRenderer":
                 c["sprite"] = folder + "folded.svg"
+                c["sortingOrder"] = 2
             if c["type"] == "BabyBodyWear":
                 c.update({"prefabGuid": md5(path), "path": path})
                 for k, v in list(c.items()):

@@ -38,7 +38,8 @@ void SceneSelectionItem::OnCreated() {
 
 void SceneSelectionItem::SetData(const SceneSelectonScriptable* sceneData) {
   sceneInfo_.reset();
-  if (sceneData)
+  // An empty building slot has no scene yet: nothing to look up.
+  if (sceneData && !sceneName.empty())
     if (const SceneInfo* info = sceneData->GetSceneInfo(sceneName)) sceneInfo_ = *info;
   if (engine::SpriteRenderer* badge = playImage.get()) badge->SetSprite(playSprite);
 }

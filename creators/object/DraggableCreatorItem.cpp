@@ -2,6 +2,8 @@
 
 #include "core/ID.h"
 #include "creators/object/ObjectAsset.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,6 +61,21 @@ void DraggableCreatorItem::OnReleased() {
   if (holder && holder->id == Core::ID::CREATOROBJECT) {
     if (spriteRenderer) spriteRenderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
     return;
+  }
+  if (!shrinking_) StartCoroutine(StickerScaleLerp());
+}
+
+engine::Routine DraggableCreatorItem::StickerScaleLerp() {
+  shrinking_ = true;
+  // Nothing can pick it up again while it goes.
+  for (engine::Collider2D* c : GetComponents<engine::Collider2D>()) c->SetEnabled(false);
+  const engine::Vector3 start = transform()->localScale();
+  float t = 0;
+  for (;;) {
+    t = engine::Mathf::Clamp01(t + 5 * engine::Time::deltaTime());
+    transform()->SetLocalScale(start * (1 - t));
+    if (t >= 1) break;
+    co_await engine::Wait::NextFrame();
   }
   DestroySceneNode();
 }

@@ -10,14 +10,13 @@
 
 #include "core/IObject.h"
 #include "creators/character/CustomizableAsset.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 class SpriteRenderer;
 }
 
 namespace Game::inline Creators {
-
-
 
 class DraggableCreatorItem : public Core::IObject {
   ENGINE_COMPONENT(DraggableCreatorItem)
@@ -36,7 +35,13 @@ class DraggableCreatorItem : public Core::IObject {
   bool OnHandleInteractor(Core::IEntity* interactor) override;
   void OnReleased() override;
   void SetSortingOrder(int order);
+  // Shrinks to nothing in 0.2 s, untouchable, and is gone.
+  engine::Routine StickerScaleLerp();
+  bool IsShrinking() const { return shrinking_; }
   void SerializeFields(engine::Fields& f) override;
+
+ private:
+  bool shrinking_ = false;
 };
 
 }  // namespace Game::inline Creators

@@ -262,8 +262,16 @@ void HatCreatorObject::SetCustomizableData(const std::string& guid, const nlohma
     asset->spriteGuid = g;
     if (DraggableCreatorItem* item = system->objectCreator->GetDraggableItem(asset, {w.x, w.y})) {
       item->transform()->SetPosition({w.x, w.y, w.z});
-      if (!OnHandleInteractee(item)) item->DestroySceneNode();
-      else if (item->spriteRenderer) item->spriteRenderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+      if (!OnHandleInteractee(item)) {
+        item->DestroySceneNode();
+        continue;
+      }
+      if (item->spriteRenderer) item->spriteRenderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+      auto scale = s.find("scale");
+      if (scale != s.end() && scale->is_number()) {
+        const float k = std::clamp(scale->get<float>(), 0.1f, 4.0f);
+        item->transform()->SetLocalScale({k, k, 1});
+      }
     }
   }
   edited = false;

@@ -1,5 +1,7 @@
 #include "creators/object/INewCreatorObject.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "core/ID.h"
@@ -75,7 +77,11 @@ nlohmann::json INewCreatorObject::StickerRecords() const {
   for (const auto& s : draggableItems) {
     if (!s || s->IsDestroying()) continue;
     const engine::Vector3 p = transform()->InverseTransformPoint(s->transform()->position());
-    out.push_back({{"guid", s->spriteGuid}, {"x", p.x}, {"y", p.y}});
+    nlohmann::json one = {{"guid", s->spriteGuid}, {"x", p.x}, {"y", p.y}};
+    // Stickers pulled off the sheet are larger than the list's.
+    const float scale = s->transform()->localScale().x;
+    if (std::fabs(scale - 1) > 1e-3f) one["scale"] = scale;
+    out.push_back(std::move(one));
   }
   return out;
 }

@@ -68,7 +68,8 @@ class INewCreatorObject : public Core::IObject, public ICustomizable {
   void ThrowSticker(const std::shared_ptr<CustomizableAsset>& sticker, float radius);
   // A sticker dropped on the design.
   bool TakeSticker(DraggableCreatorItem* sticker, engine::Transform* parentTransform, int sortingOrder);
-  // The record's stickers, {"guid", "x", "y"} in the design's local space.
+  // The record's stickers, {"guid", "x", "y"} in the design's local space, and
+  // "scale" when a sticker is not of its usual size.
   nlohmann::json StickerRecords() const;
 
  protected:

@@ -1,6 +1,8 @@
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "creators/character/CreatorCells.h"
 #include "core/IEntity.h"
@@ -8,6 +10,8 @@
 #include "creators/object/INewCreatorObject.h"
 #include "creators/object/ObjectCreator.h"
 #include "creators/object/ObjectCreatorLayout.h"
+#include "creators/object/ObjectCreatorSlotCell.h"
+#include "creators/object/ObjectCreatorSwipeHandler.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -87,6 +91,11 @@ void ObjectCreatorInteractiveSystem::SetCanvas() {
     editor->colorPanel->SetAnchoredPosition({editor->colorPanelHideX, editor->colorPanel->anchoredPosition().y});
   if (editor->categoryPanel)
     editor->categoryPanel->SetAnchoredPosition({editor->categoryHideX, editor->categoryPanel->anchoredPosition().y});
+  if (slotStrip) {
+    // Up to the panel's left edge, whatever the screen's shape.
+    const float free = (1 - panelRatio) * canvas->rect().width - categoryListWidth - slotStripLeft - slotSpacing;
+    slotStrip->SetSizeDelta({std::max(slotCellSize + 2 * slotSpacing, free), slotStrip->sizeDelta().y});
+  }
   if (creatorPanel) {
     const float width = a + colorListWidth + categoryListWidth;
     creatorPanel->SetSizeDelta({width, creatorPanel->sizeDelta().y});
@@ -130,7 +139,11 @@ void ObjectCreatorInteractiveSystem::Open(const nlohmann::json& config) {
   }
   const EntityType type = PP_JSONHelper::GetEntityCreatorType(config);
   kindChosenHere_ = false;
+  chosenPath_.clear();
   if (kindChooser) kindChooser->gameObject()->SetActive(type == EntityType::None);
+  if (slotStrip) slotStrip->gameObject()->SetActive(false);
+  if (stickerSheet) stickerSheet->gameObject()->SetActive(false);
+  if (slotTemplate) slotTemplate->gameObject()->SetActive(false);
   if (type == EntityType::None || !objectCreator) return;
   objectCreator->OnEntityTypeItemClick(type);
   SimulateObjectSlotSelectedFromGameScene(PP_JSONHelper::GetObjectPath(config).value_or(""));
@@ -204,6 +217,137 @@ void ObjectCreatorInteractiveSystem::OnButtonClick(INewCreatorObject* object) {
   engine::Tweens::Kill(object->transform());
   objectCreator->SetCreatorObject(object);
   SlideAnchoredX(creatorPanel.get(), 0, kSlide, /*outCubic=*/true);
+  RefreshSlots();
+  if (stickerSheet) stickerSheet->Refresh();
+}
+
+std::vector<std::string> ObjectCreatorInteractiveSystem::StoredDesigns(EntityType type) {
+  const std::string kind = EntityTypeName(type);
+  const std::string folder = std::string(CustomObjectPaths::kRoot) + kind;
+  const std::string stem = kind + "_";
+  std::vector<std::pair<long, std::string>> found;
+  for (const std::string& file : StorageManager::ListFiles(StorageManager::ExternalLocation() + folder)) {
+    const std::string name = file.substr(file.find_last_of('/') + 1);
+    if (name.size() <= stem.size() || name.size() > stem.size() + 6 || name.compare(0, stem.size(), stem) != 0) continue;
+    const std::string digits = name.substr(stem.size());
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    found.emplace_back(std::stol(digits), folder + "/" + name);
+  }
+  std::sort(found.begin(), found.end());
+  // A folder filled from outside lists only the latest designs.
+  if (found.size() > kMaxListedDesigns) found.erase(found.begin(), found.end() - kMaxListedDesigns);
+  std::vector<std::string> out;
+  for (auto& [n, path] : found) out.push_back(std::move(path));
+  return out;
+}
+
+ObjectCreatorSlotCell* ObjectCreatorInteractiveSystem::SlotInstantiate(
+    const std::string& path, ObjectCreatorSlotCell* cellTemplate, engine::RectTransform* parent,
+    std::vector<engine::Ref<ObjectCreatorSlotCell>>& cellList) {
+  if (!cellTemplate || !parent) return nullptr;
+  ObjectCreatorSlotCell* cell = engine::Instantiate(cellTemplate, parent);
+  cell->gameObject()->SetActive(true);
+  cell->InitCell(this);
+  cell->PlaceObject(path);
+  cellList.emplace_back(cell);
+  return cell;
+}
+
+ObjectCreatorSlotCell* ObjectCreatorInteractiveSystem::SlotOf(const std::string& path) const {
+  for (const auto& c : slotCells)
+    if (c && c->gameObject()->activeSelf() && c->creatorPath == path) return c.get();
+  return nullptr;
+}
+
+void ObjectCreatorInteractiveSystem::RefreshSlots() {
+  ObjectCreator* editor = objectCreator.get();
+  if (!slotStrip || !slotContent || !slotTemplate || !editor || !editor->currentAssetManager) return;
+  std::vector<std::string> paths = StoredDesigns(editor->currentAssetManager->entityType);
+  const std::string open = editor->creatorObject ? editor->creatorObject->CustomizedGuid() : "";
+  if (!open.empty() && std::find(paths.begin(), paths.end(), open) == paths.end()) paths.push_back(open);
+  // Cells are reused (a tapped cell may be the one asking), extras hidden.
+  size_t i = 0;
+  for (; i < paths.size(); ++i) {
+    if (i < slotCells.size() && slotCells[i]) {
+      slotCells[i]->gameObject()->SetActive(true);
+      slotCells[i]->PlaceObject(paths[i]);
+    } else if (i < slotCells.size()) {
+      std::vector<engine::Ref<ObjectCreatorSlotCell>> one;
+      slotCells[i] = SlotInstantiate(paths[i], slotTemplate.get(), slotContent.get(), one);
+    } else {
+      SlotInstantiate(paths[i], slotTemplate.get(), slotContent.get(), slotCells);
+    }
+  }
+  for (; i < slotCells.size(); ++i)
+    if (slotCells[i]) slotCells[i]->gameObject()->SetActive(false);
+  currOpenedObjectSlot = SlotOf(open);
+  for (const auto& c : slotCells)
+    if (c) c->MarkOpen(c.get() == currOpenedObjectSlot.get());
+  slotStrip->gameObject()->SetActive(true);
+  LayOutSlots();
+}
+
+void ObjectCreatorInteractiveSystem::LayOutSlots() {
+  int shown = 0, openAt = -1;
+  const float step = slotCellSize + slotSpacing;
+  for (const auto& c : slotCells) {
+    if (!c || !c->gameObject()->activeSelf()) continue;
+    if (auto* rt = c->GetComponent<engine::RectTransform>()) {
+      rt->SetSizeDelta({slotCellSize, slotCellSize});
+      rt->SetAnchoredPosition({slotSpacing + step * shown + slotCellSize / 2, -slotSpacing - slotCellSize / 2});
+    }
+    if (c.get() == currOpenedObjectSlot.get()) openAt = shown;
+    ++shown;
+  }
+  const float width = slotSpacing + step * shown;
+  slotContent->SetSizeDelta({width, slotCellSize + 2 * slotSpacing});
+  // The design on the stand stays in view.
+  const float view = slotStrip->rect().width;
+  float x = 0;
+  if (openAt >= 0 && slotSpacing + step * (openAt + 1) > view) x = view - (slotSpacing + step * (openAt + 1));
+  slotContent->SetAnchoredPosition({x, 0});
+}
+
+void ObjectCreatorInteractiveSystem::OnObjectSlotSelected(ObjectCreatorSlotCell* slot) {
+  ObjectCreator* editor = objectCreator.get();
+  if (!slot || !editor || !editor->currentAssetManager) return;
+  INewCreatorObject* current = editor->creatorObject.get();
+  if (current && current->CustomizedGuid() == slot->creatorPath && !slot->creatorPath.empty()) return;
+  const std::string path = slot->creatorPath;
+  if (current) {
+    // A design the child changed, or one already kept, is saved; a fresh
+    // one left untouched is not kept.
+    if (current->edited || CustomAssetManager::ReadRecord(current->CustomizedGuid())) editor->SaveData();
+    else current->SetISystem(nullptr);
+    editor->creatorObject = nullptr;
+    RefreshSlots();
+    ReverseTransition(current);
+  }
+  currOpenedObjectSlot = slot;
+  INewCreatorObject* next = path.empty() ? GetNewObject() : OpenObject(path);
+  OnButtonClick(next);
+}
+
+void ObjectCreatorInteractiveSystem::ReverseTransition(INewCreatorObject* object) {
+  if (!object) return;
+  engine::Transform* t = object->transform();
+  engine::Tweens::Kill(t);
+  t->SetParent(transform(), true);
+  engine::Vector3 target = t->position();
+  ObjectCreatorSlotCell* slot = SlotOf(object->CustomizedGuid());
+  engine::Camera* cam = Camera();
+  if (slot && cam) {
+    if (auto* rt = slot->GetComponent<engine::RectTransform>()) {
+      const engine::Vector2 c = rt->worldRect().center();
+      const engine::Vector3 w = cam->ScreenToWorldPoint({c.x, c.y, 0});
+      target = {w.x, w.y, t->position().z};
+    }
+  }
+  engine::Ref<engine::SceneObject> leaving = object->gameObject();
+  engine::DOMove(t, target, kSlide);
+  engine::DOScale(t, engine::Vector3{0.1f, 0.1f, 1}, kSlide)->OnComplete([leaving] {
+    if (engine::SceneObject* o = leaving.get()) engine::Destroy(o);
+  });
 }
 
 void ObjectCreatorInteractiveSystem::SimulateObjectSlotSelected() { OnButtonClick(GetNewObject()); }
@@ -229,6 +373,7 @@ void ObjectCreatorInteractiveSystem::ChooseKind(EntityType type) {
   SimulateObjectSlotSelected();
   if (!objectCreator->creatorObject) return;
   kindChosenHere_ = true;
+  chosenPath_ = objectCreator->creatorObject->CustomizedGuid();
   objectCreator->SelectFirstItemOfFirstCategory();
 }
 
@@ -241,9 +386,12 @@ bool ObjectCreatorInteractiveSystem::ReceiveMessage(const std::string& method, c
 
 bool ObjectCreatorInteractiveSystem::OnBackButton() {
   if (objectCreator) objectCreator->SaveData();
-  INewCreatorObject* design = objectCreator ? objectCreator->creatorObject.get() : nullptr;
   GameManager* gm = GameManager::Find();
-  if (!kindChosenHere_ || !design || !gm || gm->historyS.Count() < 2) return false;
+  // Only the new design the chooser opened goes to the room, once it is
+  // kept; a saved design picked from the list is already somewhere.
+  if (!kindChosenHere_ || chosenPath_.empty() || !CustomAssetManager::ReadRecord(chosenPath_) || !gm ||
+      gm->historyS.Count() < 2)
+    return false;
   // The room below gets the new design to place; its own history entry
   // stays as it was, so the design is handed over once.
   SceneStack history = gm->historyS;
@@ -251,7 +399,7 @@ bool ObjectCreatorInteractiveSystem::OnBackButton() {
   SceneStack::Entry* below = history.Top();
   if (!below) return false;
   nlohmann::json config = below->second.is_object() ? below->second : nlohmann::json::object();
-  config["objectPath"] = design->CustomizedGuid();
+  config["objectPath"] = chosenPath_;
   const std::string scene = below->first;
   return GameManager::LoadScene(scene, config, std::move(history));
 }
@@ -274,6 +422,13 @@ void ObjectCreatorInteractiveSystem::SerializeFields(engine::Fields& f) {
   f("gridPaddingLeft", gridPaddingLeft);
   f("gridPaddingRight", gridPaddingRight);
   f("gridSpacing", gridSpacing);
+  f.ref("slotStrip", slotStrip);
+  f.ref("slotContent", slotContent);
+  f.ref("slotTemplate", slotTemplate);
+  f.ref("stickerSheet", stickerSheet);
+  f("slotStripLeft", slotStripLeft);
+  f("slotCellSize", slotCellSize);
+  f("slotSpacing", slotSpacing);
 }
 
 }  // namespace Game::inline Creators

@@ -5,6 +5,7 @@
 // panel in, and saves the design on leaving (record and images) and on
 // pause (record only). Designs live at "ObjectCreator/<Kind>/<Kind>_<n>".
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,8 @@ namespace Game::inline Creators {
 
 class INewCreatorObject;
 class ObjectCreator;
+class ObjectCreatorSlotCell;
+class ObjectCreatorSwipeHandler;
 
 class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   ENGINE_COMPONENT(ObjectCreatorInteractiveSystem)
@@ -42,10 +45,21 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   float colorListWidth = 110, categoryListWidth = 130;
   // The item grid's paddings and spacing (canvas units).
   float gridPaddingLeft = 10, gridPaddingRight = 10, gridSpacing = 10;
+  // The strip of saved designs along the top of the free part of the
+  // screen (right of the back button), its content and its cell template.
+  engine::Ref<engine::RectTransform> slotStrip, slotContent;
+  engine::Ref<ObjectCreatorSlotCell> slotTemplate;
+  float slotStripLeft = 176, slotCellSize = 74, slotSpacing = 6;
+  // The sticker sheet beside the design.
+  engine::Ref<ObjectCreatorSwipeHandler> stickerSheet;
 
   // --- state ---
   bool isCreatorOpen = false;
   bool isReady = false;
+  // The saved designs of the kind on the stand, in number order, and the
+  // slot of the design being edited.
+  std::vector<engine::Ref<ObjectCreatorSlotCell>> slotCells;
+  engine::Ref<ObjectCreatorSlotCell> currOpenedObjectSlot;
   float panelRatio = 0.625f;
   engine::Signal<const nlohmann::json&> onSceneLoadingCompleteAction;
 
@@ -76,6 +90,27 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
   // The kind chooser's buttons: a fresh design of that kind opens. Back then
   // hands the design to the room below ("objectPath"), which places it.
   void ChooseKind(EntityType type);
+
+  // The saved-designs list: one slot per stored design of the current kind
+  // (and one for the design on the stand while it is not stored yet).
+  ObjectCreatorSlotCell* SlotInstantiate(const std::string& path, ObjectCreatorSlotCell* cellTemplate,
+                                         engine::RectTransform* parent,
+                                         std::vector<engine::Ref<ObjectCreatorSlotCell>>& cellList);
+  ObjectCreatorSlotCell* EmptySlots(const std::string& path, ObjectCreatorSlotCell* cellTemplate,
+                                    engine::RectTransform* parent,
+                                    std::vector<engine::Ref<ObjectCreatorSlotCell>>& cellList) {
+    return SlotInstantiate(path, cellTemplate, parent, cellList);
+  }
+  void RefreshSlots();
+  // A tapped slot: the design on the stand is kept (saved when it is stored
+  // or was changed) and goes back to its slot; the slot's design comes on.
+  void OnObjectSlotSelected(ObjectCreatorSlotCell* slot);
+  // The design leaves the stand for its slot, shrinking, and is gone.
+  void ReverseTransition(INewCreatorObject* object);
+  static constexpr size_t kMaxListedDesigns = 100;
+  // The stored designs of a kind, "ObjectCreator/<Kind>/<Kind>_<n>" by n
+  // (the last kMaxListedDesigns of them).
+  static std::vector<std::string> StoredDesigns(EntityType type);
   bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
 
  protected:
@@ -85,8 +120,12 @@ class ObjectCreatorInteractiveSystem : public Core::InteractiveSystem {
 
  private:
   void Open(const nlohmann::json& config);
+  void LayOutSlots();
+  ObjectCreatorSlotCell* SlotOf(const std::string& path) const;
   engine::Vector3 fixedCamera_;
   bool kindChosenHere_ = false;
+  // The new design the kind chooser opened: it goes to the room below.
+  std::string chosenPath_;
 };
 
 }  // namespace Game::inline Creators

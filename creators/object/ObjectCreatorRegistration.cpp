@@ -2,6 +2,7 @@
 
 #include "creators/object/ClothCreatorObject.h"
 #include "creators/object/CustomDressItemDisplay.h"
+#include "creators/object/CustomHatItemDisplay.h"
 #include "creators/object/DraggablePatternItem.h"
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/EntityCreatorAssetData.h"
@@ -14,6 +15,9 @@
 #include "creators/object/ObjectCreatorCells.h"
 #include "creators/object/ObjectCreatorDataSources.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
+#include "creators/object/ObjectCreatorSlotCell.h"
+#include "creators/object/ObjectCreatorSwipeHandler.h"
+#include "creators/object/ObjectSlot.h"
 #include "creators/object/PearlHolder.h"
 #include "creators/object/Sticker.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -41,10 +45,15 @@ void RegisterObjectCreatorComponents() {
   Register<LoadAndDisplayObjectCreator>();
   Register<ObjectCreatorPaletteButton>();
   Register<CustomDressItemDisplay>();
+  Register<CustomHatItemDisplay>();
   Register<Sticker>();
   Register<DraggablePatternItem>();
   Register<PearlHolder>();
   Register<HandleCreatorEntityFromLevelSelectScene>();
+  Register<ObjectSlot>();
+  Register<ObjectCreatorSlotCell>();
+  Register<CreatorDisplayItem>();
+  Register<ObjectCreatorSwipeHandler>();
 }
 
 }  // namespace Game::Creators

@@ -47,6 +47,9 @@ void SoundManager::Init() {
 }
 
 void SoundManager::SetSceneAudioPlayer(engine::AudioSource* audioSource) {
+  // A new room's music has no changed-from clip yet; another room's would
+  // bring that room's music in here.
+  if (audioSource != sceneAudioPlayer.get()) defaultSceneAudioClip = nullptr;
   sceneAudioPlayer = audioSource;
   if (audioSource) defaultSceneAudioVolume = audioSource->volume();
 }
@@ -111,7 +114,9 @@ void SoundManager::ChangeBgAudio(const std::shared_ptr<engine::AudioClip>& newCl
 }
 
 void SoundManager::ResetSceneAudioToDefault(float fadeSpeed) {
-  if (!sceneAudioPlayer) return;
+  // With no recorded default (the music was never changed) the room keeps
+  // what it plays; fading to no clip would silence it.
+  if (!sceneAudioPlayer || !defaultSceneAudioClip) return;
   CrossFade(defaultSceneAudioClip, fadeSpeed);
 }
 

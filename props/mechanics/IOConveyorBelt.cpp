@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/JsonMath.h"
 #include "objects/IOWrapper.h"
 
 namespace Game::inline Props {
@@ -21,6 +22,32 @@ void IOConveyorBelt::Init() {
   if (!path) path = gameObject()->GetComponentInChildren<engine::BezierPath>();
   if (!path) engine::Log::Warning(GetName() + ": a conveyor belt without a path carries nothing");
   if (!content) content = transform();
+  markDistances_.clear();
+  const float length = path ? path->length() : 0;
+  for (size_t i = 0; i < beltMarks.size(); ++i)
+    markDistances_.push_back(length * static_cast<float>(i) / static_cast<float>(beltMarks.size()));
+  MoveTheBand(0);
+}
+
+void IOConveyorBelt::MoveTheBand(float step) {
+  const float length = path ? path->length() : 0;
+  if (length > 0) {
+    for (size_t i = 0; i < beltMarks.size() && i < markDistances_.size(); ++i) {
+      engine::Transform* mark = beltMarks[i].get();
+      if (!mark) continue;
+      float& d = markDistances_[i];
+      d = std::fmod(d - step, length);
+      if (d < 0) d += length;
+      const engine::Vector3 at = path->GetPointAtDistance(d, engine::EndOfPath::Loop);
+      mark->SetPosition({at.x + beltMarkOffset.x, at.y + beltMarkOffset.y, mark->position().z});
+    }
+  }
+  if (rollerRadius <= 0 || rollers.empty()) return;
+  // A band moving toward the path's start turns the rollers anticlockwise.
+  constexpr float kDegreesPerRadian = 57.29578f;
+  rollerAngle_ = std::fmod(rollerAngle_ + step / rollerRadius * kDegreesPerRadian, 360.0f);
+  for (auto& r : rollers)
+    if (engine::Transform* t = r.get()) t->SetLocalEulerAngles({0, 0, rollerAngle_});
 }
 
 bool IOConveyorBelt::IsRiding(const Core::IObject* o) const {
@@ -63,6 +90,7 @@ void IOConveyorBelt::IUpdate() {
   if (!path) return;
   const float length = path->length();
   const float step = beltMoveSpeed * engine::Time::deltaTime();
+  MoveTheBand(step);
   // Riders that reach the end leave after the walk, so every rider moves
   // each frame and the list never changes under the loop.
   std::vector<engine::Ref<Core::IObject>> fallers;
@@ -132,6 +160,10 @@ void IOConveyorBelt::SerializeFields(engine::Fields& f) {
   f("beltMoveSpeed", beltMoveSpeed);
   f("repeatPathOnEnd", repeatPathOnEnd);
   f("handleCharacter", handleCharacter);
+  f.refs("beltMarks", beltMarks);
+  f("beltMarkOffset", beltMarkOffset);
+  f.refs("rollers", rollers);
+  f("rollerRadius", rollerRadius);
 }
 
 }  // namespace Game::Props

@@ -32,6 +32,13 @@ class IOConveyorBelt : public Core::IObject {
   bool repeatPathOnEnd = true;
   // Adults may ride.
   bool handleCharacter = false;
+  // The belt's look in motion: marks on the band that travel along the path
+  // (spread evenly, always wrapping round) at this offset from it, and
+  // rollers that turn as if they drove the band.
+  std::vector<engine::Ref<engine::Transform>> beltMarks;
+  engine::Vector2 beltMarkOffset;
+  std::vector<engine::Ref<engine::Transform>> rollers;
+  float rollerRadius = 0.15f;
 
   // Riders in the order they arrived.
   std::vector<ConveyorItem> conveyorItems;
@@ -51,6 +58,10 @@ class IOConveyorBelt : public Core::IObject {
 
  private:
   void FallOff(Core::IObject* o);
+  void MoveTheBand(float step);
+
+  std::vector<float> markDistances_;
+  float rollerAngle_ = 0;
   bool IsRiding(const Core::IObject* o) const;
 };
 

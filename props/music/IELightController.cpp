@@ -1,5 +1,7 @@
 #include "props/music/IELightController.h"
 
+#include <algorithm>
+
 #include "core/InteractiveSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Fields.h"
@@ -35,6 +37,21 @@ void IELightController::ChangeColor(int colorIndex) {
 
 void IELightController::OnTapAction(const std::string& action, int argument, engine::Component*) {
   if (action == "color") ChangeColor(argument);
+}
+
+bool IELightController::ReceiveMessage(const std::string& method, const engine::MessageArg& arg) {
+  if (method == "ChangeColor") {
+    ChangeColor(arg.intParameter);
+    return true;
+  }
+  if (method == "StepColor") {
+    if (colors.empty()) return true;
+    // The first tap shows the first colour.
+    const int taps = std::max(1, static_cast<int>(arg.floatParameter));
+    ChangeColor((taps - 1) % static_cast<int>(colors.size()));
+    return true;
+  }
+  return Core::IEntity::ReceiveMessage(method, arg);
 }
 
 void IELightController::SerializeFields(engine::Fields& f) {

@@ -1,7 +1,9 @@
 #pragma once
 // A party room's light desk: a second after the room has loaded it turns
 // the room's day over to night (or a night room to day), and its colour
-// buttons tint all of its lamps at once for a few seconds.
+// buttons tint all of its lamps at once for a few seconds. Controls bound
+// to it in the room's file send "ChangeColor" (the colour's index) or
+// "StepColor" (their tap count: each tap the next colour).
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ class IELightController : public Core::IEntity, public ITapActionTarget {
   void ChangeColor(int colorIndex);
   // "color" with the colour's index.
   void OnTapAction(const std::string& action, int argument, engine::Component* button) override;
+  bool ReceiveMessage(const std::string& method, const engine::MessageArg& arg) override;
   void SerializeFields(engine::Fields& f) override;
 
  private:

@@ -165,3 +165,47 @@ TEST_F(ConveyorBeltRoomTest, ARiderComesBackOnTheBeltNearWhereItWasAfterARestart
 }
 
 }  // namespace
+
+namespace {
+
+// The band is seen to run: its marks travel toward the path's end at the
+// belt's speed and wrap round to the start, and the rollers turn clockwise.
+TEST_F(ConveyorBeltRoomTest, TheBandsMarksTravelWithTheBeltAndTheRollersTurn) {
+  Open("SecondFloor");
+  IOConveyorBelt* belt = Belt();
+  ASSERT_NE(belt, nullptr);
+  ASSERT_GE(belt->beltMarks.size(), 2u);
+  ASSERT_FALSE(belt->rollers.empty());
+  engine::Transform* mark = belt->beltMarks[0].get();
+  engine::Transform* roller = belt->rollers[0].get();
+  ASSERT_NE(mark, nullptr);
+  ASSERT_NE(roller, nullptr);
+  const float length = belt->path->length();
+  const Vector3 start = belt->path->GetPointAtDistance(0);
+  const Vector3 end = belt->path->GetPointAtDistance(length, engine::EndOfPath::Stop);
+  // Marks ride on the band, spread along it.
+  for (auto& m : belt->beltMarks) {
+    EXPECT_NEAR(m->position().y, start.y + belt->beltMarkOffset.y, 1e-3);
+    EXPECT_GE(m->position().x, start.x - 1e-3);
+    EXPECT_LE(m->position().x, end.x + 1e-3);
+  }
+  const float x0 = mark->position().x;
+  const float angle0 = roller->localEulerAngles().z;
+  Seconds(0.5);
+  const float moved = mark->position().x - x0;
+  EXPECT_NEAR(moved, -belt->beltMoveSpeed * 0.5f, 0.1f) << "toward the end at the belt's speed";
+  const float turned = std::fmod(angle0 - roller->localEulerAngles().z + 360.0f, 360.0f);
+  EXPECT_GT(turned, 1.0f) << "clockwise";
+  EXPECT_LT(turned, 359.0f);
+  // A mark reaching the end comes back at the start.
+  bool wrapped = false;
+  float last = mark->position().x;
+  for (double t = 0; t < length / std::fabs(belt->beltMoveSpeed) + 1 && !wrapped; t += 0.1) {
+    Seconds(0.1);
+    wrapped = mark->position().x < last - 1;
+    last = mark->position().x;
+  }
+  EXPECT_TRUE(wrapped);
+}
+
+}  // namespace

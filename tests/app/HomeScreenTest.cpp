@@ -7,6 +7,8 @@
 #include "foundation/GameManager.h"
 #include "foundation/SceneBuilder.h"
 #include "app/navigation/HomeScreenPlayBtn.h"
+#include "app/ui/FadeInOutScroll.h"
+#include "engine/ui/Text.h"
 #include "foundation/storage/StorageManager.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioListener.h"
@@ -88,3 +90,44 @@ TEST_F(HomeScreenTest, TheSoundToggleFlipsTheVolumeAndItsPicture) {
 }
 
 }  // namespace
+
+// The carousel in the home screen's corner shows what the town holds: it
+// steps on by itself while nobody touches it, a tap steps it on, a swipe to
+// the right steps it back, and a touch holds the automatic steps off.
+TEST_F(HomeScreenTest, TheCarouselStepsOnByItselfAndFollowsTapsAndSwipes) {
+  OpenHome();
+  engine::SceneObject* o = engine::ScriptRunner::FindActive("WhatToPlay");
+  ASSERT_NE(o, nullptr);
+  auto* carousel = o->GetComponent<Game::FadeInOutScroll>();
+  ASSERT_NE(carousel, nullptr);
+  ASSERT_EQ(carousel->panelLength, 4);
+  EXPECT_EQ(carousel->currentIndex, 0);
+  EXPECT_EQ(carousel->displayText->text(), carousel->displayData[0].GetDisplayText());
+  EXPECT_EQ(carousel->displayText->text(), "Cure the patients ") << "the label is the panel's own text";
+  auto waitFor = [&](int index, double seconds) {
+    for (double t = 0; t < seconds && carousel->currentIndex != index; t += 0.1) Seconds(0.1);
+    return carousel->currentIndex == index;
+  };
+  EXPECT_TRUE(waitFor(1, carousel->autoScrollInterval + 1)) << "on by itself";
+
+  TapUI("WhatToPlay");
+  EXPECT_EQ(carousel->currentIndex, 2) << "a tap steps on";
+  Seconds(0.5);
+  EXPECT_EQ(carousel->displayImage->sprite(), carousel->displayData[2].displayImage);
+  EXPECT_FLOAT_EQ(carousel->displayImage->color().a, 1.0f) << "faded in";
+  ASSERT_EQ(carousel->selectedPage->parent(), carousel->unselectedPageTransforms[2]->transform());
+
+  auto* rt = dynamic_cast<engine::RectTransform*>(o->transform());
+  const engine::Rect r = rt->worldRect();
+  const float y = r.y + r.height / 2;
+  nlohmann::json swipe = nlohmann::json::array({{{"down", {r.x + r.width * 0.3f, y}}, {"id", 0}}});
+  for (float f : {0.4f, 0.5f, 0.6f, 0.7f}) {
+    swipe.push_back({{"frames", 1}});
+    swipe.push_back({{"move", {r.x + r.width * f, y}}, {"id", 0}});
+  }
+  swipe.push_back({{"up", {r.x + r.width * 0.7f, y}}, {"id", 0}});
+  Run(swipe);
+  EXPECT_EQ(carousel->currentIndex, 1) << "a swipe to the right steps back";
+  Seconds(carousel->autoScrollTouchDelay - 0.5);
+  EXPECT_EQ(carousel->currentIndex, 1) << "held off just after a touch";
+}

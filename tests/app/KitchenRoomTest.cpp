@@ -1,6 +1,6 @@
 // The kitchens of the shipped rooms, played by screen pointers: glasses fill
 // at the water cooler (a glass does not pour into another), the ladle scoops soup from
-// the pot into a glass, the stove cooks what is in
+// the pot into a glass or a jug, the stove cooks what is in
 // the pan, the oven turns ingredients into a dish by its recipes (and keeps
 // the dish with the room), a dough packet opens into a pizza base.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "objects/IOEatable.h"
 #include "objects/IOGlass.h"
 #include "objects/IOLadle.h"
+#include "objects/IOLiquidCarrier.h"
 #include "objects/IOOven.h"
 #include "objects/IOPacket.h"
 #include "objects/IOUtensils.h"
@@ -252,6 +253,46 @@ TEST_F(LadleTest, TheLadleScoopsSoupFromThePotPoursItIntoAGlassAndIsEmptyAfter) 
   EXPECT_NE(ladle->hoverInteractor.get(), glass);
   EXPECT_FLOAT_EQ(glass->GetFilledValue(), 0.5f);
   LetGo();
+}
+
+TEST_F(LadleTest, TheLadlePoursItsSoupIntoTheJugWhichTakesOnItsColourButKeepsOnlyItsPlace) {
+  OpenKitchen();
+  auto* jug = First<Game::IOLiquidCarrier>("Jug");
+  ASSERT_NE(jug, nullptr);
+  ASSERT_NE(jug->filler.get(), nullptr);
+  EXPECT_FLOAT_EQ(jug->filler->color().a, 0.0f);  // it comes empty
+
+  const engine::Color soup{0.9f, 0.45f, 0.1f, 1.0f};
+  Scoop(soup);
+  // Held with its bowl in the jug, the bowl empties into it.
+  Carry(ladle, {(jug->Left() + jug->Right()) / 2, jug->Top() - 0.3f, 0}, 30, false);
+  EXPECT_EQ(ladle->hoverInteractor.get(), jug);
+  LetGo();
+  ASSERT_TRUE(RunUntil([&] { return std::fabs(jug->filler->color().r - soup.r) < 1e-3f; }, 5));
+  ExpectColor(jug->filler->color(), soup);
+  EXPECT_FLOAT_EQ(jug->filler->color().a, 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return ladle->IsEmpty(); }, 5));
+  // An empty ladle has nothing more to pour.
+  Carry(ladle, {(jug->Left() + jug->Right()) / 2, jug->Top() - 0.3f, 0}, 30, false);
+  EXPECT_NE(ladle->hoverInteractor.get(), jug);
+  LetGo();
+
+  // Carried across the kitchen, it is found there again; what it held is
+  // not kept with the room.
+  Drop(jug, {-3.0f, -8.6f, 0});
+  const engine::Vector3 at = jug->Position();
+  LeaveToTown();
+  const nlohmann::json room = SavedRoom("ModernHome01");
+  bool saved = false;
+  for (const auto& r : room["items"])
+    if (r.value("name", "") == "Jug") saved = std::fabs(r["pos"][0].get<float>() - at.x) < 1e-3f;
+  EXPECT_TRUE(saved) << "the jug is not where it was left in the saved room";
+  Restart();
+  Open("ModernHome01");
+  jug = First<Game::IOLiquidCarrier>("Jug");
+  ASSERT_NE(jug, nullptr);
+  ExpectNear(jug->Position(), at);
+  EXPECT_FLOAT_EQ(jug->filler->color().a, 0.0f);
 }
 
 TEST_F(LadleTest, TheLadleKeepsItsSoupAndItsPlaceWithTheRoom) {

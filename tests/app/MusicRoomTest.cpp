@@ -1,7 +1,8 @@
 // The music room played through screen pointers: the fader and its layer
 // buttons make the adults dance by the volume, the dance platform's step
 // game, the piano played by taps and by a seated adult, the radio's
-// stations kept with the room, the light desk that brings the night.
+// stations kept with the room, the light desk that brings the night, and
+// the disco ball and the big speaker that tint the desk's lamps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "objects/SimpleLight.h"
 #include "props/music/IEDancePlatform.h"
 #include "props/music/IELightController.h"
+#include "hospital/IOTapAction.h"
 #include "props/music/IOMusicButton.h"
 #include "props/music/IOMusicDanceController.h"
 #include "props/music/IOPiano.h"
@@ -351,6 +353,43 @@ TEST_F(MusicRoomTest, NightFallsASecondAfterTheRoomLoadsAndTheLampsTakeOneColour
   Seconds(3.1);
   TapObject("Colour2");
   for (auto& lamp : desk->lights) EXPECT_EQ(lamp->mpb.GetColor("_LightColor"), desk->colors[2]);
+}
+
+TEST_F(MusicRoomTest, EachTapOnTheDiscoBallTintsTheLampsWithTheDesksNextColour) {
+  auto* desk = Find<Game::IELightController>("LightDesk");
+  auto* ball = dynamic_cast<Game::IOTapAction*>(Named("DiscoBall"));
+  ASSERT_TRUE(desk && ball);
+  ASSERT_EQ(desk->colors.size(), 3u);
+  // Night has fallen and the lamps hold no colour.
+  Seconds(1.5);
+  for (int tap = 1; tap <= 4; ++tap) {
+    SCOPED_TRACE(tap);
+    TapObject("DiscoBall");
+    EXPECT_EQ(ball->tapData.tapCount, tap);
+    for (auto& lamp : desk->lights)
+      EXPECT_EQ(lamp->mpb.GetColor("_LightColor"), desk->colors[static_cast<size_t>((tap - 1) % 3)]);
+    ASSERT_TRUE(RunUntil([&] { return desk->lights[0]->_colorChangeInterval <= 0; }, 5));
+  }
+}
+
+TEST_F(MusicRoomTest, OpeningAndClosingTheBigSpeakerFlashTheLampsWithTheDesksFirstColour) {
+  auto* desk = Find<Game::IELightController>("LightDesk");
+  ASSERT_NE(desk, nullptr);
+  Seconds(1.5);
+  // Closed, it has said nothing.
+  for (auto& lamp : desk->lights) EXPECT_LE(lamp->_colorChangeInterval, 0.0f);
+  ScrollToTheRightEnd();
+  TapObject("BigSpeaker");
+  ASSERT_TRUE(Child("BigSpeaker", "Open")->activeSelf());
+  for (auto& lamp : desk->lights) {
+    EXPECT_EQ(lamp->mpb.GetColor("_LightColor"), desk->colors[0]);
+    EXPECT_GT(lamp->_colorChangeInterval, 0.0f);
+  }
+  ASSERT_TRUE(RunUntil([&] { return desk->lights[0]->_colorChangeInterval <= 0; }, 5));
+  TapObject("BigSpeaker");
+  ASSERT_FALSE(Child("BigSpeaker", "Open")->activeSelf());
+  for (auto& lamp : desk->lights) EXPECT_GT(lamp->_colorChangeInterval, 0.0f) << "closing flashes them too";
+  EXPECT_FALSE(log.Contains("no receiver"));
 }
 
 TEST_F(MusicRoomTest, TheBigSpeakerShakesTheCameraAfterAMomentAndClosingItStopsAtOnce) {

@@ -10,6 +10,9 @@
 #include "ShippedRoomFixture.h"
 #include "foundation/assets/AssetLoader.h"
 #include "characters/CharacterHead.h"
+#include "characters/CharacterThoughtBubble.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
 #include "characters/PetBehaviour.h"
 #include "characters/PetBeltMaker.h"
 #include "characters/PetMouth.h"
@@ -425,6 +428,45 @@ TEST_F(PetRoomTest, APetsSkinColoursShowAndComeBackAfterTheRoomIsReopened) {
   dog = Pet(kDog);
   ASSERT_NE(dog, nullptr);
   check(dog, "reopened");
+}
+
+}  // namespace
+
+namespace {
+
+// The dog's wish bubble shows a bone: the bone carried to the dog's mouth
+// answers it (and is eaten); another bone afterwards changes nothing.
+TEST_F(PetRoomTest, TheDogsWishBubbleIsAnsweredOnceByTheBoneItShows) {
+  Game::PetBehaviour* dog = Pet(kDog);
+  ASSERT_NE(dog, nullptr);
+  auto* wish = dog->GetComponentInChildren<Game::CharacterThoughtBubble>();
+  ASSERT_NE(wish, nullptr);
+  int answered = 0;
+  wish->OnTaskComplete.push_back([&answered] { ++answered; });
+  engine::Animator* bubble = wish->thoughtBubble.get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->GetCurrentAnimatorStateInfo(0).IsName("anim1")) << "shown from the start";
+
+  Core::IObject* toy = Loose("58e3b415fb9fd8453c23ac0b451aaa80");  // the teddy: not what it asks for
+  ASSERT_NE(toy, nullptr);
+  Carry(toy, dog->Position() + engine::Vector3{0, 0.2f, 0});
+  Seconds(0.5);
+  EXPECT_EQ(answered, 0);
+  EXPECT_TRUE(bubble->GetCurrentAnimatorStateInfo(0).IsName("anim1"));
+
+  Core::IObject* bone = Loose(kBone);
+  ASSERT_NE(bone, nullptr);
+  Carry(bone, dog->Position() + engine::Vector3{0, 0.2f, 0});
+  Seconds(1);
+  EXPECT_EQ(answered, 1);
+  EXPECT_TRUE(bubble->GetCurrentAnimatorStateInfo(0).IsName("anim2")) << "the bubble goes";
+  EXPECT_NEAR(wish->thoughtSprite->transform()->localScale().x, 0.0f, 1e-3) << "its picture shrank away";
+
+  Core::IObject* another = MakeLooseItemForTest(kBone);
+  ASSERT_NE(another, nullptr);
+  Carry(another, dog->Position() + engine::Vector3{0, 0.2f, 0});
+  Seconds(1);
+  EXPECT_EQ(answered, 1) << "answered once";
 }
 
 }  // namespace

@@ -113,6 +113,25 @@ TEST_F(SoundTest, ChangingMusicDuringAFadeFinishesThatFadeFirst) {
   EXPECT_EQ(scene->clip(), a);
 }
 
+TEST_F(SoundTest, ResettingMusicThatWasNeverChangedKeepsTheRoomsMusic) {
+  auto a = engine::AudioClip::Create("a", 10), b = engine::AudioClip::Create("b", 10);
+  auto* first = engine::SceneObject::Create("First")->AddComponent<engine::AudioSource>();
+  first->SetClip(a);
+  first->Play();
+  sounds->SetSceneAudioPlayer(first);
+  sounds->ChangeBgAudio(b, 0.1f);
+  testing_support::StepFrames(30);
+  // The next room starts with its own music; leaving build mode there keeps it.
+  auto* next = engine::SceneObject::Create("Next")->AddComponent<engine::AudioSource>();
+  next->SetClip(b);
+  next->Play();
+  sounds->SetSceneAudioPlayer(next);
+  sounds->ResetSceneAudioToDefault(0.1f);
+  testing_support::StepFrames(30);
+  EXPECT_EQ(next->clip(), b);
+  EXPECT_TRUE(next->isPlaying());
+}
+
 TEST_F(SoundTest, AnAdMutesEverythingUntilItClosesToTheStoredVolume) {
   for (int stored : {1, 0}) {
     engine::PlayerPrefs::SetInt("Global_volume", stored);

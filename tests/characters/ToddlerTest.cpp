@@ -157,6 +157,27 @@ TEST_F(Toddlers, MilkBottleOnTheRightHandGoesToTheLeftAndTheToddlerDrinks) {
   EXPECT_NEAR(a->GetLayerWeight(Game::CharacterHand::LEFT_HAND_ANIM_LAYER), 1.0f, 1e-3);
 }
 
+// A thinking toddler takes nothing, but one asking for milk takes the
+// bottle, and that answers its thought.
+TEST_F(Toddlers, AToddlerAskingForMilkTakesTheBottleAndIsAnswered) {
+  BabyCharacter* t = Toddler();
+  ASSERT_NE(t, nullptr);
+  BabyCharacterHand* left = Hand(t, true);
+  ASSERT_NE(left, nullptr);
+  auto* bottle = MakeItem(kMilkBottle, {3, -8, 0});
+  ASSERT_NE(bottle, nullptr);
+  for (const char* asked : {"Pacifier", "MilkBottle"}) {
+    SCOPED_TRACE(asked);
+    t->thought->FromJSON({{"thought", asked}});
+    ASSERT_TRUE(t->thought->IsThoughtPresent());
+    DropOn(bottle, left->transform()->position());
+    const bool milk = std::string(asked) == "MilkBottle";
+    EXPECT_EQ(left->Child() == bottle, milk);
+    EXPECT_EQ(t->thought->IsThoughtPresent(), !milk);
+    if (!milk) Seconds(1);  // the refused bottle lands again
+  }
+}
+
 struct RefusalCase {
   const char* name;
   const char* what;  // offered to a hand that already holds a duck, or to an empty one

@@ -163,9 +163,14 @@ TEST_F(ObjectDesignerTest, AStickerSticksInsideTheDesignAndGoesElsewhere) {
   engine::Ref<Game::DraggableCreatorItem> lost = Editor()->GetDraggableItem(sticker, {on.x + 6, on.y + 3});
   ASSERT_TRUE(lost);
   lost->OnPointerDown({on.x + 6, on.y + 3}, 0);
+  const float size = lost->transform()->localScale().x;
   lost->LetGo();
   Frames(2);
-  EXPECT_FALSE(lost);
+  // It shrinks away (a fifth of a second) and is gone.
+  ASSERT_TRUE(lost);
+  EXPECT_TRUE(lost->IsShrinking());
+  EXPECT_LT(lost->transform()->localScale().x, size);
+  EXPECT_TRUE(RunUntil([&] { return !lost; }, 1));
   EXPECT_EQ(shirt->draggableItems.size(), 1u);
 }
 

@@ -73,6 +73,10 @@ TEST_F(StickerSheetTest, StickersStayAboveTheShirtThePearlDishKeepsNoneAndTheSwa
   const engine::Vector2 dishAt = ScreenOf("PearlDish");
   Hold(ScreenOf("Item_1"), dishAt);
   Lift(dishAt);
+  // It shrinks away first.
+  int shrinking = 0;
+  for (Game::Sticker* st : Stickers()) shrinking += st->IsShrinking();
+  EXPECT_EQ(shrinking, 1);
   ASSERT_TRUE(RunUntil([&] { return Stickers().size() == 1; }));
   EXPECT_EQ(shirt->draggableItems.size(), 1u);
   EXPECT_NE(holder->objectRenderer->sprite(), nullptr);

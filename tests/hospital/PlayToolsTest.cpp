@@ -83,6 +83,12 @@ std::vector<Cure> Cures() {
     out.push_back({room, Thought::TeethRemoval, "ToothPliers", Cure::Mouth, 3.3f});
     out.push_back({room, Thought::Headache, "Pill", Cure::DropOnMouth, 0.5f});
   }
+  // The first floor's own cures: a pill for each complaint no other
+  // medicine treats, a call on the toy phone, clean hands.
+  out.push_back({"FirstFloor", Thought::BrainMedicine, "BrainPill", Cure::DropOnMouth, 0.5f});
+  out.push_back({"FirstFloor", Thought::SickWeakness, "VitaminPill", Cure::DropOnMouth, 0.5f});
+  out.push_back({"FirstFloor", Thought::PhoneCall, "ToyPhone", Cure::Eye, 2.0f});
+  out.push_back({"FirstFloor", Thought::BodySanitized, "HandSanitiser", Cure::Mouth, 2.0f});
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "characters/wearables/wear/IOFloatingTube.h"
 
 #include "characters/CharacterBehaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -20,7 +21,9 @@ void IOFloatingTube::Init() {
 
 void IOFloatingTube::PlaceOnCharacter(CharacterBehaviour* character, engine::Transform* content) {
   if (!character) return;
-  SetParent(character, content);
+  // Already under the waist (the slot put it there): parenting it again
+  // would report it as taken off.
+  if (Parent() != character || transform()->parent() != content) SetParent(character, content);
   SetLocalRotation(engine::Quaternion::identity());
   const engine::Vector3 target = restPoint ? engine::Vector3{-offsetPos.x, -offsetPos.y, 0} : engine::Vector3{};
   MoveTo(target, std::nullopt, true);

@@ -1,5 +1,5 @@
 #pragma once
-// Neck wear (kind 511): released over an adult, nobody wears it yet.
+// Neck wear (kind 511): a scarf or tie, worn at an adult's neck anchor.
 #include "characters/wearables/wear/WearableItem.h"
 
 namespace Game::inline Characters {

@@ -1,7 +1,7 @@
 #pragma once
 // A neck-wear slot: the mask slot's way of putting an item on, without the
-// height offset, the worn look, the scale easing and the thought. No wear
-// record holds one; a creator swaps what it shows by asset GUID.
+// height offset, the worn look, the scale easing and the thought. The adult's
+// record keeps it as "neckWear"; a creator swaps what it shows by asset GUID.
 #include <string>
 
 #include "characters/wearables/wear/SlotWearHandler.h"

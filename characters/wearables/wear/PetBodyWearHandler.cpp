@@ -42,7 +42,8 @@ bool PetBodyWearHandler::ApplyShirt(PetShirtWear* shirt) {
 
 nlohmann::json PetBodyWearHandler::ToJSON() {
   nlohmann::json record = ClothesWearHandler::ToJSON();
-  if (record.empty()) return record;
+  // A shirt over no outfit is still kept.
+  if (record.empty()) return shirtGuid_.empty() ? record : nlohmann::json{{"Shirt", shirtGuid_}};
   record["Shirt"] = shirtGuid_.empty() ? nlohmann::json(nullptr) : nlohmann::json(shirtGuid_);
   return record;
 }

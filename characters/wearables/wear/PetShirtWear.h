@@ -1,6 +1,6 @@
 #pragma once
-// A pet shirt (kind 530): pictures worn over a pet's outfit. A pet takes it
-// only through its clothes record ("Shirt"), never when dropped.
+// A pet shirt (kind 530): pictures worn over a pet's outfit. Dropped on a
+// pet it goes on and the pet's clothes record names it ("Shirt").
 #include "characters/wearables/wear/GarmentParts.h"
 #include "characters/wearables/wear/WearableItem.h"
 

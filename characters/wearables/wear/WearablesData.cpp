@@ -5,6 +5,8 @@
 #include "characters/wearables/RecordKey.h"
 #include "characters/wearables/wear/BodyWear.h"
 #include "characters/wearables/wear/FootWear.h"
+#include "characters/wearables/wear/IOFloatingTube.h"
+#include "characters/wearables/wear/NeckWear.h"
 #include "characters/wearables/wear/WearRecord.h"
 
 namespace Game::inline Characters {
@@ -21,6 +23,8 @@ void WearablesData::UpdateHandlers(PaletteObject* character) {
   salineBandHandler.Init(character);
   stethoscopeHandler.Init(character);
   plasterHandler.Init(character);
+  neckWearHandler.Init(character);
+  waistWearHandler.Init(character);
   initialized = true;
 }
 
@@ -37,6 +41,8 @@ nlohmann::json WearablesData::ToJSON(CharacterBehaviour*) {
   record["salineBand"] = salineBandHandler.ToJSON();
   record["stethoscope"] = stethoscopeHandler.ToJSON();
   record["plaster"] = plasterHandler.ToJSON();
+  record["neckWear"] = neckWearHandler.ToJSON();
+  record["waistWear"] = waistWearHandler.ToJSON();
   return record;
 }
 
@@ -52,6 +58,8 @@ void WearablesData::FromJSON(const nlohmann::json& record, CharacterBehaviour*) 
   salineBandHandler.FromJSON<IOSalineBand>(RecordKey(record, "salineBand"));
   stethoscopeHandler.FromJSON(RecordKey(record, "stethoscope"));
   plasterHandler.FromJSON(RecordKey(record, "plaster"));
+  neckWearHandler.FromJSON<NeckWear>(RecordKey(record, "neckWear"));
+  waistWearHandler.FromJSON<IOFloatingTube>(RecordKey(record, "waistWear"));
 }
 
 bool WearablesData::Apply(Core::IObject* object) {
@@ -77,6 +85,8 @@ bool WearablesData::Apply(Core::IObject* object) {
     case Core::ID::SALINEBAND: return salineBandHandler.Apply(item);
     case Core::ID::STETHOSCOPE: return stethoscopeHandler.Apply(item);
     case Core::ID::PLASTER: return plasterHandler.Apply(item);
+    case Core::ID::NECKWEAR: return neckWearHandler.Apply(item);
+    case Core::ID::FLOATINGTUBE: return waistWearHandler.Apply(item);
     default: return false;
   }
 }
@@ -94,6 +104,8 @@ bool WearablesData::OnRemoveExternally(Core::IEntity* child) {
     case Core::ID::SALINEBAND: return off(salineBandHandler);
     case Core::ID::STETHOSCOPE: return off(stethoscopeHandler);
     case Core::ID::PLASTER: return plasterHandler.OnRemoveExternally(item);
+    case Core::ID::NECKWEAR: return off(neckWearHandler);
+    case Core::ID::FLOATINGTUBE: return off(waistWearHandler);
     default: return false;
   }
 }
@@ -110,6 +122,8 @@ void WearablesData::SerializeFields(engine::Fields& f) {
   f.object("salineBandHandler", [&](engine::Fields& g) { salineBandHandler.SerializeFields(g); });
   f.object("stethoscopeHandler", [&](engine::Fields& g) { stethoscopeHandler.SerializeFields(g); });
   f.object("plasterHandler", [&](engine::Fields& g) { plasterHandler.SerializeFields(g); });
+  f.object("neckWearHandler", [&](engine::Fields& g) { neckWearHandler.SerializeFields(g); });
+  f.object("waistWearHandler", [&](engine::Fields& g) { waistWearHandler.SerializeFields(g); });
 }
 
 }  // namespace Game::Characters

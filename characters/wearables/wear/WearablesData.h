@@ -12,6 +12,8 @@
 #include "characters/wearables/wear/MaskWear.h"
 #include "characters/wearables/wear/HeadWearHandler.h"
 #include "characters/wearables/wear/MaskWearHandler.h"
+#include "characters/wearables/wear/NeckWearHandler.h"
+#include "characters/wearables/wear/WaistWearHandler.h"
 #include "characters/wearables/wear/PlasterHandler.h"
 #include "characters/wearables/wear/SalineBandHandler.h"
 #include "characters/wearables/wear/BodyWearHandler.h"
@@ -41,6 +43,9 @@ class WearablesData : public WearablesData_Base {
   SalineBandHandler salineBandHandler;
   StethoscopeHandler stethoscopeHandler;
   PlasterHandler plasterHandler;
+  // A scarf or tie at the neck, a swim ring round the waist.
+  NeckWearHandler neckWearHandler;
+  WaistWearHandler waistWearHandler;
 
   void UpdateHandlers(PaletteObject* character) override;
   nlohmann::json ToJSON(CharacterBehaviour* character);
