@@ -944,7 +944,9 @@ def make_scene():
     editor_comp = {
         "type": "CharacterCreator", "assetManagerKeys": ["tables/creator/AdultAssetManager.json", "tables/creator/ToddlerAssetManager.json",
                                                    "tables/creator/PetAssetManager.json",
-                                                   "tables/creator/NewBornAssetManager.json"],
+                                                   "tables/creator/NewBornAssetManager.json",
+                                                   "tables/creator/AnimalAssetManager.json",
+                                                   "tables/creator/AnimalNewBornAssetManager.json"],
         "characterTypeButton": kind_entry, "characterTypePanel": kind_panel, "characterTypeList": kind_list,
         "itemScrollRect": item_list, "colorScrollRect": color_list, "categoryDataSource": cat_content,
         "colorPanel": color_panel, "categoryPanel": cat_panel, "itemPanel": item_panel,

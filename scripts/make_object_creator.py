@@ -275,10 +275,12 @@ def managers():
         "entityType": "Shirt",
         "displayIcon": UI + "icon_shirt.svg",
         "entityDisplayStand": "prefabs/objectcreator/ShirtStand.json",
-        "entityItemCategories": [category(500, "icon_shirt.svg", True, "ItemCellDress"),
-                                 category(25, "icon_clothes.svg", True, "ItemCellSleeve"),
-                                 category(10, "icon_body.svg", True), category(506, "icon_random.svg", True),
-                                 category(504, "icon_face.svg", False)],
+        # The garment's parts (body, sleeves, drapes) open from one button.
+        "entityItemCategories": [dict(category(500, "icon_clothes.svg", True, "ItemCellDress"), subCategoryType=[
+                                     category(500, "icon_shirt.svg", True, "ItemCellDress"),
+                                     category(25, "icon_sleeve.svg", True, "ItemCellSleeve"),
+                                     category(10, "icon_body.svg", True)]),
+                                 category(506, "icon_random.svg", True), category(504, "icon_face.svg", False)],
         "entityAssetDataList": [TABLES + "ClothAssetData.json"],
         "draggableItemPrefab": "prefabs/objectcreator/Sticker.json",
         "creatorEntityGuid": CLOTH_DESIGNER, "basePrefabGuid": BODY_WEAR,

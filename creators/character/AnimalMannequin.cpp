@@ -299,7 +299,8 @@ CustomizableData AnimalMannequin::GetCustomizableData() {
       {"noseHandler", GuidNode(noseGuid, "nose")},
       {"faceHandler", colorNode("face", faceGuid, faceSwitchable)},
       {"earHandler", GuidNode(earGuid, "ear")},
-      {"hornHandler", GuidNode(hornGuid, "horn")},
+      // No horn chosen is written as none: the room's figure may have one of its own.
+      {"hornHandler", {{"horn", hornGuid.empty() ? std::string("none") : hornGuid}}},
       {"tailHandler", GuidNode(tailGuid, "tail")},
       {"eyebrowHandler", colorNode("eyebrow", eyebrowGuid, eyebrowSwitchable)},
       {"beardHandler", colorNode("beard", beardGuid, beardSwitchable)},

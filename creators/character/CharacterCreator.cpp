@@ -51,7 +51,8 @@ engine::Vector3 CharacterCreator::CameraPositionFor(CharacterType type) {
   switch (type) {
     case CharacterType::Toddler: return {-0.08f, 2.6f, -50};
     case CharacterType::Pet: return {0, 2.35f, -50};
-    case CharacterType::NewBorn: return {0, 3.28f, -50};
+    case CharacterType::NewBorn:
+    case CharacterType::AnimalNewBorn: return {0, 3.28f, -50};
     default: return {0, 3.24f, -50};
   }
 }

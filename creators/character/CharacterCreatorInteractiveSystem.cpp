@@ -194,9 +194,23 @@ void CharacterCreatorInteractiveSystem::SetCanvasSizeData() {
   }
   if (editor && editor->characterTypeList) {
     RecyclingList* kinds = editor->characterTypeList.get();
-    const float side = std::clamp((w - kinds->paddingLeft - kinds->paddingRight - 2 * kinds->spacing.x) / 2, 200.0f, 350.0f);
+    // Two columns, or more while the kinds would run below the screen.
+    const int count = static_cast<int>(editor->assetManagerKeys.size());
+    const float room = c.height - kinds->paddingTop - kinds->paddingBottom;
+    // The kinds panel may be narrower than the item panel (wide screens).
+    float width = w;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(kinds->transform()); rt && rt->rect().width > 0)
+      width = std::min(w, rt->rect().width);
+    int columns = 2;
+    float side = 0;
+    for (;; ++columns) {
+      const float across = (width - kinds->paddingLeft - kinds->paddingRight - columns * kinds->spacing.x) / columns;
+      side = std::clamp(across, columns > 2 ? 100.0f : 200.0f, 350.0f);
+      const int rows = (count + columns - 1) / columns;
+      if (columns >= 4 || rows * side + (rows - 1) * kinds->spacing.y <= room) break;
+    }
     kinds->cellSize = {side, side};
-    kinds->columns = 2;
+    kinds->columns = columns;
   }
 }
 
@@ -452,9 +466,11 @@ void CharacterCreatorInteractiveSystem::SetBgForCharacter(CharacterType type) {
     if (bg) bg->SetActive(false);
   engine::SceneObject* show = nullptr;
   switch (type) {
-    case CharacterType::Adult: show = adultBg.get(); break;
+    case CharacterType::Adult:
+    case CharacterType::AnimalAdult: show = adultBg.get(); break;
     case CharacterType::Toddler: show = babyBg.get(); break;
-    case CharacterType::NewBorn: show = newBornBg.get(); break;
+    case CharacterType::NewBorn:
+    case CharacterType::AnimalNewBorn: show = newBornBg.get(); break;
     case CharacterType::Pet: show = petBg.get(); break;
     default: break;
   }

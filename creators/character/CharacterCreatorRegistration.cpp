@@ -10,6 +10,7 @@
 #include "creators/character/CreatorDataSources.h"
 #include "creators/character/IMannequin.h"
 #include "creators/character/AnimalMannequin.h"
+#include "creators/character/AnimalNewBornMannequin.h"
 #include "creators/character/BabyMannequin.h"
 #include "creators/character/NewBornMannequin.h"
 #include "creators/character/PetMannequin.h"

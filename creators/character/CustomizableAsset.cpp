@@ -400,7 +400,16 @@ void NewBornDressAsset::FromJSON(const nlohmann::json& node) {
   WearableAsset::FromJSON(node);
   Text(node, "clothGuid", clothGuid);
 }
-void NewBornDressAsset::ConfigureItemDisplay(const CellImages& images) { TemplatePicture(images, clothGuid); }
+void NewBornDressAsset::ConfigureItemDisplay(const CellImages& images) {
+  // A new-born animal's body names a plain sprite rather than a suit template.
+  const std::string path = IsEmptyGuid(clothGuid) ? std::string() : AssetLoader::GetPathByGuid(clothGuid);
+  if (path.ends_with(".svg") || path.ends_with(".png")) {
+    ShowGuid(At(images, 0), clothGuid);
+    ShowInvisible(At(images, 1));
+    return;
+  }
+  TemplatePicture(images, clothGuid);
+}
 
 void PacifierAsset::FromJSON(const nlohmann::json& node) {
   WearableAsset::FromJSON(node);

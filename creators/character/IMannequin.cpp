@@ -8,14 +8,6 @@
 
 namespace Game::inline Creators {
 
-namespace {
-nlohmann::json ObjectOr(const nlohmann::json& node, const char* key) {
-  auto it = node.find(key);
-  return it != node.end() && it->is_object() ? *it : nlohmann::json::object();
-}
-
-}  // namespace
-
 std::string IMannequin::NewGuidText() {
   static const char* hex = "0123456789abcdef";
   std::string s;
@@ -47,7 +39,8 @@ void IMannequin::SetCharacterName(const std::string& newName) {
 engine::Vector3 IMannequin::PositionAfterSettingOffset(engine::Vector3 newPosition, float /*scaleFactor*/) const {
   switch (characterType) {
     case CharacterType::Toddler: return {-0.24f, 2, newPosition.z};
-    case CharacterType::NewBorn: return {0, 2.6f, newPosition.z};
+    case CharacterType::NewBorn:
+    case CharacterType::AnimalNewBorn: return {0, 2.6f, newPosition.z};
     case CharacterType::Pet: return {0.04f, 0.88f, newPosition.z};
     default: return {0, 2.17f, newPosition.z};
   }
@@ -74,41 +67,6 @@ void IMannequin::SerializeFields(engine::Fields& f) {
   f("customizedGuid", customizedGuid_);
   f("characterName", characterName_);
   f("characterHeight", characterHeight);
-}
-
-// --- kinds still kept as plain records ---
-
-CustomizableData RecordMannequin::GetCustomizableData() {
-  if (customizedGuid_.empty()) customizedGuid_ = std::string(kCustomCharacterPath) + NewGuidText();
-  CustomizableData data;
-  data.guid = prefabGuid;
-  data.path = customizedGuid_;
-  data.node["wearables"] = wearables;
-  data.node["skin"] = skin;
-  data.node["MannequinGuid"] = mannequinGuid;
-  if (WritesName()) data.node["CharacterName"] = characterName_;
-  characterCustomizedData = data.node;
-  return data;
-}
-
-void RecordMannequin::SetCustomizableData(const std::string& guid, const nlohmann::json& node) {
-  customizedGuid_ = guid;
-  if (!node.is_object()) return;
-  wearables = ObjectOr(node, "wearables");
-  skin = ObjectOr(node, "skin");
-  prefabGuid = TextOf(node, "PrefabGuid");
-  mannequinGuid = TextOf(node, "MannequinGuid");
-  if (WritesName()) characterName_ = TextOf(node, "CharacterName");
-}
-
-void RecordMannequin::ResetCharacter() {
-  if (!customizedGuid_.empty()) CustomAssetManager::DestroyCustomizable(customizedGuid_);
-}
-
-void RecordMannequin::SerializeFields(engine::Fields& f) {
-  IMannequin::SerializeFields(f);
-  f("wearables", wearables);
-  f("skin", skin);
 }
 
 }  // namespace Game::Creators

@@ -100,35 +100,4 @@ class IMannequin : public engine::Component, public ICustomizable {
   std::string characterName_;
 };
 
-// The kinds whose own figures come later: they keep their record's
-// "wearables" and "skin" as they were given and write them back.
-class RecordMannequin : public IMannequin {
- public:
-  nlohmann::json wearables = nlohmann::json::object();
-  nlohmann::json skin = nlohmann::json::object();
-
-  CustomizableData GetCustomizableData() override;
-  void SetCustomizableData(const std::string& guid, const nlohmann::json& node) override;
-  bool ApplyWearableAsset(const std::shared_ptr<WearableAsset>&, ItemCategoryType, ItemCategoryType) override {
-    return false;
-  }
-  bool ApplyColorAsset(const std::shared_ptr<WearableAsset>&, ItemCategoryType, ItemCategoryType) override {
-    return false;
-  }
-  void UpdateWearableAssetColor() override {}
-  void ApplyRandomAssets(const CCAssetManagerBase&) override {}
-  void ResetCharacter() override;
-  void SendAnalyticsEvents() override {}
-  void SerializeFields(engine::Fields& f) override;
-
- protected:
-  virtual bool WritesName() const { return false; }
-};
-
-class AnimalNewBornMannequin : public RecordMannequin {
-  ENGINE_COMPONENT(AnimalNewBornMannequin)
- public:
-  AnimalNewBornMannequin() { characterType = CharacterType::AnimalNewBorn; }
-};
-
 }  // namespace Game::Creators

@@ -143,6 +143,20 @@ void PetMannequin::ApplyNeckWear(const PetNeckWearAsset& a) {
       for (const auto& b : neckWearBelt)
         if (b) order = b->sortingOrder();
       r->SetSortingOrder(order);
+      // A collar's charm hangs under its belt in the picture too.
+      if (auto charm = CollarPart(tpl, true)) {
+        engine::SceneObject* pendant = engine::SceneObject::Create("Pendent", anchor->scene());
+        pendant->transform()->SetParent(copy->transform(), false);
+        pendant->SetLayer(anchor->layer());
+        for (const char* name : {"Pendent", "Pendant"})
+          if (engine::Transform* t = tpl->transform()->Find(name)) {
+            pendant->transform()->SetLocalPosition(t->localPosition());
+            break;
+          }
+        auto* pr = pendant->AddComponent<engine::SpriteRenderer>();
+        pr->SetSprite(charm);
+        pr->SetSortingOrder(order + 1);
+      }
       neckWearPreview_ = copy;
       // The belt and pendant renderers make way for the picture.
       M::Show(neckWearBelt, nullptr);

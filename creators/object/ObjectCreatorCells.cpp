@@ -6,10 +6,12 @@
 #include "creators/object/DraggableCreatorItem.h"
 #include "creators/object/DragSpawnerRules.h"
 #include "creators/object/ObjectCreator.h"
+#include "creators/object/ObjectCreatorCategoryUI.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/assets/AssetLoader.h"
@@ -21,18 +23,82 @@ void EntityCategoryCell::ConfigureCell(const ItemCategory& category) {
   BindButton();
   if (icon) icon->SetSprite(engine::Assets::Load<engine::Sprite>(category.categoryIcon));
   if (bgImage && objectCreator) bgImage->SetColor(objectCreator->unselectCategoryColor);
+  if (expandable) {
+    // After BindButton, which clears the button's listeners.
+    expandable->Init();
+    if (!subBound_) {
+      subBound_ = true;
+      for (size_t i = 0; i < expandable->subCategoryBg.size(); ++i)
+        if (auto* slot = expandable->subCategoryBg[i].get())
+          if (auto* b = slot->GetComponent<engine::Button>())
+            b->onClick.AddListener([this, i] { OnSubCategoryClick(static_cast<int>(i)); });
+    }
+    const auto& subs = itemCategory.subCategoryType;
+    expandable->SetSubCategoryCount(static_cast<int>(subs.size()));
+    // Named after the cell, so each slot can be found on its own ("Category_0_Sub_1").
+    for (size_t i = 0; i < expandable->subCategoryBg.size(); ++i)
+      if (auto* slot = expandable->subCategoryBg[i].get())
+        slot->gameObject()->SetName(gameObject()->GetName() + "_Sub_" + std::to_string(i));
+    for (size_t i = 0; i < subs.size() && i < subCategoryIcons.size(); ++i)
+      if (subCategoryIcons[i]) subCategoryIcons[i]->SetSprite(engine::Assets::Load<engine::Sprite>(subs[i].categoryIcon));
+    expandable->Collapse();
+    MarkSubCategory(ItemCategoryType::None);
+  }
   gameObject()->SetActive(true);
 }
 
+const ItemCategory* EntityCategoryCell::CurrentSubCategory() const {
+  const auto& subs = itemCategory.subCategoryType;
+  if (subs.empty()) return nullptr;
+  for (const ItemCategory& s : subs)
+    if (s.categoryType == itemCategory.lastLoadedSubCategory) return &s;
+  return &subs.front();
+}
+
+void EntityCategoryCell::MarkSubCategory(ItemCategoryType type) {
+  if (!expandable || !objectCreator) return;
+  const auto& subs = itemCategory.subCategoryType;
+  for (size_t i = 0; i < expandable->subCategoryBg.size() && i < subs.size(); ++i)
+    if (auto* slot = expandable->subCategoryBg[i].get())
+      slot->SetColor(subs[i].categoryType == type ? objectCreator->selectItemColor : objectCreator->unselectItemColor);
+}
+
 void EntityCategoryCell::OnButtonClick() {
-  if (objectCreator) objectCreator->OnCategorySelected(itemCategory);
+  if (const ItemCategory* sub = CurrentSubCategory()) {
+    if (objectCreator) objectCreator->OnCategorySelected(*sub);
+    MarkSubCategory(sub->categoryType);
+  } else if (objectCreator) {
+    objectCreator->OnCategorySelected(itemCategory);
+  }
   ButtonClickAction.Invoke(bgImage.get());
+}
+
+void EntityCategoryCell::OnSubCategoryClick(int index) {
+  const auto& subs = itemCategory.subCategoryType;
+  if (index < 0 || index >= static_cast<int>(subs.size())) return;
+  const ItemCategory sub = subs[static_cast<size_t>(index)];
+  itemCategory.lastLoadedSubCategory = sub.categoryType;
+  if (objectCreator) objectCreator->OnCategorySelected(sub);
+  MarkSubCategory(sub.categoryType);
+  ButtonClickAction.Invoke(bgImage.get());
+  // Picked: the strip slides shut so the items below it show.
+  CloseSubCategories();
+}
+
+void EntityCategoryCell::CloseSubCategories() {
+  if (expandable && expandable->isTabOpen) expandable->TaskOnClick();
+}
+
+void EntityCategoryCell::CollapseSubCategories() {
+  if (expandable) expandable->Collapse();
 }
 
 void EntityCategoryCell::SerializeFields(engine::Fields& f) {
   CellButton::SerializeFields(f);
   f.ref("bgImage", bgImage);
   f.ref("icon", icon);
+  f.ref("expandable", expandable);
+  f.refs("subCategoryIcons", subCategoryIcons);
 }
 
 CellImages EntityItemCell::Images() const {

@@ -23,20 +23,36 @@ namespace Game::inline Creators {
 
 class DraggableCreatorItem;
 class ObjectCreator;
+class ObjectCreatorCategoryUI;
 
 class EntityCategoryCell : public CellButton {
   ENGINE_COMPONENT(EntityCategoryCell)
  public:
   engine::Ref<engine::Image> bgImage;
   engine::Ref<engine::Image> icon;
+  // A category with sub-categories opens into a strip of them; each
+  // sub-category's slot shows its icon.
+  engine::Ref<ObjectCreatorCategoryUI> expandable;
+  std::vector<engine::Ref<engine::Image>> subCategoryIcons;
   ItemCategory itemCategory;
   ObjectCreator* objectCreator = nullptr;
   engine::Signal<engine::Image*> ButtonClickAction;
 
   void Init(ObjectCreator* creator) { objectCreator = creator; }
   void ConfigureCell(const ItemCategory& category);
+  // Selects the category, or for one with sub-categories the one last
+  // chosen there (the first at the start).
   void OnButtonClick() override;
+  void OnSubCategoryClick(int index);
+  // Slides an open strip of sub-categories shut.
+  void CloseSubCategories();
+  void CollapseSubCategories();
   void SerializeFields(engine::Fields& f) override;
+
+ private:
+  const ItemCategory* CurrentSubCategory() const;
+  void MarkSubCategory(ItemCategoryType type);
+  bool subBound_ = false;
 };
 
 class EntityItemCell : public CellButton {

@@ -14,6 +14,7 @@ namespace Game::inline Creators {
 void RecyclableEntityCategoryDataSource::Init(ObjectCreator* creator) {
   objectCreator = creator;
   if (categoryTemplate) categoryTemplate->gameObject()->SetActive(false);
+  if (expandableTemplate) expandableTemplate->gameObject()->SetActive(false);
 }
 
 float RecyclableEntityCategoryDataSource::CellHeight() const {
@@ -21,34 +22,55 @@ float RecyclableEntityCategoryDataSource::CellHeight() const {
   return rt ? rt->sizeDelta().y : 96;
 }
 
+EntityCategoryCell* RecyclableEntityCategoryDataSource::TakeCell(std::vector<engine::Ref<EntityCategoryCell>>& pool,
+                                                                 size_t index, EntityCategoryCell* tpl) {
+  while (pool.size() <= index) {
+    EntityCategoryCell* cell = engine::Instantiate(tpl, content.get());
+    cell->Init(objectCreator);
+    cell->ButtonClickAction.AddListener([this, cell](engine::Image* image) { OnCellClicked(cell, image); });
+    cell->gameObject()->SetActive(false);
+    pool.push_back(cell);
+  }
+  return pool[index].get();
+}
+
 void RecyclableEntityCategoryDataSource::ReloadCategory(const std::vector<ItemCategory>& categories) {
-  for (auto& c : cachedCells)
-    if (c) c->gameObject()->SetActive(false);
+  for (auto* pool : {&cachedCells, &cachedExpandableCells})
+    for (auto& c : *pool)
+      if (c) {
+        c->CollapseSubCategories();
+        c->gameObject()->SetActive(false);
+      }
+  shownCells.clear();
   lastSelectedCell = nullptr;
   if (!content || !categoryTemplate) return;
-  while (cachedCells.size() < categories.size()) {
-    EntityCategoryCell* cell = engine::Instantiate(categoryTemplate.get(), content.get());
-    cell->gameObject()->SetName("Category_" + std::to_string(cachedCells.size()));
-    cell->Init(objectCreator);
-    cell->ButtonClickAction.AddListener([this](engine::Image* image) { ToggleSelectUnselectCategoryUI(image); });
-    cell->gameObject()->SetActive(false);
-    cachedCells.push_back(cell);
-  }
+  size_t plain = 0, expanding = 0;
   content->SetAnchoredPosition({0, 0});
   const float h = CellHeight();
   float y = -paddingTop;
   for (size_t i = 0; i < categories.size(); ++i) {
+    const bool expands = expandableTemplate && !categories[i].subCategoryType.empty();
+    EntityCategoryCell* cell = expands ? TakeCell(cachedExpandableCells, expanding++, expandableTemplate.get())
+                                       : TakeCell(cachedCells, plain++, categoryTemplate.get());
+    cell->gameObject()->SetName("Category_" + std::to_string(i));
     y -= h + spacing;
-    EntityCategoryCell* cell = cachedCells[i].get();
     if (auto* rt = cell->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, y});
     cell->ConfigureCell(categories[i]);
+    shownCells.push_back(cell);
   }
   const float n = static_cast<float>(categories.size());
   content->SetSizeDelta({content->sizeDelta().x, paddingBottom + paddingTop + h * (n + 1) + spacing * n});
 }
 
 void RecyclableEntityCategoryDataSource::SelectFirstCategory() {
-  if (!cachedCells.empty() && cachedCells[0] && cachedCells[0]->gameObject()->activeSelf()) cachedCells[0]->OnButtonClick();
+  if (!shownCells.empty() && shownCells[0] && shownCells[0]->gameObject()->activeSelf()) shownCells[0]->OnButtonClick();
+}
+
+void RecyclableEntityCategoryDataSource::OnCellClicked(EntityCategoryCell* cell, engine::Image* image) {
+  // Another category chosen: any open strip of sub-categories slides shut.
+  for (auto& c : shownCells)
+    if (c && c.get() != cell) c->CloseSubCategories();
+  ToggleSelectUnselectCategoryUI(image);
 }
 
 void RecyclableEntityCategoryDataSource::ToggleSelectUnselectCategoryUI(engine::Image* image) {
@@ -62,6 +84,7 @@ void RecyclableEntityCategoryDataSource::SerializeFields(engine::Fields& f) {
   Component::SerializeFields(f);
   f.ref("content", content);
   f.ref("categoryTemplate", categoryTemplate);
+  f.ref("expandableTemplate", expandableTemplate);
   f("paddingTop", paddingTop);
   f("paddingBottom", paddingBottom);
   f("spacing", spacing);

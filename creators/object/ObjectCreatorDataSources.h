@@ -30,9 +30,14 @@ class RecyclableEntityCategoryDataSource : public engine::Component {
   // --- authored ---
   engine::Ref<engine::RectTransform> content;
   engine::Ref<EntityCategoryCell> categoryTemplate;
+  // The cell of a category that has sub-categories (optional: without it
+  // such a category gets a plain cell).
+  engine::Ref<EntityCategoryCell> expandableTemplate;
   float paddingTop = 10, paddingBottom = 10, spacing = 10;
   // --- state ---
-  std::vector<engine::Ref<EntityCategoryCell>> cachedCells;
+  std::vector<engine::Ref<EntityCategoryCell>> cachedCells, cachedExpandableCells;
+  // The cells on show, in the column's order.
+  std::vector<engine::Ref<EntityCategoryCell>> shownCells;
   ObjectCreator* objectCreator = nullptr;
   engine::Image* lastSelectedCell = nullptr;
 
@@ -44,6 +49,8 @@ class RecyclableEntityCategoryDataSource : public engine::Component {
 
  private:
   float CellHeight() const;
+  EntityCategoryCell* TakeCell(std::vector<engine::Ref<EntityCategoryCell>>& pool, size_t index, EntityCategoryCell* tpl);
+  void OnCellClicked(EntityCategoryCell* cell, engine::Image* image);
 };
 
 class RecyclableEntityAssetDataSource : public IRecyclingDataSource {

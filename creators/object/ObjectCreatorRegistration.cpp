@@ -12,6 +12,7 @@
 #include "creators/object/HatCreatorObject.h"
 #include "creators/object/LoadAndDisplayObjectCreator.h"
 #include "creators/object/ObjectCreator.h"
+#include "creators/object/ObjectCreatorCategoryUI.h"
 #include "creators/object/ObjectCreatorCells.h"
 #include "creators/object/ObjectCreatorDataSources.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
@@ -54,6 +55,7 @@ void RegisterObjectCreatorComponents() {
   Register<ObjectCreatorSlotCell>();
   Register<CreatorDisplayItem>();
   Register<ObjectCreatorSwipeHandler>();
+  Register<ObjectCreatorCategoryUI>();
 }
 
 }  // namespace Game::Creators

@@ -170,6 +170,11 @@ TEST_F(FaceFeatures, TheHornShowsOnlyWhatItsRecordNamesWhileOtherFeaturesKeepThe
     EXPECT_EQ(nose->sprite(), ownNose) << record.dump();
     EXPECT_EQ(horn->sprite(), nullptr) << record.dump();
   }
+  // A record that never held a horn (a room saved before anyone changed it)
+  // keeps the horn the character shows.
+  boy->skinData.hornHandler->FromJSON({{"horn", kBrowThin}});
+  boy->skinData.hornHandler->FromJSON(nullptr);
+  EXPECT_EQ(horn->sprite(), Catalogued(kBrowThin));
 }
 
 TEST_F(FaceFeatures, ABeardShowsItsNodeWithASpriteAndAnUnreadableColourGoesGrey) {

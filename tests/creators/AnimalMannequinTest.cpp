@@ -7,6 +7,8 @@
 
 #include "CreatorFixture.h"
 #include "creators/character/AnimalMannequin.h"
+#include "creators/character/AnimalNewBornMannequin.h"
+#include "foundation/assets/AssetLoader.h"
 #include "creators/character/CCAssetManagerBase.h"
 #include "creators/character/CharacterAssetDataBase.h"
 #include "creators/character/CustomizableAsset.h"
@@ -145,6 +147,69 @@ TEST_F(AnimalMannequinTest, ARecordReopensWithItsGarmentsAndBothEars) {
   const auto earSprite = CharacterMannequin::GetSprite(ear->earGuid);
   EXPECT_EQ(CharacterMannequin::SpriteOf(back->lEarSwitchable), earSprite);
   EXPECT_EQ(CharacterMannequin::SpriteOf(back->rEarSwitchable), earSprite);
+}
+
+}  // namespace
+
+// The new-born animal's mannequin on its shipped template with its own items:
+// a record reopens with the stored ear on both ears, its body and plain hair,
+// and an unchosen horn is written as none.
+namespace {
+
+using Game::CharacterMannequin;
+using Game::ItemCategoryType;
+
+class AnimalNewBornMannequinTest : public CreatorTest {
+ protected:
+  void SetUp() override {
+    CreatorTest::SetUp();
+    VersionResetDone();
+    BootToTownMap();
+    manager = engine::Assets::Load<Game::CharacterAssetManager>("tables/creator/AnimalNewBornAssetManager.json");
+    ASSERT_NE(manager, nullptr);
+  }
+  Game::AnimalNewBornMannequin* Fresh(const json& record = json::object()) {
+    auto* tpl = Game::AssetLoader::LoadCataloguedAsset<Game::AnimalNewBornMannequin>(manager->mannequinGuid);
+    EXPECT_NE(tpl, nullptr);
+    if (!tpl) return nullptr;
+    auto* m = engine::Instantiate(tpl);
+    m->gameObject()->SetActive(true);
+    m->SetCustomizableData("CustomCharacters/SLOT_8", record);
+    m->SetMannequinData(*manager);
+    m->Init();
+    return m;
+  }
+  std::shared_ptr<Game::WearableAsset> Item(ItemCategoryType type, int index) {
+    const auto list = manager->GetAllWearableAssetsList(type);
+    EXPECT_LT(index, static_cast<int>(list.size()));
+    return index < static_cast<int>(list.size()) ? std::dynamic_pointer_cast<Game::WearableAsset>(list[index]) : nullptr;
+  }
+  std::shared_ptr<Game::CharacterAssetManager> manager;
+};
+
+TEST_F(AnimalNewBornMannequinTest, ARecordReopensWithTheStoredEarOnBothEarsItsBodyAndHair) {
+  using T = ItemCategoryType;
+  Game::AnimalNewBornMannequin* m = Fresh();
+  ASSERT_NE(m, nullptr);
+  for (auto [type, index] : {std::pair{T::Ear, 1}, std::pair{T::NewBornBody, 1}, std::pair{T::Hair, 2}})
+    EXPECT_TRUE(m->ApplyWearableAsset(Item(type, index), type, type)) << static_cast<int>(type);
+  // What a new-born animal does not wear is refused.
+  EXPECT_FALSE(m->ApplyWearableAsset(Item(T::Ear, 0), T::Tail, T::Tail));
+  EXPECT_FALSE(m->ApplyWearableAsset(Item(T::Ear, 0), T::Pacifier, T::Pacifier));
+  const auto data = m->GetCustomizableData();
+  EXPECT_EQ(data.node["skin"]["hornHandler"].value("horn", ""), "none");
+  EXPECT_EQ(data.node["skin"]["bodyHandler"].value("body", ""), m->bodyGuid);
+  EXPECT_FALSE(data.node["skin"].contains("tailHandler"));
+  EXPECT_FALSE(data.node["wearables"].contains("pacifier"));
+
+  Game::AnimalNewBornMannequin* back = Fresh(data.node);
+  const auto ear = CharacterMannequin::GetSprite(m->earGuid);
+  ASSERT_NE(ear, nullptr);
+  EXPECT_EQ(CharacterMannequin::SpriteOf(back->lEarSwitchable), ear);
+  EXPECT_EQ(CharacterMannequin::SpriteOf(back->rEarSwitchable), ear);
+  EXPECT_EQ(CharacterMannequin::SpriteOf(back->bodySwitchable), CharacterMannequin::GetSprite(m->bodyGuid));
+  EXPECT_EQ(CharacterMannequin::SpriteOf(back->frontHair), CharacterMannequin::GetSprite(m->frontHairGuid));
+  EXPECT_EQ(CharacterMannequin::SpriteOf(back->hornSwitchable), nullptr);
 }
 
 }  // namespace

@@ -197,6 +197,26 @@ TEST_F(PetMannequinRecordTest, EarsShareOneSpriteAndTheLeftEarsColourIsStored) {
   EXPECT_EQ(Game::SkinColorText::Format(CharacterMannequin::ColorOf(back->lEarSwitchable)), node.value("color", ""));
 }
 
+TEST_F(PetMannequinRecordTest, ACollarWithACharmShowsItsBeltAndItsPendant) {
+  struct Case {
+    const char* collar;
+    bool charm;
+  };
+  for (const Case c : {Case{"CollarRed", true}, Case{"CollarBlue", true}, Case{"CollarGreen", false}}) {
+    SCOPED_TRACE(c.collar);
+    PetMannequin* m = Fresh();
+    ASSERT_TRUE(Apply(m, ItemCategoryType::NeckWear, c.collar));
+    // Chosen: the picture carries the charm under its belt.
+    engine::SceneObject* preview = m->NeckWearPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->transform()->childCount(), c.charm ? 1 : 0);
+    // Reopened: the belt and pendant renderers show them.
+    PetMannequin* back = Fresh(m->GetCustomizableData().node);
+    EXPECT_NE(CharacterMannequin::SpriteOf(back->neckWearBelt), nullptr);
+    EXPECT_EQ(CharacterMannequin::SpriteOf(back->neckWearPendent) != nullptr, c.charm);
+  }
+}
+
 TEST_F(PetMannequinRecordTest, AChosenCollarIsACopyThatReplacesTheOneBefore) {
   PetMannequin* m = Fresh();
   ASSERT_TRUE(Apply(m, ItemCategoryType::NeckWear, "CollarRed"));

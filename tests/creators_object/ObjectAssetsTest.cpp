@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "AppShellFixture.h"
 #include "ContentFixture.h"
@@ -66,7 +67,13 @@ TEST_F(ShippedObjectCatalogueTest, EveryShownCategoryOffersItemsWhosePicturesLoa
     ASSERT_TRUE(m);
     EXPECT_EQ(m->entityType, c.type);
     ASSERT_FALSE(m->GetEntityItemCategories().empty());
+    // Every category the column offers, those inside an expandable button too.
+    std::vector<Game::ItemCategory> offered;
     for (const Game::ItemCategory& cat : m->GetEntityItemCategories()) {
+      if (cat.subCategoryType.empty()) offered.push_back(cat);
+      offered.insert(offered.end(), cat.subCategoryType.begin(), cat.subCategoryType.end());
+    }
+    for (const Game::ItemCategory& cat : offered) {
       SCOPED_TRACE(static_cast<int>(cat.categoryType));
       const Game::AssetList items = m->GetAllWearableAssetsList(cat.categoryType);
       EXPECT_FALSE(items.empty());

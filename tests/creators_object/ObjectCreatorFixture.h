@@ -10,6 +10,7 @@
 #include "creators/object/HatCreatorObject.h"
 #include "creators/object/LoadAndDisplayObjectCreator.h"
 #include "creators/object/ObjectCreator.h"
+#include "creators/object/ObjectCreatorCategoryUI.h"
 #include "creators/object/ObjectCreatorInteractiveSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -57,6 +58,20 @@ class ObjectCreatorTest : public ShippedRoomTest {
   }
   static std::string Ext(const std::string& name) { return Game::StorageManager::ExternalLocation() + name; }
   static bool Exists(const std::string& name) { return Game::StorageManager::IsFileExist(Ext(name)); }
+  // The expandable button of a category cell ("Category_0"), or null.
+  Game::ObjectCreatorCategoryUI* Expandable(const std::string& cell) const {
+    engine::Transform* t = Part(cell);
+    return t ? t->GetComponent<Game::ObjectCreatorCategoryUI>() : nullptr;
+  }
+  // Taps a category that opens into sub-categories and waits until they
+  // have slid out.
+  void OpenSubCategories(const std::string& cell) {
+    ASSERT_NE(Expandable(cell), nullptr) << cell;
+    // A strip still sliding shut would take the tap on one of its slots.
+    ASSERT_TRUE(RunUntil([&] { return !Expandable(cell)->IsSliding(); })) << cell;
+    TapUI(cell);
+    ASSERT_TRUE(RunUntil([&] { return Expandable(cell)->isTabOpen && !Expandable(cell)->IsSliding(); })) << cell;
+  }
   void TapCell(const std::string& name) {
     TapUI(name);
     Seconds(0.4);

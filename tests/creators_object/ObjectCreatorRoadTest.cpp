@@ -24,12 +24,12 @@ TEST_F(ObjectCreatorRoadTest, AShirtDesignedFromTheShopStandIsShownThereAndWornA
 
   // The first category (base shapes) is open: a shape, then a pattern.
   TapCell("Item_1");
-  TapCell("Category_3");
+  TapCell("Category_1");
   ASSERT_EQ(Creator()->objectCreator->currItemCategoryType, Game::ItemCategoryType::Pattern);
   TapCell("Item_1");
   EXPECT_TRUE(shirt->FindPart("Shirt")->look.pattern != nullptr);
   // Two stickers pulled sideways out of the sticker list onto the shirt.
-  TapCell("Category_4");
+  TapCell("Category_2");
   ASSERT_EQ(Creator()->objectCreator->currItemCategoryType, Game::ItemCategoryType::Sticker);
   const engine::Vector3 mid = engine::Camera::main()->WorldToScreenPoint(shirt->FindPart("Shirt")->renderer->bounds().center);
   PullSticker("Item_0", {mid.x, mid.y});

@@ -61,7 +61,9 @@ TEST_F(ObjectDesignerTest, SleevesFollowTheWingAndADrapeClearsTheLegsButKeepsThe
   shirt->ApplyWearableAsset(Item(ItemCategoryType::BaseShape, 0), ItemCategoryType::BaseShape);
   const auto rightBefore = shirt->FindPart("RUHand")->sprite;
   // The left wing: a long sleeve goes to the left arm only.
-  TapUI("Category_1");
+  // Sleeves open from the garment's button.
+  OpenSubCategories("Category_0");
+  TapUI("Category_0_Sub_1");
   Seconds(0.4);
   TapUI("SleeveLeft");
   Seconds(0.2);

@@ -90,7 +90,7 @@ TEST_F(SavedDesignsRoadTest, TwoShirtsAreListedAndTheOnePickedIsChangedOnItsStan
   }));
 
   // A pattern, then back: the stand shows the changed shirt.
-  TapCell("Category_3");
+  TapCell("Category_1");
   TapCell("Item_1");
   EXPECT_TRUE(shirt->FindPart("Shirt")->look.pattern != nullptr);
   Back();

@@ -45,7 +45,7 @@ TEST_F(StickerSheetTest, StickersStayAboveTheShirtThePearlDishKeepsNoneAndTheSwa
   ASSERT_TRUE(WaitCreator());
   auto* shirt = dynamic_cast<Game::ClothCreatorObject*>(Design());
   ASSERT_NE(shirt, nullptr);
-  TapCell("Category_4");
+  TapCell("Category_2");
   ASSERT_EQ(Creator()->objectCreator->currItemCategoryType, Game::ItemCategoryType::Sticker);
 
   // Held over the shirt: whole and above every part; stuck: still above them.

@@ -47,7 +47,9 @@ void SpriteFeatureHandler::FromJSON(const nlohmann::json& node) {
     ShowSprite(named);
     ownSprite_ = named;
     if (nodeRule != NodeRule::Untouched) ShowNode(true);
-  } else if (clearsWhenUnnamed) {
+  } else if (clearsWhenUnnamed && node.is_object()) {
+    // A record that never held the feature (null) keeps the authored one, so
+    // a horn drawn on the character survives a save and a reload.
     ShowSprite(nullptr);
     ownSprite_ = nullptr;
   }

@@ -4,7 +4,8 @@
 // that are coloured, a colour text under "color". What the record does not
 // name (or names badly) keeps the authored look; a colour that does not parse
 // is logged and gives `badColorFallback` when the feature has one. The horn
-// shows exactly what its record names (no horn when it names none); the
+// shows exactly what its record names (no horn when it names none; with no
+// record of its own it keeps the authored horn); the
 // beard and the face tattoo show their scene node when a sprite comes.
 #include <memory>
 #include <optional>

@@ -1,5 +1,8 @@
 #include "characters/wearables/wear/BodyWear.h"
 
+#include <iterator>
+#include <vector>
+
 #include "library/Guid.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
@@ -45,7 +48,9 @@ void BodyWear::SetCustomizableData(const std::string& guid, const nlohmann::json
     return;
   }
   customizedData_ = node;
-  for (const char* key : kPartKeys) {
+  auto keys = std::vector<const char*>(std::begin(kPartKeys), std::end(kPartKeys));
+  keys.insert(keys.end(), std::begin(kAnimalPartKeys), std::end(kAnimalPartKeys));
+  for (const char* key : keys) {
     auto it = node.find(key);
     if (it == node.end()) continue;
     if (!it->is_string()) {
@@ -59,15 +64,15 @@ void BodyWear::SetCustomizableData(const std::string& guid, const nlohmann::json
 
 std::shared_ptr<engine::Sprite> BodyWear::UpdateSprite(const std::string& key, const std::string& value) {
   std::shared_ptr<engine::Sprite>* field = nullptr;
-  if (key == "Folded") field = &folded;
-  else if (key == "RUHand") field = &parts.rightUpperHand;
+  if (key == "Folded" || key == "folded") field = &folded;
+  else if (key == "RUHand" || key == "RHand") field = &parts.rightUpperHand;
   else if (key == "RLHand") field = &parts.rightLowerHand;
-  else if (key == "LUHand") field = &parts.leftUpperHand;
+  else if (key == "LUHand" || key == "LHand") field = &parts.leftUpperHand;
   else if (key == "LLHand") field = &parts.leftLowerHand;
-  else if (key == "Shirt") field = &parts.shirt;
-  else if (key == "RULeg") field = &parts.rightUpperLeg;
+  else if (key == "Shirt" || key == "shirt") field = &parts.shirt;
+  else if (key == "RULeg" || key == "RLeg") field = &parts.rightUpperLeg;
   else if (key == "RLLeg") field = &parts.rightLowerLeg;
-  else if (key == "LULeg") field = &parts.leftUpperLeg;
+  else if (key == "LULeg" || key == "LLeg") field = &parts.leftUpperLeg;
   else if (key == "LLLeg") field = &parts.leftLowerLeg;
   else if (key == "Drape") field = &parts.drape;
   else if (key == "Lower") field = &parts.lower;

@@ -27,6 +27,9 @@ class BodyWear : public FoldingGarment, public ICustomizable, public IGarment {
   // The part keys a part file may hold, in the order they are applied.
   static constexpr const char* kPartKeys[] = {"RUHand", "RLHand", "LUHand", "LLHand", "Shirt", "Folded", "RULeg",
                                               "RLLeg",  "LULeg",  "LLLeg",  "Cape",   "Drape", "Lower",  "Belt"};
+  // The animal creator's part file names one part per arm and per leg: each
+  // dresses the upper part and the lower one keeps the outfit's own sprite.
+  static constexpr const char* kAnimalPartKeys[] = {"RHand", "LHand", "shirt", "RLeg", "LLeg", "folded"};
 
   // --- authored ---
   bool isPregnantCloth = false;
