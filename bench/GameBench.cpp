@@ -317,15 +317,17 @@ void BM_CreatorSlotPicture(benchmark::State& state) {
   g.LeaveToTown();
 }
 BENCHMARK(BM_CreatorSlotPicture)->Iterations(20)->Unit(benchmark::kMillisecond);
-// Times frames one by one: the worst, the share of the screen drawn again
-// and the screens of pixels written, on average.
+// Times frames one by one: the worst, the median, the share of the screen
+// drawn again and the screens of pixels written, on average.
 struct FrameStats {
   double worstMs = 0, redrawn = 0, written = 0;
   int frames = 0;
+  std::vector<double> ms;  // each frame's time, for the median
   void Frame() {
     const auto t0 = std::chrono::steady_clock::now();
     engine::Engine::Frame();
-    worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    worstMs = std::max(worstMs, ms.back());
     redrawn += static_cast<double>(engine::Display::lastFrameRedrawnArea());
     written += static_cast<double>(engine::Display::lastFramePixelsWritten());
     ++frames;
@@ -333,6 +335,11 @@ struct FrameStats {
   void Report(benchmark::State& state) const {
     const double screen = 1280.0 * 720.0, n = std::max(1, frames);
     state.counters["maxMs"] = worstMs;
+    // On a shared machine the mean takes in other work's bursts; the median
+    // is the frame's own cost.
+    std::vector<double> sorted = ms;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    if (!sorted.empty()) state.counters["medianMs"] = sorted[sorted.size() / 2];
     state.counters["redrawnShare"] = redrawn / n / screen;
     state.counters["screensWritten"] = written / n / screen;
   }

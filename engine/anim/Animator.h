@@ -92,7 +92,6 @@ class Animator : public Component {
   void Rebind();
   // Advance by deltaTime * speed now, write the values and send the events.
   void Update(float deltaTime);
-  using Component::Update;
 
   // How many times an event with this function name has fired (for waits).
   int EventCount(const std::string& functionName) const;

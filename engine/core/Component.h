@@ -7,6 +7,7 @@
 // is deactivated; OnDestroy when the object or component is destroyed (at the
 // end of the frame). OnApplicationPause(bool) and OnApplicationQuit() are sent
 // to every live component.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,11 @@ class Component : public Object {
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
 
-  // Lifecycle hooks; all default to nothing.
+  // Lifecycle hooks; all default to nothing. (Update, LateUpdate and
+  // FixedUpdate are below.)
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -99,6 +98,17 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class World;
+  // The per-frame hooks, overridden where a component has something to do
+  // each frame. The world drops a component from a pass once the default
+  // has run for it: a type that does not override a hook never will, so an
+  // idle room does not call thousands of empty functions a frame. Private,
+  // so an override cannot call the default (which would take it out of the
+  // pass); an override may be public.
+  virtual void Update() { idlePasses_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idlePasses_ |= kIdleLateUpdate; }
+  virtual void FixedUpdate() { idlePasses_ |= kIdleFixedUpdate; }
+  static constexpr uint8_t kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4;
+  uint8_t idlePasses_ = 0;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

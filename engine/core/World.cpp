@@ -23,7 +23,25 @@ SceneObject* World::AdoptObject(std::unique_ptr<SceneObject> obj) {
   return raw;
 }
 
-void World::RegisterComponent(Component* c) { components_.push_back(c); }
+void World::RegisterComponent(Component* c) {
+  components_.push_back(c);
+  updates_.push_back(c);
+  lateUpdates_.push_back(c);
+  fixedUpdates_.push_back(c);
+}
+
+void World::RunPass(std::vector<Component*>& pass, void (Component::*hook)(), uint8_t idleBit) {
+  // Components added while the pass runs wait for the next frame; the list
+  // is compacted as it goes (indices, as a hook may add to it).
+  const size_t n = pass.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = pass[i];
+    if (!c->destroyed_ && c->started_ && c->enabledCalled_) (c->*hook)();
+    if (!(c->idlePasses_ & idleBit)) pass[kept++] = c;
+  }
+  pass.erase(pass.begin() + static_cast<std::ptrdiff_t>(kept), pass.begin() + static_cast<std::ptrdiff_t>(n));
+}
 
 void World::QueueStart(Component* c) {
   if (!c->started_) pendingStart_.push_back(c);
@@ -85,32 +103,16 @@ void World::Step(float dt) {
   while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 5) {
     fixedAccumulator_ -= Time::fixedDeltaTime();
     ++steps;
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!c->destroyed_ && c->started_ && c->enabledCalled_) c->FixedUpdate();
-    }
+    RunPass(fixedUpdates_, &Component::FixedUpdate, Component::kIdleFixedUpdate);
     Routines::RunFixed();
     RunHooks(FramePhase::Fixed);
   }
   if (steps == 5) fixedAccumulator_ = 0;
 
-  {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!c->destroyed_ && c->started_ && c->enabledCalled_) c->Update();
-    }
-  }
+  RunPass(updates_, &Component::Update, Component::kIdleUpdate);
   Routines::RunAfterUpdate();
   RunHooks(FramePhase::Update);
-  {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!c->destroyed_ && c->started_ && c->enabledCalled_) c->LateUpdate();
-    }
-  }
+  RunPass(lateUpdates_, &Component::LateUpdate, Component::kIdleLateUpdate);
   RunHooks(FramePhase::LateUpdate);
   if (renderEnabled_) RunHooks(FramePhase::Render);
   Routines::RunEndOfFrame();
@@ -220,7 +222,8 @@ void World::FreeDeadObjects() {
   componentsDirty_ = false;
   // Drop raw pointers while the flags they point at are still valid.
   auto dead = [](Component* c) { return c->destroyed_; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  for (auto* list : {&components_, &updates_, &lateUpdates_, &fixedUpdates_})
+    list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   std::vector<Object*> frees;
   frees.swap(g_freeList);
@@ -266,6 +269,9 @@ void World::Reset() {
   inFrame_ = was;
   Routines::Clear();
   components_.clear();
+  updates_.clear();
+  lateUpdates_.clear();
+  fixedUpdates_.clear();
   pendingStart_.clear();
   objects_.clear();
   fixedAccumulator_ = 0;

@@ -9,6 +9,7 @@
 //
 // Engine modules plug into the loop through hooks, so the loop itself never
 // needs to know about physics, rendering or input.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,8 +65,13 @@ class World {
   void FreeDeadObjects();
   struct Hook { int id; FramePhase phase; int order; std::function<void()> fn; };
   void RunHooks(FramePhase phase);
+  // Calls `hook` on each started, enabled component of `pass`, in order, and
+  // drops those that turn out not to override it (`idleBit`).
+  void RunPass(std::vector<Component*>& pass, void (Component::*hook)(), uint8_t idleBit);
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> components_;     // for Update / LateUpdate
+  std::vector<Component*> components_;  // every live component (pause and quit messages)
+  // Those that may still have something to do in each per-frame pass.
+  std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
   std::vector<Component*> pendingStart_;
   struct PendingDestroy { Object* obj; std::weak_ptr<bool> life; float at; };
   std::vector<PendingDestroy> destroys_;

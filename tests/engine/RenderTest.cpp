@@ -867,6 +867,7 @@ TEST_F(RenderTest, TintedAndFadedCopiesMatchSdlsOwnPixelForPixel) {
     SpriteMaskInteraction mask;
   };
   const Case cases[] = {
+      {"plain", Color(1, 1, 1, 1), {0.2f, -0.1f, 0}, SpriteMaskInteraction::None},
       {"dimmed by a light", Color(0.55f, 0.5f, 0.7f, 1), {0, 0, 0}, SpriteMaskInteraction::None},
       {"faded", Color(1, 1, 1, 0.4f), {0.3f, 0.1f, 0}, SpriteMaskInteraction::None},
       {"dimmed and faded", Color(0.8f, 0.3f, 0.9f, 0.7f), {-0.5f, 0.2f, 0}, SpriteMaskInteraction::None},
@@ -897,6 +898,41 @@ TEST_F(RenderTest, TintedAndFadedCopiesMatchSdlsOwnPixelForPixel) {
     EXPECT_EQ(differ, 0) << "pixels that differ from SDL's own";
     EXPECT_GT(lit, 100) << "the sprite was drawn";
   }
+}
+
+// Our plain blend against SDL's own blit between two RGBA32 surfaces, for
+// every source alpha and every pair of source and screen values in each
+// channel (the screen's alpha too).
+TEST(SoftwareBlit, PlainBlendMatchesSdlsBlitForEveryValue) {
+  constexpr int kSide = 256;
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(src && sdl);
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+  std::vector<uint32_t> own(kSide * kSide);
+  long differ = 0;
+  for (uint32_t a = 0; a < 256; ++a) {
+    auto* s = static_cast<uint32_t*>(src->pixels);
+    auto* d = static_cast<uint32_t*>(sdl->pixels);
+    for (uint32_t y = 0; y < kSide; ++y)
+      for (uint32_t x = 0; x < kSide; ++x) {
+        const uint32_t i = y * kSide + x;
+        s[i] = x | y << 8 | (255 - x) << 16 | a << 24;
+        d[i] = own[i] = y | x << 8 | (y ^ 0x55) << 16 | ((x * 7 + y) & 255) << 24;
+      }
+    SDL_BlitSurface(src, nullptr, sdl, nullptr);
+    // Rows of odd widths too, so the four-pixel loop and the tail both run.
+    for (int y = 0; y < kSide; ++y) {
+      const int w = y % 3 == 0 ? kSide - (y % 7) : kSide;
+      detail::BlendedRows(reinterpret_cast<const uint8_t*>(s + y * kSide), src->pitch,
+                          reinterpret_cast<uint8_t*>(own.data() + y * kSide), kSide * 4, w, 1);
+      for (int x = w; x < kSide; ++x) own[y * kSide + x] = d[y * kSide + x];
+    }
+    for (int i = 0; i < kSide * kSide; ++i) differ += own[i] != d[i];
+  }
+  SDL_FreeSurface(src);
+  SDL_FreeSurface(sdl);
+  EXPECT_EQ(differ, 0) << "pixels that differ from SDL's blit";
 }
 
 // Each renderer keeps its place among the sorting groups above it between

@@ -515,9 +515,9 @@ void DrawList::Run(const DrawOp& op) {
           break;
         }
       }
-      // A tinted or faded copy onto the software surface: our own blend, the same pixels.
+      // A blended, tinted or faded copy onto the software surface: our own blend, the same pixels.
       if (op.kind == DrawOp::Kind::Copy && Device().surface &&
-          ModulatedCopy(r, Device().surface, op.tex, op.blend, op.color, op.src, op.dst))
+          SoftwareCopy(r, Device().surface, op.tex, op.blend, op.color, op.src, op.dst))
         break;
       SDL_SetTextureBlendMode(op.tex, op.blend);
       SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);

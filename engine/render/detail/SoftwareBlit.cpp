@@ -64,6 +64,64 @@ void Row(const uint32_t* s, uint32_t* d, int n, SDL_Color m, bool blend) {
 #else
 void Row(const uint32_t* s, uint32_t* d, int n, SDL_Color m, bool blend) { RowScalar(s, d, n, m, blend); }
 #endif
+
+// SDL's blend of an unmodulated copy between surfaces of one format: a clear
+// source pixel leaves the screen as it is, an opaque one replaces it, and any
+// other gives each colour s * a / 256 + d * (255 - a) / 256 and alpha
+// a * 255 / 256 + da * (255 - a) / 256, each product cut down on its own.
+void BlendRowScalar(const uint32_t* s, uint32_t* d, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t p = s[i], a = p >> 24;
+    if (a == 0) continue;
+    if (a == 255) {
+      d[i] = p;
+      continue;
+    }
+    const uint32_t q = d[i], na = 255 - a;
+    uint32_t out = 0;
+    for (int c = 0; c < 32; c += 8) {
+      const uint32_t k = c == 24 ? 255 : a;
+      out |= ((((p >> c) & 255) * k >> 8) + (((q >> c) & 255) * na >> 8)) << c;
+    }
+    d[i] = out;
+  }
+}
+
+#if defined(__SSE2__)
+// Two pixels, one 16-bit lane a channel, as BlendRowScalar sums them.
+inline __m128i BlendTwo(__m128i s, __m128i d) {
+  const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i k = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+  const __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, k), 8), _mm_srli_epi16(_mm_mullo_epi16(d, na), 8));
+}
+
+void BlendRow(const uint32_t* s, uint32_t* d, int n) {
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i sa = _mm_and_si128(sv, alpha);
+    const __m128i clear = _mm_cmpeq_epi32(sa, zero), opaque = _mm_cmpeq_epi32(sa, alpha);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // nothing shows
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
+      continue;
+    }
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i mixed = _mm_packus_epi16(BlendTwo(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                           BlendTwo(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)));
+    const __m128i keep = _mm_or_si128(clear, opaque);
+    const __m128i out = _mm_or_si128(_mm_andnot_si128(keep, mixed),
+                                     _mm_or_si128(_mm_and_si128(opaque, sv), _mm_and_si128(clear, dv)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+  BlendRowScalar(s + i, d + i, n - i);
+}
+#else
+void BlendRow(const uint32_t* s, uint32_t* d, int n) { BlendRowScalar(s, d, n); }
+#endif
 }  // namespace
 
 void ModulatedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h, SDL_Color mod,
@@ -73,13 +131,20 @@ void ModulatedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch,
         reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstPitch), w, mod, blend);
 }
 
+void BlendedRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h) {
+  for (int y = 0; y < h; ++y)
+    BlendRow(reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcPitch),
+             reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstPitch), w);
+}
+
 void SetOwnBlits(bool on) { g_ownBlits = on; }
 bool OwnBlits() { return g_ownBlits; }
 
-bool ModulatedCopy(SDL_Renderer* r, SDL_Surface* surface, SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod,
-                   const SDL_Rect& src, const SDL_Rect& dst) {
+bool SoftwareCopy(SDL_Renderer* r, SDL_Surface* surface, SDL_Texture* tex, SDL_BlendMode blend, SDL_Color mod,
+                  const SDL_Rect& src, const SDL_Rect& dst) {
   if (!g_ownBlits || !r || !surface || !tex || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)) return false;
-  if ((mod.r & mod.g & mod.b & mod.a) == 255) return false;  // SDL's own plain copy is quick
+  const bool plain = (mod.r & mod.g & mod.b & mod.a) == 255;
+  if (plain && blend == SDL_BLENDMODE_NONE) return false;  // SDL's own unblended copy is a memcpy
   if (src.w != dst.w || src.h != dst.h || src.w <= 0 || src.h <= 0) return false;
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_GetRenderTarget(r) != nullptr) return false;
   Uint32 format = 0;
@@ -110,8 +175,11 @@ bool ModulatedCopy(SDL_Renderer* r, SDL_Surface* surface, SDL_Texture* tex, SDL_
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   uint8_t* out = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(shown.y) * surface->pitch +
                  static_cast<ptrdiff_t>(shown.x) * 4;
-  ModulatedRows(static_cast<const uint8_t*>(pixels), pitch, out, surface->pitch, shown.w, shown.h, mod,
-                blend == SDL_BLENDMODE_BLEND);
+  if (plain)
+    BlendedRows(static_cast<const uint8_t*>(pixels), pitch, out, surface->pitch, shown.w, shown.h);
+  else
+    ModulatedRows(static_cast<const uint8_t*>(pixels), pitch, out, surface->pitch, shown.w, shown.h, mod,
+                  blend == SDL_BLENDMODE_BLEND);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UnlockTexture(tex);
   return true;
