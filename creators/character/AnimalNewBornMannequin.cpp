@@ -208,10 +208,7 @@ void AnimalNewBornMannequin::ResetCharacter() {
 }
 
 void AnimalNewBornMannequin::SendAnalyticsEvents() {
-  const std::string suffix = std::string("_") + CreatorAnalytics::TypeName(characterType);
-  auto send = [&](const char* param, const std::string& value) {
-    AnalyticsManager::Builder(CreatorAnalytics::kCharacterCreatorEvent).Add(param, value + suffix).Send();
-  };
+  auto send = [this](const char* param, const std::string& value) { SendCreatorEvent(param, value); };
   auto named = [&](const char* param, const Part& p) {
     if (auto s = M::SpriteOf(p)) send(param, s->name());
   };

@@ -220,10 +220,7 @@ void BabyMannequin::ResetCharacter() {
 }
 
 void BabyMannequin::SendAnalyticsEvents() {
-  const std::string suffix = std::string("_") + CreatorAnalytics::TypeName(characterType);
-  auto send = [&](const char* param, const std::string& value) {
-    AnalyticsManager::Builder(CreatorAnalytics::kCharacterCreatorEvent).Add(param, value + suffix).Send();
-  };
+  auto send = [this](const char* param, const std::string& value) { SendCreatorEvent(param, value); };
   auto named = [&](const char* param, const Part& p) {
     if (auto s = SpriteOf(p)) send(param, s->name());
   };

@@ -764,10 +764,7 @@ void CharacterMannequin::ResetCharacter() {
 }
 
 void CharacterMannequin::SendAnalyticsEvents() {
-  const std::string suffix = std::string("_") + CreatorAnalytics::TypeName(characterType);
-  auto send = [&](const char* param, const std::string& value) {
-    AnalyticsManager::Builder(CreatorAnalytics::kCharacterCreatorEvent).Add(param, value + suffix).Send();
-  };
+  auto send = [this](const char* param, const std::string& value) { SendCreatorEvent(param, value); };
   auto spriteName = [](const Part& p) -> std::string {
     auto s = SpriteOf(p);
     return s ? s->name() : std::string();

@@ -3,6 +3,8 @@
 #include "foundation/assets/CustomAssetManager.h"
 #include "foundation/storage/StorageManager.h"
 #include "creators/character/CCAssetManagerBase.h"
+#include "creators/character/CreatorAnalytics.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 
@@ -67,6 +69,12 @@ void IMannequin::SerializeFields(engine::Fields& f) {
   f("customizedGuid", customizedGuid_);
   f("characterName", characterName_);
   f("characterHeight", characterHeight);
+}
+
+void IMannequin::SendCreatorEvent(const char* param, const std::string& value) const {
+  AnalyticsManager::Builder(CreatorAnalytics::kCharacterCreatorEvent)
+      .Add(param, value + "_" + CreatorAnalytics::TypeName(characterType))
+      .Send();
 }
 
 }  // namespace Game::Creators

@@ -96,6 +96,10 @@ class IMannequin : public engine::Component, public ICustomizable {
   void SerializeFields(engine::Fields& f) override;
 
  protected:
+  // Sends one creator analytics parameter, its value suffixed with this
+  // figure's kind ("Blue" -> "Blue_Adult").
+  void SendCreatorEvent(const char* param, const std::string& value) const;
+
   std::string customizedGuid_;
   std::string characterName_;
 };
