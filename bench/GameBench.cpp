@@ -79,7 +79,7 @@ struct Game {
   // Boots the game to the town map (zoomed out, as on first arrival).
   bool Start() {
     if (started) return true;
-    engine::Log::SetConsole(false);
+    engine::Log::SetConsole(getenv("PELK_BENCH_LOG") != nullptr);
     dataDir = (std::filesystem::temp_directory_path() / "pelk-bench-game").string();
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
@@ -121,8 +121,18 @@ struct Game {
                                          {"nextSceneType", "GAME_SCENE"}});
     return Run(json{{{"wait_scene", scene}, {"timeout", 120}}, {{"seconds", 3}}});
   }
+  // Back to the town map. A popup that came up meanwhile (the rating
+  // question after some minutes of play) takes the first press, so the
+  // child presses again.
   bool LeaveToTown() {
-    return Run(json::parse(R"([{"key": "back"}, {"wait_scene": "LevelSelectionScene", "timeout": 60}, {"seconds": 2}])"));
+    for (int press = 0; press < 3; ++press) {
+      engine::ScriptRunner runner;
+      std::string error;
+      if (runner.Run(json::parse(R"([{"key": "back"}, {"wait_scene": "LevelSelectionScene", "timeout": 20}])"), error))
+        return Run(json::parse(R"([{"seconds": 2}])"));
+    }
+    std::fprintf(stderr, "bench: three presses of back did not reach the town map\n");
+    return false;
   }
 };
 

@@ -22,6 +22,7 @@ void IORadio::EnsureOffStep() {
 void IORadio::FindPlayer() {
   if (audioSource) return;
   if (Core::InteractiveSystem* room = ISystem()) audioSource = room->GetComponent<engine::AudioSource>();
+  if (engine::AudioSource* player = audioSource.get()) roomMusic_ = player->clip();
 }
 
 std::shared_ptr<engine::AudioClip> IORadio::ClipOf(int index) const {
@@ -94,7 +95,10 @@ void IORadio::FromJSON(const nlohmann::json& node) {
     const int entry =
         state == kNeverTapped ? engine::Random::Range(0, static_cast<int>(soundNames.size())) : state;
     if (engine::AudioSource* player = audioSource.get()) {
-      player->SetClip(ClipOf(entry));
+      // The off step has no clip: the room plays its own music, as on a
+      // first visit, rather than a player with nothing to play.
+      auto clip = ClipOf(entry);
+      player->SetClip(clip ? clip : roomMusic_);
       player->Play();
     }
   }

@@ -48,6 +48,8 @@ class IORadio : public IOSimple {
   void EnsureOffStep();
   void FindPlayer();
   std::shared_ptr<engine::AudioClip> ClipOf(int index) const;
+  // The room's own music, as the room file gave it.
+  std::shared_ptr<engine::AudioClip> roomMusic_;
 };
 
 }  // namespace Game::Props

@@ -332,6 +332,32 @@ TEST_F(MusicRoomTest, ARadioStationOutsideTheListReadsAsNeverTapped) {
   EXPECT_TRUE(log.Contains("saved station"));
 }
 
+// A room saved with the radio off, or never tapped and drawing the off step
+// at random on its return, plays its own music: never a player without a clip.
+TEST_F(MusicRoomTest, ARadioRestoredOnItsOffStepLeavesTheRoomItsOwnMusic) {
+  auto* radio = Find<Game::IORadio>("Radio");
+  ASSERT_NE(radio, nullptr);
+  engine::AudioSource* player = Room()->GetComponent<engine::AudioSource>();
+  ASSERT_NE(player, nullptr);
+  Game::SoundManager* sounds = Game::SoundManager::Instance();
+  const auto pop = sounds->GetAudioClip("radio pop station");
+  const auto jazz = sounds->GetAudioClip("radio jazz station");
+  radio->FromJSON({{"state", "2"}});
+  ASSERT_NE(player->clip(), nullptr) << "the off step";
+  const auto roomMusic = player->clip();
+  EXPECT_NE(roomMusic, pop);
+  EXPECT_NE(roomMusic, jazz);
+  EXPECT_TRUE(player->isPlaying());
+  int offPicks = 0;
+  for (int i = 0; i < 40; ++i) {
+    radio->FromJSON({{"state", "-1"}});
+    ASSERT_NE(player->clip(), nullptr) << "never tapped, pick " << i;
+    offPicks += player->clip() == roomMusic;
+  }
+  EXPECT_GT(offPicks, 0) << "the random pick reached the off step";
+  EXPECT_FALSE(log.Contains("without a clip"));
+}
+
 TEST_F(MusicRoomTest, NightFallsASecondAfterTheRoomLoadsAndTheLampsTakeOneColourAtATime) {
   // Half a second of the room has gone by.
   Game::IODayNight* dn = Game::IODayNight::Of(Room());
