@@ -8,7 +8,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
 const std::string& Component::GetName() const {
   static const std::string empty;

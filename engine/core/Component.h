@@ -44,7 +44,8 @@ class Component : public Object {
   virtual const char* TypeName() const = 0;
 
   SceneObject* gameObject() const { return owner_; }
-  Transform* transform() const;
+  // Held here as well as on the object: renderers ask for it thousands of times a frame.
+  Transform* transform() const { return transform_; }
   const std::string& GetName() const override;
   void SetName(const std::string& n) override;
 
@@ -110,6 +111,7 @@ class Component : public Object {
   static constexpr uint8_t kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4;
   uint8_t idlePasses_ = 0;
   SceneObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, which it keeps for life
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -26,6 +26,7 @@ SceneObject::SceneObject(const std::string& name, bool rect) {
   if (rect && CreateRectTransform) transform_ = CreateRectTransform();
   if (!transform_) transform_ = std::make_unique<Transform>();
   transform_->owner_ = this;
+  transform_->transform_ = transform_.get();
   transform_->awoken_ = transform_->started_ = true;
   activeInHierarchy_ = !detail::IsBuilding();
 }
@@ -70,6 +71,7 @@ SceneObject* SceneObject::ParentObject() const {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
+  raw->transform_ = transform_.get();
   components_.push_back(std::move(c));
   World::Get().RegisterComponent(raw);
   if (activeInHierarchy_ && !detail::IsBuilding()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <string>
@@ -71,6 +72,8 @@ struct SortScratch {
 // again without sorting (keys hold instance ids, so equal keys are the same
 // renderers).
 struct SortMemo {
+  // The last view and its id: renderers keep what they worked out under an id.
+  detail::RenderView view;
   std::vector<Renderer*> renderers;
   std::vector<uint32_t> counts;
   std::vector<SortStep> steps;
@@ -238,6 +241,18 @@ void Camera::Render() {
     Graphics::SetRenderTarget(previous);
     return;
   }
+  SortMemo& memo = Memos()[this];
+  {
+    static uint64_t lastId = 0;
+    const detail::RenderView& was = memo.view;
+    const bool same = was.id != 0 && was.camera == view.camera &&
+                      std::memcmp(was.worldToCamera.m, view.worldToCamera.m, sizeof(view.worldToCamera.m)) == 0 &&
+                      was.halfWidth == view.halfWidth && was.halfHeight == view.halfHeight &&
+                      std::memcmp(&was.pixelRect, &view.pixelRect, sizeof(Rect)) == 0 &&
+                      was.targetHeight == view.targetHeight && std::memcmp(&was.clip, &view.clip, sizeof(Rect)) == 0;
+    view.id = same ? was.id : ++lastId;
+    memo.view = view;
+  }
 
   Graphics::SetClip(&view.clip);
   if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox) {
@@ -271,7 +286,6 @@ void Camera::Render() {
     AppendKey(r, keys[i], steps);
     items.push_back({r, first, static_cast<uint32_t>(steps.size()) - first});
   }
-  SortMemo& memo = Memos()[this];
   bool same = memo.renderers.size() == items.size() && memo.steps.size() == steps.size();
   for (size_t i = 0; same && i < items.size(); ++i)
     same = memo.renderers[i] == items[i].r && memo.counts[i] == items[i].count;

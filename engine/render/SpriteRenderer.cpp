@@ -7,6 +7,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/EnumField.h"
+#include "engine/render/detail/QuadMemo.h"
 #include "engine/render/detail/RenderView.h"
 #include "engine/scene/Fields.h"
 
@@ -43,14 +44,29 @@ Bounds SpriteRenderer::localBounds() const {
   return Bounds({r.x + r.width / 2, r.y + r.height / 2, 0}, {r.width, r.height, 0});
 }
 
+SpriteRenderer::SpriteRenderer() = default;
+SpriteRenderer::~SpriteRenderer() = default;
+
 Bounds SpriteRenderer::bounds() const {
-  const Matrix4x4& m = transform()->localToWorldMatrix();
-  if (!sprite_) return Bounds(m.MultiplyPoint({0, 0, 0}), Vector3::zero());
-  Bounds lb = localBounds();
-  // A flip mirrors the sprite about the pivot.
-  if (flipX_) lb.center.x = -lb.center.x;
-  if (flipY_) lb.center.y = -lb.center.y;
-  return detail::TransformBounds(m, lb);
+  const Transform* t = transform();
+  // Cameras ask every frame; the answer holds while nothing it reads changes.
+  BoundsMemo& k = boundsMemo_;
+  if (k.valid && k.transform == t && k.version == t->changeVersion() && k.sprite == sprite_.get() &&
+      k.flipX == flipX_ && k.flipY == flipY_ && k.drawMode == drawMode_ && k.size == size_)
+    return k.bounds;
+  const Matrix4x4& m = t->localToWorldMatrix();
+  Bounds out;
+  if (!sprite_) {
+    out = Bounds(m.MultiplyPoint({0, 0, 0}), Vector3::zero());
+  } else {
+    Bounds lb = localBounds();
+    // A flip mirrors the sprite about the pivot.
+    if (flipX_) lb.center.x = -lb.center.x;
+    if (flipY_) lb.center.y = -lb.center.y;
+    out = detail::TransformBounds(m, lb);
+  }
+  k = BoundsMemo{true, t, t->changeVersion(), sprite_.get(), flipX_, flipY_, drawMode_, size_, out};
+  return out;
 }
 
 void SpriteRenderer::SerializeFields(Fields& f) {
@@ -79,7 +95,10 @@ void SpriteRenderer::Draw(const detail::RenderView& view) {
 
   const Rect sr = sprite_->rect();
   Rect local = LocalRect(*sprite_, drawMode_, size_);
-  const Matrix4x4& m = transform()->localToWorldMatrix();
+  const Transform* t = transform();
+  const Matrix4x4& m = t->localToWorldMatrix();
+  if (!quadMemo_) quadMemo_ = std::make_unique<detail::QuadMemo>();
+  detail::QuadMemo& memo = *quadMemo_;
 
   Texture2D* tex = nullptr;
   Rect src;
@@ -91,7 +110,8 @@ void SpriteRenderer::Draw(const detail::RenderView& view) {
     else
       src = Rect(0, 0, static_cast<float>(main->width()), static_cast<float>(main->height()));
   } else {
-    Sprite::Source s = sprite_->SourceForPixelWidth(local.width * detail::PixelsPerLocalUnit(view, m));
+    Sprite::Source s =
+        sprite_->SourceForPixelWidth(local.width * detail::PixelsPerLocalUnit(view, m, t, t->changeVersion(), memo));
     tex = s.texture;
     src = s.src;
   }
@@ -107,7 +127,7 @@ void SpriteRenderer::Draw(const detail::RenderView& view) {
   }
 
   if (mask_ == SpriteMaskInteraction::None) {
-    detail::DrawQuad(view, m, *tex, src, local, flipX_, flipY_, c);
+    detail::DrawQuad(view, m, t, t->changeVersion(), *tex, src, local, flipX_, flipY_, c, memo);
     return;
   }
   SpriteMask* mask = SpriteMask::FindFor(this);

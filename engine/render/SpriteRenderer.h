@@ -8,6 +8,10 @@
 namespace engine {
 
 class Sprite;
+class Transform;
+namespace detail {
+struct QuadMemo;
+}
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
 enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
@@ -15,7 +19,8 @@ enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsi
 class SpriteRenderer : public Renderer {
   ENGINE_COMPONENT(SpriteRenderer)
  public:
-  SpriteRenderer() = default;
+  SpriteRenderer();
+  ~SpriteRenderer() override;
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
@@ -50,6 +55,19 @@ class SpriteRenderer : public Renderer {
   SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
   Vector2 size_;  // zero: the sprite's own size
   SpriteMaskInteraction mask_ = SpriteMaskInteraction::None;
+  // The last bounds and what they were worked out from.
+  struct BoundsMemo {
+    bool valid = false;
+    const Transform* transform = nullptr;
+    unsigned version = 0;
+    const Sprite* sprite = nullptr;
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vector2 size;
+    Bounds bounds;
+  };
+  mutable BoundsMemo boundsMemo_;
+  std::unique_ptr<detail::QuadMemo> quadMemo_;
 };
 
 }  // namespace engine

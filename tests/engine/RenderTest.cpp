@@ -1190,3 +1190,113 @@ TEST_F(RenderTest, SpritesAtScalesAndPlacesNoScreenHoldsDrawWithoutOverflowOrHug
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite that stands still records the calls it made the frame before.
+// After each change below, the screen must be what sprites made new in that
+// state draw: nothing kept may outlive what it was made from.
+TEST_F(RenderTest, KeptCallsOfStillSpritesGiveWayToEveryChangeAsNewSpritesWouldDraw) {
+  Camera* cam = MakeCamera();
+  auto* light = SceneObject::Create("Light")->AddComponent<Light2D>();
+  light->SetLightType(Light2DType::Global);
+  light->SetColor(Color::white());
+  auto* holder = SceneObject::Create("Holder");
+  struct State {
+    Vector3 holderPos{0, 0, 0};
+    Vector3 cameraPos{0, 0, -10};
+    float cameraSize = 1.0f;
+    Rect cameraRect{0, 0, 1, 1};
+    Color tint = Color::white();
+    Color light = Color::white();
+    bool flipX = false;
+    int sprite = 0;
+    float turn = 10;
+  } state;
+  auto glass = std::make_shared<Texture2D>(20, 20);
+  glass->Fill(Color32(0, 0, 255, 255));
+  glass->Apply();
+  const std::shared_ptr<Sprite> sprites[] = {QuadrantSprite(8), SolidSprite(kGreen, 8, 8),
+                                             Sprite::Create(glass, Rect(0, 0, 20, 20), {0.5f, 0.5f}, 20)};
+  // The holder carries a plain copy, a turned one and a see-through pane.
+  auto build = [&](SceneObject* parent) {
+    std::vector<SpriteRenderer*> made;
+    for (int i = 0; i < 3; ++i) {
+      SpriteRenderer* r = MakeSprite(sprites[i == 2 ? 2 : state.sprite], {-1.0f + 0.9f * i, 0.1f * i, 0}, i);
+      r->transform()->SetParent(parent->transform(), false);
+      r->transform()->SetLocalPosition({-1.0f + 0.9f * i, 0.1f * i, 0});
+      made.push_back(r);
+    }
+    return made;
+  };
+  auto apply = [&](const std::vector<SpriteRenderer*>& rs, SceneObject* parent) {
+    parent->transform()->SetPosition(state.holderPos);
+    cam->transform()->SetPosition(state.cameraPos);
+    cam->SetOrthographicSize(state.cameraSize);
+    cam->SetRect(state.cameraRect);
+    light->SetColor(state.light);
+    rs[0]->SetSprite(sprites[state.sprite]);
+    rs[0]->SetColor(state.tint);
+    rs[0]->SetFlipX(state.flipX);
+    rs[1]->SetSprite(sprites[state.sprite]);
+    rs[1]->transform()->SetLocalEulerAngles({0, 0, state.turn});
+    rs[2]->SetColor(Color(1, 1, 1, 0.5f));
+  };
+  std::vector<SpriteRenderer*> live = build(holder);
+  apply(live, holder);
+  testing_support::StepFrames(3);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"the holder moved", [&] { state.holderPos = {0.37f, -0.2f, 0}; }},
+      {"the camera moved", [&] { state.cameraPos = {0.25f, 0.1f, -10}; }},
+      {"the camera zoomed", [&] { state.cameraSize = 1.3f; }},
+      {"the viewport shrank", [&] { state.cameraRect = Rect(0.1f, 0, 0.8f, 1); }},
+      {"a tint", [&] { state.tint = Color(1, 0.5f, 0.5f, 1); }},
+      {"the light dimmed", [&] { state.light = Color(0.5f, 0.6f, 0.7f, 1); }},
+      {"a flip", [&] { state.flipX = true; }},
+      {"another sprite", [&] { state.sprite = 1; }},
+      {"a turn", [&] { state.turn = 33; }},
+      {"new pixels with a see-through hole",
+       [&] {
+         glass->Fill(Color32(255, 255, 0, 255));
+         for (int y = 5; y < 15; ++y)
+           for (int x = 5; x < 15; ++x) glass->SetPixel32(x, y, Color32(0, 0, 0, 0));
+         glass->Apply();
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    apply(live, holder);
+    testing_support::StepFrames(1);
+    auto kept = Display::CaptureScreen();
+    testing_support::StepFrames(1);
+    auto again = Display::CaptureScreen();
+    // The same state drawn by new sprites, the kept ones hidden.
+    holder->SetActive(false);
+    auto* fresh = SceneObject::Create("Fresh");
+    std::vector<SpriteRenderer*> made = build(fresh);
+    apply(made, fresh);
+    testing_support::StepFrames(1);
+    auto want = Display::CaptureScreen();
+    Destroy(fresh);
+    holder->SetActive(true);
+    testing_support::StepFrames(1);
+    ASSERT_TRUE(kept && again && want);
+    int differ = 0, differAgain = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        differ += !Near(kept->GetPixel32(x, y), want->GetPixel32(x, y), 0);
+        differAgain += !Near(again->GetPixel32(x, y), want->GetPixel32(x, y), 0);
+      }
+    EXPECT_EQ(differ, 0) << "pixels unlike new sprites' in the frame of the change";
+    EXPECT_EQ(differAgain, 0) << "... and in the frame after";
+  }
+}
+
+}  // namespace

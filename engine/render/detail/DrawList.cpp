@@ -705,4 +705,13 @@ void DrawList::Fill(SDL_BlendMode blend, SDL_Color c, const SDL_FRect& dst) {
 
 void DrawList::Clear(SDL_Color c) { Add(MakeOp(DrawOp::Kind::Clear, nullptr, SDL_BLENDMODE_NONE, c)); }
 
+void DrawList::RecordedSince(size_t count, std::vector<DrawOp>& out) const {
+  if (!recording_ || count > ops_.size()) return;
+  out.insert(out.end(), ops_.begin() + static_cast<std::ptrdiff_t>(count), ops_.end());
+}
+
+void DrawList::Replay(const std::vector<DrawOp>& ops) {
+  for (const DrawOp& op : ops) Add(op);
+}
+
 }  // namespace engine::detail

@@ -74,6 +74,15 @@ class DrawList {
               SDL_FPoint center, SDL_RendererFlip flip);
   void Fill(SDL_BlendMode blend, SDL_Color c, const SDL_FRect& dst);
   void Clear(SDL_Color c);
+  // The target calls draw into now (nullptr: the default one).
+  SDL_Texture* target() const { return target_; }
+  // Calls recorded so far in this frame; 0 outside a recorded frame.
+  size_t recordedCount() const { return recording_ ? ops_.size() : 0; }
+  // The calls recorded since `count`, appended to `out`.
+  void RecordedSince(size_t count, std::vector<DrawOp>& out) const;
+  // Makes `ops` again, as the calls that made them would (kept ones, checked
+  // by the caller to be what those calls would make now).
+  void Replay(const std::vector<DrawOp>& ops);
 
  private:
   void Add(const DrawOp& op);

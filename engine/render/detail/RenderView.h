@@ -1,6 +1,8 @@
 #pragma once
 // What a camera hands each renderer it draws: how world space maps onto the
 // current target's pixels.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ struct RenderView {
   int targetHeight = 1;
   Rect worldRect;  // world-space AABB of what the camera sees (culling)
   Rect clip;       // the viewport in target pixels, top-left origin
+  // The same non-zero id as an earlier view: that view, unchanged (0: not known).
+  uint64_t id = 0;
 
   float pxPerUnitX() const { return pixelRect.width / (2.0f * halfWidth); }
   float pxPerUnitY() const { return pixelRect.height / (2.0f * halfHeight); }
