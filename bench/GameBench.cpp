@@ -27,6 +27,7 @@
 
 #include "BenchGame.h"
 #include "foundation/GameManager.h"
+#include "services/rateus/VuzozaRazAraz.h"
 #include "app/GameRegistration.h"
 #include "core/IInputSystem.h"
 #include "core/IObject.h"
@@ -92,6 +93,9 @@ struct Game {
     opt.seedSet = true;
     if (!engine::Engine::Init(opt)) return false;
     game::RegisterGameComponents();
+    // A family that rated the game already: no rating question comes up
+    // minutes into the runs to stand between a tap and what it opens.
+    ::Game::VuzozaRazAraz::SetRated(true);
     engine::SceneManager::LoadSceneAsync("SplashScene", engine::LoadSceneMode::Single);
     started = Run(json::parse(R"([{"wait_scene": "LevelSelectionScene", "timeout": 30}, {"seconds": 1}])"));
     return started;
@@ -121,9 +125,8 @@ struct Game {
                                          {"nextSceneType", "GAME_SCENE"}});
     return Run(json{{{"wait_scene", scene}, {"timeout", 120}}, {{"seconds", 3}}});
   }
-  // Back to the town map. A popup that came up meanwhile (the rating
-  // question after some minutes of play) takes the first press, so the
-  // child presses again.
+  // Back to the town map. A popup that came up meanwhile takes the first
+  // press, so the child presses again.
   bool LeaveToTown() {
     for (int press = 0; press < 3; ++press) {
       engine::ScriptRunner runner;

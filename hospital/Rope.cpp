@@ -13,6 +13,7 @@ namespace Game::inline Hospital {
 
 namespace {
 constexpr float kSamePoint = 0.00001f;
+constexpr float kStillMove = 0.00001f;  // world units: far below a pixel at any zoom the rooms use
 
 engine::Vector2 Flat(const engine::Transform* t) {
   const engine::Vector3 p = t->position();
@@ -71,6 +72,16 @@ void Rope::DrawRope() {
   line->SetStartWidth(lineWidth);
   line->SetEndWidth(lineWidth);
   const float z = line->useWorldSpace() ? transform()->position().z + localZ : localZ;
+  // A rope at rest still trembles in the last bits of its floats; redrawn for
+  // that, its room would never be still. It is drawn again once a point
+  // moved by more than a tiny fraction of a pixel.
+  bool moved = line->positionCount() != static_cast<int>(ropeSegments.size());
+  for (size_t i = 0; i < ropeSegments.size() && !moved; ++i) {
+    const engine::Vector3& was = ropePositions[i];
+    moved = std::fabs(ropeSegments[i].posNow.x - was.x) > kStillMove ||
+            std::fabs(ropeSegments[i].posNow.y - was.y) > kStillMove || was.z != z;
+  }
+  if (!moved) return;
   for (size_t i = 0; i < ropeSegments.size(); ++i)
     ropePositions[i] = {ropeSegments[i].posNow.x, ropeSegments[i].posNow.y, z};
   line->SetPositions(ropePositions);

@@ -105,3 +105,32 @@ TEST_F(RopeTest, ARopeWhoseEndIsGoneDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rope come to rest trembles only in the last bits of its floats: what it
+// draws must stand still then, or its room would be drawn again every frame.
+TEST_F(RopeTest, ARopeAtRestDrawsTheSamePointsUntilAnEndMoves) {
+  Make({0, 0, 0}, {0.5f, -2, 0}, 20);
+  auto drawn = [&] {
+    std::vector<Vector3> out;
+    for (int i = 0; i < line->positionCount(); ++i) out.push_back(line->GetPosition(i));
+    return out;
+  };
+  int frames = 0;
+  std::vector<Vector3> was = drawn();
+  for (int still = 0; still < 120 && frames < 3600; ++frames) {
+    testing_support::StepFrames(1);
+    const std::vector<Vector3> now = drawn();
+    still = now == was ? still + 1 : 0;
+    was = now;
+  }
+  EXPECT_LT(frames, 3600) << "the rope came to rest";
+  ExpectPinned();
+  end->transform()->SetPosition({1.5f, -1.5f, 0});
+  testing_support::StepFrames(1);
+  EXPECT_NE(drawn(), was) << "a moved end is drawn at once";
+  ExpectPinned();
+}
+
+}  // namespace
