@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cstring>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
@@ -50,13 +52,19 @@ SpriteRenderer::~SpriteRenderer() = default;
 Bounds SpriteRenderer::bounds() const {
   const Transform* t = transform();
   // Cameras ask every frame; the answer holds while nothing it reads changes.
+  // The sprite is compared by what the bounds read of it, not by address.
   BoundsMemo& k = boundsMemo_;
-  if (k.valid && k.transform == t && k.version == t->changeVersion() && k.sprite == sprite_.get() &&
-      k.flipX == flipX_ && k.flipY == flipY_ && k.drawMode == drawMode_ && k.size == size_)
+  const Sprite* s = sprite_.get();
+  const Rect rect = s ? s->rect() : Rect();
+  const Vector2 pivot = s ? s->pivot() : Vector2();
+  const float ppu = s ? s->pixelsPerUnit() : 0.0f;
+  if (k.valid && k.transform == t && k.version == t->changeVersion() && k.hasSprite == (s != nullptr) &&
+      std::memcmp(&k.rect, &rect, sizeof(Rect)) == 0 && k.pivot == pivot && k.ppu == ppu && k.flipX == flipX_ &&
+      k.flipY == flipY_ && k.drawMode == drawMode_ && k.size == size_)
     return k.bounds;
   const Matrix4x4& m = t->localToWorldMatrix();
   Bounds out;
-  if (!sprite_) {
+  if (!s) {
     out = Bounds(m.MultiplyPoint({0, 0, 0}), Vector3::zero());
   } else {
     Bounds lb = localBounds();
@@ -65,7 +73,7 @@ Bounds SpriteRenderer::bounds() const {
     if (flipY_) lb.center.y = -lb.center.y;
     out = detail::TransformBounds(m, lb);
   }
-  k = BoundsMemo{true, t, t->changeVersion(), sprite_.get(), flipX_, flipY_, drawMode_, size_, out};
+  k = BoundsMemo{true, t, t->changeVersion(), s != nullptr, rect, pivot, ppu, flipX_, flipY_, drawMode_, size_, out};
   return out;
 }
 

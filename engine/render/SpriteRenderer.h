@@ -60,7 +60,10 @@ class SpriteRenderer : public Renderer {
     bool valid = false;
     const Transform* transform = nullptr;
     unsigned version = 0;
-    const Sprite* sprite = nullptr;
+    bool hasSprite = false;
+    Rect rect;
+    Vector2 pivot;
+    float ppu = 0;
     bool flipX = false, flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vector2 size;
