@@ -58,7 +58,7 @@ Bounds SpriteRenderer::bounds() const {
   const Rect rect = s ? s->rect() : Rect();
   const Vector2 pivot = s ? s->pivot() : Vector2();
   const float ppu = s ? s->pixelsPerUnit() : 0.0f;
-  if (k.valid && k.transform == t && k.version == t->changeVersion() && k.hasSprite == (s != nullptr) &&
+  if (k.valid && k.version == t->changeVersion() && k.hasSprite == (s != nullptr) &&
       std::memcmp(&k.rect, &rect, sizeof(Rect)) == 0 && k.pivot == pivot && k.ppu == ppu && k.flipX == flipX_ &&
       k.flipY == flipY_ && k.drawMode == drawMode_ && k.size == size_)
     return k.bounds;
@@ -73,7 +73,7 @@ Bounds SpriteRenderer::bounds() const {
     if (flipY_) lb.center.y = -lb.center.y;
     out = detail::TransformBounds(m, lb);
   }
-  k = BoundsMemo{true, t, t->changeVersion(), s != nullptr, rect, pivot, ppu, flipX_, flipY_, drawMode_, size_, out};
+  k = BoundsMemo{true, t->changeVersion(), s != nullptr, rect, pivot, ppu, flipX_, flipY_, drawMode_, size_, out};
   return out;
 }
 
@@ -119,7 +119,7 @@ void SpriteRenderer::Draw(const detail::RenderView& view) {
       src = Rect(0, 0, static_cast<float>(main->width()), static_cast<float>(main->height()));
   } else {
     Sprite::Source s =
-        sprite_->SourceForPixelWidth(local.width * detail::PixelsPerLocalUnit(view, m, t, t->changeVersion(), memo));
+        sprite_->SourceForPixelWidth(local.width * detail::PixelsPerLocalUnit(view, m, t->changeVersion(), memo));
     tex = s.texture;
     src = s.src;
   }
@@ -135,7 +135,7 @@ void SpriteRenderer::Draw(const detail::RenderView& view) {
   }
 
   if (mask_ == SpriteMaskInteraction::None) {
-    detail::DrawQuad(view, m, t, t->changeVersion(), *tex, src, local, flipX_, flipY_, c, memo);
+    detail::DrawQuad(view, m, t->changeVersion(), *tex, src, local, flipX_, flipY_, c, memo);
     return;
   }
   SpriteMask* mask = SpriteMask::FindFor(this);

@@ -8,7 +8,6 @@
 namespace engine {
 
 class Sprite;
-class Transform;
 namespace detail {
 struct QuadMemo;
 }
@@ -58,8 +57,7 @@ class SpriteRenderer : public Renderer {
   // The last bounds and what they were worked out from.
   struct BoundsMemo {
     bool valid = false;
-    const Transform* transform = nullptr;
-    unsigned version = 0;
+    unsigned version = 0;  // of the renderer's transform
     bool hasSprite = false;
     Rect rect;
     Vector2 pivot;

@@ -3,7 +3,8 @@
 // and the draw calls it made. While the view, the transform and every input
 // of the quad are the same, the calls are recorded again as they were rather
 // than worked out once more (a room of thousands of still things then costs
-// little more than walking them). Private to engine/render.
+// little more than walking them). One memo per renderer. Private to
+// engine/render.
 #include <cstdint>
 #include <vector>
 
@@ -17,15 +18,8 @@ class Texture2D;
 
 namespace engine::detail {
 
-struct QuadMemo {
-  // Whose transform, at which change version, under which view.
-  uint64_t view = 0;
-  const void* owner = nullptr;
-  unsigned version = 0;
-  bool scaleKept = false;
-  float pxPerLocal = 0;
-  // The quad's inputs and the state the calls were made in.
-  bool callsKept = false;
+// Everything a quad's calls are made from, besides the view and the transform.
+struct QuadInputs {
   const Texture2D* tex = nullptr;
   SDL_Texture* gpu = nullptr;
   SDL_Rect opaque{0, 0, 0, 0};
@@ -36,17 +30,27 @@ struct QuadMemo {
   bool hasClip = false;
   SDL_Rect clip{0, 0, 0, 0};
   int deviceW = 0, deviceH = 0;
+  // Floats bit for bit: a value that only compares equal (0 and -0) is taken as new.
+  bool Same(const QuadInputs& o) const;
+};
+
+struct QuadMemo {
+  // Under which view, with the renderer's transform at which change version.
+  uint64_t view = 0;
+  unsigned version = 0;
+  bool scaleKept = false;
+  float pxPerLocal = 0;
+  bool callsKept = false;
+  QuadInputs inputs;
   std::vector<DrawOp> ops;
 };
 
-// PixelsPerLocalUnit, kept in `memo` while the view and the transform
-// (`owner` at change `version`) stay the same.
-float PixelsPerLocalUnit(const RenderView& view, const Matrix4x4& localToWorld, const void* owner, unsigned version,
-                         QuadMemo& memo);
+// PixelsPerLocalUnit, kept in `memo` while the view and the transform (at
+// change `version`) stay the same.
+float PixelsPerLocalUnit(const RenderView& view, const Matrix4x4& localToWorld, unsigned version, QuadMemo& memo);
 // DrawQuad; when nothing it reads changed since the call that filled `memo`,
 // the calls that one made are recorded again.
-void DrawQuad(const RenderView& view, const Matrix4x4& localToWorld, const void* owner, unsigned version,
-              Texture2D& tex, const Rect& src, const Rect& local, bool flipX, bool flipY, const Color& tint,
-              QuadMemo& memo);
+void DrawQuad(const RenderView& view, const Matrix4x4& localToWorld, unsigned version, Texture2D& tex, const Rect& src,
+              const Rect& local, bool flipX, bool flipY, const Color& tint, QuadMemo& memo);
 
 }  // namespace engine::detail
